@@ -1,0 +1,67 @@
+#include "TAdresse.h"
+
+namespace kolvara {
+
+void TAdresse::reset()
+{
+    const QString keepGroup2 = AdrGrpZeichen2;
+    const QString keepSource = Datenquelle;
+    *this = TAdresse{};
+    AdrGrpZeichen2 = keepGroup2;
+    Datenquelle = keepSource;
+}
+
+const std::array<TextField, 21>& textFields()
+{
+    static const std::array<TextField, 21> fields{{
+        {"Firmenbez1", &TAdresse::Firmenbez1},
+        {"FirmenBez2", &TAdresse::FirmenBez2},
+        {"FirmenBez3", &TAdresse::FirmenBez3},
+        {"Ansprechpartner1", &TAdresse::Ansprechpartner1},
+        {"Anrede_AP1", &TAdresse::Anrede_AP1},
+        {"Titel_AP1", &TAdresse::Titel_AP1},
+        {"Ansprechpartner2", &TAdresse::Ansprechpartner2},
+        {"Anrede_AP2", &TAdresse::Anrede_AP2},
+        {"Titel_AP2", &TAdresse::Titel_AP2},
+        {"Strasse", &TAdresse::Strasse},
+        {"plz", &TAdresse::plz},
+        {"Ort", &TAdresse::Ort},
+        {"Land", &TAdresse::Land},
+        {"Telefon", &TAdresse::Telefon},
+        {"Fax", &TAdresse::Fax},
+        {"Email", &TAdresse::Email},
+        {"Internet", &TAdresse::Internet},
+        {"AdrGrpzeichen1", &TAdresse::AdrGrpzeichen1},
+        {"AdrGrpZeichen2", &TAdresse::AdrGrpZeichen2},
+        {"Info", &TAdresse::Info},
+        {"Datenquelle", &TAdresse::Datenquelle},
+    }};
+    return fields;
+}
+
+const std::array<IndexField, 18>& indexFields()
+{
+    static const std::array<IndexField, 18> fields{{
+        {"ZFirmenbez1", &TAdresse::ZFirmenbez1},
+        {"ZFirmenBez2", &TAdresse::ZFirmenBez2},
+        {"ZFirmenBez3", &TAdresse::ZFirmenBez3},
+        {"ZAnsprechpartner1", &TAdresse::ZAnsprechpartner1},
+        {"ZAnrede_AP1", &TAdresse::ZAnrede_AP1},
+        {"ZTitel_AP1", &TAdresse::ZTitel_AP1},
+        {"ZAnsprechpartner2", &TAdresse::ZAnsprechpartner2},
+        {"ZAnrede_AP2", &TAdresse::ZAnrede_AP2},
+        {"ZTitel_AP2", &TAdresse::ZTitel_AP2},
+        {"ZStrasse", &TAdresse::ZStrasse},
+        {"Zplz", &TAdresse::Zplz},
+        {"ZOrt", &TAdresse::ZOrt},
+        {"ZLand", &TAdresse::ZLand},
+        {"ZTelefon", &TAdresse::ZTelefon},
+        {"ZFax", &TAdresse::ZFax},
+        {"ZEmail", &TAdresse::ZEmail},
+        {"ZInternet", &TAdresse::ZInternet},
+        {"ZAnzahlGesamt", &TAdresse::ZAnzahlGesamt},
+    }};
+    return fields;
+}
+
+}  // namespace kolvara
