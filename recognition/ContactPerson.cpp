@@ -1,0 +1,49 @@
+#include "ContactPerson.h"
+
+#include "TextOps.h"
+
+namespace kolvara {
+
+using namespace text;
+
+namespace {
+
+template <std::size_t N>
+bool lastListedWordIn(const QString& text, const char16_t* const (&words)[N], QString& found)
+{
+    bool any = false;
+    for (const char16_t* word : words) {
+        if (positionOf(word, text) > 0) {
+            found = QString::fromUtf16(word);
+            any = true;
+        }
+    }
+    return any;
+}
+
+constexpr const char16_t* salutations[] = {u"Herr", u"Frau"};
+constexpr const char16_t* titles[] = {u"Dr.", u"Prof.", u"Dipl.-Kaufm.", u"Dipl.-Ing."};
+
+}  // namespace
+
+bool salutationTest(const QString& text, QString& found)
+{
+    return lastListedWordIn(text, salutations, found);
+}
+
+bool titleTest(const QString& text, QString& found)
+{
+    return lastListedWordIn(text, titles, found);
+}
+
+void splitContactText(const QString& text, TAdresse& adresse)
+{
+    QString rest = text;
+    if (salutationTest(rest, adresse.Anrede_AP1))
+        rest = replaceAndTrim(rest, adresse.Anrede_AP1);
+    if (titleTest(rest, adresse.Titel_AP1))
+        rest = replaceAndTrim(rest, adresse.Titel_AP1);
+    adresse.Ansprechpartner1 = rest;
+}
+
+}  // namespace kolvara

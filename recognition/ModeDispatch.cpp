@@ -1,0 +1,23 @@
+#include "ModeDispatch.h"
+
+#include "KeywordRecognition.h"
+#include "StandardRecognition.h"
+
+namespace kolvara {
+
+DispatchResult dispatchRecognition(LineList& lines, TAdresse& adresse, const TGrundeinstellungen& settings,
+                                   const QString& adrGrpZeichen1, RecognitionHooks& hooks)
+{
+    DispatchResult result;
+    if (settings.Modus1) {
+        result.mode = RecognitionMode::Standard;
+        result.recognised = runStandardRecognition(lines, adresse, {adrGrpZeichen1, settings.InfoUebernahme}, hooks);
+    }
+    if (!result.recognised && settings.Modus2) {
+        result.mode = RecognitionMode::Keyword;
+        result.recognised = runKeywordRecognition(lines, adresse, settings, hooks);
+    }
+    return result;
+}
+
+}  // namespace kolvara

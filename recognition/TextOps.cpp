@@ -1,0 +1,240 @@
+#include "TextOps.h"
+
+namespace kolvara::text {
+
+namespace {
+
+char16_t asciiUpperUnit(char16_t u)
+{
+    return (u >= u'a' && u <= u'z') ? char16_t(u - (u'a' - u'A')) : u;
+}
+
+// Index of the first occurrence of needle in haystack with a..z folded, or -1.
+qsizetype indexOfAsciiFolded(QStringView haystack, QStringView needle)
+{
+    const qsizetype n = needle.size();
+    if (n == 0)
+        return 0;
+    const qsizetype last = haystack.size() - n;
+    const char16_t first = asciiUpperUnit(needle[0].unicode());
+    const char16_t* h = reinterpret_cast<const char16_t*>(haystack.utf16());
+    const char16_t* k = reinterpret_cast<const char16_t*>(needle.utf16());
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (asciiUpperUnit(h[i]) != first)
+            continue;
+        qsizetype j = 1;
+        while (j < n && asciiUpperUnit(h[i + j]) == asciiUpperUnit(k[j]))
+            ++j;
+        if (j == n)
+            return i;
+    }
+    return -1;
+}
+
+bool isWordSpace(QChar c) { return c.unicode() >= 1 && c.unicode() <= 32; }
+
+}  // namespace
+
+QString asciiUpper(QStringView text)
+{
+    QString result(text.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = asciiUpperUnit(text[i].unicode());
+    return result;
+}
+
+bool keywordTest(QStringView line, QStringView keyword)
+{
+    return indexOfAsciiFolded(line, keyword) >= 0;
+}
+
+qsizetype positionOf(QStringView needle, QStringView text)
+{
+    if (needle.isEmpty())
+        return 0;
+    return text.indexOf(needle, 0, Qt::CaseSensitive) + 1;
+}
+
+QString slice(QStringView text, qsizetype p, qsizetype n)
+{
+    if (p < 1)
+        p = 1;
+    if (n <= 0 || p > text.size())
+        return {};
+    return text.mid(p - 1, n).toString();
+}
+
+QString sliceFrom(QStringView text, qsizetype p)
+{
+    return slice(text, p, text.size());
+}
+
+QStringView trimmedView(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isTrimSpace(text[begin]))
+        ++begin;
+    while (end > begin && isTrimSpace(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+QString trimmed(QStringView text)
+{
+    return trimmedView(text).toString();
+}
+
+DigitCount digitCount(QStringView text)
+{
+    DigitCount result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isDigit(text[i])) {
+            ++result.count;
+            result.lastPosition = i + 1;
+        }
+    }
+    return result;
+}
+
+int asciiLetterCount(QStringView text)
+{
+    int count = 0;
+    for (QChar c : text)
+        count += isAsciiLetter(c) ? 1 : 0;
+    return count;
+}
+
+int asciiLetterOrDigitCount(QStringView text)
+{
+    int count = 0;
+    for (QChar c : text)
+        count += isAsciiLetterOrDigit(c) ? 1 : 0;
+    return count;
+}
+
+bool isLetterWord(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (!c.isLetter())
+            return false;
+    }
+    return true;
+}
+
+bool isLetterOrDigitWord(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (!c.isLetter() && c.category() != QChar::Number_DecimalDigit)
+            return false;
+    }
+    return true;
+}
+
+QStringList wordSplit(QStringView line)
+{
+    QStringList words;
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (true) {
+        while (i < n && isWordSpace(line[i]))
+            ++i;
+        if (i >= n)
+            break;
+        if (line[i] == u'"') {
+            QString word;
+            ++i;
+            while (i < n) {
+                if (line[i] == u'"') {
+                    if (i + 1 < n && line[i + 1] == u'"') {
+                        word += u'"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;  // closing quote
+                    break;
+                }
+                word += line[i++];
+            }
+            words.append(word);
+        } else {
+            const qsizetype start = i;
+            while (i < n && !isWordSpace(line[i]))
+                ++i;
+            words.append(line.sliced(start, i - start).toString());
+        }
+    }
+    return words;
+}
+
+QString removeChar(QStringView text, QChar c)
+{
+    QString result;
+    result.reserve(text.size());
+    for (QChar ch : text) {
+        if (ch != c)
+            result += ch;
+    }
+    return result;
+}
+
+QString removeFirstOccurrence(const QString& text, QStringView needle)
+{
+    const qsizetype n = needle.size();
+    if (n == 0 || n > text.size())
+        return text;
+    QString upperNeedle(n, Qt::Uninitialized);
+    for (qsizetype i = 0; i < n; ++i)
+        upperNeedle[i] = QChar(char16_t(QChar::toUpper(needle[i].unicode())));
+    const qsizetype last = text.size() - n;
+    for (qsizetype i = 0; i <= last; ++i) {
+        qsizetype j = 0;
+        while (j < n && QChar::toUpper(text[i + j].unicode()) == upperNeedle[j].unicode())
+            ++j;
+        if (j == n) {
+            QString result = text;
+            result.remove(i, n);
+            return result;
+        }
+    }
+    return text;
+}
+
+QString replaceAndTrim(const QString& text, QStringView needle)
+{
+    const qsizetype at = needle.isEmpty() ? -1 : text.indexOf(needle, 0, Qt::CaseSensitive);
+    if (at < 0)
+        return trimmed(text);
+    QString result = text;
+    result.remove(at, needle.size());
+    return trimmed(result);
+}
+
+QString removeTags(const QString& line)
+{
+    QString text = line;
+    qsizetype from = 0;  // nothing before this position holds a "<"
+    while (true) {
+        const qsizetype open = text.indexOf(u'<', from);
+        if (open < 0)
+            break;
+        const qsizetype close = text.indexOf(u'>', open);
+        if (close < 0)
+            break;  // no complete tag left: keep the rest as it stands
+        const QString tag = text.sliced(open, close - open + 1);
+        // Text before the first "<" cannot hold a copy of the tag.
+        QString rest = text.sliced(open);
+        rest.remove(tag, Qt::CaseInsensitive);
+        text.truncate(open);
+        text += rest;
+        from = open;
+    }
+    return trimmed(text);
+}
+
+}  // namespace kolvara::text

@@ -1,0 +1,87 @@
+#include "TextPreparation.h"
+
+#include "TextOps.h"
+
+namespace kolvara {
+
+using namespace text;
+
+void separatorSplit(LineList& lines, QChar separator)
+{
+    // Building the result front to back gives the same list as splitting
+    // from the last line up, without shifting the list on every insert.
+    QStringList result;
+    result.reserve(lines.count() * 2);
+    for (const QString& line : lines.lines()) {
+        const qsizetype at = line.indexOf(separator);
+        if (at < 0) {
+            result.append(line);
+            continue;
+        }
+        result.append(trimmed(QStringView(line).first(at)));
+        QString right = trimmed(QStringView(line).sliced(at + 1));
+        if (!right.isEmpty())
+            result.append(std::move(right));
+    }
+    lines.lines() = std::move(result);
+}
+
+void lineCleanup(LineList& lines)
+{
+    QStringList kept;
+    kept.reserve(lines.count());
+    for (const QString& line : lines.lines()) {
+        QString cleaned = line.contains(u'<') ? removeTags(line) : trimmed(line);
+        if (cleaned.contains(u'\n') || cleaned.contains(u'\r')) {
+            cleaned.remove(u'\n');
+            cleaned.remove(u'\r');
+        }
+        if (!trimmedView(cleaned).isEmpty())
+            kept.append(std::move(cleaned));
+    }
+    lines.lines() = std::move(kept);
+}
+
+namespace {
+
+struct FactPass {
+    const char16_t* keyword;
+    const char16_t* label;
+};
+
+constexpr FactPass factPasses[] = {
+    {u"Firmengründung", u"Gründ "},
+    {u"Gründung", u"Gründ "},
+    {u"Beschäftigte", u" AnzMA "},
+    {u"Mitarbeiter", u" AnzMA "},
+    {u"Geschäftsführer", u" GF "},
+    {u"GF", u" GF "},
+};
+
+// Index of the keyword in the line with a..z folded, or -1.
+qsizetype foldedIndex(QStringView line, QStringView keyword)
+{
+    const QString upperLine = asciiUpper(line);
+    return upperLine.indexOf(asciiUpper(keyword));
+}
+
+}  // namespace
+
+void collectCompanyFacts(const LineList& lines, TAdresse& adresse)
+{
+    for (std::size_t pass = 0; pass < std::size(factPasses); ++pass) {
+        // "Gründung" only counts when no line spoke of "Firmengründung".
+        if (pass == 1 && !adresse.Info.isEmpty())
+            continue;
+        const QStringView keyword(factPasses[pass].keyword);
+        for (const QString& line : lines.lines()) {
+            if (!keywordTest(line, keyword))
+                continue;
+            const qsizetype at = foldedIndex(line, keyword);
+            adresse.Info += QStringView(factPasses[pass].label);
+            adresse.Info += trimmedView(QStringView(line).sliced(at + keyword.size()));
+        }
+    }
+}
+
+}  // namespace kolvara
