@@ -1,0 +1,12 @@
+#pragma once
+
+#include "LineList.h"
+
+#include <QStringList>
+
+inline kolvara::LineList linesOf(const QStringList& lines)
+{
+    kolvara::LineList list;
+    list.lines() = lines;
+    return list;
+}

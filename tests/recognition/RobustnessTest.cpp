@@ -1,0 +1,83 @@
+// Bad input must never crash or hang recognition.
+
+#include "ModeDispatch.h"
+#include "QtPrinters.h"
+#include "RecordingHooks.h"
+
+#include <gtest/gtest.h>
+
+using namespace kolvara;
+
+namespace {
+
+DispatchResult runBothModes(const QString& text)
+{
+    TGrundeinstellungen settings;
+    settings.Modus1 = settings.Modus2 = true;
+    for (int n = 1; n <= 10; ++n)
+        settings.keyword(n) = QStringLiteral("K%1:").arg(n);
+    settings.Schwelle = "50";
+    LineList lines(text);
+    TAdresse adresse;
+    RecordingHooks hooks;
+    return dispatchRecognition(lines, adresse, settings, {}, hooks);
+}
+
+}  // namespace
+
+TEST(Robustness, HostileTextsEndWithoutCrash)
+{
+    const QString megabyteLine = QString(1 << 20, u'x');
+    QString manyLines;
+    for (int i = 0; i < 20000; ++i)
+        manyLines += QStringLiteral("Zeile %1, mit Komma \u00B7 und Punkt\r\n").arg(i);
+    QString manyTags;
+    for (int i = 0; i < 2000; ++i)
+        manyTags += QStringLiteral("<t%1>a").arg(i);
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("   \r\n \t \r\n"),
+        megabyteLine,
+        QString(1 << 20, u','),
+        QString(1 << 18, u'<'),
+        QStringLiteral("a < b") + megabyteLine,
+        QString(100, QChar(0)) + "\nFirma\nHauptstr. 1\n10115 Berlin",
+        QString(QChar(0xD800)) + "Firma\n" + QChar(0xDC00) + "Hauptstr. 1\n10115 Berl" + QChar(0xDBFF),
+        manyLines,
+        manyTags,
+        QStringLiteral("\"\"\"\" \" \"\nHerr\nDr.\n\"12345 Berlin"),
+    };
+    for (const QString& text : texts)
+        runBothModes(text);  // finishing is the test
+    SUCCEED();
+}
+
+TEST(Robustness, BothModesOffRecognisesNothing)
+{
+    LineList lines("Firma\nHauptstr. 1\n10115 Berlin");
+    TAdresse adresse;
+    RecordingHooks hooks;
+    const DispatchResult result = dispatchRecognition(lines, adresse, TGrundeinstellungen{}, {}, hooks);
+    EXPECT_FALSE(result.recognised);
+    EXPECT_EQ(result.mode, RecognitionMode::None);
+    EXPECT_EQ(hooks.saveCount, 0);
+}
+
+TEST(ModeDispatch, KeywordModeGetsTheLinesStandardRecognitionLeft)
+{
+    TGrundeinstellungen settings;
+    settings.Modus1 = settings.Modus2 = true;
+    for (int n = 1; n <= 10; ++n)
+        settings.keyword(n) = "Firma";
+    settings.Schwelle = "50";
+    LineList lines("Adresse Firma Muster, Tel. 1");
+    TAdresse adresse;
+    RecordingHooks hooks;
+    const DispatchResult result = dispatchRecognition(lines, adresse, settings, {}, hooks);
+    EXPECT_TRUE(result.recognised);
+    EXPECT_EQ(result.mode, RecognitionMode::Keyword);
+    // "Adresse" was removed by standard recognition before keyword recognition ran.
+    EXPECT_EQ(adresse.Firmenbez1, "Muster");
+    EXPECT_EQ(hooks.stored.size(), 1u);
+    EXPECT_EQ(hooks.statusTexts, QStringList{"Fehler Zeile Firmenname"});
+}
