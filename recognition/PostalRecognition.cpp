@@ -14,12 +14,13 @@ enum class PostcodeLine { Accepted, Rejected, EndsScan };
 
 PostcodeLine examinePostcodeLine(const QString& line, TAdresse& candidate)
 {
-    QString l = trimmed(line);
-    if (l.isEmpty())
+    const QStringView view = trimmedView(line);
+    if (view.isEmpty())
         return PostcodeLine::EndsScan;
-    const DigitCount digits = digitCount(l);
+    const DigitCount digits = digitCount(view);
     if (digits.count != 5)
         return PostcodeLine::Rejected;
+    QString l = view.toString();
     // A country prefix written with a hyphen ("D-") becomes a blank.
     if (const qsizetype hyphen = l.indexOf(u'-'); hyphen >= 0)
         l[hyphen] = u' ';

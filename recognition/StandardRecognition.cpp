@@ -2,6 +2,7 @@
 
 #include "PhoneFaxRecognition.h"
 #include "PostalRecognition.h"
+#include "TextOps.h"
 #include "TextPreparation.h"
 #include "WebEmailRecognition.h"
 
@@ -18,7 +19,9 @@ void removeNoiseWords(LineList& lines)
                                     QStringLiteral("<br>")};
     for (QString& line : lines.lines()) {
         for (const QString& word : noise) {
-            if (line.contains(word, Qt::CaseInsensitive))
+            // The first two characters of each word fold only from themselves
+            // and their ASCII capitals: a cheap test before the folding search.
+            if (text::keywordTest(line, QStringView(word).first(2)) && line.contains(word, Qt::CaseInsensitive))
                 line.remove(word, Qt::CaseInsensitive);
         }
     }

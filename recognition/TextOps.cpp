@@ -1,5 +1,11 @@
 #include "TextOps.h"
 
+#include <QVarLengthArray>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kolvara::text {
 
 namespace {
@@ -9,6 +15,29 @@ char16_t asciiUpperUnit(char16_t u)
     return (u >= u'a' && u <= u'z') ? char16_t(u - (u'a' - u'A')) : u;
 }
 
+// Next index from `from` whose character is a or b, or `end` when none is.
+// Keyword tests run over every line many times per capture, so the scan for
+// the first character goes eight characters at a time where it can.
+qsizetype findEither(const char16_t* h, qsizetype from, qsizetype end, char16_t a, char16_t b)
+{
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi16(short(a));
+    const __m128i vb = _mm_set1_epi16(short(b));
+    for (; i + 8 <= end; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chunk, va), _mm_cmpeq_epi16(chunk, vb)));
+        if (mask)
+            return i + (__builtin_ctz(unsigned(mask)) / 2);
+    }
+#endif
+    for (; i < end; ++i) {
+        if (h[i] == a || h[i] == b)
+            return i;
+    }
+    return end;
+}
+
 // Index of the first occurrence of needle in haystack with a..z folded, or -1.
 qsizetype indexOfAsciiFolded(QStringView haystack, QStringView needle)
 {
@@ -16,12 +45,14 @@ qsizetype indexOfAsciiFolded(QStringView haystack, QStringView needle)
     if (n == 0)
         return 0;
     const qsizetype last = haystack.size() - n;
-    const char16_t first = asciiUpperUnit(needle[0].unicode());
+    if (last < 0)
+        return -1;
     const char16_t* h = reinterpret_cast<const char16_t*>(haystack.utf16());
     const char16_t* k = reinterpret_cast<const char16_t*>(needle.utf16());
-    for (qsizetype i = 0; i <= last; ++i) {
-        if (asciiUpperUnit(h[i]) != first)
-            continue;
+    const char16_t firstUpper = asciiUpperUnit(k[0]);
+    const char16_t firstLower = (firstUpper >= u'A' && firstUpper <= u'Z') ? char16_t(firstUpper + 32) : firstUpper;
+    for (qsizetype i = findEither(h, 0, last + 1, firstUpper, firstLower); i <= last;
+         i = findEither(h, i + 1, last + 1, firstUpper, firstLower)) {
         qsizetype j = 1;
         while (j < n && asciiUpperUnit(h[i + j]) == asciiUpperUnit(k[j]))
             ++j;
@@ -53,6 +84,8 @@ qsizetype positionOf(QStringView needle, QStringView text)
 {
     if (needle.isEmpty())
         return 0;
+    if (needle.size() == 1)
+        return text.indexOf(needle[0]) + 1;
     return text.indexOf(needle, 0, Qt::CaseSensitive) + 1;
 }
 
@@ -84,6 +117,12 @@ QStringView trimmedView(QStringView text)
 QString trimmed(QStringView text)
 {
     return trimmedView(text).toString();
+}
+
+QString trimmed(const QString& text)
+{
+    const QStringView view = trimmedView(text);
+    return view.size() == text.size() ? text : view.toString();
 }
 
 DigitCount digitCount(QStringView text)
@@ -188,13 +227,15 @@ QString removeFirstOccurrence(const QString& text, QStringView needle)
     const qsizetype n = needle.size();
     if (n == 0 || n > text.size())
         return text;
-    QString upperNeedle(n, Qt::Uninitialized);
+    auto upper = [](char16_t u) { return u < 0x80 ? asciiUpperUnit(u) : char16_t(QChar::toUpper(u)); };
+    QVarLengthArray<char16_t, 32> upperNeedle(n);
     for (qsizetype i = 0; i < n; ++i)
-        upperNeedle[i] = QChar(char16_t(QChar::toUpper(needle[i].unicode())));
+        upperNeedle[i] = upper(needle[i].unicode());
+    const char16_t* t = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype last = text.size() - n;
     for (qsizetype i = 0; i <= last; ++i) {
         qsizetype j = 0;
-        while (j < n && QChar::toUpper(text[i + j].unicode()) == upperNeedle[j].unicode())
+        while (j < n && upper(t[i + j]) == upperNeedle[j])
             ++j;
         if (j == n) {
             QString result = text;

@@ -37,6 +37,8 @@ QString sliceFrom(QStringView text, qsizetype p);
 
 // Removes codes 0..32 from both ends.
 QString trimmed(QStringView text);
+// The same, sharing the text's data when there is nothing to remove.
+QString trimmed(const QString& text);
 QStringView trimmedView(QStringView text);
 
 struct DigitCount {

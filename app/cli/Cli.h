@@ -1,0 +1,14 @@
+#pragma once
+
+#include "CommandIo.h"
+
+#include <QStringList>
+
+namespace kolvara {
+
+// Runs a subcommand given by the first argument; the rest are its arguments.
+int runCli(const QStringList& args, const CommandIo& io);
+
+QString cliUsage();
+
+}  // namespace kolvara

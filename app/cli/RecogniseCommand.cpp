@@ -1,0 +1,129 @@
+#include "RecogniseCommand.h"
+
+#include "ModeDispatch.h"
+#include "RecognitionJson.h"
+#include "SettingsFile.h"
+#include "SettingsLoad.h"
+#include "TextDecoding.h"
+
+#include <QFileInfo>
+
+#include <optional>
+
+namespace kolvara {
+
+namespace {
+
+struct RecogniseOptions {
+    std::optional<QString> settingsPath;
+    QStringList sources;
+};
+
+std::optional<RecogniseOptions> parseOptions(const QStringList& args)
+{
+    RecogniseOptions options;
+    bool onlyFiles = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (onlyFiles || arg == u"-" || !arg.startsWith(u'-')) {
+            options.sources.append(arg);
+        } else if (arg == u"--") {
+            onlyFiles = true;
+        } else if (arg == u"--settings" && i + 1 < args.size() && !options.settingsPath) {
+            options.settingsPath = args[++i];
+        } else if (arg.startsWith(u"--settings=") && !options.settingsPath) {
+            options.settingsPath = arg.sliced(11);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (options.sources.isEmpty())
+        options.sources.append(QStringLiteral("-"));
+    return options;
+}
+
+struct RecogniseSettings {
+    TGrundeinstellungen record;
+    QString adrGrpZeichen1;
+};
+
+// Without a settings file the command behaves like a fresh installation
+// with standard recognition on.
+RecogniseSettings settingsFor(const std::optional<QString>& path)
+{
+    RecogniseSettings settings;
+    if (!path) {
+        settings.record.Modus1 = true;
+        return settings;
+    }
+    const LoadedSettings loaded = loadSettings(SettingsFile(*path));
+    settings.record = loaded.record;
+    settings.adrGrpZeichen1 = loaded.adrGrpZeichen1;
+    return settings;
+}
+
+QString readFailureReason(const QString& path, const QString& systemError)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("Die Datei existiert nicht.");
+    if (info.isDir())
+        return QStringLiteral("Das ist ein Ordner.");
+    if (!info.isReadable())
+        return QStringLiteral("Keine Leseberechtigung.");
+    return systemError;
+}
+
+std::optional<QString> readSource(const QString& source, const CommandIo& io, QString* error)
+{
+    if (source == u"-")
+        return decodeText(io.in.readAll()).text;
+    std::optional<DecodedText> decoded = readTextFile(source, error);
+    if (!decoded) {
+        *error = readFailureReason(source, *error);
+        return std::nullopt;
+    }
+    return decoded->text;
+}
+
+}  // namespace
+
+QString recogniseUsage()
+{
+    return QStringLiteral("Aufruf: kolvara recognise [--settings INI_DATEI] [DATEI ...]\n"
+                          "Erkennt die Adresse in jeder DATEI (ohne DATEI oder mit \"-\": Standardeingabe)\n"
+                          "und gibt je Eingabe eine JSON-Zeile aus. Es wird nichts gespeichert.");
+}
+
+int runRecogniseCommand(const QStringList& args, const CommandIo& io)
+{
+    const std::optional<RecogniseOptions> options = parseOptions(args);
+    if (!options) {
+        io.message(recogniseUsage());
+        return ExitUsage;
+    }
+    if (options->settingsPath && !QFileInfo::exists(*options->settingsPath))
+        io.message(QStringLiteral("Hinweis: Die Einstellungsdatei \"%1\" wurde nicht gefunden; "
+                                  "es gelten die Voreinstellungen.").arg(*options->settingsPath));
+    const RecogniseSettings settings = settingsFor(options->settingsPath);
+
+    int status = ExitOk;
+    SilentHooks hooks;
+    for (const QString& source : options->sources) {
+        QString error;
+        const std::optional<QString> text = readSource(source, io, &error);
+        if (!text) {
+            io.message(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden: %2").arg(source, error));
+            status = ExitFailure;
+            continue;
+        }
+        LineList lines(*text);
+        TAdresse adresse;
+        const DispatchResult result = dispatchRecognition(lines, adresse, settings.record,
+                                                          settings.adrGrpZeichen1, hooks);
+        io.out.write(recognitionJsonLine(source, result, lines, adresse));
+    }
+    return status;
+}
+
+}  // namespace kolvara

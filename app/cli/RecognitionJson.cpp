@@ -1,0 +1,64 @@
+#include "RecognitionJson.h"
+
+#include "JsonText.h"
+
+namespace kolvara {
+
+namespace {
+
+const char* modeName(RecognitionMode mode)
+{
+    switch (mode) {
+    case RecognitionMode::Standard: return "\"standard\"";
+    case RecognitionMode::Keyword: return "\"keyword\"";
+    case RecognitionMode::None: break;
+    }
+    return "null";
+}
+
+void appendRecord(QByteArray& out, const TAdresse& adresse)
+{
+    out += '{';
+    bool first = true;
+    for (const TextField& field : textFields()) {
+        out += first ? "\"" : ",\"";
+        first = false;
+        out += field.name;
+        out += "\":";
+        json::appendString(out, adresse.*field.member);
+    }
+    for (const IndexField& field : indexFields()) {
+        out += ",\"";
+        out += field.name;
+        out += "\":";
+        out += QByteArray::number(adresse.*field.member);
+    }
+    out += '}';
+}
+
+}  // namespace
+
+QByteArray recognitionJsonLine(const QString& source, const DispatchResult& result, const LineList& lines,
+                               const TAdresse& adresse)
+{
+    QByteArray out;
+    out.reserve(1024);
+    out += "{\"source\":";
+    json::appendString(out, source);
+    out += ",\"recognised\":";
+    out += result.recognised ? "true" : "false";
+    out += ",\"mode\":";
+    out += modeName(result.mode);
+    out += ",\"lines\":[";
+    for (int i = 0; i < lines.count(); ++i) {
+        if (i)
+            out += ',';
+        json::appendString(out, lines.lines()[i]);
+    }
+    out += "],\"record\":";
+    appendRecord(out, adresse);
+    out += "}\n";
+    return out;
+}
+
+}  // namespace kolvara

@@ -1,0 +1,144 @@
+#include "Cli.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kolvara;
+
+namespace {
+
+struct CliRun {
+    int status = 0;
+    QList<QJsonObject> objects;
+    QByteArray out;
+    QString err;
+};
+
+CliRun runCommand(const QStringList& args, const QByteArray& input = {})
+{
+    QByteArray in = input, out, err;
+    QBuffer inBuf(&in), outBuf(&out), errBuf(&err);
+    inBuf.open(QIODevice::ReadOnly);
+    outBuf.open(QIODevice::WriteOnly);
+    errBuf.open(QIODevice::WriteOnly);
+    CliRun run;
+    run.status = runCli(args, CommandIo{inBuf, outBuf, errBuf});
+    run.out = out;
+    run.err = QString::fromUtf8(err);
+    for (const QByteArray& line : out.split('\n')) {
+        if (!line.isEmpty())
+            run.objects.append(QJsonDocument::fromJson(line).object());
+    }
+    return run;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+const QByteArray address = "Musterfirma GmbH\r\nHauptstra\xc3\x9f" "e 5\r\n10115 Berlin\r\n";
+
+}  // namespace
+
+TEST(RecogniseCommand, PrintsOneObjectPerInputWithKeysInOrder)
+{
+    const CliRun run = runCommand({"recognise"}, address);
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.objects.size(), 1);
+    EXPECT_TRUE(run.out.startsWith(R"({"source":"-","recognised":true,"mode":"standard","lines":[)"));
+    EXPECT_TRUE(run.out.contains(R"("record":{"Firmenbez1":"Musterfirma GmbH","FirmenBez2":"",)"));
+    EXPECT_TRUE(run.out.endsWith("\"ZInternet\":0,\"ZAnzahlGesamt\":3}}\n"));
+    const QJsonObject record = run.objects[0]["record"].toObject();
+    EXPECT_EQ(record.size(), 39);
+    EXPECT_EQ(record["Strasse"].toString(), QString::fromUtf8("Hauptstraße 5"));
+    EXPECT_EQ(record["ZOrt"].toInt(), 2);
+}
+
+TEST(RecogniseCommand, DecodesFilesAsUsersSaveThem)
+{
+    QTemporaryDir dir;
+    const QString utf8 = dir.filePath("utf8.txt"), ansi = dir.filePath("ansi.txt"), utf16 = dir.filePath("utf16.txt");
+    writeFile(utf8, address);
+    writeFile(ansi, "Musterfirma GmbH\r\nHauptstra\xdf" "e 5\r\n10115 K\xf6ln\r\n");
+    QByteArray le("\xff\xfe", 2);
+    for (QChar c : QString::fromUtf8(address))
+        le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    writeFile(utf16, le);
+    const CliRun run = runCommand({"recognise", utf8, ansi, utf16});
+    ASSERT_EQ(run.objects.size(), 3);
+    EXPECT_EQ(run.objects[0]["source"].toString(), utf8);
+    for (const QJsonObject& o : run.objects) {
+        EXPECT_TRUE(o["recognised"].toBool());
+        EXPECT_EQ(o["record"].toObject()["Strasse"].toString(), QString::fromUtf8("Hauptstraße 5"));
+    }
+    EXPECT_EQ(run.objects[1]["record"].toObject()["Ort"].toString(), QString::fromUtf8("Köln"));
+}
+
+TEST(RecogniseCommand, UnreadableFileIsReportedAndTheOthersGoOn)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath("good.txt");
+    writeFile(good, address);
+    const QString missing = dir.filePath("missing.txt");
+    const CliRun run = runCommand({"recognise", missing, good, dir.path()});
+    EXPECT_NE(run.status, 0);
+    ASSERT_EQ(run.objects.size(), 1);
+    EXPECT_EQ(run.objects[0]["source"].toString(), good);
+    EXPECT_TRUE(run.err.contains(missing));
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8("nicht gelesen werden")));
+    EXPECT_TRUE(run.err.contains(dir.path()));
+}
+
+TEST(RecogniseCommand, SettingsFileChoosesModes)
+{
+    QTemporaryDir dir;
+    const QString input = dir.filePath("in.txt");
+    writeFile(input, "Firma: Beispiel GmbH\nTel: 030 1234\n");
+    struct Case { QByteArray ini; bool recognised; QJsonValue mode; };
+    const Case cases[] = {
+        {"[KOLVARA]\n", false, QJsonValue::Null},  // absent Modus1 is off
+        {"[KOLVARA]\nModus1=1\n", false, "standard"},
+        {"[KOLVARA]\nModus1=1\nModus2=1\nSchwelle=50\n" "KW1=Firma:\nKW2=x\nKW7=Tel:\n", false, "keyword"},
+        {"[kolvara]\nmodus2 = 1\nSchwelle=\"60,5\"\n" "KW1=Firma:\nKW2=Firma:\nKW3=Tel:\nKW4=Firma:\nKW5=Tel:\n"
+         "KW6=Firma:\nKW7=Tel:\nKW8=Firma:\nKW9=Tel:\nKW10=Firma:\n", true, "keyword"},
+    };
+    for (const Case& c : cases) {
+        const QString ini = dir.filePath("Kolvara.ini");
+        writeFile(ini, c.ini);
+        const CliRun run = runCommand({"recognise", "--settings", ini, input});
+        ASSERT_EQ(run.objects.size(), 1) << c.ini.toStdString();
+        EXPECT_EQ(run.objects[0]["recognised"].toBool(), c.recognised) << c.ini.toStdString();
+        EXPECT_EQ(run.objects[0]["mode"], c.mode) << c.ini.toStdString();
+    }
+}
+
+TEST(RecogniseCommand, BothModesOffGivesRawLines)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("Kolvara.ini");
+    writeFile(ini, "[KOLVARA]\nModus1=0\n");
+    const CliRun run = runCommand({"recognise", "--settings=" + ini}, "a, b\r\n<b>c</b>\r\n");
+    ASSERT_EQ(run.objects.size(), 1);
+    EXPECT_EQ(run.objects[0]["lines"].toArray(), (QJsonArray{"a, b", "<b>c</b>"}));
+    EXPECT_EQ(run.objects[0]["mode"], QJsonValue::Null);
+}
+
+TEST(RecogniseCommand, UsageErrorsExitWithTwo)
+{
+    for (const QStringList& args : {QStringList{"recognise", "--unknown"}, QStringList{"recognise", "--settings"},
+                                    QStringList{"nonsense"}, QStringList{}}) {
+        const CliRun run = runCommand(args);
+        EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains("Aufruf:"));
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
