@@ -1,0 +1,92 @@
+#include "AppDataFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#ifndef KOLVARA_INSTALL_BINDIR
+#define KOLVARA_INSTALL_BINDIR "/usr/local/bin"
+#endif
+
+namespace kolvara {
+
+namespace {
+
+QString withSeparator(QString path)
+{
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    return path;
+}
+
+QString userDataHome()
+{
+    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
+        return xdg;
+    return QDir::homePath() + QStringLiteral("/.local/share");
+}
+
+bool folderExists(const QString& path)
+{
+    return QFileInfo(path).isDir();
+}
+
+// The program folder with the program-files folder replaced by `by`.
+QString replaced(const QString& programFolder, const QString& programFiles, const QString& by)
+{
+    QString result = programFolder;
+    const qsizetype at = programFiles.isEmpty() ? -1 : result.indexOf(programFiles);
+    if (at >= 0)
+        result.replace(at, programFiles.size(), by);
+    return result;
+}
+
+}  // namespace
+
+SpecialFolders systemSpecialFolders()
+{
+    return {withSeparator(QStringLiteral(KOLVARA_INSTALL_BINDIR)), QStringLiteral("/var/lib/kolvara/"),
+            withSeparator(userDataHome() + QStringLiteral("/kolvara"))};
+}
+
+QString programFolder()
+{
+    return withSeparator(QCoreApplication::applicationDirPath());
+}
+
+QString applyDataFolderRule(const QString& programFolder, const SpecialFolders& folders)
+{
+    const QString folder = withSeparator(programFolder);
+    for (const QString& candidate : {replaced(folder, folders.programFiles, folders.allUsersData),
+                                     replaced(folder, folders.programFiles, folders.userData), folder}) {
+        if (folderExists(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+QString appDataFolder()
+{
+    const QString overridden = qEnvironmentVariable("KOLVARA_DATA_DIR");
+    if (!overridden.isEmpty())
+        return withSeparator(QDir(overridden).absolutePath());
+    return applyDataFolderRule(programFolder(), systemSpecialFolders());
+}
+
+QString prepareAppDataFolder()
+{
+    const QString overridden = qEnvironmentVariable("KOLVARA_DATA_DIR");
+    if (!overridden.isEmpty()) {
+        QDir().mkpath(overridden);
+        return appDataFolder();
+    }
+    const SpecialFolders folders = systemSpecialFolders();
+    const QString folder = programFolder();
+    if (folder.contains(folders.programFiles) && !folderExists(folders.allUsersData)
+        && !folderExists(folders.userData))
+        QDir().mkpath(folders.userData);
+    return appDataFolder();
+}
+
+}  // namespace kolvara

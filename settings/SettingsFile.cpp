@@ -1,0 +1,82 @@
+#include "SettingsFile.h"
+
+#include "TextDecoding.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kolvara {
+
+SettingsWriteError::SettingsWriteError(const QString& path, const QString& reason)
+    : std::runtime_error(QStringLiteral("In %1 kann nicht geschrieben werden").arg(path).toStdString()),
+      m_path(path),
+      m_reason(reason)
+{
+}
+
+QString SettingsValues::readText(QStringView key, const QString& def) const
+{
+    return m_document.value(SettingsFile::sectionName(), key).value_or(def);
+}
+
+bool SettingsValues::readBool(QStringView key, bool def) const
+{
+    const std::optional<QString> text = m_document.value(SettingsFile::sectionName(), key);
+    return text ? parseIniBool(*text).value_or(def) : def;
+}
+
+int SettingsValues::readInt(QStringView key, int def) const
+{
+    const std::optional<QString> text = m_document.value(SettingsFile::sectionName(), key);
+    return text ? parseIniInt(*text).value_or(def) : def;
+}
+
+QString SettingsFile::fileName()
+{
+    return QStringLiteral("Kolvara.ini");
+}
+
+QString SettingsFile::sectionName()
+{
+    return QStringLiteral("KOLVARA");
+}
+
+SettingsValues SettingsFile::readAll() const
+{
+    std::optional<IniDocument> document = loadIniFile(m_path);
+    return document ? SettingsValues(std::move(*document)) : SettingsValues();
+}
+
+void SettingsFile::writeText(QStringView key, QStringView value) const
+{
+    const QFileInfo info(m_path);
+    IniDocument document;
+    TextEncoding encoding = TextEncoding::Utf8;
+    QString reason;
+    if (info.exists()) {
+        if (!info.isWritable())
+            throw SettingsWriteError(m_path, QStringLiteral("file is read-only"));
+        const std::optional<DecodedText> old = readTextFile(m_path, &reason);
+        if (!old)
+            throw SettingsWriteError(m_path, reason);
+        document = IniDocument::parse(old->text);
+        encoding = encodingForRewrite(old->encoding);
+    } else if (!info.absoluteDir().exists() && !QDir().mkpath(info.absolutePath())) {
+        throw SettingsWriteError(m_path, QStringLiteral("cannot create the folder"));
+    }
+    document.setValue(sectionName(), key, value);
+    if (!writeFileAtomically(m_path, encodeText(document.toString(), encoding), &reason))
+        throw SettingsWriteError(m_path, reason);
+}
+
+void SettingsFile::writeBool(QStringView key, bool value) const
+{
+    writeText(key, value ? u"1" : u"0");
+}
+
+void SettingsFile::writeInt(QStringView key, int value) const
+{
+    writeText(key, QString::number(value));
+}
+
+}  // namespace kolvara
