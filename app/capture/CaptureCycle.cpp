@@ -1,0 +1,99 @@
+#include "CaptureCycle.h"
+
+#include "CaptureHooks.h"
+#include "RecognitionRate.h"
+#include "SettingsFile.h"
+#include "UnrecognisedCapture.h"
+
+namespace kolvara {
+
+namespace {
+
+const QString recognisedStatus = QStringLiteral("Adresse wurde erfolgreich übernommen!");
+const QString notRecognisedStatus = QStringLiteral("Adresse konnte nicht erkannt werden");
+
+}  // namespace
+
+void CaptureCycle::tick()
+{
+    m_lines.clear();
+    m_ports.view.showCaptureText({});
+    const QString text = m_ports.clipboard.text();
+    if (text.isEmpty())
+        return;
+    m_lines.setText(text);
+    m_ports.view.showCaptureText(text);
+    try {
+        if (m_context.contactOnly()) {
+            m_context.captureContactOnly(m_lines);
+        } else {
+            CaptureHooks hooks(m_context.dataFolder(), &m_ports.view, m_ports.sink);
+            const DispatchResult result = dispatchRecognition(m_lines, m_context.adresse, m_context.settings,
+                                                              m_context.adrGrpZeichen1(), hooks);
+            m_ports.view.showCaptureText(m_lines.text());
+            result.recognised ? reportRecognised() : reportNotRecognised();
+        }
+    } catch (const CaptureNotStored& notStored) {
+        try {
+            reportNotStored(notStored.reason());
+        } catch (const std::exception& e) {
+            m_ports.view.reportError(QString::fromStdString(e.what()));
+            return;
+        }
+    } catch (const std::exception& e) {
+        // The clipboard keeps the text: the next tick tries again.
+        m_ports.view.reportError(QString::fromStdString(e.what()));
+        return;
+    }
+    m_ports.clipboard.clear();
+}
+
+void CaptureCycle::reportRecognised()
+{
+    m_ports.view.setStatusText(recognisedStatus);
+    m_ports.view.showOutcome(true);
+    updateRate(true);
+    if (m_context.settings.TonAktiv)
+        m_ports.sounds.tone(850, 150);
+    m_ports.sounds.defaultSound();
+}
+
+void CaptureCycle::reportNotRecognised()
+{
+    m_ports.view.setStatusText(notRecognisedStatus);
+    m_ports.view.showOutcome(false);
+    if (m_context.settings.TonAktiv)
+        m_ports.sounds.tone(100, 200);
+    saveUnrecognised();
+    updateRate(false);
+}
+
+// The address was recognised but could not go into the table: it is kept as
+// a file, and the status bar says why.
+void CaptureCycle::reportNotStored(const QString& reason)
+{
+    m_ports.view.showCaptureText(m_lines.text());
+    if (m_context.settings.TonAktiv)
+        m_ports.sounds.tone(100, 200);
+    const QString path = saveUnrecognised();
+    m_ports.view.setStatusText(QStringLiteral("Adresse wurde nicht gespeichert: %1 Der Text liegt in %2").arg(reason, path));
+}
+
+QString CaptureCycle::saveUnrecognised()
+{
+    const QString folder = unrecognisedCaptureFolder(m_context.dataFolder(), m_context.settings.PathNotDetected);
+    if (folder.isEmpty()) {
+        const QString message = QStringLiteral("Pfad 'NotDetected' wurde nicht gefunden!");
+        m_ports.view.showMessage(message);
+        throw std::runtime_error(message.toStdString());
+    }
+    return writeUnrecognisedCapture(folder, m_lines.text(), m_context.now());
+}
+
+void CaptureCycle::updateRate(bool recognised)
+{
+    const SettingsFile settings(m_context.dataFolder() + SettingsFile::fileName());
+    m_ports.view.setRateLabel(recognitionRateLabel(updateRecognitionRate(settings, recognised)));
+}
+
+}  // namespace kolvara

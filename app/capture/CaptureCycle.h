@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CapturePorts.h"
+#include "LineList.h"
+#include "ModeDispatch.h"
+#include "TAdresse.h"
+#include "TGrundeinstellungen.h"
+
+#include <QDateTime>
+
+#include <functional>
+
+namespace kolvara {
+
+// What the main window shares with the cycle.
+struct CaptureContext {
+    TGrundeinstellungen& settings;
+    TAdresse& adresse;
+    // The text of the group-mark field, taken into every standard run.
+    std::function<QString()> adrGrpZeichen1 = [] { return QString(); };
+    // "Nur AP ermitteln": the capture names only a contact person.
+    std::function<bool()> contactOnly = [] { return false; };
+    // Contact-only capture into the current record.
+    std::function<void(const LineList&)> captureContactOnly = [](const LineList&) {};
+    std::function<QString()> dataFolder;
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+};
+
+struct CapturePorts {
+    ClipboardAccess& clipboard;
+    SoundOutput& sounds;
+    CaptureView& view;
+    AddressSink& sink;
+};
+
+// One tick of the capture timer: take the clipboard text, recognise it,
+// store or keep it, tell the user, empty the clipboard.
+class CaptureCycle {
+public:
+    CaptureCycle(CaptureContext context, CapturePorts ports) : m_context(std::move(context)), m_ports(ports) {}
+
+    void tick();
+
+    // The working line list, as the capture box shows it.
+    const LineList& lines() const { return m_lines; }
+
+private:
+    void reportRecognised();
+    void reportNotRecognised();
+    void reportNotStored(const QString& reason);
+    QString saveUnrecognised();
+    void updateRate(bool recognised);
+
+    CaptureContext m_context;
+    CapturePorts m_ports;
+    LineList m_lines;
+};
+
+}  // namespace kolvara

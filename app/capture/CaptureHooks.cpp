@@ -1,0 +1,33 @@
+#include "CaptureHooks.h"
+
+#include "TextDecoding.h"
+
+#include <stdexcept>
+
+namespace kolvara {
+
+void CaptureHooks::saveLastAddress(const LineList& lines)
+{
+    const QString path = m_dataFolder + QStringLiteral("LastAddress.txt");
+    QString error;
+    if (!writeTextFile(path, lines.text(), &error))
+        throw std::runtime_error(QStringLiteral("In %1 kann nicht geschrieben werden (%2)").arg(path, error).toStdString());
+}
+
+void CaptureHooks::setStatusText(const QString& text)
+{
+    if (m_view)
+        m_view->setStatusText(text);
+}
+
+QString CaptureHooks::askInfo()
+{
+    return m_view ? m_view->askInfo() : QString();
+}
+
+void CaptureHooks::storeAddress(TAdresse& adresse)
+{
+    m_recordNumber = m_sink.storeAddress(adresse);
+}
+
+}  // namespace kolvara

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "CapturePorts.h"
+#include "RecognitionHooks.h"
+
+#include <optional>
+
+namespace kolvara {
+
+// Connects a recognition run to the data folder, the windows and the
+// database.
+class CaptureHooks : public RecognitionHooks {
+public:
+    CaptureHooks(QString dataFolder, CaptureView* view, AddressSink& sink)
+        : m_dataFolder(std::move(dataFolder)), m_view(view), m_sink(sink) {}
+
+    // Writes "LastAddress.txt" (UTF-8, CR LF between lines); throws on failure.
+    void saveLastAddress(const LineList& lines) override;
+    void setStatusText(const QString& text) override;
+    QString askInfo() override;
+    void storeAddress(TAdresse& adresse) override;
+
+    // The record number of the stored row, once one was stored.
+    std::optional<int> storedRecordNumber() const { return m_recordNumber; }
+
+private:
+    QString m_dataFolder;
+    CaptureView* m_view;  // none on the command line: no status, no prompt
+    AddressSink& m_sink;
+    std::optional<int> m_recordNumber;
+};
+
+}  // namespace kolvara

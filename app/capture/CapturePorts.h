@@ -1,0 +1,68 @@
+#pragma once
+
+// The narrow interfaces through which the capture cycle reaches the
+// clipboard, the speaker, the windows and the database, so that the cycle
+// runs the same with the real ones, on the command line and in tests.
+
+#include "TAdresse.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace kolvara {
+
+class ClipboardAccess {
+public:
+    virtual ~ClipboardAccess() = default;
+    // The clipboard's text; empty when it holds none.
+    virtual QString text() = 0;
+    virtual void clear() = 0;
+};
+
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    virtual void tone(int frequencyHz, int durationMs) = 0;
+    virtual void defaultSound() = 0;
+};
+
+class CaptureView {
+public:
+    virtual ~CaptureView() = default;
+    // The capture box.
+    virtual void showCaptureText(const QString& text) = 0;
+    virtual void setStatusText(const QString& text) = 0;
+    // The outcome window; returns when it has closed again (about a second).
+    virtual void showOutcome(bool recognised) = 0;
+    // The recognition-rate label.
+    virtual void setRateLabel(const QString& text) = 0;
+    // The info prompt; an empty text when cancelled.
+    virtual QString askInfo() = 0;
+    // A message box with a fixed sentence.
+    virtual void showMessage(const QString& text) = 0;
+    // The general error report: an error nothing else caught.
+    virtual void reportError(const QString& text) = 0;
+};
+
+// A capture that cannot be stored, for a reason that trying again would not
+// mend (the table is not open, a value does not fit its column). The reason
+// is German and meant for the status bar.
+class CaptureNotStored : public std::runtime_error {
+public:
+    explicit CaptureNotStored(const QString& reason) : std::runtime_error(reason.toStdString()), m_reason(reason) {}
+    const QString& reason() const noexcept { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+class AddressSink {
+public:
+    virtual ~AddressSink() = default;
+    // Stores the record as a new row and returns its record number. Throws
+    // CaptureNotStored, or another exception for a failure worth retrying.
+    virtual int storeAddress(TAdresse& adresse) = 0;
+};
+
+}  // namespace kolvara

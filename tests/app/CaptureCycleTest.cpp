@@ -1,0 +1,220 @@
+#include "CaptureCycle.h"
+#include "CaptureFakes.h"
+#include "RecognitionRate.h"
+#include "SettingsFile.h"
+#include "TempDir.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace kolvara;
+using namespace kolvara::test;
+
+namespace {
+
+const QString address = QStringLiteral("Musterfirma GmbH\r\nHauptstraße 5\r\n10115 Berlin\r\n");
+
+class CaptureCycleTest : public ::testing::Test {
+protected:
+    TempDir data;
+    TGrundeinstellungen settings;
+    TAdresse adresse;
+    FakeClipboard clipboard;
+    RecordingSounds sounds;
+    RecordingView view;
+    MemorySink sink;
+    bool contactOnly = false;
+    int contactCaptures = 0;
+    QDateTime now = QDateTime(QDate(2024, 12, 9), QTime(14, 30, 5));
+    CaptureCycle cycle{CaptureContext{settings, adresse, [] { return QStringLiteral("Messe"); },
+                                      [this] { return contactOnly; },
+                                      [this](const LineList&) { ++contactCaptures; },
+                                      [this] { return data.path() + u'/'; }, [this] { return now; }},
+                       CapturePorts{clipboard, sounds, view, sink}};
+
+    CaptureCycleTest()
+    {
+        settings.Modus1 = true;
+        settings.TonAktiv = true;
+        settings.PathNotDetected = "NotDetected";
+    }
+
+    SettingsFile ini() const { return SettingsFile(data.filePath("Kolvara.ini")); }
+    QStringList unrecognisedFiles() const
+    {
+        return QDir(data.filePath("NotDetected")).entryList(QDir::Files, QDir::Name);
+    }
+};
+
+}  // namespace
+
+TEST_F(CaptureCycleTest, RecognisedCaptureIsStoredReportedAndCleared)
+{
+    clipboard.content = address;
+    cycle.tick();
+    ASSERT_EQ(sink.rows.size(), 1u);
+    EXPECT_EQ(sink.rows[0].Firmenbez1, "Musterfirma GmbH");
+    EXPECT_EQ(sink.rows[0].AdrGrpzeichen1, "Messe");
+    EXPECT_EQ(view.events, (QStringList{"status: Adresse wurde erfolgreich übernommen!", "window: TRUE",
+                                        "rate: Erkate: 100,00%"}));
+    EXPECT_EQ(sounds.played, (QStringList{"tone 850/150", "default"}));
+    EXPECT_EQ(clipboard.clears, 1);
+    EXPECT_EQ(ini().readInt(u"E"), 1);
+    EXPECT_EQ(ini().readInt(u"F"), 0);
+    EXPECT_EQ(data.read("LastAddress.txt"), QStringLiteral("Musterfirma GmbH\r\nHauptstraße 5\r\n10115 Berlin").toUtf8());
+    EXPECT_TRUE(unrecognisedFiles().isEmpty());
+}
+
+TEST_F(CaptureCycleTest, SameTextTwiceGivesTwoRecords)
+{
+    for (int i = 0; i < 2; ++i) {
+        clipboard.content = address;
+        cycle.tick();
+    }
+    EXPECT_EQ(sink.rows.size(), 2u);
+}
+
+TEST_F(CaptureCycleTest, UnrecognisedCaptureGoesToAFile)
+{
+    settings.TonAktiv = false;
+    clipboard.content = "Nur ein Satz, ohne Adresse.";
+    cycle.tick();
+    EXPECT_TRUE(sink.rows.empty());
+    EXPECT_EQ(view.events, (QStringList{"status: Fehler Zeile Firmenname", "status: Adresse konnte nicht erkannt werden",
+                                        "window: FALSE", "rate: Erkate:   0,00%"}));
+    EXPECT_TRUE(sounds.played.isEmpty());  // silent with sounds off
+    ASSERT_EQ(unrecognisedFiles(), QStringList{"KeineErkennung_09122024_143005.txt"});
+    // What preparation left of the text, not the raw clipboard.
+    EXPECT_EQ(data.read("NotDetected/KeineErkennung_09122024_143005.txt"), QByteArray("Nur ein Satz\r\nohne ."));
+    EXPECT_EQ(ini().readInt(u"F"), 1);
+    EXPECT_EQ(clipboard.clears, 1);
+}
+
+TEST_F(CaptureCycleTest, TwoFailuresInOneSecondKeepBothTexts)
+{
+    clipboard.content = "erster Text";
+    cycle.tick();
+    clipboard.content = "zweiter Text";
+    cycle.tick();
+    ASSERT_EQ(unrecognisedFiles(),
+              (QStringList{"KeineErkennung_09122024_143005.txt", "KeineErkennung_09122024_143005_2.txt"}));
+    EXPECT_EQ(data.read("NotDetected/KeineErkennung_09122024_143005_2.txt"), QByteArray("zweiter Text"));
+    EXPECT_EQ(sounds.played, (QStringList{"tone 100/200", "tone 100/200"}));
+}
+
+TEST_F(CaptureCycleTest, BothModesOffSavesTheRawText)
+{
+    settings.Modus1 = false;
+    clipboard.content = "a, b\r\n<b>c</b>";
+    cycle.tick();
+    EXPECT_EQ(data.read("NotDetected/KeineErkennung_09122024_143005.txt"), QByteArray("a, b\r\n<b>c</b>"));
+    EXPECT_FALSE(QFileInfo::exists(data.filePath("LastAddress.txt")));
+}
+
+TEST_F(CaptureCycleTest, BlanksOnlyAreTakenAndFail)
+{
+    clipboard.content = "  \r\n \t\r\n";
+    cycle.tick();
+    EXPECT_EQ(data.read("NotDetected/KeineErkennung_09122024_143005.txt"), QByteArray());
+    EXPECT_EQ(ini().readInt(u"F"), 1);
+    EXPECT_EQ(clipboard.clears, 1);
+}
+
+TEST_F(CaptureCycleTest, ClipboardWithoutTextIsLeftAlone)
+{
+    cycle.tick();
+    EXPECT_EQ(clipboard.clears, 0);
+    EXPECT_TRUE(view.events.isEmpty());
+    EXPECT_TRUE(data.entries().isEmpty());
+}
+
+TEST_F(CaptureCycleTest, ContactOnlyModeSkipsRecognitionAndReporting)
+{
+    contactOnly = true;
+    clipboard.content = "Herr Hans Muster";
+    cycle.tick();
+    EXPECT_EQ(contactCaptures, 1);
+    EXPECT_TRUE(view.events.isEmpty());
+    EXPECT_TRUE(sounds.played.isEmpty());
+    EXPECT_TRUE(data.entries().isEmpty());  // no rate, no file
+    EXPECT_EQ(clipboard.clears, 1);
+}
+
+TEST_F(CaptureCycleTest, KeywordModeGetsItsChanceWithOneReport)
+{
+    settings.Modus2 = true;
+    for (int n = 1; n <= 10; ++n)
+        settings.keyword(n) = "Firma:";
+    settings.Schwelle = "50";
+    clipboard.content = "Firma: Beispiel GmbH";
+    cycle.tick();
+    EXPECT_EQ(sink.rows.size(), 1u);
+    EXPECT_EQ(view.events.filter("window").size(), 1);
+    EXPECT_EQ(ini().readInt(u"E"), 1);
+}
+
+TEST_F(CaptureCycleTest, InfoPromptAnswerIsStored)
+{
+    settings.InfoUebernahme = true;
+    view.infoAnswer = "Rückruf";
+    clipboard.content = address;
+    cycle.tick();
+    ASSERT_EQ(sink.rows.size(), 1u);
+    EXPECT_EQ(sink.rows[0].Info, "Rückruf");
+    EXPECT_EQ(view.events.first(), "info prompt");
+}
+
+TEST_F(CaptureCycleTest, CaptureThatCannotBeStoredIsKeptAsAFile)
+{
+    sink.failWith = [](const TAdresse&) { throw CaptureNotStored("Die Adresstabelle ist nicht geöffnet."); };
+    clipboard.content = address;
+    cycle.tick();
+    ASSERT_EQ(unrecognisedFiles().size(), 1);
+    EXPECT_TRUE(view.status.startsWith("Adresse wurde nicht gespeichert: Die Adresstabelle ist nicht geöffnet."));
+    EXPECT_EQ(clipboard.clears, 1);
+    cycle.tick();  // nothing left to fail with
+    EXPECT_EQ(unrecognisedFiles().size(), 1);
+}
+
+TEST_F(CaptureCycleTest, OtherFailuresGoToTheErrorReportAndKeepTheClipboard)
+{
+    sink.failWith = [](const TAdresse&) { throw std::runtime_error("Datenbank gesperrt"); };
+    clipboard.content = address;
+    cycle.tick();
+    EXPECT_EQ(view.events.last(), "error: Datenbank gesperrt");
+    EXPECT_EQ(clipboard.clears, 0);
+    EXPECT_EQ(clipboard.content, address);  // the next tick tries again
+    sink.failWith = nullptr;
+    cycle.tick();
+    EXPECT_EQ(sink.rows.size(), 1u);
+    EXPECT_EQ(clipboard.clears, 1);
+}
+
+TEST_F(CaptureCycleTest, UnwritableFolderIsAnErrorNotALoss)
+{
+    data.write("NotDetected", "a file where the folder should be");
+    clipboard.content = "nicht erkennbar";
+    cycle.tick();
+    EXPECT_TRUE(view.events.last().startsWith("error: "));
+    EXPECT_EQ(clipboard.content, "nicht erkennbar");
+}
+
+TEST(RecognitionRate, TextFormat)
+{
+    struct Case { int e, f; const char* text; };
+    const Case cases[] = {{1, 0, "100,00"}, {0, 0, "  0,00"}, {10, 2, " 83,33"}, {1, 19, "  5,00"},
+                          {0, 1, "  0,00"}, {2, 1, " 66,67"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(recognitionRateText(c.e, c.f), QString::fromUtf8(c.text)) << c.e << "/" << c.f;
+}
+
+TEST(RecognitionRate, UnreadableCounterCountsAsZero)
+{
+    TempDir dir;
+    dir.write("Kolvara.ini", "[KOLVARA]\nE=abc\nF=3\n");
+    const SettingsFile ini(dir.filePath("Kolvara.ini"));
+    EXPECT_EQ(updateRecognitionRate(ini, true), " 25,00");
+    EXPECT_EQ(ini.readInt(u"E"), 1);
+    EXPECT_EQ(ini.readInt(u"F"), 3);
+}

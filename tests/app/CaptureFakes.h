@@ -1,0 +1,77 @@
+#pragma once
+
+// Stand-ins for the clipboard, the speaker and the windows that record what
+// the capture cycle did with them, in order.
+
+#include "CapturePorts.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace kolvara::test {
+
+class FakeClipboard : public ClipboardAccess {
+public:
+    QString content;
+    int clears = 0;
+    QString text() override { return content; }
+    void clear() override
+    {
+        content.clear();
+        ++clears;
+    }
+};
+
+class RecordingSounds : public SoundOutput {
+public:
+    QStringList played;
+    void tone(int hz, int ms) override { played << QStringLiteral("tone %1/%2").arg(hz).arg(ms); }
+    void defaultSound() override { played << QStringLiteral("default"); }
+};
+
+class RecordingView : public CaptureView {
+public:
+    QStringList events;  // in the order they happened
+    QString status;
+    QString rateLabel;
+    QString infoAnswer;
+    QString captureText;
+
+    void showCaptureText(const QString& text) override { captureText = text; }
+    void setStatusText(const QString& text) override
+    {
+        status = text;
+        events << "status: " + text;
+    }
+    void showOutcome(bool recognised) override { events << (recognised ? "window: TRUE" : "window: FALSE"); }
+    void setRateLabel(const QString& text) override
+    {
+        rateLabel = text;
+        events << "rate: " + text;
+    }
+    QString askInfo() override
+    {
+        events << "info prompt";
+        return infoAnswer;
+    }
+    void showMessage(const QString& text) override { events << "message: " + text; }
+    void reportError(const QString& text) override { events << "error: " + text; }
+};
+
+// Keeps stored records in memory and numbers them; can be told to fail.
+class MemorySink : public AddressSink {
+public:
+    std::vector<TAdresse> rows;
+    std::function<void(const TAdresse&)> failWith;
+    int storeAddress(TAdresse& adresse) override
+    {
+        if (failWith)
+            failWith(adresse);
+        rows.push_back(adresse);
+        return int(rows.size());
+    }
+};
+
+}  // namespace kolvara::test
