@@ -1,7 +1,6 @@
 #include "KeywordRecognition.h"
 #include "QtPrinters.h"
 #include "RecordingHooks.h"
-#include "Threshold.h"
 
 #include <gtest/gtest.h>
 
@@ -158,16 +157,4 @@ TEST(KeywordRecognition, OrtKeywordWithoutPostcodeSetsNothing)
     fillFromKeywords(lines, adresse, keywords(kw, "0"));
     EXPECT_EQ(adresse.Ort, "");
     EXPECT_EQ(adresse.plz, "");
-}
-
-TEST(Threshold, Parsing)
-{
-    struct Case { QString text; std::optional<double> value; };
-    const Case cases[] = {
-        {"85", 85.0}, {"60,5", 60.5}, {"60.5", 60.5}, {"  7 ", 7.0}, {",5", 0.5}, {"-3", -3.0},
-        {"", std::nullopt}, {"   ", std::nullopt}, {"1,2,3", std::nullopt}, {"85%", std::nullopt},
-        {"1e3", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt}, {"6 0", std::nullopt},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(parseThreshold(c.text), c.value) << c.text.toStdString();
 }

@@ -1,0 +1,41 @@
+#include "TextImport.h"
+
+#include "CaptureHooks.h"
+#include "ModeDispatch.h"
+#include "RecognitionRate.h"
+#include "SettingsFile.h"
+#include "UnrecognisedCapture.h"
+
+namespace kolvara {
+
+ImportOutcome importText(const QString& text, const QString& dataFolder, const TGrundeinstellungen& settings,
+                         const QString& adrGrpZeichen1, AddressSink& sink, const QDateTime& now)
+{
+    TGrundeinstellungen withoutPrompt = settings;
+    withoutPrompt.InfoUebernahme = false;
+    LineList lines(text);
+    TAdresse adresse;
+    CaptureHooks hooks(dataFolder, nullptr, sink);
+    const QString unrecognisedFolder = unrecognisedCaptureFolder(dataFolder, settings.PathNotDetected);
+    const SettingsFile ini(dataFolder + SettingsFile::fileName());
+
+    ImportOutcome outcome;
+    try {
+        if (dispatchRecognition(lines, adresse, withoutPrompt, adrGrpZeichen1, hooks).recognised) {
+            outcome.kind = ImportOutcome::Kind::Stored;
+            outcome.recordNumber = hooks.storedRecordNumber().value_or(0);
+            updateRecognitionRate(ini, true);
+            return outcome;
+        }
+    } catch (const CaptureNotStored& notStored) {
+        outcome.kind = ImportOutcome::Kind::NotStored;
+        outcome.reason = notStored.reason();
+        outcome.unrecognisedFile = writeUnrecognisedCapture(unrecognisedFolder, lines.text(), now);
+        return outcome;
+    }
+    outcome.unrecognisedFile = writeUnrecognisedCapture(unrecognisedFolder, lines.text(), now);
+    updateRecognitionRate(ini, false);
+    return outcome;
+}
+
+}  // namespace kolvara

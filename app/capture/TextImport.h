@@ -1,0 +1,26 @@
+#pragma once
+
+#include "CapturePorts.h"
+#include "TAdresse.h"
+#include "TGrundeinstellungen.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace kolvara {
+
+struct ImportOutcome {
+    enum class Kind { Stored, NotRecognised, NotStored } kind = Kind::NotRecognised;
+    int recordNumber = 0;        // Stored
+    QString unrecognisedFile;    // NotRecognised, NotStored
+    QString reason;              // NotStored
+};
+
+// One saved text through what a capture does with it: mode dispatch,
+// storing, the recognition rate, the unrecognised-capture file; but no
+// windows, sounds or info prompt. Throws for failures worth stopping for
+// (settings file or folder not writable, database errors).
+ImportOutcome importText(const QString& text, const QString& dataFolder, const TGrundeinstellungen& settings,
+                         const QString& adrGrpZeichen1, AddressSink& sink, const QDateTime& now);
+
+}  // namespace kolvara
