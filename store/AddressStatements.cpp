@@ -1,0 +1,187 @@
+#include "AddressStatements.h"
+
+#include "FirebirdApi.h"
+#include "StoreError.h"
+
+#include <QStringList>
+
+#include <cstring>
+
+namespace kolvara {
+
+namespace {
+
+QString columnList()
+{
+    QStringList names;
+    for (int c = 0; c < col::Count; ++c)
+        names << columnName(c);
+    return names.join(QStringLiteral(", "));
+}
+
+QString selectStatement()
+{
+    return QStringLiteral("SELECT RDB$DB_KEY, %1 FROM Addressen ORDER BY DatensatzNr").arg(columnList());
+}
+
+QString insertStatement()
+{
+    QStringList marks;
+    for (int c = 0; c < col::Count; ++c)
+        marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO Addressen (%1) VALUES (%2) RETURNING RDB$DB_KEY")
+        .arg(columnList(), marks.join(QStringLiteral(", ")));
+}
+
+const QString kRowTarget = QStringLiteral(" WHERE RDB$DB_KEY = ? AND DATENSATZNR IS NOT DISTINCT FROM ?");
+
+QString updateStatement()
+{
+    QStringList assignments;
+    for (int c = 0; c < col::Count; ++c)
+        assignments << columnName(c) + QStringLiteral(" = ?");
+    return QStringLiteral("UPDATE Addressen SET ") + assignments.join(QStringLiteral(", ")) + kRowTarget;
+}
+
+QString deleteStatement()
+{
+    return QStringLiteral("DELETE FROM Addressen") + kRowTarget;
+}
+
+RowKey keyFrom(QByteArrayView bytes)
+{
+    RowKey key = 0;
+    std::memcpy(&key, bytes.data(), qMin<qsizetype>(bytes.size(), sizeof key));
+    return key;
+}
+
+QByteArray bytesOf(RowKey key)
+{
+    return QByteArray(reinterpret_cast<const char*>(&key), sizeof key);
+}
+
+AddressRow rowFrom(FirebirdStatement& select, FirebirdTransaction& transaction)
+{
+    AddressRow row;
+    for (int c = 0; c < col::Count; ++c) {
+        const int field = c + 1;
+        if (select.isNull(field))
+            continue;
+        switch (columnInfo(c).kind) {
+        case ColumnKind::Integer:
+            row.setNumber(select.intValue(field));
+            break;
+        case ColumnKind::Timestamp:
+            row.setStoredAt(select.timestampValue(field));
+            break;
+        case ColumnKind::Text:
+            row.setUtf8(c, select.bytesValue(field));
+            break;
+        case ColumnKind::TextBlob:
+            row.setUtf8(c, select.blobValue(transaction, field));
+            break;
+        }
+    }
+    row.squeeze();
+    return row;
+}
+
+}  // namespace
+
+AddressStatements::AddressStatements(unsigned int firebirdHandle) : m_database(firebirdHandle)
+{
+    FirebirdTransaction transaction(&m_database, FirebirdTransaction::Access::Read);
+    const auto prepared = [&](const QString& sql) {
+        auto statement = std::make_unique<FirebirdStatement>(&m_database);
+        statement->prepare(transaction, sql);
+        return statement;
+    };
+    m_select = prepared(selectStatement());
+    m_insert = prepared(insertStatement());
+    m_update = prepared(updateStatement());
+    m_delete = prepared(deleteStatement());
+    transaction.commit();
+}
+
+AddressStatements::~AddressStatements() = default;
+
+void AddressStatements::loadAll(const std::function<void(RowKey, AddressRow&&)>& take)
+{
+    FirebirdTransaction transaction(&m_database, FirebirdTransaction::Access::Read);
+    m_select->execute(transaction);
+    try {
+        while (m_select->fetch())
+            take(keyFrom(m_select->bytesValue(0)), rowFrom(*m_select, transaction));
+    } catch (...) {
+        m_select->closeCursor();
+        throw;
+    }
+    m_select->closeCursor();
+    transaction.commit();
+}
+
+void AddressStatements::bindRow(FirebirdStatement& statement, const AddressRow& row)
+{
+    for (int c = 0; c < col::Count; ++c) {
+        if (row.isNull(c)) {
+            statement.bindNull(c);
+            continue;
+        }
+        switch (columnInfo(c).kind) {
+        case ColumnKind::Integer:
+            statement.bindInt(c, *row.number());
+            break;
+        case ColumnKind::Timestamp:
+            statement.bindTimestamp(c, row.storedAt());
+            break;
+        case ColumnKind::Text:
+        case ColumnKind::TextBlob:
+            statement.bindText(c, row.utf8(c).toByteArray());
+            break;
+        }
+    }
+}
+
+void AddressStatements::bindTarget(FirebirdStatement& statement, int first, RowKey key,
+                                   std::optional<int> storedNumber)
+{
+    statement.bindOctets(first, bytesOf(key));
+    if (storedNumber)
+        statement.bindInt(first + 1, *storedNumber);
+    else
+        statement.bindNull(first + 1);
+}
+
+RowKey AddressStatements::insert(const AddressRow& row)
+{
+    FirebirdTransaction transaction(&m_database, FirebirdTransaction::Access::Write);
+    bindRow(*m_insert, row);
+    m_insert->execute(transaction);
+    const RowKey key = keyFrom(m_insert->bytesValue(0));
+    transaction.commit();
+    return key;
+}
+
+void AddressStatements::executeOnRow(FirebirdStatement& statement)
+{
+    FirebirdTransaction transaction(&m_database, FirebirdTransaction::Access::Write);
+    statement.execute(transaction);
+    if (statement.affectedRows() != 1)
+        throw StoreError(QStringLiteral("Der Datensatz ist in der Datenbank nicht mehr vorhanden."));
+    transaction.commit();
+}
+
+void AddressStatements::update(RowKey key, std::optional<int> storedNumber, const AddressRow& row)
+{
+    bindRow(*m_update, row);
+    bindTarget(*m_update, col::Count, key, storedNumber);
+    executeOnRow(*m_update);
+}
+
+void AddressStatements::remove(RowKey key, std::optional<int> storedNumber)
+{
+    bindTarget(*m_delete, 0, key, storedNumber);
+    executeOnRow(*m_delete);
+}
+
+}  // namespace kolvara

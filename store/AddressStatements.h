@@ -1,0 +1,48 @@
+#pragma once
+
+#include "AddressRow.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace kolvara {
+
+class FirebirdStatement;
+
+// The physical key of a row (RDB$DB_KEY). It stays the same while the row
+// lives, so a row is found again without a key column of its own.
+using RowKey = std::uint64_t;
+
+// The statements of the table view on one open attachment, prepared once.
+// Every write runs in a transaction of its own and is committed at once.
+// Failures throw FirebirdError, or StoreError for a row that is gone.
+class AddressStatements {
+public:
+    explicit AddressStatements(unsigned int firebirdHandle);
+    ~AddressStatements();
+
+    // All rows in record-number order.
+    void loadAll(const std::function<void(RowKey, AddressRow&&)>& take);
+    RowKey insert(const AddressRow& row);
+    // storedNumber is DATENSATZNR as the database holds it: a safeguard in
+    // case the key was given to another row after this one was deleted.
+    void update(RowKey key, std::optional<int> storedNumber, const AddressRow& row);
+    void remove(RowKey key, std::optional<int> storedNumber);
+
+private:
+    void bindRow(FirebirdStatement& statement, const AddressRow& row);
+    void bindTarget(FirebirdStatement& statement, int first, RowKey key, std::optional<int> storedNumber);
+    void executeOnRow(FirebirdStatement& statement);
+
+    unsigned int m_database;
+    std::unique_ptr<FirebirdStatement> m_select;
+    std::unique_ptr<FirebirdStatement> m_insert;
+    std::unique_ptr<FirebirdStatement> m_update;
+    std::unique_ptr<FirebirdStatement> m_delete;
+};
+
+}  // namespace kolvara

@@ -1,0 +1,382 @@
+#include "AddressTable.h"
+
+#include "AddressDatabase.h"
+#include "AddressStatements.h"
+#include "FirebirdError.h"
+#include "StoreError.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kolvara {
+
+struct AddressTable::Entry {
+    AddressRow row;
+    RowKey key = 0;
+    // The row exists in the database (key is valid).
+    bool stored = false;
+};
+
+struct AddressTable::Pending {
+    enum class Kind { Insert, Update, Delete };
+    Kind kind;
+    // The row in the view (insert, update) or taken out of it (delete).
+    Entry* entry = nullptr;
+    std::unique_ptr<Entry> deleted;
+    // The values the database holds, to revert an update.
+    AddressRow original;
+    std::optional<int> storedNumber;
+    QString error;
+};
+
+namespace {
+
+QString numberText(const AddressRow& row)
+{
+    const auto number = row.number();
+    return number ? QStringLiteral("Nr. %1").arg(*number) : QStringLiteral("ohne Nummer");
+}
+
+bool numberBefore(const std::optional<int>& a, const std::optional<int>& b)
+{
+    // NULL first, as the database orders it.
+    if (!a || !b)
+        return !a && b;
+    return *a < *b;
+}
+
+}  // namespace
+
+AddressTable::AddressTable(QObject* parent) : QObject(parent) {}
+
+AddressTable::~AddressTable() = default;
+
+void AddressTable::open(const AddressDatabase& database)
+{
+    if (!database.isOpen())
+        throw StoreError(QStringLiteral("Die Tabelle 'Addressen' konnte nicht geöffnet werden!\r\n"
+                                        "Fehlermeldung: Es besteht keine Verbindung zur Datenbank."));
+    emit aboutToReset();
+    clear();
+    try {
+        m_statements = std::make_unique<AddressStatements>(database.firebirdHandle());
+        loadRows();
+    } catch (const FirebirdError& error) {
+        clear();
+        emit resetDone();
+        throw StoreError(QStringLiteral("Die Tabelle 'Addressen' konnte nicht geöffnet werden!\r\nFehlermeldung: ")
+                         + error.message());
+    }
+    m_state = State::Browse;
+    m_current = m_rows.empty() ? -1 : 0;
+    emit resetDone();
+    emit currentChanged(m_current);
+}
+
+void AddressTable::loadRows()
+{
+    m_statements->loadAll([this](RowKey key, AddressRow&& row) {
+        auto entry = std::make_unique<Entry>();
+        entry->row = std::move(row);
+        entry->key = key;
+        entry->stored = true;
+        m_rows.push_back(std::move(entry));
+    });
+}
+
+void AddressTable::clear()
+{
+    m_pending.clear();
+    m_rows.clear();
+    m_beforeEdit.reset();
+    m_statements.reset();
+    m_state = State::Closed;
+    m_current = -1;
+}
+
+void AddressTable::close()
+{
+    if (!isOpen())
+        return;
+    emit aboutToReset();
+    clear();
+    emit resetDone();
+    emit currentChanged(-1);
+}
+
+ApplyResult AddressTable::reload()
+{
+    requireOpen();
+    postIfEditing();
+    ApplyResult result = applyUpdates(-1);
+    emit aboutToReset();
+    m_pending.clear();
+    m_rows.clear();
+    try {
+        loadRows();
+    } catch (const FirebirdError& error) {
+        m_rows.clear();
+        m_current = -1;
+        emit resetDone();
+        throw StoreError(QStringLiteral("Die Tabelle 'Addressen' konnte nicht geöffnet werden!\r\nFehlermeldung: ")
+                         + error.message());
+    }
+    m_current = m_rows.empty() ? -1 : qBound(0, m_current, rowCount() - 1);
+    emit resetDone();
+    emit currentChanged(m_current);
+    return result;
+}
+
+const AddressRow& AddressTable::row(int index) const
+{
+    return m_rows.at(static_cast<std::size_t>(index))->row;
+}
+
+QVariant AddressTable::value(int column) const
+{
+    return m_current < 0 ? QVariant() : row(m_current).value(column);
+}
+
+void AddressTable::requireOpen() const
+{
+    if (!isOpen())
+        throw StoreError(QStringLiteral("Die Tabelle 'Addressen' ist nicht geöffnet."));
+}
+
+void AddressTable::requireEditing() const
+{
+    if (m_state != State::Edit && m_state != State::Insert)
+        throw std::logic_error("AddressTable: no row is being edited or inserted");
+}
+
+void AddressTable::postIfEditing()
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        post();
+}
+
+void AddressTable::setCurrentIndex(int index)
+{
+    requireOpen();
+    if (index < 0 || index >= rowCount() || index == m_current)
+        return;
+    postIfEditing();
+    m_current = index;
+    emit currentChanged(m_current);
+}
+
+void AddressTable::insertEntry(std::unique_ptr<Entry> entry)
+{
+    const std::optional<int> number = entry->row.number();
+    const auto at = std::upper_bound(m_rows.begin(), m_rows.end(), number,
+                                     [](const std::optional<int>& n, const std::unique_ptr<Entry>& e) {
+                                         return numberBefore(n, e->row.number());
+                                     });
+    const int index = static_cast<int>(at - m_rows.begin());
+    emit aboutToInsertRow(index);
+    m_rows.insert(at, std::move(entry));
+    emit rowInserted(index);
+    m_current = index;
+    emit currentChanged(m_current);
+}
+
+std::unique_ptr<AddressTable::Entry> AddressTable::takeEntry(int index)
+{
+    emit aboutToRemoveRow(index);
+    auto entry = std::move(m_rows[static_cast<std::size_t>(index)]);
+    m_rows.erase(m_rows.begin() + index);
+    emit rowRemoved(index);
+    m_current = m_rows.empty() ? -1 : std::min(index, rowCount() - 1);
+    emit currentChanged(m_current);
+    return entry;
+}
+
+void AddressTable::insert()
+{
+    requireOpen();
+    postIfEditing();
+    auto entry = std::make_unique<Entry>();
+    if (m_numbering)
+        entry->row.setNumber(m_numbering());
+    insertEntry(std::move(entry));
+    m_state = State::Insert;
+}
+
+void AddressTable::edit()
+{
+    requireOpen();
+    if (m_state == State::Edit || m_state == State::Insert)
+        return;
+    if (m_rows.empty()) {
+        insert();
+        return;
+    }
+    m_beforeEdit = row(m_current);
+    m_state = State::Edit;
+}
+
+void AddressTable::setValue(int column, const QVariant& value)
+{
+    requireOpen();
+    requireEditing();
+    m_rows[static_cast<std::size_t>(m_current)]->row.setValue(column, value);
+    emit rowChanged(m_current);
+}
+
+ApplyResult AddressTable::post()
+{
+    requireOpen();
+    if (m_state == State::Browse)
+        return {};
+    Entry* entry = m_rows[static_cast<std::size_t>(m_current)].get();
+    if (m_state == State::Insert) {
+        m_pending.push_back(std::make_unique<Pending>(Pending{Pending::Kind::Insert, entry, {}, {}, {}, {}}));
+    } else if (entry->row != *m_beforeEdit && !pendingOf(entry)) {
+        m_pending.push_back(std::make_unique<Pending>(
+            Pending{Pending::Kind::Update, entry, {}, *m_beforeEdit, m_beforeEdit->number(), {}}));
+    }
+    m_beforeEdit.reset();
+    m_state = State::Browse;
+    return applyUpdates(-1);
+}
+
+void AddressTable::cancel()
+{
+    requireOpen();
+    if (m_state == State::Insert) {
+        m_state = State::Browse;
+        takeEntry(m_current);
+    } else if (m_state == State::Edit) {
+        m_rows[static_cast<std::size_t>(m_current)]->row = *m_beforeEdit;
+        m_state = State::Browse;
+        emit rowChanged(m_current);
+    }
+    m_beforeEdit.reset();
+}
+
+ApplyResult AddressTable::remove()
+{
+    requireOpen();
+    if (m_state == State::Insert) {
+        cancel();
+        return {};
+    }
+    if (m_rows.empty())
+        return {};
+    if (m_state == State::Edit)
+        cancel();
+    std::unique_ptr<Entry> entry = takeEntry(m_current);
+    if (Pending* pending = pendingOf(entry.get())) {
+        if (pending->kind == Pending::Kind::Insert) {
+            erasePending(pending);  // never reached the database
+        } else {
+            pending->kind = Pending::Kind::Delete;
+            pending->deleted = std::move(entry);
+            pending->error.clear();
+        }
+    } else if (entry->stored) {
+        const std::optional<int> number = entry->row.number();
+        m_pending.push_back(std::make_unique<Pending>(
+            Pending{Pending::Kind::Delete, entry.get(), std::move(entry), {}, number, {}}));
+    }
+    return applyUpdates(-1);
+}
+
+AddressTable::Pending* AddressTable::pendingOf(const Entry* entry)
+{
+    const auto found = std::find_if(m_pending.begin(), m_pending.end(),
+                                    [entry](const auto& p) { return p->entry == entry; });
+    return found == m_pending.end() ? nullptr : found->get();
+}
+
+const AddressTable::Pending* AddressTable::pendingOf(const Entry* entry) const
+{
+    return const_cast<AddressTable*>(this)->pendingOf(entry);
+}
+
+void AddressTable::erasePending(const Pending* pending)
+{
+    std::erase_if(m_pending, [pending](const auto& p) { return p.get() == pending; });
+}
+
+void AddressTable::writeChange(Pending& pending)
+{
+    Entry& entry = *pending.entry;
+    switch (pending.kind) {
+    case Pending::Kind::Insert:
+        entry.key = m_statements->insert(entry.row);
+        entry.stored = true;
+        break;
+    case Pending::Kind::Update:
+        m_statements->update(entry.key, pending.storedNumber, entry.row);
+        break;
+    case Pending::Kind::Delete:
+        m_statements->remove(entry.key, pending.storedNumber);
+        break;
+    }
+}
+
+ApplyResult AddressTable::applyUpdates(int maxErrors)
+{
+    ApplyResult result;
+    if (!isOpen())
+        return result;
+    for (std::size_t i = 0; i < m_pending.size();) {
+        Pending& pending = *m_pending[i];
+        try {
+            writeChange(pending);
+            m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(i));
+            ++result.applied;
+            continue;
+        } catch (const FirebirdError& error) {
+            pending.error = error.message();
+        } catch (const StoreError& error) {
+            pending.error = error.message();
+        }
+        const QString action = pending.kind == Pending::Kind::Delete ? QStringLiteral("gelöscht")
+                                                                       : QStringLiteral("gespeichert");
+        result.errors << QStringLiteral("Der Datensatz %1 konnte nicht %2 werden: %3")
+                             .arg(numberText(pending.entry->row), action, pending.error);
+        ++result.failed;
+        if (maxErrors >= 0 && result.failed > maxErrors)
+            break;
+        ++i;
+    }
+    return result;
+}
+
+bool AddressTable::hasPendingChange(int index) const
+{
+    return pendingOf(m_rows.at(static_cast<std::size_t>(index)).get()) != nullptr;
+}
+
+QString AddressTable::pendingError(int index) const
+{
+    const Pending* pending = pendingOf(m_rows.at(static_cast<std::size_t>(index)).get());
+    return pending ? pending->error : QString();
+}
+
+void AddressTable::revertRow(int index)
+{
+    requireOpen();
+    Entry* entry = m_rows.at(static_cast<std::size_t>(index)).get();
+    if (index == m_current && (m_state == State::Edit || m_state == State::Insert)) {
+        const bool inserting = m_state == State::Insert;
+        cancel();
+        if (inserting)
+            return;
+    }
+    Pending* pending = pendingOf(entry);
+    if (!pending)
+        return;
+    if (pending->kind == Pending::Kind::Insert) {
+        erasePending(pending);
+        takeEntry(index);
+        return;
+    }
+    entry->row = pending->original;
+    erasePending(pending);
+    emit rowChanged(index);
+}
+
+}  // namespace kolvara

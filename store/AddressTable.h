@@ -1,0 +1,132 @@
+#pragma once
+
+#include "AddressRow.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kolvara {
+
+class AddressDatabase;
+class AddressStatements;
+
+struct ApplyResult {
+    int applied = 0;
+    int failed = 0;
+    // German reasons of the changes that failed; they stay pending.
+    QStringList errors;
+};
+
+// The client-side view of table Addressen: all rows, loaded whole in
+// record-number order, with a current row, editing and a cache of changes
+// not yet written. Every post and every deletion writes all pending changes
+// at once; a change the database rejects stays pending and is attempted
+// again with every later write. New rows are numbered by the numbering rule
+// the owner plugs in. The grid, the single-record view, contact-only capture,
+// storing, export and transfer all work on this one view.
+class AddressTable : public QObject {
+    Q_OBJECT
+
+public:
+    enum class State { Closed, Browse, Edit, Insert };
+    // Gives the record number of a new row; may throw, and then no row is
+    // inserted.
+    using NumberingRule = std::function<int()>;
+
+    explicit AddressTable(QObject* parent = nullptr);
+    ~AddressTable() override;
+
+    void setNumberingRule(NumberingRule rule) { m_numbering = std::move(rule); }
+
+    // Loads all rows; throws StoreError ("Die Tabelle 'Addressen' konnte
+    // nicht geöffnet werden!" and the database's message).
+    void open(const AddressDatabase& database);
+    // Forgets rows and pending changes; write them first with applyUpdates().
+    void close();
+    bool isOpen() const { return m_state != State::Closed; }
+    // Posts an edit, writes the pending changes, then loads all rows afresh.
+    // Changes that still fail cannot survive the reload: they are dropped,
+    // and the result names them.
+    ApplyResult reload();
+
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    const AddressRow& row(int index) const;
+    // -1 when the table is empty or closed.
+    int currentIndex() const { return m_current; }
+    // Moving away from a row that is being edited posts it first.
+    void setCurrentIndex(int index);
+    // Value of the current row; NULL when there is none.
+    QVariant value(int column) const;
+
+    State state() const { return m_state; }
+    // Adds a row numbered by the numbering rule, at its place in number
+    // order, and makes it current.
+    void insert();
+    // Puts the current row into editing; on an empty table inserts a row.
+    void edit();
+    // Sets a column of the row being edited or inserted; throws StoreError for
+    // a value the column cannot hold (the row keeps its old value).
+    void setValue(int column, const QVariant& value);
+    // Ends editing and writes all pending changes (after-post rule).
+    ApplyResult post();
+    // Ends editing without keeping it; an inserted row disappears (its
+    // number stays used).
+    void cancel();
+    // Deletes the current row and writes all pending changes (after-delete
+    // rule). A row being inserted is cancelled instead.
+    ApplyResult remove();
+
+    // Writes the pending changes in the order they were made, each in a
+    // transaction of its own. Stops after more than maxErrors failures;
+    // a negative maxErrors attempts every change.
+    ApplyResult applyUpdates(int maxErrors);
+    int pendingCount() const { return static_cast<int>(m_pending.size()); }
+    bool hasPendingChange(int index) const;
+    // Why the pending change of the row failed last; empty if it did not.
+    QString pendingError(int index) const;
+    // Undoes the pending change of a row: an inserted row disappears, an
+    // edited row gets back the values the database holds.
+    void revertRow(int index);
+
+signals:
+    void aboutToReset();
+    void resetDone();
+    void aboutToInsertRow(int index);
+    void rowInserted(int index);
+    void aboutToRemoveRow(int index);
+    void rowRemoved(int index);
+    void rowChanged(int index);
+    void currentChanged(int index);
+
+private:
+    struct Entry;
+    struct Pending;
+
+    void requireOpen() const;
+    void requireEditing() const;
+    void postIfEditing();
+    void insertEntry(std::unique_ptr<Entry> entry);
+    std::unique_ptr<Entry> takeEntry(int index);
+    Pending* pendingOf(const Entry* entry);
+    const Pending* pendingOf(const Entry* entry) const;
+    void erasePending(const Pending* pending);
+    void writeChange(Pending& pending);
+    void loadRows();
+    void clear();
+
+    std::unique_ptr<AddressStatements> m_statements;
+    std::vector<std::unique_ptr<Entry>> m_rows;
+    std::vector<std::unique_ptr<Pending>> m_pending;
+    std::optional<AddressRow> m_beforeEdit;
+    NumberingRule m_numbering;
+    State m_state = State::Closed;
+    int m_current = -1;
+};
+
+}  // namespace kolvara

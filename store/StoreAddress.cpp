@@ -1,0 +1,118 @@
+#include "StoreAddress.h"
+
+#include "AddressTable.h"
+#include "SettingsKeys.h"
+#include "StoreError.h"
+
+#include <array>
+#include <limits>
+
+namespace kolvara {
+
+namespace {
+
+struct CapturedColumn {
+    int column;
+    QString TAdresse::*field;
+};
+
+// The columns a capture writes, in the order they are set.
+const std::array<CapturedColumn, 21> kCapturedColumns{{
+    {col::FIRMENBEZ1, &TAdresse::Firmenbez1},
+    {col::FIRMENBEZ2, &TAdresse::FirmenBez2},
+    {col::FIRMENBEZ3, &TAdresse::FirmenBez3},
+    {col::ANSPRECHPARTNER1, &TAdresse::Ansprechpartner1},
+    {col::ANREDE_AP1, &TAdresse::Anrede_AP1},
+    {col::TITEL_AP1, &TAdresse::Titel_AP1},
+    {col::ANSPRECHPARTNER2, &TAdresse::Ansprechpartner2},
+    {col::ANREDE_AP2, &TAdresse::Anrede_AP2},
+    {col::TITEL_AP2, &TAdresse::Titel_AP2},
+    {col::STRASSE, &TAdresse::Strasse},
+    {col::PLZ, &TAdresse::plz},
+    {col::ORT, &TAdresse::Ort},
+    {col::LAND, &TAdresse::Land},
+    {col::TELEFON, &TAdresse::Telefon},
+    {col::FAX, &TAdresse::Fax},
+    {col::EMAIL, &TAdresse::Email},
+    {col::INTERNET, &TAdresse::Internet},
+    {col::ADRGRPZEICHEN1, &TAdresse::AdrGrpzeichen1},
+    {col::ADRGRPZEICHEN2, &TAdresse::AdrGrpZeichen2},
+    {col::INFO, &TAdresse::Info},
+    {col::DATENQUELLE, &TAdresse::Datenquelle},
+}};
+
+const QString kNotStored = QStringLiteral("Die Adresse konnte nicht gespeichert werden: ");
+
+void readStoreSettings(const SettingsFile& settings, TAdresse& adresse, TGrundeinstellungen& einstellungen)
+{
+    const SettingsValues values = settings.readAll();
+    adresse.AdrGrpzeichen1 = values.readText(settingkeys::AdrGrpZeichen1);
+    adresse.AdrGrpZeichen2 = values.readText(settingkeys::AdrGrpZeichen2);
+    adresse.Datenquelle = values.readText(settingkeys::Datenquelle);
+    einstellungen.InfoUebernahme = values.readBool(settingkeys::InfoUebernahme, false);
+    einstellungen.KeineDoubletten = values.readBool(settingkeys::KeineDoubletten, false);
+}
+
+// The column values, checked before a number is given out, so that a value
+// too long for its column costs no record number.
+AddressRow capturedValues(const TAdresse& adresse, const QDateTime& now)
+{
+    AddressRow values;
+    try {
+        for (const CapturedColumn& c : kCapturedColumns)
+            values.setValue(c.column, adresse.*c.field);
+    } catch (const StoreError& error) {
+        throw StoreError(kNotStored + error.message());
+    }
+    values.setStoredAt(now);
+    return values;
+}
+
+void fillInsertedRow(AddressTable& table, const AddressRow& values)
+{
+    try {
+        for (const CapturedColumn& c : kCapturedColumns)
+            table.setValue(c.column, values.value(c.column));
+        table.setValue(col::UEBERNAHMEDAT, values.storedAt());
+    } catch (...) {
+        table.cancel();
+        throw;
+    }
+}
+
+}  // namespace
+
+int takeNextRecordNumber(const SettingsFile& settings)
+{
+    const int last = settings.readInt(settingkeys::DatensatzNr, 0);
+    if (last == std::numeric_limits<int>::max())
+        throw StoreError(QStringLiteral("Die Datensatznummer %1 ist die größte mögliche; bitte stellen Sie "
+                                        "die Datensatz-Nr. niedriger ein.")
+                             .arg(last));
+    const int next = last + 1;
+    settings.writeInt(settingkeys::DatensatzNr, next);
+    return next;
+}
+
+void storeAddress(AddressTable& table, TAdresse& adresse, TGrundeinstellungen& einstellungen,
+                  const SettingsFile& settings, const QDateTime& now)
+{
+    if (!table.isOpen())
+        throw StoreError(kNotStored + QStringLiteral("Die Tabelle 'Addressen' ist nicht geöffnet."));
+    readStoreSettings(settings, adresse, einstellungen);
+    const AddressRow values = capturedValues(adresse, now);
+
+    table.insert();
+    fillInsertedRow(table, values);
+    table.post();
+    table.applyUpdates(0);
+
+    const int stored = table.currentIndex();
+    if (table.hasPendingChange(stored)) {
+        const QString reason = table.pendingError(stored);
+        table.revertRow(stored);
+        throw StoreError(kNotStored + reason);
+    }
+}
+
+}  // namespace kolvara

@@ -1,0 +1,121 @@
+#include "StoreFixture.h"
+
+#include "AddressColumns.h"
+#include "StoreAddress.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace kolvara::test {
+
+namespace {
+
+// Qt's SQL drivers need an application object; the embedded engine gets a
+// lock folder of this test run instead of the user's own.
+class StoreEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "store_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            m_app = std::make_unique<QCoreApplication>(argc, argv);
+        ASSERT_TRUE(m_lockFolder.isValid());
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(m_lockFolder.path()));
+    }
+
+private:
+    std::unique_ptr<QCoreApplication> m_app;
+    QTemporaryDir m_lockFolder;
+};
+
+[[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new StoreEnvironment);
+
+}  // namespace
+
+DataFolder::DataFolder()
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("no temporary folder");
+    m_path = m_dir.path() + u'/';
+}
+
+void DataFolder::writeConnectionFile(const QString& content) const
+{
+    QFile out(file(QStringLiteral("dbxconnections.ini")));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(content.toUtf8());
+}
+
+OpenStore::OpenStore(const DataFolder& f) : folder(f)
+{
+    reopen();
+}
+
+void OpenStore::reopen()
+{
+    table.reset();
+    database.reset();
+    database = std::make_unique<AddressDatabase>();
+    const ConnectResult result = database->connectLocal(folder.path());
+    if (!result.connected)
+        throw std::runtime_error(result.messages.join(u'\n').toStdString());
+    table = std::make_unique<AddressTable>();
+    const SettingsFile settings = folder.settings();
+    table->setNumberingRule([settings] { return takeNextRecordNumber(settings); });
+    table->open(*database);
+}
+
+void execSql(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery query(db);
+    ASSERT_TRUE(query.exec(sql)) << sql.toStdString() << ": " << query.lastError().text().toStdString();
+}
+
+QList<QVariantList> databaseRows(const QSqlDatabase& db)
+{
+    QStringList names;
+    for (int c = 0; c < col::Count; ++c)
+        names << columnName(c);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    EXPECT_TRUE(query.exec(QStringLiteral("SELECT %1 FROM Addressen ORDER BY DATENSATZNR").arg(names.join(u','))))
+        << query.lastError().text().toStdString();
+    QList<QVariantList> rows;
+    while (query.next()) {
+        QVariantList row;
+        for (int c = 0; c < col::Count; ++c) {
+            QVariant v = query.value(c);
+            // The driver hands text BLOBs over as UTF-8 bytes.
+            if (v.typeId() == QMetaType::QByteArray)
+                v = QString::fromUtf8(v.toByteArray());
+            row << v;
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+RejectSwitch::RejectSwitch(const QSqlDatabase& db) : m_db(db)
+{
+    execSql(m_db, QStringLiteral("CREATE TABLE REJECT_SWITCH (IS_ON INTEGER)"));
+    execSql(m_db, QStringLiteral("INSERT INTO REJECT_SWITCH VALUES (0)"));
+    execSql(m_db, QStringLiteral("CREATE EXCEPTION REJECTED 'abgelehnt durch den Test'"));
+    execSql(m_db, QStringLiteral("CREATE TRIGGER REJECT_WRITES FOR ADDRESSEN BEFORE INSERT OR UPDATE AS "
+                                 "BEGIN IF (EXISTS (SELECT 1 FROM REJECT_SWITCH WHERE IS_ON = 1)) "
+                                 "THEN EXCEPTION REJECTED; END"));
+}
+
+void RejectSwitch::set(bool on)
+{
+    execSql(m_db, QStringLiteral("UPDATE REJECT_SWITCH SET IS_ON = %1").arg(on ? 1 : 0));
+}
+
+}  // namespace kolvara::test
