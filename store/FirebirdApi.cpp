@@ -244,8 +244,10 @@ void FirebirdStatement::describeInput()
         isc_dsql_describe_bind(status, &m_handle, kDialect, m_in.sqlda());
         throwIfFailed(status);
     }
-    for (int i = 0; i < m_in.sqlda()->sqld; ++i)
+    for (int i = 0; i < m_in.sqlda()->sqld; ++i) {
+        m_in.cells[static_cast<std::size_t>(i)].describedType = static_cast<short>(input(i).sqltype & ~1);
         bindNull(i);
+    }
 }
 
 void FirebirdStatement::bindOutput()
@@ -324,7 +326,7 @@ void FirebirdStatement::bindOctets(int index, QByteArray bytes)
 
 void FirebirdStatement::bindBytes(int index, QByteArray bytes, short characterSet)
 {
-    const bool blobParameter = (input(index).sqltype & ~1) == SQL_BLOB;
+    const bool blobParameter = m_in.cells[static_cast<std::size_t>(index)].describedType == SQL_BLOB;
     bindNull(index);
     XSQLVAR& var = input(index);
     Slot& slot = m_in.cells[static_cast<std::size_t>(index)];

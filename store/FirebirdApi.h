@@ -109,6 +109,7 @@ private:
         QByteArray bytes;
         ISC_QUAD blobId{};
         bool isBlobText = false;
+        short describedType = 0;
     };
     struct Area {
         std::vector<char> storage;  // the XSQLDA

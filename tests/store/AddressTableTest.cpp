@@ -1,0 +1,281 @@
+#include "AddressColumns.h"
+#include "AddressTableModel.h"
+#include "SettingsKeys.h"
+#include "StoreError.h"
+#include "StoreFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QScopeGuard>
+#include <QSignalSpy>
+
+namespace kolvara {
+namespace {
+
+using test::DataFolder;
+using test::OpenStore;
+
+// Three stored rows, numbered 1 to 3, with FIRMENBEZ1 "A", "B", "C".
+class AddressTableTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* firma : {"A", "B", "C"}) {
+            table().insert();
+            table().setValue(col::FIRMENBEZ1, QString::fromLatin1(firma));
+            table().post();
+        }
+    }
+    AddressTable& table() { return *store.table; }
+    QStringList column(int c, bool fromDatabase)
+    {
+        QStringList values;
+        if (fromDatabase) {
+            for (const QVariantList& row : test::databaseRows(store.database->connection()))
+                values << row[c].toString();
+        } else {
+            for (int i = 0; i < table().rowCount(); ++i)
+                values << table().row(i).text(c);
+        }
+        return values;
+    }
+    void editCurrent(int c, const QString& value)
+    {
+        table().edit();
+        table().setValue(c, value);
+    }
+
+    DataFolder folder;
+    OpenStore store{folder};
+};
+
+TEST_F(AddressTableTest, OpensInRecordNumberOrderWhateverOrderRowsWereStoredIn)
+{
+    test::execSql(store.database->connection(),
+                  QStringLiteral("INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1) VALUES (2, 'später, kleiner')"));
+    store.reopen();
+    EXPECT_EQ(column(col::DATENSATZNR, false), QStringList({"1", "2", "2", "3"}));
+    EXPECT_EQ(table().currentIndex(), 0);
+    EXPECT_EQ(table().state(), AddressTable::State::Browse);
+}
+
+TEST_F(AddressTableTest, PostWritesTheRowAtOnce)
+{
+    table().setCurrentIndex(1);
+    editCurrent(col::ORT, QStringLiteral("Köln"));
+    const ApplyResult result = table().post();
+    EXPECT_EQ(result.applied, 1);
+    EXPECT_EQ(column(col::ORT, true), QStringList({"", "Köln", ""}));
+    EXPECT_EQ(table().pendingCount(), 0);
+
+    // Changed again: written again, through the same row key.
+    editCurrent(col::ORT, QStringLiteral("Bonn"));
+    table().post();
+    EXPECT_EQ(column(col::ORT, true), QStringList({"", "Bonn", ""}));
+}
+
+TEST_F(AddressTableTest, MovingAwayFromAnEditedRowPostsIt)
+{
+    table().setCurrentIndex(0);
+    editCurrent(col::FAX, QStringLiteral("0221 1"));
+    table().setCurrentIndex(2);
+    EXPECT_EQ(table().state(), AddressTable::State::Browse);
+    EXPECT_EQ(column(col::FAX, true), QStringList({"0221 1", "", ""}));
+}
+
+TEST_F(AddressTableTest, DeleteRemovesTheRowFromTheDatabaseAtOnce)
+{
+    table().setCurrentIndex(1);
+    EXPECT_EQ(table().remove().applied, 1);
+    EXPECT_EQ(column(col::FIRMENBEZ1, true), QStringList({"A", "C"}));
+    EXPECT_EQ(table().currentIndex(), 1);
+
+    table().remove();
+    EXPECT_EQ(table().currentIndex(), 0);
+    table().remove();
+    EXPECT_EQ(table().currentIndex(), -1);
+    EXPECT_TRUE(column(col::FIRMENBEZ1, true).isEmpty());
+    EXPECT_EQ(table().remove().applied, 0);
+}
+
+TEST_F(AddressTableTest, CancelRestoresTheEditAndWritesNothing)
+{
+    table().setCurrentIndex(0);
+    editCurrent(col::FIRMENBEZ1, QStringLiteral("geändert"));
+    EXPECT_EQ(table().row(0).text(col::FIRMENBEZ1), QStringLiteral("geändert"));
+    table().cancel();
+    EXPECT_EQ(column(col::FIRMENBEZ1, false), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(column(col::FIRMENBEZ1, true), QStringList({"A", "B", "C"}));
+}
+
+TEST(AddressTableEmpty, EditingOnAnEmptyTableStoresANewNumberedRow)
+{
+    DataFolder folder;
+    OpenStore store(folder);
+    store.table->edit();
+    EXPECT_EQ(store.table->state(), AddressTable::State::Insert);
+    store.table->post();
+    const QList<QVariantList> rows = test::databaseRows(store.database->connection());
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0][col::DATENSATZNR].toInt(), 1);
+    EXPECT_TRUE(rows[0][col::UEBERNAHMEDAT].isNull());
+}
+
+class PendingChangesTest : public AddressTableTest {
+protected:
+    void SetUp() override
+    {
+        AddressTableTest::SetUp();
+        table().close();
+        rejecting = std::make_unique<test::RejectSwitch>(store.database->connection());
+        table().open(*store.database);
+    }
+    std::unique_ptr<test::RejectSwitch> rejecting;
+};
+
+TEST_F(PendingChangesTest, RejectedPostStaysPendingAndIsRetriedWithTheNextWrite)
+{
+    rejecting->set(true);
+    editCurrent(col::ORT, QStringLiteral("Bonn"));
+    const ApplyResult failed = table().post();
+    EXPECT_EQ(failed.failed, 1);
+    ASSERT_EQ(failed.errors.size(), 1);
+    EXPECT_TRUE(failed.errors[0].startsWith(QStringLiteral("Der Datensatz Nr. 1 konnte nicht gespeichert werden: ")))
+        << failed.errors[0].toStdString();
+    EXPECT_TRUE(failed.errors[0].contains(QStringLiteral("abgelehnt durch den Test")));
+    EXPECT_TRUE(table().hasPendingChange(0));
+    EXPECT_EQ(column(col::ORT, false), QStringList({"Bonn", "", ""}));
+    EXPECT_EQ(column(col::ORT, true), QStringList({"", "", ""}));
+
+    rejecting->set(false);
+    table().setCurrentIndex(2);
+    editCurrent(col::ORT, QStringLiteral("Essen"));
+    EXPECT_EQ(table().post().applied, 2);
+    EXPECT_EQ(table().pendingCount(), 0);
+    EXPECT_EQ(column(col::ORT, true), QStringList({"Bonn", "", "Essen"}));
+}
+
+TEST_F(PendingChangesTest, ErrorLimitStopsAtTheFirstFailureOnlyWhenGiven)
+{
+    rejecting->set(true);
+    for (int row : {0, 1}) {
+        table().setCurrentIndex(row);
+        editCurrent(col::PLZ, QStringLiteral("5000%1").arg(row));
+        table().post();
+    }
+    ASSERT_EQ(table().pendingCount(), 2);
+    EXPECT_EQ(table().applyUpdates(0).failed, 1);
+    EXPECT_EQ(table().applyUpdates(-1).failed, 2);
+
+    rejecting->set(false);
+    EXPECT_EQ(table().applyUpdates(0).applied, 2);
+    EXPECT_EQ(column(col::PLZ, true), QStringList({"50000", "50001", ""}));
+}
+
+TEST_F(PendingChangesTest, InsertThatFailedIsWrittenLaterAndCanThenBeEdited)
+{
+    rejecting->set(true);
+    table().insert();
+    table().setValue(col::FIRMENBEZ1, QStringLiteral("D"));
+    EXPECT_EQ(table().post().failed, 1);
+    EXPECT_EQ(column(col::FIRMENBEZ1, true), QStringList({"A", "B", "C"}));
+
+    rejecting->set(false);
+    EXPECT_EQ(table().applyUpdates(-1).applied, 1);
+    editCurrent(col::ORT, QStringLiteral("Ulm"));
+    table().post();
+    EXPECT_EQ(column(col::FIRMENBEZ1, true), QStringList({"A", "B", "C", "D"}));
+    EXPECT_EQ(column(col::ORT, true), QStringList({"", "", "", "Ulm"}));
+}
+
+TEST_F(PendingChangesTest, DeletingARowWithAPendingChangeSettlesIt)
+{
+    rejecting->set(true);
+    // Row 4 never reaches the database; row 1 has an edit that cannot be written.
+    table().insert();
+    table().post();
+    table().setCurrentIndex(0);
+    editCurrent(col::ORT, QStringLiteral("Bonn"));
+    table().post();
+    ASSERT_EQ(table().pendingCount(), 2);
+
+    table().setCurrentIndex(3);
+    table().remove();
+    table().setCurrentIndex(0);
+    const ApplyResult result = table().remove();
+    EXPECT_EQ(result.failed, 0);
+    EXPECT_EQ(table().pendingCount(), 0);
+    EXPECT_EQ(column(col::FIRMENBEZ1, true), QStringList({"B", "C"}));
+}
+
+TEST_F(PendingChangesTest, RevertGivesBackWhatTheDatabaseHolds)
+{
+    rejecting->set(true);
+    table().setCurrentIndex(1);
+    editCurrent(col::FIRMENBEZ1, QStringLiteral("neu"));
+    table().post();
+    table().revertRow(1);
+    EXPECT_EQ(table().pendingCount(), 0);
+    EXPECT_EQ(column(col::FIRMENBEZ1, false), QStringList({"A", "B", "C"}));
+}
+
+TEST_F(PendingChangesTest, ReloadDropsChangesThatCannotBeWrittenAndSaysWhich)
+{
+    editCurrent(col::ORT, QStringLiteral("Bonn"));
+    rejecting->set(true);
+    table().post();
+    rejecting->set(false);
+    test::execSql(store.database->connection(), QStringLiteral("DELETE FROM Addressen WHERE DATENSATZNR = 1"));
+
+    const ApplyResult result = table().reload();
+    ASSERT_EQ(result.errors.size(), 1);
+    EXPECT_EQ(result.errors[0], QStringLiteral("Der Datensatz Nr. 1 konnte nicht gespeichert werden: Der Datensatz "
+                                               "ist in der Datenbank nicht mehr vorhanden."));
+    EXPECT_EQ(table().pendingCount(), 0);
+    EXPECT_EQ(column(col::FIRMENBEZ1, false), QStringList({"B", "C"}));
+}
+
+QStringList modelTesterComplaints;
+
+void collectModelTesterComplaints(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    if (QLatin1StringView(context.category) == QLatin1StringView("qt.modeltest"))
+        modelTesterComplaints << message;
+}
+
+TEST_F(AddressTableTest, ModelFollowsTheTableAndWritesEditsAtOnce)
+{
+    modelTesterComplaints.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectModelTesterComplaints);
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+    AddressTableModel model(table());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QSignalSpy refused(&model, &AddressTableModel::editRefused);
+
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.headerData(col::UEBERNAHMEDAT, Qt::Horizontal).toString(), QStringLiteral("UEBERNAHMEDAT"));
+    EXPECT_TRUE(model.setData(model.index(2, col::EMAIL), QStringLiteral("a@b.de")));
+    EXPECT_EQ(column(col::EMAIL, true), QStringList({"", "", "a@b.de"}));
+
+    EXPECT_FALSE(model.setData(model.index(1, col::PLZ), QString(101, u'1')));
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0][0].toString().contains(QStringLiteral("PLZ")));
+    EXPECT_EQ(model.data(model.index(1, col::PLZ)).toString(), QString());
+    EXPECT_EQ(table().state(), AddressTable::State::Browse);
+
+    table().insert();
+    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(model.data(model.index(3, col::DATENSATZNR)).toString(), QStringLiteral("4"));
+    table().cancel();
+    table().setCurrentIndex(0);
+    table().remove();
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.data(model.index(0, col::FIRMENBEZ1)).toString(), QStringLiteral("B"));
+    table().reload();
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_TRUE(modelTesterComplaints.isEmpty()) << modelTesterComplaints.join(u'\n').toStdString();
+}
+
+}  // namespace
+}  // namespace kolvara
