@@ -1,5 +1,7 @@
 #include "Cli.h"
 
+#include "ImportCommand.h"
+#include "StartCommand.h"
 #include "RecogniseCommand.h"
 
 namespace kolvara {
@@ -7,21 +9,22 @@ namespace kolvara {
 QString cliUsage()
 {
     return QStringLiteral("Aufruf: kolvara [BEFEHL ...]\n"
-                          "Ohne Befehl startet das Programm.\n"
+                          "Ohne Befehl richtet das Programm seinen Datenordner ein und meldet, was er enthält.\n"
                           "Befehle:\n"
-                          "  recognise [--settings INI_DATEI] [DATEI ...]   Adressen erkennen, ohne zu speichern");
+                          "  recognise [--settings INI_DATEI] [DATEI ...]   Adressen erkennen, ohne zu speichern\n"
+                          "  import DATEI ...                               gespeicherte Texte erfassen und speichern");
 }
 
 int runCli(const QStringList& args, const CommandIo& io)
 {
-    if (args.isEmpty()) {
-        io.message(cliUsage());
-        return ExitUsage;
-    }
+    if (args.isEmpty())
+        return runStartCommand(io);
     const QString command = args.first();
     const QStringList rest = args.mid(1);
     if (command == u"recognise")
         return runRecogniseCommand(rest, io);
+    if (command == u"import")
+        return runImportCommand(rest, io);
     if (command == u"--help" || command == u"-h" || command == u"help") {
         io.out.write(cliUsage().toUtf8() + '\n');
         return ExitOk;

@@ -1,6 +1,7 @@
 #include "RecogniseCommand.h"
 
 #include "ModeDispatch.h"
+#include "ReadFailure.h"
 #include "RecognitionJson.h"
 #include "SettingsFile.h"
 #include "SettingsLoad.h"
@@ -60,18 +61,6 @@ RecogniseSettings settingsFor(const std::optional<QString>& path)
     settings.record = loaded.record;
     settings.adrGrpZeichen1 = loaded.adrGrpZeichen1;
     return settings;
-}
-
-QString readFailureReason(const QString& path, const QString& systemError)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("Die Datei existiert nicht.");
-    if (info.isDir())
-        return QStringLiteral("Das ist ein Ordner.");
-    if (!info.isReadable())
-        return QStringLiteral("Keine Leseberechtigung.");
-    return systemError;
 }
 
 std::optional<QString> readSource(const QString& source, const CommandIo& io, QString* error)

@@ -135,7 +135,7 @@ TEST(RecogniseCommand, BothModesOffGivesRawLines)
 TEST(RecogniseCommand, UsageErrorsExitWithTwo)
 {
     for (const QStringList& args : {QStringList{"recognise", "--unknown"}, QStringList{"recognise", "--settings"},
-                                    QStringList{"nonsense"}, QStringList{}}) {
+                                    QStringList{"nonsense"}, QStringList{"import"}}) {
         const CliRun run = runCommand(args);
         EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains("Aufruf:"));

@@ -1,0 +1,140 @@
+#include "ImportCommand.h"
+
+#include "AppDataFolder.h"
+#include "DataFolderSetup.h"
+#include "LocalStore.h"
+#include "ReadFailure.h"
+#include "SettingsLoad.h"
+#include "TextDecoding.h"
+#include "TextImport.h"
+
+#include <QFileInfo>
+
+namespace kolvara {
+
+namespace {
+
+// Progress on standard error only where it helps: more than a few files.
+constexpr int progressFrom = 20;
+
+struct ImportTotals {
+    int stored = 0;
+    int notRecognised = 0;
+    int failed = 0;
+};
+
+QString describe(const ImportOutcome& outcome)
+{
+    switch (outcome.kind) {
+    case ImportOutcome::Kind::Stored:
+        return QStringLiteral("gespeichert als Datensatz %1").arg(outcome.recordNumber);
+    case ImportOutcome::Kind::NotRecognised:
+        return QStringLiteral("nicht erkannt, abgelegt in %1").arg(outcome.unrecognisedFile);
+    case ImportOutcome::Kind::NotStored:
+        return QStringLiteral("nicht gespeichert (%1), abgelegt in %2").arg(outcome.reason, outcome.unrecognisedFile);
+    }
+    return {};
+}
+
+void count(const ImportOutcome& outcome, ImportTotals& totals)
+{
+    if (outcome.kind == ImportOutcome::Kind::Stored)
+        ++totals.stored;
+    else if (outcome.kind == ImportOutcome::Kind::NotRecognised)
+        ++totals.notRecognised;
+    else
+        ++totals.failed;
+}
+
+void printLine(const CommandIo& io, const QString& file, const QString& text)
+{
+    io.out.write((file + QStringLiteral(": ") + text + u'\n').toUtf8());
+    // A line on the screen means the row is in the database, even if the
+    // program is stopped right after.
+    if (auto* f = qobject_cast<QFileDevice*>(&io.out))
+        f->flush();
+}
+
+}  // namespace
+
+QString importUsage()
+{
+    return QStringLiteral("Aufruf: kolvara import DATEI ...\n"
+                          "Erfasst jede DATEI wie eine kopierte Adresse und speichert erkannte Adressen\n"
+                          "in der Datenbank des Programms; nicht erkannte Texte kommen in den Ordner\n"
+                          "für nicht erkannte Adressen.");
+}
+
+int runImportCommand(const QStringList& args, const CommandIo& io)
+{
+    QStringList files;
+    bool onlyFiles = false;
+    for (const QString& arg : args) {
+        if (!onlyFiles && arg == u"--") {
+            onlyFiles = true;
+        } else if (!onlyFiles && arg.startsWith(u'-')) {
+            io.message(importUsage());
+            return ExitUsage;
+        } else {
+            files << arg;
+        }
+    }
+    if (files.isEmpty()) {
+        io.message(importUsage());
+        return ExitUsage;
+    }
+
+    const QString dataFolder = prepareAppDataFolder();
+    if (dataFolder.isEmpty()) {
+        io.message(appDataPathErrorMessage());
+        return ExitFailure;
+    }
+    QString setupError;
+    if (!setUpDataFolder(dataFolder, &setupError)) {
+        io.message(setupError);
+        return ExitFailure;
+    }
+    LocalStore store(dataFolder);
+    if (!store.open()) {
+        for (const QString& message : store.messages())
+            io.message(message);
+        return ExitFailure;
+    }
+    const LoadedSettings loaded = loadSettings(store.settingsFile());
+    TGrundeinstellungen settings = loaded.record;
+    DatabaseSink sink(store, settings);
+
+    ImportTotals totals;
+    int unreadable = 0;
+    const bool showProgress = files.size() > progressFrom;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString& file = files[i];
+        if (showProgress)
+            io.err.write(QStringLiteral("\r%1 von %2 Dateien").arg(i + 1).arg(files.size()).toUtf8());
+        QString error;
+        const std::optional<DecodedText> text = readTextFile(file, &error);
+        if (!text) {
+            ++unreadable;
+            printLine(io, file, QStringLiteral("konnte nicht gelesen werden: %1").arg(readFailureReason(file, error)));
+            continue;
+        }
+        try {
+            const ImportOutcome outcome = importText(text->text, dataFolder, settings, loaded.adrGrpZeichen1, sink,
+                                                     QDateTime::currentDateTime());
+            count(outcome, totals);
+            printLine(io, file, describe(outcome));
+        } catch (const std::exception& e) {
+            ++totals.failed;
+            printLine(io, file, QStringLiteral("Fehler: %1").arg(QString::fromStdString(e.what())));
+        }
+    }
+    if (showProgress)
+        io.err.write("\n");
+    store.close();
+    io.out.write(QStringLiteral("%1 Dateien: %2 gespeichert, %3 nicht erkannt, %4 nicht gelesen, %5 Fehler\n")
+                     .arg(files.size()).arg(totals.stored).arg(totals.notRecognised).arg(unreadable)
+                     .arg(totals.failed).toUtf8());
+    return (unreadable > 0 || totals.failed > 0) ? ExitFailure : ExitOk;
+}
+
+}  // namespace kolvara

@@ -1,0 +1,44 @@
+#include "DataFolderSetup.h"
+
+#include "SettingsFile.h"
+#include "TextDecoding.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kolvara {
+
+QString defaultSettingsText()
+{
+    return QStringLiteral("[KOLVARA]\n"
+                          "Modus1=1\n"
+                          "Modus2=0\n"
+                          "TonAktiv=1\n"
+                          "MBoxAktiv=1\n"
+                          "PathNotDetected=NotDetected\n"
+                          "Schwelle=85\n");
+}
+
+bool setUpDataFolder(const QString& dataFolder, QString* error)
+{
+    // A folder that has its database has been set up before.
+    if (!dataFolder.isEmpty() && QFileInfo::exists(dataFolder + QStringLiteral("AdrData.FDB")))
+        return true;
+    if (dataFolder.isEmpty() || !QDir().mkpath(dataFolder)) {
+        if (error)
+            *error = QStringLiteral("Der Datenordner %1 kann nicht angelegt werden.").arg(dataFolder);
+        return false;
+    }
+    const QString settingsPath = dataFolder + SettingsFile::fileName();
+    if (QFileInfo::exists(settingsPath))
+        return true;
+    QString reason;
+    if (!writeTextFile(settingsPath, defaultSettingsText(), &reason)) {
+        if (error)
+            *error = QStringLiteral("In %1 kann nicht geschrieben werden (%2)").arg(settingsPath, reason);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kolvara

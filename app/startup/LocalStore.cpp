@@ -1,0 +1,54 @@
+#include "LocalStore.h"
+
+#include "AddressColumns.h"
+#include "StoreAddress.h"
+#include "StoreError.h"
+
+namespace kolvara {
+
+LocalStore::LocalStore(QString dataFolder) : m_dataFolder(std::move(dataFolder))
+{
+    m_table.setNumberingRule([this] { return takeNextRecordNumber(settingsFile()); });
+}
+
+LocalStore::~LocalStore()
+{
+    close();
+}
+
+bool LocalStore::open()
+{
+    m_messages.clear();
+    const ConnectResult connected = m_database.connectLocal(m_dataFolder);
+    m_messages = connected.messages;
+    if (!connected.connected)
+        return false;
+    try {
+        m_table.open(m_database);
+    } catch (const StoreError& e) {
+        m_messages << e.message();
+        return false;
+    }
+    return true;
+}
+
+void LocalStore::close()
+{
+    if (m_table.isOpen()) {
+        m_table.applyUpdates(-1);
+        m_table.close();
+    }
+    m_database.close();
+}
+
+int DatabaseSink::storeAddress(TAdresse& adresse)
+{
+    try {
+        kolvara::storeAddress(m_store.table(), adresse, m_settings, m_store.settingsFile());
+    } catch (const StoreError& e) {
+        throw CaptureNotStored(e.message());
+    }
+    return m_store.table().value(col::DATENSATZNR).toInt();
+}
+
+}  // namespace kolvara

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "AddressDatabase.h"
+#include "AddressTable.h"
+#include "CapturePorts.h"
+#include "SettingsFile.h"
+#include "TGrundeinstellungen.h"
+
+#include <QStringList>
+
+namespace kolvara {
+
+// The local database of a data folder with its open address table, numbered
+// from the settings file there.
+class LocalStore {
+public:
+    explicit LocalStore(QString dataFolder);
+    ~LocalStore();
+
+    // Connects (creating a missing database) and opens the table. Returns
+    // false when the table could not be opened; messages() then says why.
+    bool open();
+    bool isOpen() const { return m_table.isOpen(); }
+    // German messages of the last open(), for the user.
+    const QStringList& messages() const { return m_messages; }
+
+    // Writes what is still pending and closes the connection.
+    void close();
+
+    AddressTable& table() { return m_table; }
+    const QString& dataFolder() const { return m_dataFolder; }
+    SettingsFile settingsFile() const { return SettingsFile(m_dataFolder + SettingsFile::fileName()); }
+
+private:
+    QString m_dataFolder;
+    AddressDatabase m_database;
+    AddressTable m_table;
+    QStringList m_messages;
+};
+
+// Stores captures into the table of a LocalStore. A capture that cannot go
+// into the table is reported as CaptureNotStored, so the capture is kept as
+// a file instead.
+class DatabaseSink : public AddressSink {
+public:
+    DatabaseSink(LocalStore& store, TGrundeinstellungen& settings) : m_store(store), m_settings(settings) {}
+    int storeAddress(TAdresse& adresse) override;
+
+private:
+    LocalStore& m_store;
+    TGrundeinstellungen& m_settings;
+};
+
+}  // namespace kolvara
