@@ -3,6 +3,7 @@
 
 #include "CaptureSamples.h"
 #include "ModeDispatch.h"
+#include "TextDecoding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +56,19 @@ void recogniseCaptures(benchmark::State& state, bool keywordMode)
 }
 
 }  // namespace
+
+// Decoding a saved capture, as `kolvara recognise` and `import` do per file.
+void decodeSavedCaptures(benchmark::State& state)
+{
+    const QByteArray utf8 = "Müller GmbH\r\nHauptstraße 5\r\n12345 Köln\r\nTel. 0221 123456\r\n";
+    const QByteArray cp1252 = "M\xFCller GmbH\r\nHauptstra\xDF" "e 5\r\n12345 K\xF6ln\r\nTel. 0221 123456\r\n";
+    bool odd = false;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(decodeText((odd = !odd) ? utf8 : cp1252));
+    }
+    state.counters["files/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(decodeSavedCaptures);
 
 BENCHMARK_CAPTURE(recogniseCaptures, standard, false)->MinTime(2.0);
 BENCHMARK_CAPTURE(recogniseCaptures, standard_then_keyword, true)->MinTime(2.0);

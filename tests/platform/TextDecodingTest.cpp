@@ -2,7 +2,6 @@
 
 #include "../TempDir.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -188,20 +187,6 @@ TEST(TextFiles, FailedWriteLeavesTheOldFile)
     QString error;
     EXPECT_FALSE(writeFileAtomically(dir.filePath("blocker/out.txt"), "x", &error));
     EXPECT_EQ(dir.read("blocker"), QByteArray("a file, not a folder"));
-}
-
-TEST(TextDecoding, TenThousandSmallFilesDecodeQuickly)
-{
-    const QByteArray utf8 = "Müller GmbH\r\nHauptstraße 5\r\n12345 Köln\r\nTel. 0221 123456\r\n";
-    const QByteArray cp1252 = "M\xFCller GmbH\r\nHauptstra\xDF" "e 5\r\n12345 K\xF6ln\r\nTel. 0221 123456\r\n";
-    QElapsedTimer timer;
-    timer.start();
-    qsizetype total = 0;
-    for (int i = 0; i < 10000; ++i)
-        total += decodeText(i % 2 ? utf8 : cp1252).text.size();
-    EXPECT_GT(total, 0);
-    // Microseconds per file; a generous bound that only catches a blunder.
-    EXPECT_LT(timer.elapsed(), 1000);
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+// The data folder, the local database and the capture cycle meeting for
+// real: an embedded database in a temporary folder, the real settings file.
+
+#include "AddressColumns.h"
+#include "CaptureCycle.h"
+#include "CaptureFakes.h"
+#include "Cli.h"
+#include "DataFolderSetup.h"
+#include "LocalStore.h"
+#include "SettingsLoad.h"
+#include "TempDir.h"
+
+#include <QBuffer>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace kolvara;
+using namespace kolvara::test;
+
+namespace {
+
+QString folderOf(const TempDir& dir)
+{
+    return dir.path() + u'/';
+}
+
+}  // namespace
+
+TEST(DataFolderSetup, NewFolderGetsDefaultsAndExistingFilesStay)
+{
+    TempDir dir;
+    const QString folder = dir.filePath("neu") + u'/';
+    ASSERT_TRUE(setUpDataFolder(folder));
+    const LoadedSettings loaded = loadSettings(SettingsFile(folder + "Kolvara.ini"));
+    EXPECT_TRUE(loaded.record.Modus1);
+    EXPECT_FALSE(loaded.record.Modus2);
+    EXPECT_TRUE(loaded.record.TonAktiv);
+    EXPECT_TRUE(loaded.record.MBoxAktiv);
+    EXPECT_EQ(loaded.record.PathNotDetected, "NotDetected");
+    EXPECT_EQ(loaded.record.Schwelle, "85");
+
+    dir.write("eigen/Kolvara.ini", "[KOLVARA]\nModus1=0\n");
+    ASSERT_TRUE(setUpDataFolder(dir.filePath("eigen") + u'/'));
+    EXPECT_EQ(dir.read("eigen/Kolvara.ini"), QByteArray("[KOLVARA]\nModus1=0\n"));
+}
+
+TEST(DataFolderSetup, FolderThatCannotBeMadeIsReported)
+{
+    TempDir dir;
+    dir.write("datei", "x");
+    QString error;
+    EXPECT_FALSE(setUpDataFolder(dir.filePath("datei/unter") + u'/', &error));
+    EXPECT_TRUE(error.contains("kann nicht angelegt werden"));
+}
+
+TEST(LocalStore, FirstOpenCreatesTheDatabaseAndNumbersFromTheSettingsFile)
+{
+    TempDir dir;
+    ASSERT_TRUE(setUpDataFolder(folderOf(dir)));
+    {
+        LocalStore store(folderOf(dir));
+        ASSERT_TRUE(store.open()) << store.messages().join('\n').toStdString();
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath("AdrData.FDB")));
+        EXPECT_EQ(store.table().rowCount(), 0);
+        TGrundeinstellungen settings;
+        DatabaseSink sink(store, settings);
+        TAdresse adresse;
+        adresse.Firmenbez1 = "Erste GmbH";
+        EXPECT_EQ(sink.storeAddress(adresse), 1);
+        adresse.Firmenbez1 = "Zweite GmbH";
+        EXPECT_EQ(sink.storeAddress(adresse), 2);
+    }
+    LocalStore again(folderOf(dir));
+    ASSERT_TRUE(again.open());
+    ASSERT_EQ(again.table().rowCount(), 2);
+    EXPECT_EQ(again.table().row(1).value(col::FIRMENBEZ1).toString(), "Zweite GmbH");
+}
+
+TEST(LocalStore, ClosedTableMeansCaptureNotStored)
+{
+    TempDir dir;
+    LocalStore store(folderOf(dir));  // never opened
+    TGrundeinstellungen settings;
+    DatabaseSink sink(store, settings);
+    TAdresse adresse;
+    EXPECT_THROW(sink.storeAddress(adresse), CaptureNotStored);
+}
+
+TEST(CaptureWithDatabase, TickStoresIntoTheTableAndKeepsWhatDoesNotFit)
+{
+    TempDir dir;
+    ASSERT_TRUE(setUpDataFolder(folderOf(dir)));
+    LocalStore store(folderOf(dir));
+    ASSERT_TRUE(store.open());
+    TGrundeinstellungen settings = loadSettings(store.settingsFile()).record;
+    TAdresse adresse;
+    FakeClipboard clipboard;
+    RecordingSounds sounds;
+    RecordingView view;
+    DatabaseSink sink(store, settings);
+    CaptureCycle cycle(CaptureContext{settings, adresse, [] { return QString(); }, [] { return false; },
+                                      [](const LineList&) {}, [&dir] { return folderOf(dir); }},
+                       CapturePorts{clipboard, sounds, view, sink});
+
+    clipboard.content = "Musterfirma GmbH\nHauptstraße 5\n10115 Berlin\n";
+    cycle.tick();
+    ASSERT_EQ(store.table().rowCount(), 1);
+    EXPECT_EQ(store.table().row(0).value(col::DATENSATZNR).toInt(), 1);
+    EXPECT_EQ(store.table().row(0).value(col::ORT).toString(), "Berlin");
+    EXPECT_EQ(store.settingsFile().readInt(u"DatensatzNr"), 1);
+
+    // A company line far longer than its column: kept as a file, not lost.
+    clipboard.content = QString(5000, u'X') + "\nHauptstraße 5\n10115 Berlin\n";
+    cycle.tick();
+    EXPECT_EQ(store.table().rowCount(), 1);
+    EXPECT_TRUE(view.status.startsWith("Adresse wurde nicht gespeichert: ")) << view.status.toStdString();
+    EXPECT_EQ(QDir(dir.filePath("NotDetected")).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(clipboard.clears, 2);
+
+    // And the next capture is stored as usual.
+    clipboard.content = "Zweite GmbH\nHauptstraße 6\n10115 Berlin\n";
+    cycle.tick();
+    EXPECT_EQ(store.table().rowCount(), 2);
+}
+
+TEST(ImportCommand, ImportsIntoTheDataFolderNamedByTheEnvironment)
+{
+    TempDir dir;
+    const QString folder = dir.filePath("daten");
+    qputenv("KOLVARA_DATA_DIR", folder.toUtf8());
+    const QString a = dir.write("a.txt", "Musterfirma GmbH\r\nHauptstra\xdf" "e 5\r\n10115 Berlin\r\n");
+    const QString b = dir.write("b.txt", "kein Adresstext");
+    QByteArray in, out, err;
+    QBuffer inBuf(&in), outBuf(&out), errBuf(&err);
+    inBuf.open(QIODevice::ReadOnly);
+    outBuf.open(QIODevice::WriteOnly);
+    errBuf.open(QIODevice::WriteOnly);
+    const int status = runCli({"import", a, b, dir.filePath("fehlt.txt")}, CommandIo{inBuf, outBuf, errBuf});
+    qunsetenv("KOLVARA_DATA_DIR");
+
+    EXPECT_EQ(status, 1);  // one file could not be read
+    const QStringList lines = QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << out.toStdString();
+    EXPECT_EQ(lines[0], a + ": gespeichert als Datensatz 1");
+    EXPECT_TRUE(lines[1].startsWith(b + ": nicht erkannt, abgelegt in " + folder + "/NotDetected/KeineErkennung_"));
+    EXPECT_TRUE(lines[2].contains("konnte nicht gelesen werden: Die Datei existiert nicht."));
+    EXPECT_EQ(lines[3], "3 Dateien: 1 gespeichert, 1 nicht erkannt, 1 nicht gelesen, 0 Fehler");
+    const SettingsFile ini(folder + "/Kolvara.ini");
+    EXPECT_EQ(ini.readInt(u"E"), 1);
+    EXPECT_EQ(ini.readInt(u"F"), 1);
+
+    LocalStore store(folder + u'/');
+    ASSERT_TRUE(store.open());
+    ASSERT_EQ(store.table().rowCount(), 1);
+    EXPECT_EQ(store.table().row(0).value(col::STRASSE).toString(), QString::fromUtf8("Hauptstraße 5"));
+}
