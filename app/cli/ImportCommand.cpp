@@ -1,8 +1,6 @@
 #include "ImportCommand.h"
 
-#include "AppDataFolder.h"
-#include "DataFolderSetup.h"
-#include "LocalStore.h"
+#include "ApplicationStore.h"
 #include "ReadFailure.h"
 #include "SettingsLoad.h"
 #include "TextDecoding.h"
@@ -84,25 +82,13 @@ int runImportCommand(const QStringList& args, const CommandIo& io)
         return ExitUsage;
     }
 
-    const QString dataFolder = prepareAppDataFolder();
-    if (dataFolder.isEmpty()) {
-        io.message(appDataPathErrorMessage());
+    const std::unique_ptr<LocalStore> store = openApplicationStore(io);
+    if (!store)
         return ExitFailure;
-    }
-    QString setupError;
-    if (!setUpDataFolder(dataFolder, &setupError)) {
-        io.message(setupError);
-        return ExitFailure;
-    }
-    LocalStore store(dataFolder);
-    if (!store.open()) {
-        for (const QString& message : store.messages())
-            io.message(message);
-        return ExitFailure;
-    }
-    const LoadedSettings loaded = loadSettings(store.settingsFile());
+    const QString& dataFolder = store->dataFolder();
+    const LoadedSettings loaded = loadSettings(store->settingsFile());
     TGrundeinstellungen settings = loaded.record;
-    DatabaseSink sink(store, settings);
+    DatabaseSink sink(*store, settings);
 
     ImportTotals totals;
     int unreadable = 0;
@@ -130,7 +116,7 @@ int runImportCommand(const QStringList& args, const CommandIo& io)
     }
     if (showProgress)
         io.err.write("\n");
-    store.close();
+    store->close();
     io.out.write(QStringLiteral("%1 Dateien: %2 gespeichert, %3 nicht erkannt, %4 nicht gelesen, %5 Fehler\n")
                      .arg(files.size()).arg(totals.stored).arg(totals.notRecognised).arg(unreadable)
                      .arg(totals.failed).toUtf8());
