@@ -59,6 +59,8 @@ RecogniseSettings settingsFor(const std::optional<QString>& path)
     }
     const LoadedSettings loaded = loadSettings(SettingsFile(*path));
     settings.record = loaded.record;
+    // Nobody is asked anything here: the company facts stay in Info.
+    settings.record.InfoUebernahme = false;
     settings.adrGrpZeichen1 = loaded.adrGrpZeichen1;
     return settings;
 }

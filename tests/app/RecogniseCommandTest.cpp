@@ -121,6 +121,20 @@ TEST(RecogniseCommand, SettingsFileChoosesModes)
     }
 }
 
+TEST(RecogniseCommand, NoInfoPromptAndGroupMarkFromSettings)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("Kolvara.ini");
+    writeFile(ini, "[KOLVARA]\nModus1=1\nInfoUebernahme=1\nAdrGrpZeichen1=Messe\nAdrGrpZeichen2=G2\nDatenquelle=Web\n");
+    const CliRun run = runCommand({"recognise", "--settings", ini}, address + "Mitarbeiter: 25\r\n");
+    ASSERT_EQ(run.objects.size(), 1);
+    const QJsonObject record = run.objects[0]["record"].toObject();
+    EXPECT_EQ(record["Info"].toString(), " AnzMA : 25");
+    EXPECT_EQ(record["AdrGrpzeichen1"].toString(), "Messe");
+    EXPECT_EQ(record["AdrGrpZeichen2"].toString(), "");
+    EXPECT_EQ(record["Datenquelle"].toString(), "");
+}
+
 TEST(RecogniseCommand, BothModesOffGivesRawLines)
 {
     QTemporaryDir dir;

@@ -1,0 +1,381 @@
+// kolvara import killed at random moments: whatever the program reported as
+// stored must be in the database exactly once, record numbers must never be
+// given out twice, and the database and settings file must stay usable.
+//
+// The real program runs as a child process on a data folder of the test's
+// own, and is stopped with SIGKILL, as a crash or a power-off would stop it
+// without any clean-up.
+
+#include "AddressColumns.h"
+#include "LocalStore.h"
+#include "SettingsFile.h"
+#include "SettingsKeys.h"
+#include "QtPrinters.h"
+#include "TempDir.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <random>
+#include <sys/types.h>
+
+using namespace kolvara;
+using namespace kolvara::test;
+
+namespace {
+
+// Qt's SQL drivers need an application object. The embedded engine keeps its
+// locks in a folder of this test run, shared with the child processes.
+class ImportCrashEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "import_crash_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            m_app = std::make_unique<QCoreApplication>(argc, argv);
+        ASSERT_TRUE(m_lockFolder.isValid());
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(m_lockFolder.path()));
+    }
+
+private:
+    std::unique_ptr<QCoreApplication> m_app;
+    QTemporaryDir m_lockFolder;
+};
+
+[[maybe_unused]] const auto* const environment =
+    ::testing::AddGlobalTestEnvironment(new ImportCrashEnvironment);
+
+constexpr int kWaitMs = 60000;
+
+// --- the texts ---------------------------------------------------------
+
+const char* const kStems[] = {"Brandt Werkzeugbau", "Nordwind Logistik", "Hofmann Elektrotechnik",
+                              "Seidel Metallbau", "Krüger Software", "Weber Druck"};
+const char* const kForms[] = {"GmbH", "AG", "GmbH & Co. KG", "KG"};
+const char* const kStreets[] = {"Industriestr.", "Hauptstraße", "Lindenallee", "Am Markt"};
+const char* const kCities[] = {"70173 Stuttgart", "10115 Berlin", "D-04109 Leipzig", "80331 München"};
+
+template <typename T, std::size_t N>
+QString nth(const T (&items)[N], int i)
+{
+    return QString::fromUtf8(items[static_cast<std::size_t>(i) % N]);
+}
+
+// A company line no other file of the run has, so a row can be traced back
+// to its file by FIRMENBEZ1.
+QString companyName(int round, int index)
+{
+    return QStringLiteral("%1 R%2 N%3 %4")
+        .arg(nth(kStems, index), QString::number(round), QString::number(index).rightJustified(3, u'0'),
+             nth(kForms, index / 3));
+}
+
+// Every tenth text is a note recognition rejects, so unrecognised captures
+// (a file and a counter in the settings file) are killed mid-way too.
+bool isNote(int index)
+{
+    return index % 10 == 9;
+}
+
+QString captureText(int round, int index)
+{
+    if (isNote(index))
+        return QStringLiteral("Bitte morgen zurückrufen, Angebot %1-%2\r\n").arg(round).arg(index);
+    QStringList lines{companyName(round, index)};
+    if (index % 2 == 0)
+        lines << (index % 4 == 0 ? QStringLiteral("Frau Erika Mustermann") : QStringLiteral("Herr Dr. Hans Beispiel"));
+    lines << nth(kStreets, index) + u' ' + QString::number(index % 180 + 1) << nth(kCities, index / 2);
+    lines << QStringLiteral("Tel. 0711 %1").arg(100000 + round * 1000 + index);
+    if (index % 3 != 0)
+        lines << QStringLiteral("E-Mail: info@firma-r%1-n%2.de").arg(round).arg(index);
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+// The texts of one round as files; the company of each recognisable file.
+struct TextBatch {
+    QStringList files;
+    QHash<QString, QString> companyOf;
+};
+
+TextBatch writeTexts(const TempDir& dir, int round, int count)
+{
+    TextBatch batch;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("texts/round-%1/text-%2.txt").arg(round).arg(i, 3, 10, QChar(u'0'));
+        const QString path = dir.write(name, captureText(round, i).toUtf8());
+        batch.files << path;
+        if (!isNote(i))
+            batch.companyOf.insert(path, companyName(round, i));
+    }
+    return batch;
+}
+
+// --- the child process -------------------------------------------------
+
+// One `kolvara import` run; its standard output is read line by line as it
+// arrives, as a user watching the screen would see it.
+class ImportProcess {
+public:
+    ImportProcess(const QString& dataFolder, const QStringList& files)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KOLVARA_DATA_DIR"), dataFolder);
+        m_process.setProcessEnvironment(env);
+        m_process.start(QStringLiteral(KOLVARA_BINARY), QStringList{QStringLiteral("import"), QStringLiteral("--")} + files);
+        m_timer.start();
+    }
+
+    ~ImportProcess()
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            kill();
+    }
+
+    bool started() { return m_process.waitForStarted(kWaitMs); }
+    bool running() const { return m_process.state() == QProcess::Running; }
+    qint64 elapsedMs() const { return m_timer.elapsed(); }
+
+    // Reads output until msFromStart have passed since the start or the
+    // program has ended.
+    void readUntil(qint64 msFromStart)
+    {
+        while (running() && elapsedMs() < msFromStart) {
+            m_process.waitForReadyRead(static_cast<int>(std::max<qint64>(1, msFromStart - elapsedMs())));
+            takeLines();
+        }
+    }
+
+    // Reads output until count lines have come or the program has ended.
+    void readUntilLines(int count)
+    {
+        while (running() && m_lines.size() < count && elapsedMs() < kWaitMs) {
+            m_process.waitForReadyRead(1);
+            takeLines();
+        }
+    }
+
+    // Reads output until path exists or the program has ended.
+    void readUntilExists(const QString& path)
+    {
+        while (running() && !QFileInfo::exists(path) && elapsedMs() < kWaitMs) {
+            m_process.waitForReadyRead(1);
+            takeLines();
+        }
+    }
+
+    void kill()
+    {
+        if (running()) {
+            ::kill(static_cast<pid_t>(m_process.processId()), SIGKILL);
+            m_killed = true;
+        }
+        finish();
+    }
+
+    // Waits for the end and takes what is left in the pipe: lines written
+    // before a kill were on the screen.
+    void finish()
+    {
+        m_process.waitForFinished(kWaitMs);
+        takeLines();
+    }
+
+    bool killed() const { return m_killed; }
+    bool exitedNormally() const { return m_process.exitStatus() == QProcess::NormalExit; }
+    int exitCode() const { return m_process.exitCode(); }
+    const QStringList& lines() const { return m_lines; }
+    QString errorOutput() { return QString::fromUtf8(m_process.readAllStandardError()); }
+
+private:
+    void takeLines()
+    {
+        m_pending += m_process.readAllStandardOutput();
+        qsizetype end;
+        while ((end = m_pending.indexOf('\n')) >= 0) {
+            m_lines << QString::fromUtf8(m_pending.left(end));
+            m_pending.remove(0, end + 1);
+        }
+    }
+
+    QProcess m_process;
+    QElapsedTimer m_timer;
+    QByteArray m_pending;
+    QStringList m_lines;
+    bool m_killed = false;
+};
+
+// The files a run reported as stored, with the record number it named.
+QHash<QString, int> reportedStored(const QStringList& lines)
+{
+    static const QRegularExpression stored(QStringLiteral("^(.*): gespeichert als Datensatz (\\d+)$"));
+    QHash<QString, int> numbers;
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch m = stored.match(line);
+        if (m.hasMatch())
+            numbers.insert(m.captured(1), m.captured(2).toInt());
+    }
+    return numbers;
+}
+
+// A run that ended by itself, not by the kill, must have ended well.
+void expectCleanEndIfNotKilled(ImportProcess& run)
+{
+    if (run.killed())
+        return;
+    EXPECT_TRUE(run.exitedNormally());
+    EXPECT_EQ(run.exitCode(), 0) << run.errorOutput().toStdString();
+}
+
+// --- what the data folder must hold ----------------------------------
+
+struct Expectations {
+    // Company of every file ever imported: each may be in the table at most once.
+    QHash<QString, QString> companyOf;
+    // Company and record number of every file reported stored: exactly once, with that number.
+    QHash<QString, int> reportedNumber;
+};
+
+void expectDataFolderConsistent(const QString& dataFolder, const Expectations& expected)
+{
+    LocalStore store(dataFolder);
+    ASSERT_TRUE(store.open()) << "Die Datenbank lässt sich nicht mehr öffnen: "
+                              << store.messages().join(u'\n').toStdString();
+    const AddressTable& table = store.table();
+
+    QSet<int> numbers;
+    QHash<QString, QList<int>> numbersOfCompany;
+    int highest = 0;
+    for (int i = 0; i < table.rowCount(); ++i) {
+        const AddressRow& row = table.row(i);
+        ASSERT_TRUE(row.number().has_value()) << "row " << i << " has no record number";
+        const int number = *row.number();
+        EXPECT_FALSE(numbers.contains(number)) << "record number " << number << " given out twice";
+        numbers.insert(number);
+        highest = std::max(highest, number);
+        numbersOfCompany[row.text(col::FIRMENBEZ1)] << number;
+    }
+
+    const QSet<QString> imported(expected.companyOf.cbegin(), expected.companyOf.cend());
+    for (auto it = numbersOfCompany.cbegin(); it != numbersOfCompany.cend(); ++it) {
+        EXPECT_TRUE(imported.contains(it.key())) << "row of no imported file: " << it.key().toStdString();
+        EXPECT_EQ(it.value().size(), 1) << it.key().toStdString() << " stored " << it.value().size() << " times";
+    }
+    for (auto it = expected.reportedNumber.cbegin(); it != expected.reportedNumber.cend(); ++it) {
+        const QString company = expected.companyOf.value(it.key());
+        EXPECT_EQ(numbersOfCompany.value(company), QList<int>{it.value()})
+            << it.key().toStdString() << " was reported as record " << it.value();
+    }
+    store.close();
+
+    const SettingsFile ini(dataFolder + SettingsFile::fileName());
+    const SettingsValues values = ini.readAll();
+    EXPECT_GE(values.readInt(settingkeys::DatensatzNr, -1), highest) << "DatensatzNr would give out a used number";
+    // The keys written at set-up are still there: the file was not cut short.
+    EXPECT_TRUE(values.readBool(settingkeys::Modus1));
+    EXPECT_EQ(values.readText(settingkeys::Schwelle), QStringLiteral("85"));
+    EXPECT_EQ(values.readText(settingkeys::PathNotDetected), QStringLiteral("NotDetected"));
+}
+
+QString dataFolderIn(const TempDir& dir)
+{
+    return dir.filePath(QStringLiteral("data")) + u'/';
+}
+
+}  // namespace
+
+// The first start creates the database. A kill in the middle of that must not
+// leave a file behind that no later start can open.
+TEST(ImportCrash, KillWhileTheDatabaseIsCreatedLeavesAUsableFolder)
+{
+    for (int delayMs = 0; delayMs <= 150; delayMs += 15) {
+        SCOPED_TRACE(::testing::Message() << "killed " << delayMs << " ms after the settings file appeared");
+        const TempDir dir;
+        const QString dataFolder = dataFolderIn(dir);
+        const TextBatch batch = writeTexts(dir, 0, 3);
+        {
+            ImportProcess first(dataFolder, batch.files.mid(0, 2));
+            ASSERT_TRUE(first.started());
+            first.readUntilExists(dataFolder + SettingsFile::fileName());
+            first.readUntil(first.elapsedMs() + delayMs);
+            first.kill();
+            expectCleanEndIfNotKilled(first);
+        }
+        ImportProcess second(dataFolder, batch.files.mid(2));
+        ASSERT_TRUE(second.started());
+        second.finish();
+        EXPECT_EQ(second.exitCode(), 0) << second.errorOutput().toStdString();
+        EXPECT_EQ(reportedStored(second.lines()).size(), 1) << second.lines().join(u'\n').toStdString();
+    }
+}
+
+// Rounds of a few hundred files in one data folder, each run killed at a
+// random moment from its first milliseconds to the middle of its files.
+TEST(ImportCrash, KilledImportsKeepEveryReportedRowOnceAndNeverReuseANumber)
+{
+    constexpr int kRounds = 5;
+    constexpr int kFilesPerRound = 100;
+    // Where each round's kill falls. The first is timed from the start, so
+    // it lands while the program starts up and creates the database. The
+    // later ones wait for a number of reported files, ever deeper into the
+    // run, and then a few milliseconds more, which puts the kill somewhere
+    // inside the work on the next file however fast the machine is.
+    constexpr int kStartupKillMs = 150;
+    constexpr std::pair<int, int> kLinesBeforeKill[kRounds] = {{0, 0}, {0, 3}, {5, 20}, {20, 40}, {40, 60}};
+    constexpr int kJitterMs = 30;
+    const unsigned seed = 20240611;
+    std::mt19937 rng(seed);
+    auto between = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+
+    const TempDir dir;
+    const QString dataFolder = dataFolderIn(dir);
+    Expectations expected;
+
+    for (int round = 0; round < kRounds; ++round) {
+        const int lines = between(kLinesBeforeKill[round].first, kLinesBeforeKill[round].second);
+        const int delayMs = between(0, round == 0 ? kStartupKillMs : kJitterMs);
+        SCOPED_TRACE(::testing::Message() << "round " << round << ", kill " << delayMs << " ms after " << lines
+                                          << " lines (seed " << seed << ")");
+        const TextBatch batch = writeTexts(dir, round, kFilesPerRound);
+        expected.companyOf.insert(batch.companyOf);
+
+        ImportProcess run(dataFolder, batch.files);
+        ASSERT_TRUE(run.started());
+        run.readUntilLines(lines);
+        run.readUntil(run.elapsedMs() + delayMs);
+        run.kill();
+        EXPECT_TRUE(run.killed()) << "the run ended before the kill";
+        expectCleanEndIfNotKilled(run);
+        expected.reportedNumber.insert(reportedStored(run.lines()));
+    }
+    EXPECT_FALSE(expected.reportedNumber.isEmpty()) << "no round got as far as storing a row";
+
+    expectDataFolderConsistent(dataFolder, expected);
+
+    // The program still works on the folder the kills left behind.
+    const TextBatch last = writeTexts(dir, kRounds, kFilesPerRound);
+    expected.companyOf.insert(last.companyOf);
+    ImportProcess run(dataFolder, last.files);
+    ASSERT_TRUE(run.started());
+    run.finish();
+    EXPECT_EQ(run.exitCode(), 0) << run.errorOutput().toStdString();
+    const QHash<QString, int> stored = reportedStored(run.lines());
+    EXPECT_EQ(stored.size(), last.companyOf.size()) << run.lines().join(u'\n').toStdString();
+    EXPECT_EQ(run.lines().value(run.lines().size() - 1),
+              QStringLiteral("%1 Dateien: %2 gespeichert, %3 nicht erkannt, 0 nicht gelesen, 0 Fehler")
+                  .arg(kFilesPerRound).arg(last.companyOf.size()).arg(kFilesPerRound - last.companyOf.size()));
+    expected.reportedNumber.insert(stored);
+
+    expectDataFolderConsistent(dataFolder, expected);
+}
