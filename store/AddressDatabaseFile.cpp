@@ -3,6 +3,7 @@
 #include "AddressColumns.h"
 #include "FirebirdApi.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,12 +85,32 @@ void createAddressDatabase(const QString& database, const QString& user, const Q
     ensureAddressTable(attachment);
 }
 
+namespace {
+
+// CREATE DATABASE writes the file bit by bit. A process stopped half-way
+// (killed, power cut) would leave a file at the real name that no later start
+// can open, so the database is built under a name of this process and moved
+// to its place only when complete, table and index included. The move never
+// replaces a file: false when another process put its database there first.
+bool createLocalAddressDatabase(const QString& path, const QString& user, const QString& password)
+{
+    const QString building = path + QStringLiteral(".%1.new").arg(QCoreApplication::applicationPid());
+    QFile::remove(building);
+    createAddressDatabase(building, user, password);
+    if (QFile::rename(building, path))
+        return true;
+    QFile::remove(building);
+    if (!QFileInfo::exists(path))
+        throw FirebirdError(QStringLiteral("Die Datenbank %1 kann nicht angelegt werden.").arg(path), {});
+    return false;
+}
+
+}  // namespace
+
 void prepareLocalAddressDatabase(const QString& path, const QString& user, const QString& password)
 {
-    if (!QFileInfo::exists(path)) {
-        createAddressDatabase(path, user, password);
+    if (!QFileInfo::exists(path) && createLocalAddressDatabase(path, user, password))
         return;
-    }
     FirebirdAttachment attachment(path, user, password);
     ensureAddressTable(attachment);
 }
