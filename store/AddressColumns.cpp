@@ -62,10 +62,4 @@ int findColumn(QStringView name)
     return -1;
 }
 
-bool isTextColumn(int column)
-{
-    const ColumnKind kind = columnInfo(column).kind;
-    return kind == ColumnKind::Text || kind == ColumnKind::TextBlob;
-}
-
 }  // namespace kolvara

@@ -60,7 +60,11 @@ QString columnName(int column);
 // The column of that name, upper or mixed case ("DatensatzNr"); -1 if none.
 int findColumn(QStringView name);
 
-bool isTextColumn(int column);
+// Every column but the record number and the moment of storing is text.
+inline bool isTextColumn(int column)
+{
+    return column != col::DATENSATZNR && column != col::UEBERNAHMEDAT;
+}
 
 // The table's name in every statement and message (with a double d).
 inline constexpr const char* kAddressTable = "Addressen";

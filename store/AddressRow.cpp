@@ -2,6 +2,8 @@
 
 #include "StoreError.h"
 
+#include <cstring>
+
 namespace kolvara {
 
 namespace {
@@ -104,6 +106,29 @@ void AddressRow::setStoredAt(const QDateTime& moment)
 {
     m_storedAt = moment;
     markNull(col::UEBERNAHMEDAT, !moment.isValid());
+}
+
+void AddressRow::setTexts(const TextValues& texts)
+{
+    qsizetype total = 0;
+    for (int c = 0; c < col::Count; ++c) {
+        if (isTextColumn(c) && texts[c])
+            total += texts[c]->size();
+    }
+    QByteArray buffer(total, Qt::Uninitialized);
+    qsizetype end = 0;
+    for (int c = 0; c < col::Count; ++c) {
+        if (!isTextColumn(c))
+            continue;
+        const std::optional<QByteArrayView>& text = texts[c];
+        if (text && !text->isEmpty()) {
+            std::memcpy(buffer.data() + end, text->data(), static_cast<std::size_t>(text->size()));
+            end += text->size();
+        }
+        m_textEnds[textSlot(c)] = static_cast<std::uint32_t>(end);
+        markNull(c, !text.has_value());
+    }
+    m_texts = std::move(buffer);
 }
 
 void AddressRow::setUtf8(int column, QByteArrayView bytes)

@@ -40,12 +40,14 @@ public:
     void setValue(int column, const QVariant& value);
 
     // Setters without checks, for values read from the database.
+    // All text columns at once (indexed by column; nothing for NULL, other
+    // columns ignored): one allocation for the whole row.
+    using TextValues = std::array<std::optional<QByteArrayView>, col::Count>;
+    void setTexts(const TextValues& texts);
     void setNull(int column);
     void setNumber(int number);
     void setStoredAt(const QDateTime& moment);
     void setUtf8(int column, QByteArrayView bytes);
-    // Gives back memory reserved while the row was built.
-    void squeeze() { m_texts.squeeze(); }
 
     bool operator==(const AddressRow& other) const = default;
 

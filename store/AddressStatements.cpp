@@ -19,9 +19,29 @@ QString columnList()
     return names.join(QStringLiteral(", "));
 }
 
+// INFO comes inline as VARCHAR when it is short, which saves reading a BLOB
+// for almost every row; only longer ones come as BLOB in the column after.
+constexpr int kInlineInfoBytes = 500;
+
 QString selectStatement()
 {
-    return QStringLiteral("SELECT RDB$DB_KEY, %1 FROM Addressen ORDER BY DatensatzNr").arg(columnList());
+    QStringList names;
+    for (int c = 0; c < col::Count; ++c) {
+        if (c == col::INFO) {
+            names << QStringLiteral("IIF(OCTET_LENGTH(INFO) <= %1, CAST(INFO AS VARCHAR(%1)), NULL)").arg(kInlineInfoBytes)
+                  << QStringLiteral("IIF(OCTET_LENGTH(INFO) > %1, INFO, NULL)").arg(kInlineInfoBytes);
+        } else {
+            names << columnName(c);
+        }
+    }
+    return QStringLiteral("SELECT RDB$DB_KEY, %1 FROM Addressen ORDER BY DatensatzNr").arg(names.join(u", "));
+}
+
+// Position of a column in the select list: after the key, and after the
+// second INFO field.
+int selectField(int column)
+{
+    return column <= col::INFO ? column + 1 : column + 2;
 }
 
 QString insertStatement()
@@ -63,8 +83,15 @@ QByteArray bytesOf(RowKey key)
 AddressRow rowFrom(FirebirdStatement& select, FirebirdTransaction& transaction)
 {
     AddressRow row;
+    AddressRow::TextValues texts;
+    QByteArray longInfo;
     for (int c = 0; c < col::Count; ++c) {
-        const int field = c + 1;
+        const int field = selectField(c);
+        if (c == col::INFO && select.isNull(field) && !select.isNull(field + 1)) {
+            longInfo = select.blobValue(transaction, field + 1);
+            texts[c] = QByteArrayView(longInfo);
+            continue;
+        }
         if (select.isNull(field))
             continue;
         switch (columnInfo(c).kind) {
@@ -75,14 +102,12 @@ AddressRow rowFrom(FirebirdStatement& select, FirebirdTransaction& transaction)
             row.setStoredAt(select.timestampValue(field));
             break;
         case ColumnKind::Text:
-            row.setUtf8(c, select.bytesValue(field));
-            break;
         case ColumnKind::TextBlob:
-            row.setUtf8(c, select.blobValue(transaction, field));
+            texts[c] = select.bytesValue(field);
             break;
         }
     }
-    row.squeeze();
+    row.setTexts(texts);
     return row;
 }
 

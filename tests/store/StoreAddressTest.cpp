@@ -127,6 +127,32 @@ TEST_F(StoreAddressTest, WritesEveryColumnAsTheRecordAndTheSettingsFileHoldIt)
         EXPECT_EQ(store.table->row(0).value(c), expected[c]) << columnName(c).toStdString();
 }
 
+TEST_F(StoreAddressTest, InfoOfEveryLengthReadsBackUnchanged)
+{
+    // Around the length up to which the view reads INFO inline instead of
+    // as a BLOB, in bytes of UTF-8.
+    const QStringList infos{QString(""),
+                            QString(500, u'a'),
+                            QString(501, u'a'),
+                            QString(250, u'ü'),
+                            QStringLiteral("😀").repeated(125) + QStringLiteral("x"),
+                            QStringLiteral("Zeile 1\r\nZeile 2\tTab"),
+                            QString(70000, u'ß')};
+    for (const QString& info : infos) {
+        TAdresse adresse;
+        adresse.Info = info;
+        storeAddress(*store.table, adresse, einstellungen, folder.settings());
+    }
+    store.table->insert();  // INFO stays NULL
+    store.table->post();
+
+    store.reopen();
+    ASSERT_EQ(store.table->rowCount(), infos.size() + 1);
+    for (int i = 0; i < infos.size(); ++i)
+        EXPECT_EQ(store.table->row(i).value(col::INFO).toString(), infos[i]) << "row " << i;
+    EXPECT_TRUE(store.table->row(infos.size()).isNull(col::INFO));
+}
+
 TEST_F(StoreAddressTest, NumbersGoOnFromTheCounterAcrossRestartsAndAfterItIsSetByHand)
 {
     EXPECT_EQ(storeCompany("A"), 1);
