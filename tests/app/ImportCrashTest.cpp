@@ -243,7 +243,7 @@ void expectCleanEndIfNotKilled(ImportProcess& run)
 struct Expectations {
     // Company of every file ever imported: each may be in the table at most once.
     QHash<QString, QString> companyOf;
-    // Company and record number of every file reported stored: exactly once, with that number.
+    // Record number of every file reported stored: its company exactly once, under that number.
     QHash<QString, int> reportedNumber;
 };
 
