@@ -49,6 +49,11 @@ SettingsValues SettingsFile::readAll() const
 
 void SettingsFile::writeText(QStringView key, QStringView value) const
 {
+    writeTexts({{key.toString(), value.toString()}});
+}
+
+void SettingsFile::writeTexts(const QList<std::pair<QString, QString>>& values) const
+{
     const QFileInfo info(m_path);
     IniDocument document;
     TextEncoding encoding = TextEncoding::Utf8;
@@ -64,7 +69,8 @@ void SettingsFile::writeText(QStringView key, QStringView value) const
     } else if (!info.absoluteDir().exists() && !QDir().mkpath(info.absolutePath())) {
         throw SettingsWriteError(m_path, QStringLiteral("cannot create the folder"));
     }
-    document.setValue(sectionName(), key, value);
+    for (const auto& [key, value] : values)
+        document.setValue(sectionName(), key, value);
     if (!writeFileAtomically(m_path, encodeText(document.toString(), encoding), &reason))
         throw SettingsWriteError(m_path, reason);
 }

@@ -72,6 +72,9 @@ public:
     int readInt(QStringView key, int def = 0) const { return readAll().readInt(key, def); }
 
     void writeText(QStringView key, QStringView value) const;
+    // Several keys in one write, in the given order: all or none reach the
+    // disk.
+    void writeTexts(const QList<std::pair<QString, QString>>& values) const;
     // Written as "1" or "0".
     void writeBool(QStringView key, bool value) const;
     // Written in decimal.

@@ -23,8 +23,8 @@ QString updateRecognitionRate(const SettingsFile& settings, bool recognised)
         e = qMin<qint64>(e + 1, std::numeric_limits<int>::max());
     else
         f = qMin<qint64>(f + 1, std::numeric_limits<int>::max());
-    settings.writeInt(u"E", int(e));
-    settings.writeInt(u"F", int(f));
+    // Both counters in one write, so they never disagree after a crash.
+    settings.writeTexts({{QStringLiteral("E"), QString::number(e)}, {QStringLiteral("F"), QString::number(f)}});
     return recognitionRateText(int(e), int(f));
 }
 

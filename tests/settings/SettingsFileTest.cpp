@@ -342,3 +342,12 @@ TEST_F(SettingsFileTest, FolderInPlaceOfTheFileGivesTheError)
 }
 
 }  // namespace
+
+TEST(SettingsFileWriteTexts, WritesSeveralKeysInOneGo)
+{
+    kolvara::test::TempDir dir;
+    dir.write("Kolvara.ini", "; Kommentar\n[KOLVARA]\nE=4\n[ANDERE]\nF=9\n");
+    const kolvara::SettingsFile ini(dir.filePath("Kolvara.ini"));
+    ini.writeTexts({{"E", "5"}, {"F", "1"}});
+    EXPECT_EQ(dir.read("Kolvara.ini"), QByteArray("; Kommentar\n[KOLVARA]\nE=5\nF=1\n[ANDERE]\nF=9\n"));
+}
