@@ -2,42 +2,43 @@
 
 namespace kolvara {
 
-// Widths leave room for every line seen in real captures. They matter for
-// speed as well: Firebird moves each row at its declared width, and UTF8
-// reserves four bytes per character, so the sum of the widths decides how
-// fast the whole table loads. INFO is a text BLOB: it may be long and is
-// never grouped or compared.
+// Widths leave room for the lines of real address blocks, and no more: the
+// client library moves every row at the declared width of all its columns,
+// four bytes per character in UTF8, so the sum of the widths decides how fast
+// the table view loads (100,000 rows). A longer value is refused with a
+// reason, never cut. INFO is a text BLOB: it may be long and is never grouped
+// or compared.
 const std::array<ColumnInfo, col::Count>& addressColumns()
 {
     static const std::array<ColumnInfo, col::Count> columns{{
         {"DATENSATZNR", ColumnKind::Integer, 0},
-        {"FIRMENBEZ1", ColumnKind::Text, 250},
-        {"FIRMENBEZ2", ColumnKind::Text, 250},
-        {"FIRMENBEZ3", ColumnKind::Text, 250},
-        {"ANSPRECHPARTNER1", ColumnKind::Text, 250},
-        {"ANREDE_AP1", ColumnKind::Text, 100},
+        {"FIRMENBEZ1", ColumnKind::Text, 200},
+        {"FIRMENBEZ2", ColumnKind::Text, 200},
+        {"FIRMENBEZ3", ColumnKind::Text, 200},
+        {"ANSPRECHPARTNER1", ColumnKind::Text, 200},
+        {"ANREDE_AP1", ColumnKind::Text, 50},
         {"TITEL_AP1", ColumnKind::Text, 100},
-        {"ANSPRECHPARTNER2", ColumnKind::Text, 250},
-        {"ANREDE_AP2", ColumnKind::Text, 100},
+        {"ANSPRECHPARTNER2", ColumnKind::Text, 200},
+        {"ANREDE_AP2", ColumnKind::Text, 50},
         {"TITEL_AP2", ColumnKind::Text, 100},
-        {"STRASSE", ColumnKind::Text, 250},
-        {"PLZ", ColumnKind::Text, 100},
-        {"ORT", ColumnKind::Text, 250},
+        {"STRASSE", ColumnKind::Text, 200},
+        {"PLZ", ColumnKind::Text, 50},
+        {"ORT", ColumnKind::Text, 200},
         {"LAND", ColumnKind::Text, 100},
         {"TELEFON", ColumnKind::Text, 100},
         {"FAX", ColumnKind::Text, 100},
-        {"EMAIL", ColumnKind::Text, 250},
-        {"INTERNET", ColumnKind::Text, 500},
-        {"ADRGRPZEICHEN1", ColumnKind::Text, 250},
-        {"ADRGRPZEICHEN2", ColumnKind::Text, 250},
+        {"EMAIL", ColumnKind::Text, 200},
+        {"INTERNET", ColumnKind::Text, 300},
+        {"ADRGRPZEICHEN1", ColumnKind::Text, 100},
+        {"ADRGRPZEICHEN2", ColumnKind::Text, 100},
         {"INFO", ColumnKind::TextBlob, 0},
-        {"DATENQUELLE", ColumnKind::Text, 250},
+        {"DATENQUELLE", ColumnKind::Text, 200},
         {"UEBERNAHMEDAT", ColumnKind::Timestamp, 0},
-        {"ANREDE", ColumnKind::Text, 100},
+        {"ANREDE", ColumnKind::Text, 50},
         {"TITEL", ColumnKind::Text, 100},
-        {"VORNAME", ColumnKind::Text, 250},
-        {"NAME", ColumnKind::Text, 250},
-        {"HAUSNUMMER", ColumnKind::Text, 100},
+        {"VORNAME", ColumnKind::Text, 200},
+        {"NAME", ColumnKind::Text, 200},
+        {"HAUSNUMMER", ColumnKind::Text, 50},
     }};
     return columns;
 }

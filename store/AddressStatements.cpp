@@ -21,7 +21,7 @@ QString columnList()
 
 // INFO comes inline as VARCHAR when it is short, which saves reading a BLOB
 // for almost every row; only longer ones come as BLOB in the column after.
-constexpr int kInlineInfoBytes = 500;
+constexpr int kInlineInfoBytes = 250;
 
 QString selectStatement()
 {

@@ -331,7 +331,6 @@ void FirebirdStatement::bindBytes(int index, QByteArray bytes, short characterSe
     XSQLVAR& var = input(index);
     Slot& slot = m_in.cells[static_cast<std::size_t>(index)];
     slot.bytes = std::move(bytes);
-    slot.bytes.detach();
     slot.indicator = 0;
     if (blobParameter) {
         // The BLOB is written when the statement runs, in its transaction.
@@ -347,7 +346,8 @@ void FirebirdStatement::bindBytes(int index, QByteArray bytes, short characterSe
     var.sqltype = SQL_TEXT | 1;
     var.sqlsubtype = characterSet;
     var.sqllen = static_cast<ISC_SHORT>(slot.bytes.size());
-    var.sqldata = slot.bytes.data();
+    // Firebird only reads input data; no need for a copy of its own.
+    var.sqldata = const_cast<char*>(slot.bytes.constData());
 }
 
 void FirebirdStatement::writeBlobParameters(FirebirdTransaction& transaction)

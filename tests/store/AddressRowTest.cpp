@@ -73,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"NullStringIsEmptyText", col::FIRMENBEZ2, QString(), false, ""},
         ValueCase{"InvalidVariantIsNull", col::FIRMENBEZ2, QVariant(), true, ""},
         ValueCase{"TextIsKeptUntrimmed", col::ANREDE_AP1, QString("Herr "), false, "Herr "},
-        ValueCase{"FullWidthFits", col::FIRMENBEZ1, textOfLength(250), false, textOfLength(250)},
-        ValueCase{"WidthCountsCharactersNotUtf16Units", col::FIRMENBEZ1, textOfLength(250, "😀"), false,
-                  textOfLength(250, "😀")},
+        ValueCase{"FullWidthFits", col::FIRMENBEZ1, textOfLength(200), false, textOfLength(200)},
+        ValueCase{"WidthCountsCharactersNotUtf16Units", col::FIRMENBEZ1, textOfLength(200, "😀"), false,
+                  textOfLength(200, "😀")},
         ValueCase{"InfoHasNoWidth", col::INFO, textOfLength(100000, "ü"), false, textOfLength(100000, "ü")},
         ValueCase{"NumberFromText", col::DATENSATZNR, QString(" 42 "), false, "42"},
         ValueCase{"NumberFromInt", col::DATENSATZNR, 7, false, "7"},
@@ -115,9 +115,9 @@ TEST_P(AddressRowRefusedTest, RefusesWithAGermanReasonAndKeepsTheOldValue)
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddressRowRefusedTest,
     ::testing::Values(
-        RefusedCase{"TextOneOverWidth", col::FIRMENBEZ1, textOfLength(251),
-                    "Der Text für FIRMENBEZ1 ist mit 251 Zeichen zu lang; die Spalte fasst höchstens 250 Zeichen."},
-        RefusedCase{"EmojiOneOverWidth", col::PLZ, textOfLength(101, "😀"), "PLZ ist mit 101 Zeichen"},
+        RefusedCase{"TextOneOverWidth", col::FIRMENBEZ1, textOfLength(201),
+                    "Der Text für FIRMENBEZ1 ist mit 201 Zeichen zu lang; die Spalte fasst höchstens 200 Zeichen."},
+        RefusedCase{"EmojiOneOverWidth", col::PLZ, textOfLength(51, "😀"), "PLZ ist mit 51 Zeichen"},
         RefusedCase{"NumberNotANumber", col::DATENSATZNR, QString("zwölf"), "ist keine gültige Datensatznummer"},
         RefusedCase{"MomentNotAMoment", col::UEBERNAHMEDAT, QString("morgen"), "kein gültiges Datum"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -258,7 +258,7 @@ TEST_F(AddressTableTest, ModelFollowsTheTableAndWritesEditsAtOnce)
     EXPECT_TRUE(model.setData(model.index(2, col::EMAIL), QStringLiteral("a@b.de")));
     EXPECT_EQ(column(col::EMAIL, true), QStringList({"", "", "a@b.de"}));
 
-    EXPECT_FALSE(model.setData(model.index(1, col::PLZ), QString(101, u'1')));
+    EXPECT_FALSE(model.setData(model.index(1, col::PLZ), QString(51, u'1')));
     ASSERT_EQ(refused.size(), 1);
     EXPECT_TRUE(refused[0][0].toString().contains(QStringLiteral("PLZ")));
     EXPECT_EQ(model.data(model.index(1, col::PLZ)).toString(), QString());

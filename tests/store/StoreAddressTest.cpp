@@ -132,10 +132,11 @@ TEST_F(StoreAddressTest, InfoOfEveryLengthReadsBackUnchanged)
     // Around the length up to which the view reads INFO inline instead of
     // as a BLOB, in bytes of UTF-8.
     const QStringList infos{QString(""),
-                            QString(500, u'a'),
-                            QString(501, u'a'),
-                            QString(250, u'ü'),
-                            QStringLiteral("😀").repeated(125) + QStringLiteral("x"),
+                            QString(250, u'a'),
+                            QString(251, u'a'),
+                            QString(125, u'ü'),
+                            QStringLiteral("😀").repeated(62) + QStringLiteral("xy"),
+                            QStringLiteral("😀").repeated(62) + QStringLiteral("xyz"),
                             QStringLiteral("Zeile 1\r\nZeile 2\tTab"),
                             QString(70000, u'ß')};
     for (const QString& info : infos) {
@@ -194,13 +195,13 @@ TEST_F(StoreAddressTest, SameAddressTwiceGivesTwoRows)
 TEST_F(StoreAddressTest, ValueTooLongIsRefusedBeforeANumberIsGivenOut)
 {
     TAdresse adresse;
-    adresse.Ort = QString(251, u'x');
+    adresse.Ort = QString(201, u'x');
     try {
         storeAddress(*store.table, adresse, einstellungen, folder.settings());
         FAIL() << "stored";
     } catch (const StoreError& error) {
         EXPECT_EQ(error.message(), QStringLiteral("Die Adresse konnte nicht gespeichert werden: Der Text für ORT ist "
-                                                  "mit 251 Zeichen zu lang; die Spalte fasst höchstens 250 Zeichen."));
+                                                  "mit 201 Zeichen zu lang; die Spalte fasst höchstens 200 Zeichen."));
     }
     EXPECT_EQ(store.table->rowCount(), 0);
     EXPECT_EQ(store.table->pendingCount(), 0);
