@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -168,6 +170,39 @@ TEST(AddressDatabaseConnect, SecondProcessGetsAClearMessageWhileTheFirstHoldsThe
     holder.closeWriteChannel();
     ASSERT_TRUE(holder.waitForFinished(30000));
     EXPECT_TRUE(database.connectLocal(folder.path()).connected);
+}
+
+// Normal users cannot write the engine's shared default lock folder; every
+// process of the program uses the user's own runtime folder instead, unless
+// FIREBIRD_LOCK names one.
+TEST(AddressDatabaseConnect, EngineLocksGoToTheUsersOwnFolder)
+{
+    const DataFolder folder;
+    const DataFolder runtime;
+    const DataFolder chosen;
+    for (const bool environmentNamesOne : {false, true}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("FIREBIRD_LOCK"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        if (environmentNamesOne)
+            environment.insert(QStringLiteral("FIREBIRD_LOCK"), chosen.path());
+        QProcess holder;
+        holder.setProcessEnvironment(environment);
+        holder.start(QStringLiteral(KOLVARA_HOLD_DATABASE), {folder.path()});
+        ASSERT_TRUE(holder.waitForReadyRead(30000));
+        EXPECT_EQ(holder.readLine().trimmed(), "verbunden");
+
+        const QString own = runtime.path() + QStringLiteral("kolvara-firebird");
+        const QString used = environmentNamesOne ? chosen.path() : own;
+        EXPECT_FALSE(QDir(used).entryList(QDir::Files).isEmpty()) << used.toStdString();
+        if (!environmentNamesOne) {
+            const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+            EXPECT_EQ(QFileInfo(own).permissions() & others, QFile::Permissions());
+        }
+        holder.closeWriteChannel();
+        ASSERT_TRUE(holder.waitForFinished(30000));
+    }
 }
 
 }  // namespace
