@@ -37,6 +37,11 @@ QString numberText(const AddressRow& row)
     return number ? QStringLiteral("Nr. %1").arg(*number) : QStringLiteral("ohne Nummer");
 }
 
+StoreError openFailed(const QString& reason)
+{
+    return StoreError(QStringLiteral("Die Tabelle 'Addressen' konnte nicht geöffnet werden!\r\nFehlermeldung: ") + reason);
+}
+
 bool numberBefore(const std::optional<int>& a, const std::optional<int>& b)
 {
     // NULL first, as the database orders it.
@@ -54,8 +59,7 @@ AddressTable::~AddressTable() = default;
 void AddressTable::open(const AddressDatabase& database)
 {
     if (!database.isOpen())
-        throw StoreError(QStringLiteral("Die Tabelle 'Addressen' konnte nicht geöffnet werden!\r\n"
-                                        "Fehlermeldung: Es besteht keine Verbindung zur Datenbank."));
+        throw openFailed(QStringLiteral("Es besteht keine Verbindung zur Datenbank."));
     emit aboutToReset();
     clear();
     try {
@@ -64,8 +68,7 @@ void AddressTable::open(const AddressDatabase& database)
     } catch (const FirebirdError& error) {
         clear();
         emit resetDone();
-        throw StoreError(QStringLiteral("Die Tabelle 'Addressen' konnte nicht geöffnet werden!\r\nFehlermeldung: ")
-                         + error.message());
+        throw openFailed(error.message());
     }
     m_state = State::Browse;
     m_current = m_rows.empty() ? -1 : 0;
@@ -118,8 +121,7 @@ ApplyResult AddressTable::reload()
         m_rows.clear();
         m_current = -1;
         emit resetDone();
-        throw StoreError(QStringLiteral("Die Tabelle 'Addressen' konnte nicht geöffnet werden!\r\nFehlermeldung: ")
-                         + error.message());
+        throw openFailed(error.message());
     }
     m_current = m_rows.empty() ? -1 : qBound(0, m_current, rowCount() - 1);
     emit resetDone();

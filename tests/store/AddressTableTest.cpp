@@ -122,6 +122,24 @@ TEST(AddressTableEmpty, EditingOnAnEmptyTableStoresANewNumberedRow)
     EXPECT_TRUE(rows[0][col::UEBERNAHMEDAT].isNull());
 }
 
+TEST(AddressTableOpen, TableWithoutAColumnIsReportedAndStaysClosed)
+{
+    DataFolder folder;
+    OpenStore store(folder);
+    store.table->close();
+    test::execSql(store.database->connection(), QStringLiteral("ALTER TABLE Addressen DROP HAUSNUMMER"));
+    try {
+        store.table->open(*store.database);
+        FAIL() << "opened";
+    } catch (const StoreError& error) {
+        EXPECT_TRUE(error.message().startsWith(
+            QStringLiteral("Die Tabelle 'Addressen' konnte nicht geöffnet werden!\r\nFehlermeldung: ")));
+        EXPECT_TRUE(error.message().contains(QStringLiteral("HAUSNUMMER"))) << error.message().toStdString();
+    }
+    EXPECT_FALSE(store.table->isOpen());
+    EXPECT_EQ(store.table->rowCount(), 0);
+}
+
 class PendingChangesTest : public AddressTableTest {
 protected:
     void SetUp() override
