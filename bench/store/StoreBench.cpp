@@ -135,6 +135,48 @@ double elapsedMs(const std::chrono::steady_clock::time_point& start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Runs first, so that the peak memory is not that of the stores before.
+long kilobytesOf(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0)
+            return std::stol(line.substr(key.size()));
+    }
+    return 0;
+}
+
+void resetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void BM_OpenTable(benchmark::State& state)
+{
+    Fixture& f = fixture(static_cast<int>(state.range(0)));
+    double peakMb = 0;
+    double deltaMb = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        AddressTable table;
+        resetPeakMemory();
+        const long before = kilobytesOf("VmRSS");
+        const auto start = std::chrono::steady_clock::now();
+        table.open(f.database);
+        state.SetIterationTime(elapsedMs(start) / 1000.0);
+        const long peak = kilobytesOf("VmHWM");
+        peakMb = std::max(peakMb, peak / 1024.0);
+        deltaMb = std::max(deltaMb, (peak - before) / 1024.0);
+        rows = table.rowCount();
+    }
+    state.counters["rows"] = rows;
+    state.counters["peak_rss_MB"] = peakMb;
+    state.counters["peak_rss_growth_MB"] = deltaMb;
+}
+BENCHMARK(BM_OpenTable)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // One store through the table view (insert, post, apply) interleaved with a
 // bare INSERT + COMMIT, so both meet the same disk; and the whole store
 // operation with its reads and writes of the settings file.
@@ -184,46 +226,6 @@ void BM_Store(benchmark::State& state)
 }
 BENCHMARK(BM_Store)->Arg(0)->Arg(100000)->Iterations(300)->Unit(benchmark::kMillisecond);
 
-long kilobytesOf(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0)
-            return std::stol(line.substr(key.size()));
-    }
-    return 0;
-}
-
-void resetPeakMemory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-void BM_OpenTable(benchmark::State& state)
-{
-    Fixture& f = fixture(static_cast<int>(state.range(0)));
-    double peakMb = 0;
-    double deltaMb = 0;
-    int rows = 0;
-    for (auto _ : state) {
-        AddressTable table;
-        resetPeakMemory();
-        const long before = kilobytesOf("VmRSS");
-        const auto start = std::chrono::steady_clock::now();
-        table.open(f.database);
-        state.SetIterationTime(elapsedMs(start) / 1000.0);
-        const long peak = kilobytesOf("VmHWM");
-        peakMb = std::max(peakMb, peak / 1024.0);
-        deltaMb = std::max(deltaMb, (peak - before) / 1024.0);
-        rows = table.rowCount();
-    }
-    state.counters["rows"] = rows;
-    state.counters["peak_rss_MB"] = peakMb;
-    state.counters["peak_rss_growth_MB"] = deltaMb;
-}
-BENCHMARK(BM_OpenTable)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kolvara
