@@ -135,7 +135,6 @@ double elapsedMs(const std::chrono::steady_clock::time_point& start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Runs first, so that the peak memory is not that of the stores before.
 long kilobytesOf(const char* field)
 {
     std::ifstream status("/proc/self/status");
@@ -153,6 +152,7 @@ void resetPeakMemory()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+// Registered first, so that the peak memory is not that of the stores.
 void BM_OpenTable(benchmark::State& state)
 {
     Fixture& f = fixture(static_cast<int>(state.range(0)));
