@@ -7,6 +7,7 @@
 // without any clean-up.
 
 #include "AddressColumns.h"
+#include "DatabaseTestEnvironment.h"
 #include "LocalStore.h"
 #include "SettingsFile.h"
 #include "SettingsKeys.h"
@@ -34,28 +35,7 @@ using namespace kolvara::test;
 
 namespace {
 
-// Qt's SQL drivers need an application object. The embedded engine keeps its
-// locks in a folder of this test run, shared with the child processes.
-class ImportCrashEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "import_crash_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            m_app = std::make_unique<QCoreApplication>(argc, argv);
-        ASSERT_TRUE(m_lockFolder.isValid());
-        qputenv("FIREBIRD_LOCK", QFile::encodeName(m_lockFolder.path()));
-    }
-
-private:
-    std::unique_ptr<QCoreApplication> m_app;
-    QTemporaryDir m_lockFolder;
-};
-
-[[maybe_unused]] const auto* const environment =
-    ::testing::AddGlobalTestEnvironment(new ImportCrashEnvironment);
+[[maybe_unused]] const auto* const environment = registerDatabaseTestEnvironment();
 
 constexpr int kWaitMs = 60000;
 

@@ -6,6 +6,7 @@
 #include "CaptureFakes.h"
 #include "Cli.h"
 #include "DataFolderSetup.h"
+#include "DatabaseTestEnvironment.h"
 #include "LocalStore.h"
 #include "SettingsLoad.h"
 #include "TempDir.h"
@@ -19,6 +20,8 @@ using namespace kolvara;
 using namespace kolvara::test;
 
 namespace {
+
+[[maybe_unused]] const auto* const environment = registerDatabaseTestEnvironment();
 
 QString folderOf(const TempDir& dir)
 {

@@ -1,5 +1,7 @@
 #include "StoreFixture.h"
 
+#include "DatabaseTestEnvironment.h"
+
 #include "AddressColumns.h"
 #include "StoreAddress.h"
 
@@ -16,27 +18,7 @@ namespace kolvara::test {
 
 namespace {
 
-// Qt's SQL drivers need an application object; the embedded engine gets a
-// lock folder of this test run instead of the user's own.
-class StoreEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "store_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            m_app = std::make_unique<QCoreApplication>(argc, argv);
-        ASSERT_TRUE(m_lockFolder.isValid());
-        qputenv("FIREBIRD_LOCK", QFile::encodeName(m_lockFolder.path()));
-    }
-
-private:
-    std::unique_ptr<QCoreApplication> m_app;
-    QTemporaryDir m_lockFolder;
-};
-
-[[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new StoreEnvironment);
+[[maybe_unused]] const auto* const environment = registerDatabaseTestEnvironment();
 
 }  // namespace
 
