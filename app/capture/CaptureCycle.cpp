@@ -76,7 +76,7 @@ void CaptureCycle::reportNotStored(const QString& reason)
     if (m_context.settings.TonAktiv)
         m_ports.sounds.tone(100, 200);
     const QString path = saveUnrecognised();
-    m_ports.view.setStatusText(QStringLiteral("Adresse wurde nicht gespeichert: %1 Der Text liegt in %2").arg(reason, path));
+    m_ports.view.setStatusText(QStringLiteral("%1 Der Text liegt in %2").arg(reason, path));
 }
 
 QString CaptureCycle::saveUnrecognised()

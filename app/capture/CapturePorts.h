@@ -47,7 +47,8 @@ public:
 
 // A capture that cannot be stored, for a reason that trying again would not
 // mend (the table is not open, a value does not fit its column). The reason
-// is German and meant for the status bar.
+// is a German sentence saying the address was not stored and why, meant for
+// the status bar.
 class CaptureNotStored : public std::runtime_error {
 public:
     explicit CaptureNotStored(const QString& reason) : std::runtime_error(reason.toStdString()), m_reason(reason) {}

@@ -167,11 +167,13 @@ TEST_F(CaptureCycleTest, InfoPromptAnswerIsStored)
 
 TEST_F(CaptureCycleTest, CaptureThatCannotBeStoredIsKeptAsAFile)
 {
-    sink.failWith = [](const TAdresse&) { throw CaptureNotStored("Die Adresstabelle ist nicht geöffnet."); };
+    sink.failWith = [](const TAdresse&) { throw CaptureNotStored("Die Adresse konnte nicht gespeichert werden: Die Tabelle ist nicht geöffnet."); };
     clipboard.content = address;
     cycle.tick();
     ASSERT_EQ(unrecognisedFiles().size(), 1);
-    EXPECT_TRUE(view.status.startsWith("Adresse wurde nicht gespeichert: Die Adresstabelle ist nicht geöffnet."));
+    EXPECT_TRUE(view.status.startsWith("Die Adresse konnte nicht gespeichert werden: Die Tabelle ist nicht geöffnet. "
+                                       "Der Text liegt in " + data.path() + "/NotDetected/KeineErkennung_"))
+        << view.status.toStdString();
     EXPECT_EQ(clipboard.clears, 1);
     cycle.tick();  // nothing left to fail with
     EXPECT_EQ(unrecognisedFiles().size(), 1);

@@ -117,7 +117,8 @@ TEST(CaptureWithDatabase, TickStoresIntoTheTableAndKeepsWhatDoesNotFit)
     clipboard.content = QString(5000, u'X') + "\nHauptstraße 5\n10115 Berlin\n";
     cycle.tick();
     EXPECT_EQ(store.table().rowCount(), 1);
-    EXPECT_TRUE(view.status.startsWith("Adresse wurde nicht gespeichert: ")) << view.status.toStdString();
+    EXPECT_TRUE(view.status.startsWith("Die Adresse konnte nicht gespeichert werden: ")) << view.status.toStdString();
+    EXPECT_TRUE(view.status.contains("Der Text liegt in ")) << view.status.toStdString();
     EXPECT_EQ(QDir(dir.filePath("NotDetected")).entryList(QDir::Files).size(), 1);
     EXPECT_EQ(clipboard.clears, 2);
 
