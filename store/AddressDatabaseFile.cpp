@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 namespace kolvara {
@@ -88,6 +90,21 @@ void createAddressDatabase(const QString& database, const QString& user, const Q
 
 namespace {
 
+// Half-built databases of processes that no longer run (killed while they
+// created the database) are of no use to anyone.
+void removeAbandonedBuilds(const QString& path)
+{
+    const QFileInfo target(path);
+    const QDir folder = target.absoluteDir();
+    const QString prefix = target.fileName() + u'.';
+    for (const QString& name : folder.entryList({prefix + QStringLiteral("*.new")}, QDir::Files)) {
+        bool isNumber = false;
+        const qint64 pid = name.mid(prefix.size()).chopped(4).toLongLong(&isNumber);
+        if (isNumber && pid > 0 && ::kill(pid_t(pid), 0) == -1 && errno == ESRCH)
+            QFile::remove(folder.filePath(name));
+    }
+}
+
 // CREATE DATABASE writes the file bit by bit. A process stopped half-way
 // (killed, power cut) would leave a file at the real name that no later start
 // can open, so the database is built under a name of this process and moved
@@ -110,6 +127,7 @@ bool createLocalAddressDatabase(const QString& path, const QString& user, const 
 
 void prepareLocalAddressDatabase(const QString& path, const QString& user, const QString& password)
 {
+    removeAbandonedBuilds(path);
     if (!QFileInfo::exists(path) && createLocalAddressDatabase(path, user, password))
         return;
     FirebirdAttachment attachment(path, user, password);

@@ -297,6 +297,8 @@ TEST(ImportCrash, KillWhileTheDatabaseIsCreatedLeavesAUsableFolder)
         second.finish();
         EXPECT_EQ(second.exitCode(), 0) << second.errorOutput().toStdString();
         EXPECT_EQ(reportedStored(second.lines()).size(), 1) << second.lines().join(u'\n').toStdString();
+        // What the killed process had half built is cleared away.
+        EXPECT_EQ(QDir(dataFolder).entryList({QStringLiteral("*.new")}, QDir::Files), QStringList());
     }
 }
 
