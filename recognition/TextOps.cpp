@@ -75,9 +75,9 @@ QString asciiUpper(QStringView text)
     return result;
 }
 
-bool keywordTest(QStringView line, QStringView keyword)
+qsizetype keywordPosition(QStringView line, QStringView keyword)
 {
-    return indexOfAsciiFolded(line, keyword) >= 0;
+    return indexOfAsciiFolded(line, keyword) + 1;
 }
 
 qsizetype positionOf(QStringView needle, QStringView text)

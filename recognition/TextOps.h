@@ -24,8 +24,11 @@ inline bool isTrimSpace(QChar c) { return c.unicode() <= 32; }
 // Changes only a..z; umlauts and ß stay as they are.
 QString asciiUpper(QStringView text);
 
+// 1-based position of the keyword in the line, ignoring the case of a..z
+// only; 0 when it does not occur.
+qsizetype keywordPosition(QStringView line, QStringView keyword);
 // True when the line contains the keyword, ignoring the case of a..z only.
-bool keywordTest(QStringView line, QStringView keyword);
+inline bool keywordTest(QStringView line, QStringView keyword) { return keywordPosition(line, keyword) > 0; }
 
 // 1-based position of the first exact occurrence of needle in text; 0 if absent.
 qsizetype positionOf(QStringView needle, QStringView text);

@@ -58,13 +58,6 @@ constexpr FactPass factPasses[] = {
     {u"GF", u" GF "},
 };
 
-// Index of the keyword in the line with a..z folded, or -1.
-qsizetype foldedIndex(QStringView line, QStringView keyword)
-{
-    const QString upperLine = asciiUpper(line);
-    return upperLine.indexOf(asciiUpper(keyword));
-}
-
 }  // namespace
 
 void collectCompanyFacts(const LineList& lines, TAdresse& adresse)
@@ -75,11 +68,11 @@ void collectCompanyFacts(const LineList& lines, TAdresse& adresse)
             continue;
         const QStringView keyword(factPasses[pass].keyword);
         for (const QString& line : lines.lines()) {
-            if (!keywordTest(line, keyword))
+            const qsizetype p = keywordPosition(line, keyword);
+            if (p == 0)
                 continue;
-            const qsizetype at = foldedIndex(line, keyword);
             adresse.Info += QStringView(factPasses[pass].label);
-            adresse.Info += trimmedView(QStringView(line).sliced(at + keyword.size()));
+            adresse.Info += trimmedView(QStringView(line).sliced(p - 1 + keyword.size()));
         }
     }
 }

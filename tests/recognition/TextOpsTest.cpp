@@ -23,6 +23,14 @@ TEST(TextOps, KeywordTestFoldsOnlyAsciiLetters)
             << QString::fromUtf16(c.line).toStdString();
 }
 
+TEST(TextOps, KeywordPositionIsOneBasedAndFoldsOnlyAscii)
+{
+    EXPECT_EQ(keywordPosition(u"Langfeld 3", u"gf"), 4);
+    EXPECT_EQ(keywordPosition(u"Zur FIRMENGRüNDUNG", u"Firmengründung"), 5);
+    EXPECT_EQ(keywordPosition(u"Gründung", u"GRÜNDUNG"), 0);
+    EXPECT_EQ(asciiUpper(u"straße äb"), QStringLiteral("STRAßE äB"));
+}
+
 TEST(TextOps, PositionSearchIsExactAndOneBased)
 {
     EXPECT_EQ(positionOf(u"Herr", u"Herrmann"), 1);
