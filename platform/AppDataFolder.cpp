@@ -1,4 +1,4 @@
-#include "AppDataFolder.h"
+#include "platform/AppDataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

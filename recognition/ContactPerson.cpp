@@ -1,6 +1,6 @@
-#include "ContactPerson.h"
+#include "recognition/ContactPerson.h"
 
-#include "TextOps.h"
+#include "recognition/TextOps.h"
 
 namespace kolvara {
 

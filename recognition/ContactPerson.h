@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TAdresse.h"
+#include "recognition/TAdresse.h"
 
 namespace kolvara {
 

@@ -1,9 +1,9 @@
-#include "KeywordRecognition.h"
+#include "recognition/KeywordRecognition.h"
 
-#include "ContactPerson.h"
-#include "TextOps.h"
-#include "TextPreparation.h"
-#include "Threshold.h"
+#include "recognition/ContactPerson.h"
+#include "recognition/TextOps.h"
+#include "recognition/TextPreparation.h"
+#include "settings/Threshold.h"
 
 namespace kolvara {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LineList.h"
-#include "RecognitionHooks.h"
-#include "TAdresse.h"
-#include "TGrundeinstellungen.h"
+#include "recognition/LineList.h"
+#include "recognition/RecognitionHooks.h"
+#include "recognition/TAdresse.h"
+#include "settings/TGrundeinstellungen.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "LineList.h"
+#include "recognition/LineList.h"
 
 namespace kolvara {
 

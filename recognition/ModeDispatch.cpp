@@ -1,7 +1,7 @@
-#include "ModeDispatch.h"
+#include "recognition/ModeDispatch.h"
 
-#include "KeywordRecognition.h"
-#include "StandardRecognition.h"
+#include "recognition/KeywordRecognition.h"
+#include "recognition/StandardRecognition.h"
 
 namespace kolvara {
 

@@ -1,6 +1,6 @@
-#include "PhoneFaxRecognition.h"
+#include "recognition/PhoneFaxRecognition.h"
 
-#include "TextOps.h"
+#include "recognition/TextOps.h"
 
 namespace kolvara {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LineList.h"
-#include "TAdresse.h"
+#include "recognition/LineList.h"
+#include "recognition/TAdresse.h"
 
 namespace kolvara {
 

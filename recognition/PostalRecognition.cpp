@@ -1,7 +1,7 @@
-#include "PostalRecognition.h"
+#include "recognition/PostalRecognition.h"
 
-#include "ContactPerson.h"
-#include "TextOps.h"
+#include "recognition/ContactPerson.h"
+#include "recognition/TextOps.h"
 
 namespace kolvara {
 

@@ -1,10 +1,10 @@
-#include "StandardRecognition.h"
+#include "recognition/StandardRecognition.h"
 
-#include "PhoneFaxRecognition.h"
-#include "PostalRecognition.h"
-#include "TextOps.h"
-#include "TextPreparation.h"
-#include "WebEmailRecognition.h"
+#include "recognition/PhoneFaxRecognition.h"
+#include "recognition/PostalRecognition.h"
+#include "recognition/TextOps.h"
+#include "recognition/TextPreparation.h"
+#include "recognition/WebEmailRecognition.h"
 
 namespace kolvara {
 

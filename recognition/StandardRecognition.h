@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LineList.h"
-#include "RecognitionHooks.h"
-#include "TAdresse.h"
+#include "recognition/LineList.h"
+#include "recognition/RecognitionHooks.h"
+#include "recognition/TAdresse.h"
 
 namespace kolvara {
 

@@ -1,4 +1,4 @@
-#include "TAdresse.h"
+#include "recognition/TAdresse.h"
 
 namespace kolvara {
 

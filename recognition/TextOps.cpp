@@ -1,4 +1,4 @@
-#include "TextOps.h"
+#include "recognition/TextOps.h"
 
 #include <QVarLengthArray>
 

@@ -1,6 +1,6 @@
-#include "TextPreparation.h"
+#include "recognition/TextPreparation.h"
 
-#include "TextOps.h"
+#include "recognition/TextOps.h"
 
 namespace kolvara {
 

@@ -1,6 +1,6 @@
-#include "WebEmailRecognition.h"
+#include "recognition/WebEmailRecognition.h"
 
-#include "TextOps.h"
+#include "recognition/TextOps.h"
 
 namespace kolvara {
 

@@ -1,6 +1,6 @@
-#include "IniDocument.h"
+#include "settings/IniDocument.h"
 
-#include "TextDecoding.h"
+#include "platform/TextDecoding.h"
 
 #include <limits>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "SettingsFile.h"
+#include "settings/SettingsFile.h"
 
-#include "TextDecoding.h"
+#include "platform/TextDecoding.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "SettingsLoad.h"
+#include "settings/SettingsLoad.h"
 
-#include "SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 namespace kolvara {
 

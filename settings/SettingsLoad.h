@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SettingsFile.h"
-#include "TGrundeinstellungen.h"
+#include "settings/SettingsFile.h"
+#include "settings/TGrundeinstellungen.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "Threshold.h"
+#include "settings/Threshold.h"
 
 #include <QRegularExpression>
 

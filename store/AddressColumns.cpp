@@ -1,4 +1,4 @@
-#include "AddressColumns.h"
+#include "store/AddressColumns.h"
 
 namespace kolvara {
 

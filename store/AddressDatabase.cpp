@@ -1,8 +1,8 @@
-#include "AddressDatabase.h"
+#include "store/AddressDatabase.h"
 
-#include "AddressDatabaseFile.h"
-#include "ConnectionParameters.h"
-#include "FirebirdApi.h"
+#include "store/AddressDatabaseFile.h"
+#include "store/ConnectionParameters.h"
+#include "store/FirebirdApi.h"
 
 #include <QSqlDriver>
 #include <QSqlError>

@@ -1,7 +1,7 @@
-#include "AddressDatabaseFile.h"
+#include "store/AddressDatabaseFile.h"
 
-#include "AddressColumns.h"
-#include "FirebirdApi.h"
+#include "store/AddressColumns.h"
+#include "store/FirebirdApi.h"
 
 #include <QCoreApplication>
 #include <QDir>

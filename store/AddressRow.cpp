@@ -1,6 +1,6 @@
-#include "AddressRow.h"
+#include "store/AddressRow.h"
 
-#include "StoreError.h"
+#include "store/StoreError.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AddressColumns.h"
+#include "store/AddressColumns.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,7 +1,7 @@
-#include "AddressStatements.h"
+#include "store/AddressStatements.h"
 
-#include "FirebirdApi.h"
-#include "StoreError.h"
+#include "store/FirebirdApi.h"
+#include "store/StoreError.h"
 
 #include <QStringList>
 

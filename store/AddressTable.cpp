@@ -1,9 +1,9 @@
-#include "AddressTable.h"
+#include "store/AddressTable.h"
 
-#include "AddressDatabase.h"
-#include "AddressStatements.h"
-#include "FirebirdError.h"
-#include "StoreError.h"
+#include "store/AddressDatabase.h"
+#include "store/AddressStatements.h"
+#include "store/FirebirdError.h"
+#include "store/StoreError.h"
 
 #include <algorithm>
 #include <stdexcept>

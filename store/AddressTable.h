@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AddressRow.h"
+#include "store/AddressRow.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "AddressTableModel.h"
+#include "store/AddressTableModel.h"
 
-#include "AddressTable.h"
-#include "StoreError.h"
+#include "store/AddressTable.h"
+#include "store/StoreError.h"
 
 namespace kolvara {
 

@@ -1,6 +1,6 @@
-#include "ConnectionParameters.h"
+#include "store/ConnectionParameters.h"
 
-#include "IniDocument.h"
+#include "settings/IniDocument.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "FirebirdApi.h"
+#include "store/FirebirdApi.h"
 
 #include <QFile>
 #include <QStringList>

@@ -5,7 +5,7 @@
 // physical row key (RDB$DB_KEY) and UTF-8 texts without loss. Only the store's
 // own sources include this header.
 
-#include "FirebirdError.h"
+#include "store/FirebirdError.h"
 
 #include <ibase.h>
 

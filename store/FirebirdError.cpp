@@ -1,4 +1,4 @@
-#include "FirebirdError.h"
+#include "store/FirebirdError.h"
 
 #include <ibase.h>
 

@@ -1,8 +1,8 @@
-#include "StoreAddress.h"
+#include "store/StoreAddress.h"
 
-#include "AddressTable.h"
-#include "SettingsKeys.h"
-#include "StoreError.h"
+#include "store/AddressTable.h"
+#include "settings/SettingsKeys.h"
+#include "store/StoreError.h"
 
 #include <array>
 #include <limits>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SettingsFile.h"
-#include "TAdresse.h"
-#include "TGrundeinstellungen.h"
+#include "settings/SettingsFile.h"
+#include "recognition/TAdresse.h"
+#include "settings/TGrundeinstellungen.h"
 
 #include <QDateTime>
 

@@ -1,9 +1,9 @@
-#include "CaptureCycle.h"
+#include "app/capture/CaptureCycle.h"
 
-#include "CaptureHooks.h"
-#include "RecognitionRate.h"
-#include "SettingsFile.h"
-#include "UnrecognisedCapture.h"
+#include "app/capture/CaptureHooks.h"
+#include "app/capture/RecognitionRate.h"
+#include "settings/SettingsFile.h"
+#include "app/capture/UnrecognisedCapture.h"
 
 namespace kolvara {
 

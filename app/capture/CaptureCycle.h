@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CapturePorts.h"
-#include "LineList.h"
-#include "ModeDispatch.h"
-#include "TAdresse.h"
-#include "TGrundeinstellungen.h"
+#include "app/capture/CapturePorts.h"
+#include "recognition/LineList.h"
+#include "recognition/ModeDispatch.h"
+#include "recognition/TAdresse.h"
+#include "settings/TGrundeinstellungen.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
-#include "CaptureHooks.h"
+#include "app/capture/CaptureHooks.h"
 
-#include "TextDecoding.h"
+#include "platform/TextDecoding.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CapturePorts.h"
-#include "RecognitionHooks.h"
+#include "app/capture/CapturePorts.h"
+#include "recognition/RecognitionHooks.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 // clipboard, the speaker, the windows and the database, so that the cycle
 // runs the same with the real ones, on the command line and in tests.
 
-#include "TAdresse.h"
+#include "recognition/TAdresse.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "RecognitionRate.h"
+#include "app/capture/RecognitionRate.h"
 
-#include "SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 #include <limits>
 

@@ -1,10 +1,10 @@
-#include "TextImport.h"
+#include "app/capture/TextImport.h"
 
-#include "CaptureHooks.h"
-#include "ModeDispatch.h"
-#include "RecognitionRate.h"
-#include "SettingsFile.h"
-#include "UnrecognisedCapture.h"
+#include "app/capture/CaptureHooks.h"
+#include "recognition/ModeDispatch.h"
+#include "app/capture/RecognitionRate.h"
+#include "settings/SettingsFile.h"
+#include "app/capture/UnrecognisedCapture.h"
 
 namespace kolvara {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CapturePorts.h"
-#include "TAdresse.h"
-#include "TGrundeinstellungen.h"
+#include "app/capture/CapturePorts.h"
+#include "recognition/TAdresse.h"
+#include "settings/TGrundeinstellungen.h"
 
 #include <QDateTime>
 #include <QString>

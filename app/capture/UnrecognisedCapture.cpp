@@ -1,6 +1,6 @@
-#include "UnrecognisedCapture.h"
+#include "app/capture/UnrecognisedCapture.h"
 
-#include "TextDecoding.h"
+#include "platform/TextDecoding.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "ApplicationStore.h"
+#include "app/cli/ApplicationStore.h"
 
-#include "AppDataFolder.h"
-#include "DataFolderSetup.h"
+#include "platform/AppDataFolder.h"
+#include "app/startup/DataFolderSetup.h"
 
 namespace kolvara {
 

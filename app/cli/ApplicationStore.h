@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandIo.h"
-#include "LocalStore.h"
+#include "app/cli/CommandIo.h"
+#include "app/startup/LocalStore.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "Cli.h"
+#include "app/cli/Cli.h"
 
-#include "ImportCommand.h"
-#include "StartCommand.h"
-#include "RecogniseCommand.h"
+#include "app/cli/ImportCommand.h"
+#include "app/cli/StartCommand.h"
+#include "app/cli/RecogniseCommand.h"
 
 namespace kolvara {
 

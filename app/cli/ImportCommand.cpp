@@ -1,10 +1,10 @@
-#include "ImportCommand.h"
+#include "app/cli/ImportCommand.h"
 
-#include "ApplicationStore.h"
-#include "ReadFailure.h"
-#include "SettingsLoad.h"
-#include "TextDecoding.h"
-#include "TextImport.h"
+#include "app/cli/ApplicationStore.h"
+#include "app/cli/ReadFailure.h"
+#include "settings/SettingsLoad.h"
+#include "platform/TextDecoding.h"
+#include "app/capture/TextImport.h"
 
 #include <QFileInfo>
 

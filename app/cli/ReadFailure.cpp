@@ -1,4 +1,4 @@
-#include "ReadFailure.h"
+#include "app/cli/ReadFailure.h"
 
 #include <QFileInfo>
 

@@ -1,11 +1,11 @@
-#include "RecogniseCommand.h"
+#include "app/cli/RecogniseCommand.h"
 
-#include "ModeDispatch.h"
-#include "ReadFailure.h"
-#include "RecognitionJson.h"
-#include "SettingsFile.h"
-#include "SettingsLoad.h"
-#include "TextDecoding.h"
+#include "recognition/ModeDispatch.h"
+#include "app/cli/ReadFailure.h"
+#include "app/cli/RecognitionJson.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsLoad.h"
+#include "platform/TextDecoding.h"
 
 #include <QFileInfo>
 

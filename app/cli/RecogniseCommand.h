@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandIo.h"
+#include "app/cli/CommandIo.h"
 
 #include <QStringList>
 

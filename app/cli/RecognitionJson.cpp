@@ -1,6 +1,6 @@
-#include "RecognitionJson.h"
+#include "app/cli/RecognitionJson.h"
 
-#include "JsonText.h"
+#include "app/cli/JsonText.h"
 
 namespace kolvara {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LineList.h"
-#include "ModeDispatch.h"
-#include "TAdresse.h"
+#include "recognition/LineList.h"
+#include "recognition/ModeDispatch.h"
+#include "recognition/TAdresse.h"
 
 #include <QByteArray>
 

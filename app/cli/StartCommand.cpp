@@ -1,7 +1,7 @@
-#include "StartCommand.h"
+#include "app/cli/StartCommand.h"
 
-#include "ApplicationStore.h"
-#include "Cli.h"
+#include "app/cli/ApplicationStore.h"
+#include "app/cli/Cli.h"
 
 namespace kolvara {
 

@@ -1,7 +1,7 @@
-#include "DataFolderSetup.h"
+#include "app/startup/DataFolderSetup.h"
 
-#include "SettingsFile.h"
-#include "TextDecoding.h"
+#include "settings/SettingsFile.h"
+#include "platform/TextDecoding.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "LocalStore.h"
+#include "app/startup/LocalStore.h"
 
-#include "AddressColumns.h"
-#include "StoreAddress.h"
-#include "StoreError.h"
+#include "store/AddressColumns.h"
+#include "store/StoreAddress.h"
+#include "store/StoreError.h"
 
 namespace kolvara {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AddressDatabase.h"
-#include "AddressTable.h"
-#include "CapturePorts.h"
-#include "SettingsFile.h"
-#include "TGrundeinstellungen.h"
+#include "store/AddressDatabase.h"
+#include "store/AddressTable.h"
+#include "app/capture/CapturePorts.h"
+#include "settings/SettingsFile.h"
+#include "settings/TGrundeinstellungen.h"
 
 #include <QStringList>
 

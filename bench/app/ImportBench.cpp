@@ -7,7 +7,7 @@
 //
 //     build/bench/app/bench_import [COUNT]
 
-#include "CaptureSamples.h"
+#include "bench/recognition/CaptureSamples.h"
 
 #include <QCoreApplication>
 #include <QDir>

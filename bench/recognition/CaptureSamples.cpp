@@ -1,4 +1,4 @@
-#include "CaptureSamples.h"
+#include "bench/recognition/CaptureSamples.h"
 
 #include <random>
 

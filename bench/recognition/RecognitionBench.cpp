@@ -1,9 +1,9 @@
 // Captures recognised per second on one core, and whether memory grows with
 // the number of captures.
 
-#include "CaptureSamples.h"
-#include "ModeDispatch.h"
-#include "TextDecoding.h"
+#include "bench/recognition/CaptureSamples.h"
+#include "recognition/ModeDispatch.h"
+#include "platform/TextDecoding.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,11 +3,11 @@
 //   row on the same database, the disk's floor; goal: within 3x of it, with
 //   0 and with 100,000 rows in the table;
 // - opening the table view with 100,000 rows; goal: under 1.5 s and 200 MB.
-#include "AddressColumns.h"
-#include "AddressDatabase.h"
-#include "AddressTable.h"
-#include "FirebirdApi.h"
-#include "StoreAddress.h"
+#include "store/AddressColumns.h"
+#include "store/AddressDatabase.h"
+#include "store/AddressTable.h"
+#include "store/FirebirdApi.h"
+#include "store/StoreAddress.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
-#include "CaptureCycle.h"
-#include "CaptureFakes.h"
-#include "RecognitionRate.h"
-#include "SettingsFile.h"
-#include "TempDir.h"
+#include "app/capture/CaptureCycle.h"
+#include "tests/app/CaptureFakes.h"
+#include "app/capture/RecognitionRate.h"
+#include "settings/SettingsFile.h"
+#include "tests/TempDir.h"
 
 #include <QDir>
 

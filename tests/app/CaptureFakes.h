@@ -3,7 +3,7 @@
 // Stand-ins for the clipboard, the speaker and the windows that record what
 // the capture cycle did with them, in order.
 
-#include "CapturePorts.h"
+#include "app/capture/CapturePorts.h"
 
 #include <QStringList>
 

@@ -6,13 +6,13 @@
 // own, and is stopped with SIGKILL, as a crash or a power-off would stop it
 // without any clean-up.
 
-#include "AddressColumns.h"
-#include "DatabaseTestEnvironment.h"
-#include "LocalStore.h"
-#include "SettingsFile.h"
-#include "SettingsKeys.h"
-#include "QtPrinters.h"
-#include "TempDir.h"
+#include "store/AddressColumns.h"
+#include "tests/DatabaseTestEnvironment.h"
+#include "app/startup/LocalStore.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsKeys.h"
+#include "tests/QtPrinters.h"
+#include "tests/TempDir.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "JsonText.h"
+#include "app/cli/JsonText.h"
 
 #include <QString>
 

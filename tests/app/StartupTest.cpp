@@ -1,15 +1,15 @@
 // The data folder, the local database and the capture cycle meeting for
 // real: an embedded database in a temporary folder, the real settings file.
 
-#include "AddressColumns.h"
-#include "CaptureCycle.h"
-#include "CaptureFakes.h"
-#include "Cli.h"
-#include "DataFolderSetup.h"
-#include "DatabaseTestEnvironment.h"
-#include "LocalStore.h"
-#include "SettingsLoad.h"
-#include "TempDir.h"
+#include "store/AddressColumns.h"
+#include "app/capture/CaptureCycle.h"
+#include "tests/app/CaptureFakes.h"
+#include "app/cli/Cli.h"
+#include "app/startup/DataFolderSetup.h"
+#include "tests/DatabaseTestEnvironment.h"
+#include "app/startup/LocalStore.h"
+#include "settings/SettingsLoad.h"
+#include "tests/TempDir.h"
 
 #include <QBuffer>
 #include <QDir>

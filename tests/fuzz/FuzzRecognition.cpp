@@ -1,9 +1,9 @@
 // Arbitrary bytes, decoded as a user's file, through the whole mode dispatch
 // with both modes on and into the JSON line.
 
-#include "ModeDispatch.h"
-#include "RecognitionJson.h"
-#include "TextDecoding.h"
+#include "recognition/ModeDispatch.h"
+#include "app/cli/RecognitionJson.h"
+#include "platform/TextDecoding.h"
 
 #include <cstddef>
 #include <cstdint>

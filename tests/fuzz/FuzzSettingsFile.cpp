@@ -1,8 +1,8 @@
 // Arbitrary bytes as a settings file: decoding, reading every key, and a
 // write must neither crash nor lose what could be read before.
 
-#include "IniDocument.h"
-#include "TextDecoding.h"
+#include "settings/IniDocument.h"
+#include "platform/TextDecoding.h"
 
 #include <cstddef>
 #include <cstdint>

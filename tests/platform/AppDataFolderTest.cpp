@@ -1,5 +1,5 @@
-#include "AppDataFolder.h"
-#include "TempDir.h"
+#include "platform/AppDataFolder.h"
+#include "tests/TempDir.h"
 
 #include <QDir>
 

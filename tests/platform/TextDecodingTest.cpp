@@ -1,6 +1,6 @@
-#include "TextDecoding.h"
+#include "platform/TextDecoding.h"
 
-#include "../TempDir.h"
+#include "tests/TempDir.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,5 +1,5 @@
-#include "ContactPerson.h"
-#include "QtPrinters.h"
+#include "recognition/ContactPerson.h"
+#include "tests/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "KeywordRecognition.h"
-#include "QtPrinters.h"
-#include "RecordingHooks.h"
+#include "recognition/KeywordRecognition.h"
+#include "tests/QtPrinters.h"
+#include "tests/recognition/RecordingHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "LineList.h"
-#include "QtPrinters.h"
+#include "recognition/LineList.h"
+#include "tests/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineList.h"
+#include "recognition/LineList.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "Lines.h"
-#include "PhoneFaxRecognition.h"
-#include "QtPrinters.h"
+#include "tests/recognition/Lines.h"
+#include "recognition/PhoneFaxRecognition.h"
+#include "tests/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

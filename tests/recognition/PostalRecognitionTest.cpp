@@ -1,6 +1,6 @@
-#include "Lines.h"
-#include "PostalRecognition.h"
-#include "QtPrinters.h"
+#include "tests/recognition/Lines.h"
+#include "recognition/PostalRecognition.h"
+#include "tests/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

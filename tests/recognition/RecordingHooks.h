@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecognitionHooks.h"
+#include "recognition/RecognitionHooks.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 // Bad input must never crash or hang recognition.
 
-#include "ModeDispatch.h"
-#include "QtPrinters.h"
-#include "RecordingHooks.h"
+#include "recognition/ModeDispatch.h"
+#include "tests/QtPrinters.h"
+#include "tests/recognition/RecordingHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "QtPrinters.h"
-#include "RecordingHooks.h"
-#include "StandardRecognition.h"
+#include "tests/QtPrinters.h"
+#include "tests/recognition/RecordingHooks.h"
+#include "recognition/StandardRecognition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "QtPrinters.h"
-#include "TextOps.h"
+#include "tests/QtPrinters.h"
+#include "recognition/TextOps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Lines.h"
-#include "QtPrinters.h"
-#include "TextPreparation.h"
+#include "tests/recognition/Lines.h"
+#include "tests/QtPrinters.h"
+#include "recognition/TextPreparation.h"
 
 #include <gtest/gtest.h>
 

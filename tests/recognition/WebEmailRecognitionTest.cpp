@@ -1,6 +1,6 @@
-#include "Lines.h"
-#include "QtPrinters.h"
-#include "WebEmailRecognition.h"
+#include "tests/recognition/Lines.h"
+#include "tests/QtPrinters.h"
+#include "recognition/WebEmailRecognition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "IniDocument.h"
+#include "settings/IniDocument.h"
 
-#include "../ShownText.h"
+#include "tests/ShownText.h"
 
 #include <gtest/gtest.h>
 

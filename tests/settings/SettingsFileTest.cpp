@@ -1,9 +1,9 @@
-#include "SettingsFile.h"
-#include "SettingsKeys.h"
-#include "TextDecoding.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsKeys.h"
+#include "platform/TextDecoding.h"
 
-#include "../ShownText.h"
-#include "../TempDir.h"
+#include "tests/ShownText.h"
+#include "tests/TempDir.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "SettingsKeys.h"
-#include "SettingsLoad.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsLoad.h"
 
-#include "../TempDir.h"
+#include "tests/TempDir.h"
 
 #include <gtest/gtest.h>
 

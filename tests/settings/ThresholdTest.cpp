@@ -1,6 +1,6 @@
-#include "Threshold.h"
+#include "settings/Threshold.h"
 
-#include "../ShownText.h"
+#include "tests/ShownText.h"
 
 #include <gtest/gtest.h>
 

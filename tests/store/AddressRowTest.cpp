@@ -1,5 +1,5 @@
-#include "AddressRow.h"
-#include "StoreError.h"
+#include "store/AddressRow.h"
+#include "store/StoreError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "AddressColumns.h"
-#include "AddressTableModel.h"
-#include "SettingsKeys.h"
-#include "StoreError.h"
-#include "StoreFixture.h"
+#include "store/AddressColumns.h"
+#include "store/AddressTableModel.h"
+#include "settings/SettingsKeys.h"
+#include "store/StoreError.h"
+#include "tests/store/StoreFixture.h"
 
 #include <gtest/gtest.h>
 

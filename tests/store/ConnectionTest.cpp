@@ -1,8 +1,8 @@
-#include "AddressColumns.h"
-#include "AddressDatabase.h"
-#include "AddressDatabaseFile.h"
-#include "ConnectionParameters.h"
-#include "StoreFixture.h"
+#include "store/AddressColumns.h"
+#include "store/AddressDatabase.h"
+#include "store/AddressDatabaseFile.h"
+#include "store/ConnectionParameters.h"
+#include "tests/store/StoreFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A second process of the program for the tests: connects to the database in
 // the folder given as argument, reports "verbunden" (or the messages), and
 // keeps the connection until its standard input closes.
-#include "AddressDatabase.h"
+#include "store/AddressDatabase.h"
 
 #include <QCoreApplication>
 

@@ -2,10 +2,10 @@
 // server on loopback, named in dbxconnections.ini as host/port:path. The
 // server runs from a private root folder of the test and is stopped by its
 // process id; the system's own configuration is left alone.
-#include "AddressColumns.h"
-#include "AddressDatabaseFile.h"
-#include "StoreAddress.h"
-#include "StoreFixture.h"
+#include "store/AddressColumns.h"
+#include "store/AddressDatabaseFile.h"
+#include "store/StoreAddress.h"
+#include "tests/store/StoreFixture.h"
 
 #include <gtest/gtest.h>
 

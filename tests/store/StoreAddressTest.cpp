@@ -1,8 +1,8 @@
-#include "AddressColumns.h"
-#include "SettingsKeys.h"
-#include "StoreAddress.h"
-#include "StoreError.h"
-#include "StoreFixture.h"
+#include "store/AddressColumns.h"
+#include "settings/SettingsKeys.h"
+#include "store/StoreAddress.h"
+#include "store/StoreError.h"
+#include "tests/store/StoreFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "StoreFixture.h"
+#include "tests/store/StoreFixture.h"
 
-#include "DatabaseTestEnvironment.h"
+#include "tests/DatabaseTestEnvironment.h"
 
-#include "AddressColumns.h"
-#include "StoreAddress.h"
+#include "store/AddressColumns.h"
+#include "store/StoreAddress.h"
 
 #include <gtest/gtest.h>
 

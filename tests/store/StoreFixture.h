@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AddressDatabase.h"
-#include "AddressTable.h"
-#include "SettingsFile.h"
+#include "store/AddressDatabase.h"
+#include "store/AddressTable.h"
+#include "settings/SettingsFile.h"
 
 #include <QSqlDatabase>
 #include <QString>
