@@ -16,6 +16,7 @@ inline constexpr QStringView MBoxAktiv = u"MBoxAktiv";              // Boolean, 
 inline constexpr QStringView KeineDoubletten = u"KeineDoubletten";  // Boolean, default false
 inline constexpr QStringView Modus1 = u"Modus1";                    // Boolean, default false
 inline constexpr QStringView Modus2 = u"Modus2";                    // Boolean, default false
+inline constexpr QStringView Modus3 = u"Modus3";                    // Boolean, default false (new install: on)
 inline constexpr QStringView Schwelle = u"Schwelle";                // text
 inline constexpr QStringView PathNotDetected = u"PathNotDetected";  // text
 inline constexpr QStringView ButtonUebertrag = u"ButtonUebertrag";  // text, never written

@@ -19,6 +19,7 @@ LoadedSettings loadSettings(const SettingsFile& file)
     s.record.KeineDoubletten = values.readBool(k::KeineDoubletten, false);
     s.record.Modus1 = values.readBool(k::Modus1, false);
     s.record.Modus2 = values.readBool(k::Modus2, false);
+    s.record.Modus3 = values.readBool(k::Modus3, false);
     s.record.Schwelle = values.readText(k::Schwelle);
     s.record.PathNotDetected = values.readText(k::PathNotDetected);
     for (int n = 1; n <= 10; ++n)

@@ -13,6 +13,7 @@ QString defaultSettingsText()
     return QStringLiteral("[KOLVARA]\n"
                           "Modus1=1\n"
                           "Modus2=0\n"
+                          "Modus3=1\n"
                           "TonAktiv=1\n"
                           "MBoxAktiv=1\n"
                           "PathNotDetected=NotDetected\n"

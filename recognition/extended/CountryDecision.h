@@ -1,0 +1,21 @@
+#pragma once
+
+#include "recognition/extended/Piece.h"
+
+#include <QString>
+
+namespace kolvara::extended {
+
+struct CountryVerdict {
+    QString code;          // "D", "A", "CH", "FL"; empty when nothing tells the country
+    bool outside = false;  // the address lies in another country
+};
+
+// The country of the address whose postcode stands in piece `postcode` and
+// its place in piece `city`: from a prefix of the postcode, a country line
+// after it, then the dialling code of its numbers and the domain of its
+// e-mail and web addresses. Five digits without other word are German; four
+// digits need one of the others.
+CountryVerdict decideCountry(const Pieces& pieces, int postcode, int city);
+
+}  // namespace kolvara::extended
