@@ -67,6 +67,19 @@ bool isLiechtensteinPostcode(const QString& plz)
 
 }  // namespace
 
+bool plainlyAbroad(const Pieces& pieces)
+{
+    bool foreignLine = false;
+    for (const Piece& p : pieces) {
+        if (p.kind == PieceClass::Country && !p.country.isEmpty()) {
+            if (p.country != foreign)
+                return false;
+            foreignLine = true;
+        }
+    }
+    return foreignLine || (fromDiallingCode(pieces) == foreign && fromDomain(pieces).isEmpty());
+}
+
 CountryVerdict decideCountry(const Pieces& pieces, int postcode, int city)
 {
     const QString& plz = pieces[std::size_t(postcode)].value;

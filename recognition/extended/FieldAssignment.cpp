@@ -115,6 +115,11 @@ bool mayBeCompany(const Piece& p)
     return !p.executive && p.hint == Hint::None && (p.kind == PieceClass::Company || p.kind == PieceClass::Text);
 }
 
+bool mayBeFirstCompanyLine(const Piece& p)
+{
+    return mayBeCompany(p) && !p.continuation;
+}
+
 // Company lines stand above the street: a line with a legal form first, then
 // one with a trade word, then the first plain line that is no name.
 int chooseCompany(const Pieces& pieces, int street)
@@ -125,7 +130,7 @@ int chooseCompany(const Pieces& pieces, int street)
     int trade = -1, plain = -1, name = -1;
     for (int j = 0; j < street; ++j) {
         const Piece& p = pieces[std::size_t(j)];
-        if (!mayBeCompany(p))
+        if (!mayBeFirstCompanyLine(p))
             continue;
         if (hasLegalForm(p.text))
             return j;
@@ -156,7 +161,7 @@ bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
         return false;
     if (p.kind == PieceClass::Person)
         return true;
-    if (!p.nameLike || p.kind != PieceClass::Text)
+    if (!p.nameLike || p.kind != PieceClass::Text || p.continuation)
         return false;
     // A name nobody vouched for: under a greeting, over a role, or between firm and street.
     const bool overRole = j + 1 < int(pieces.size()) && pieces[std::size_t(j + 1)].kind == PieceClass::Role;
@@ -201,7 +206,7 @@ void fillCompany(const Pieces& pieces, int company, int street, TAdresse& a)
     int filled = 0;
     for (int j = company + 1; j < street && filled < 2; ++j) {
         const Piece& p = pieces[std::size_t(j)];
-        if (!mayBeCompany(p) || !isCompanyContinuation(p.text))
+        if (!mayBeCompany(p) || !p.continuation)
             break;
         setText(*texts[filled], *indices[filled], p, p.text);
         ++filled;
@@ -248,7 +253,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     bool several = false;
     const std::optional<Block> block = chooseBlock(pieces, several);
     if (!block)
-        return Verdict::NoPostcode;
+        return plainlyAbroad(pieces) ? Verdict::OutsideRegion : Verdict::NoPostcode;
     const Piece& postcode = pieces[std::size_t(block->postcode)];
     const Piece& city = pieces[std::size_t(block->city)];
     const Piece& street = pieces[std::size_t(block->street)];

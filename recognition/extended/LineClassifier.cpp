@@ -179,7 +179,9 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         leftover = std::move(web.after);
         return;
     }
-    if (parsePostcodeCity(t, pc)) {
+    if (isCompanyContinuation(t)) {
+        p.continuation = true;
+    } else if (parsePostcodeCity(t, pc)) {
         p.kind = PieceClass::PostcodeCity;
         p.value = pc.postcode;
         p.city = pc.city;
@@ -216,7 +218,7 @@ bool isNoiseText(QStringView t)
 {
     if (startsWithGreeting(t) || isNavigationText(t) || isRatingOrCounter(t) || hasClockTime(t))
         return true;
-    if (containsAny(t, noiseWords()))
+    if (containsAny(t, noiseWords()) || (hasDigit(t) && containsWord(t, weekdayWords())))
         return true;
     // A heading such as "Hier finden Sie uns:".
     if (t.endsWith(u':'))

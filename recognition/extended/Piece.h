@@ -44,6 +44,8 @@ struct Piece {
     bool strongStreet = false;
     // Two or three capitalised words that may be a name.
     bool nameLike = false;
+    // A line that continues a company name ("Niederlassung Süd").
+    bool continuation = false;
     QString value;    // normalised number, e-mail or web address; postcode; street
     QString city;     // with a postcode
     QString country;  // "D", "A", "CH", "FL"; "?" for a country outside them; empty when unknown

@@ -21,6 +21,18 @@ bool isHardSeparator(QChar c)
     return u == u'\t' || u == u'|' || u == 0x00B7 || u == 0x2022 || u == 0x22C5 || u == 0x25CF;
 }
 
+// "0711 - 123456": the dash is inside a number when only digits follow it.
+bool onlyDigitsFollow(QStringView rest)
+{
+    for (QChar c : rest) {
+        if (isHardSeparator(c) || c == u',')
+            break;
+        if (!isAsciiDigit(c) && !isBlank(c))
+            return false;
+    }
+    return true;
+}
+
 // The width of a separator at position i of the line, 0 when there is none.
 // `soft` tells whether it is a comma or dash, which may cut a name apart.
 qsizetype separatorAt(QStringView t, qsizetype i, bool& soft)
@@ -38,7 +50,7 @@ qsizetype separatorAt(QStringView t, qsizetype i, bool& soft)
         // " - " and " – " between words, but not inside a number "0711 - 123456".
         if (j + 1 < t.size() && (t[j] == u'-' || t[j] == QChar(0x2013) || t[j] == QChar(0x2014)) && isBlank(t[j + 1])) {
             const bool digitsAround = i > 0 && isAsciiDigit(t[i - 1]) && j + 2 < t.size() && isAsciiDigit(t[j + 2]);
-            if (!digitsAround) {
+            if (!digitsAround || !onlyDigitsFollow(t.sliced(j + 2))) {
                 soft = true;
                 return j + 2 - i;
             }

@@ -201,15 +201,21 @@ constexpr QStringView greetingTable[] = {
 
 constexpr QStringView noiseWordTable[] = {
     u"Öffnungszeit", u"Geöffnet", u"geöffnet", u"Geschlossen", u"geschlossen", u"Schließt", u"Öffnet",
-    u" Uhr", u"Mo-Fr", u"Mo.-Fr.", u"Mo–Fr", u"Mo - Fr", u"Montag", u"Samstag", u"Bewertung", u"Rezension",
-    u"Sterne", u"★", u"☆", u"Amtsgericht", u"Registergericht", u"Registernummer", u"Registereintrag",
-    u"Handelsregister", u"HRB ", u"HRA ", u"HRB-", u"VR ", u"GnR ", u"PR ", u"USt", u"Umsatzsteuer",
+    u" Uhr", u"Mo-Fr", u"Mo.-Fr.", u"Mo–Fr", u"Bewertung", u"Rezension",
+    u"★", u"☆", u"Amtsgericht", u"Registergericht", u"Registernummer", u"Registereintrag",
+    u"Handelsregister", u"HRB ", u"HRA ", u"HRB-", u"GnR ", u"USt", u"Umsatzsteuer",
     u"Steuernummer", u"Steuer-Nr", u"St.-Nr", u"IBAN", u"BIC", u"SWIFT", u"Bankverbindung", u"Konto",
     u"Sitz der Gesellschaft", u"Sitz:", u"Firmenbuch", u"FN ", u"UID", u"CHE-", u"MwSt", u"Plus Code",
     u"Gläubiger", u"WEEE", u"Seite ", u"Datenschutz", u"Haftung", u"Streitschlichtung", u"Streitbeilegung",
     u"Urheberrecht", u"Copyright", u"©", u"Alle Rechte", u"vertraulich", u"Adressat", u"Absender",
-    u"ausdrucken", u"Aufsichtsbehörde", u"Kammer", u"Berufsbezeichnung", u"Bildnachweis", u"Cookie",
+    u"ausdrucken", u"Aufsichtsbehörde", u"Berufsbezeichnung", u"Bildnachweis", u"Cookie",
     u"Newsletter", u"abmelden",
+};
+
+constexpr QStringView weekdayTable[] = {
+    u"Mo", u"Di", u"Mi", u"Do", u"Fr", u"Sa", u"So", u"Mo.", u"Di.", u"Mi.", u"Do.", u"Fr.", u"Sa.", u"So.",
+    u"Montag", u"Dienstag", u"Mittwoch", u"Donnerstag", u"Freitag", u"Samstag", u"Sonntag", u"Feiertag",
+    u"Feiertags", u"täglich", u"werktags",
 };
 
 constexpr QStringView navigationTable[] = {
@@ -339,6 +345,7 @@ std::span<const QStringView> roleWords() { return roleWordTable; }
 std::span<const QStringView> greetingStarts() { return greetingTable; }
 std::span<const QStringView> noiseWords() { return noiseWordTable; }
 std::span<const QStringView> executiveHeadings() { return executiveHeadingTable; }
+std::span<const QStringView> weekdayWords() { return weekdayTable; }
 std::span<const CountryName> countryNames() { return countryTable; }
 std::span<const CountryName> postcodePrefixes() { return prefixTable; }
 std::span<const DiallingCode> diallingCodes() { return diallingTable; }

@@ -62,6 +62,8 @@ bool isGivenName(QStringView word);
 std::span<const QStringView> greetingStarts();
 // Words that mark opening hours, ratings, register, tax and bank lines.
 std::span<const QStringView> noiseWords();
+// Days of the week, which with a digit make a line of opening hours.
+std::span<const QStringView> weekdayWords();
 // Whole lines of navigation, buttons and headings.
 bool isNavigationText(QStringView piece);
 // Headings after which a name is a managing director, not the contact.
