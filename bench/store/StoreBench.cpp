@@ -6,7 +6,8 @@
 #include "store/AddressColumns.h"
 #include "store/AddressDatabase.h"
 #include "store/AddressTable.h"
-#include "store/FirebirdApi.h"
+#include "firebird/FirebirdStatement.h"
+#include "firebird/FirebirdTransaction.h"
 #include "store/StoreAddress.h"
 
 #include <benchmark/benchmark.h>
@@ -80,9 +81,8 @@ struct Fixture {
     explicit Fixture(int rows)
     {
         database.connectLocal(folder.path() + u'/');
-        handle = database.firebirdHandle();
-        insert = std::make_unique<FirebirdStatement>(&handle);
-        FirebirdTransaction transaction(&handle, FirebirdTransaction::Access::Write);
+        insert = std::make_unique<FirebirdStatement>(database.attachment());
+        FirebirdTransaction transaction(database.attachment(), FirebirdTransaction::Access::Write);
         insert->prepare(transaction, insertSql());
         const TAdresse sample = sampleAddress(0);
         for (int n = 1; n <= rows; ++n) {
@@ -95,7 +95,7 @@ struct Fixture {
     // One bare INSERT + COMMIT of a sample row.
     void bareInsert(int number, const TAdresse& sample)
     {
-        FirebirdTransaction transaction(&handle, FirebirdTransaction::Access::Write);
+        FirebirdTransaction transaction(database.attachment(), FirebirdTransaction::Access::Write);
         bindSample(*insert, number, sample);
         insert->execute(transaction);
         transaction.commit();
@@ -103,7 +103,6 @@ struct Fixture {
 
     QTemporaryDir folder;
     AddressDatabase database;
-    unsigned int handle = 0;
     std::unique_ptr<FirebirdStatement> insert;
     SettingsFile settings{folder.path() + QStringLiteral("/Kolvara.ini")};
 };
