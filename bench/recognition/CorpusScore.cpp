@@ -1,6 +1,7 @@
 #include "bench/recognition/CorpusScore.h"
 
 #include "recognition/ModeDispatch.h"
+#include "store/AddressColumns.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -96,7 +97,16 @@ namespace {
 
 QString recordValue(const TAdresse& a, const QString& name)
 {
-    for (const TextField& f : textFields())
+    // The record fields by name, from the one list of the table's columns.
+#define KOLVARA_NO_FIELD(...)
+#define KOLVARA_RECORD_FIELD(column, kind, width, member) {#member, &TAdresse::member},
+    static const struct {
+        const char* name;
+        QString TAdresse::*member;
+    } fields[] = {KOLVARA_ADDRESS_COLUMNS(KOLVARA_NO_FIELD, KOLVARA_RECORD_FIELD)};
+#undef KOLVARA_RECORD_FIELD
+#undef KOLVARA_NO_FIELD
+    for (const auto& f : fields)
         if (name == QLatin1String(f.name))
             return a.*f.member;
     return {};
