@@ -218,7 +218,7 @@ bool isNoiseText(QStringView t)
 {
     if (startsWithGreeting(t) || isNavigationText(t) || isRatingOrCounter(t) || hasClockTime(t))
         return true;
-    if (containsAny(t, noiseWords()) || (hasDigit(t) && containsWord(t, weekdayWords())))
+    if (noiseWords().occursIn(t) || (hasDigit(t) && weekdayWords().occursAsWordIn(t)))
         return true;
     // A heading such as "Hier finden Sie uns:".
     if (t.endsWith(u':'))

@@ -90,12 +90,12 @@ bool parsePersonName(QStringView text, PersonName& out)
 
 bool hasLegalForm(QStringView text)
 {
-    return containsWord(text, legalForms());
+    return legalForms().occursAsWordIn(text);
 }
 
 bool looksLikeCompany(QStringView text)
 {
-    if (hasLegalForm(text) || containsWord(text, businessWords()))
+    if (hasLegalForm(text) || businessWords().occursAsWordIn(text))
         return true;
     QStringView words[10];
     const int n = splitWords(text, words, 10);

@@ -202,7 +202,7 @@ bool isStreetName(const QStringView* words, int n, bool& strong)
 bool parseStreet(QStringView text, StreetShape& out)
 {
     text = trimBlanks(text);
-    if (text.size() > 70 || containsWord(text, legalForms()))
+    if (text.size() > 70 || legalForms().occursAsWordIn(text))
         return false;
     QStringView words[12];
     int n = splitWords(text, words, 12);

@@ -83,41 +83,6 @@ bool startsWithAny(QStringView text, std::span<const QStringView> entries)
     return std::any_of(entries.begin(), entries.end(), [&](QStringView e) { return text.startsWith(e); });
 }
 
-namespace {
-
-bool isWordChar(QChar c)
-{
-    return c.isLetterOrNumber();
-}
-
-bool containsAsWord(QStringView text, QStringView word)
-{
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype at = text.indexOf(word, from);
-        if (at < 0)
-            return false;
-        const qsizetype end = at + word.size();
-        const bool startOk = at == 0 || !isWordChar(text[at - 1]) || !isWordChar(word.front());
-        const bool endOk = end == text.size() || !isWordChar(text[end]) || !isWordChar(word.back());
-        if (startOk && endOk)
-            return true;
-        from = at + 1;
-    }
-}
-
-}  // namespace
-
-bool containsWord(QStringView text, std::span<const QStringView> entries)
-{
-    return std::any_of(entries.begin(), entries.end(), [&](QStringView e) { return containsAsWord(text, e); });
-}
-
-bool containsAny(QStringView text, std::span<const QStringView> entries)
-{
-    return std::any_of(entries.begin(), entries.end(), [&](QStringView e) { return text.contains(e); });
-}
-
 bool endsWithAny(QStringView word, std::span<const QStringView> endings)
 {
     return std::any_of(endings.begin(), endings.end(),

@@ -28,10 +28,6 @@ int letterCount(QStringView text);
 bool equalsAny(QStringView text, std::span<const QStringView> entries);
 // Whether the text starts with one of the entries (exact case).
 bool startsWithAny(QStringView text, std::span<const QStringView> entries);
-// Whether one of the entries occurs in the text as a whole word (exact case).
-bool containsWord(QStringView text, std::span<const QStringView> entries);
-// Whether one of the entries occurs anywhere in the text (exact case).
-bool containsAny(QStringView text, std::span<const QStringView> entries);
 // Whether the word ends with one of the endings, ignoring letter case.
 bool endsWithAny(QStringView word, std::span<const QStringView> endings);
 

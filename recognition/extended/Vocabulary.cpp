@@ -333,8 +333,16 @@ constexpr QStringView givenNameText =
 }  // namespace
 
 std::span<const Label> labels() { return labelTable; }
-std::span<const QStringView> legalForms() { return legalFormTable; }
-std::span<const QStringView> businessWords() { return businessWordTable; }
+const PhraseTable& legalForms()
+{
+    static const PhraseTable table(legalFormTable);
+    return table;
+}
+const PhraseTable& businessWords()
+{
+    static const PhraseTable table(businessWordTable);
+    return table;
+}
 std::span<const QStringView> businessEndings() { return businessEndingTable; }
 std::span<const QStringView> companyContinuations() { return continuationTable; }
 std::span<const QStringView> streetEndings() { return streetEndingTable; }
@@ -343,9 +351,17 @@ std::span<const QStringView> salutations() { return salutationTable; }
 std::span<const QStringView> titles() { return titleTable; }
 std::span<const QStringView> roleWords() { return roleWordTable; }
 std::span<const QStringView> greetingStarts() { return greetingTable; }
-std::span<const QStringView> noiseWords() { return noiseWordTable; }
+const PhraseTable& noiseWords()
+{
+    static const PhraseTable table(noiseWordTable);
+    return table;
+}
 std::span<const QStringView> executiveHeadings() { return executiveHeadingTable; }
-std::span<const QStringView> weekdayWords() { return weekdayTable; }
+const PhraseTable& weekdayWords()
+{
+    static const PhraseTable table(weekdayTable);
+    return table;
+}
 std::span<const CountryName> countryNames() { return countryTable; }
 std::span<const CountryName> postcodePrefixes() { return prefixTable; }
 std::span<const DiallingCode> diallingCodes() { return diallingTable; }

@@ -3,6 +3,8 @@
 // The word tables of extended recognition. Each table lives in one place and
 // is read by whatever needs it; all are built into the program.
 
+#include "recognition/extended/PhraseTable.h"
+
 #include <QStringView>
 
 #include <span>
@@ -38,9 +40,9 @@ struct Label {
 std::span<const Label> labels();
 
 // Legal forms, matched as whole words at any place in a line ("GmbH & Co. KG").
-std::span<const QStringView> legalForms();
+const PhraseTable& legalForms();
 // Words that name a business or its trade ("Bäckerei", "Rechtsanwälte").
-std::span<const QStringView> businessWords();
+const PhraseTable& businessWords();
 // Word endings of trades ("…technik", "…bau").
 std::span<const QStringView> businessEndings();
 // Lines under a company name that belong to it ("Niederlassung Süd").
@@ -61,9 +63,9 @@ bool isGivenName(QStringView word);
 // Lines that start like these are greetings or sign-offs.
 std::span<const QStringView> greetingStarts();
 // Words that mark opening hours, ratings, register, tax and bank lines.
-std::span<const QStringView> noiseWords();
+const PhraseTable& noiseWords();
 // Days of the week, which with a digit make a line of opening hours.
-std::span<const QStringView> weekdayWords();
+const PhraseTable& weekdayWords();
 // Whole lines of navigation, buttons and headings.
 bool isNavigationText(QStringView piece);
 // Headings after which a name is a managing director, not the contact.
