@@ -122,6 +122,8 @@ namespace {
 
 qsizetype webStart(QStringView text)
 {
+    if (!text.contains(u'.'))
+        return -1;
     static const QStringView starts[] = {u"https://", u"http://", u"www."};
     qsizetype best = -1;
     for (QStringView s : starts) {

@@ -164,7 +164,10 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.kind = PieceClass::Noise;
         return;
     }
-    if (t.contains(u'@') || t.contains(u"at)", Qt::CaseInsensitive) || t.contains(u"at]", Qt::CaseInsensitive)) {
+    const bool maybeMail = t.contains(u'@')
+        || ((t.contains(u')') || t.contains(u']'))
+            && (t.contains(u"at)", Qt::CaseInsensitive) || t.contains(u"at]", Qt::CaseInsensitive)));
+    if (maybeMail) {
         Found mail = findEmail(t);
         if (!mail.value.isEmpty()) {
             p.kind = PieceClass::Email;

@@ -12,8 +12,8 @@ constexpr QStringView nameParticles[] = {u"von", u"van", u"de", u"zu", u"der", u
 
 bool isNameWord(QStringView w)
 {
-    if (equalsAny(w, nameParticles))
-        return true;
+    if (!startsUpper(w))
+        return equalsAny(w, nameParticles);
     if (!startsUpper(w) || w.size() > 25)
         return false;
     for (QChar c : w)
@@ -116,11 +116,13 @@ bool isRoleLine(QStringView text)
     const int n = splitWords(text, words, 8);
     if (n == 0 || n > 6)
         return false;
-    QStringView first = words[0];
-    // "Vertriebsleiterin", "Projektleiter": a role word at the end of the first word.
+    const QStringView first = words[0];
+    if (!startsUpper(first))
+        return false;
     for (QStringView role : roleWords()) {
-        if (first.compare(role, Qt::CaseInsensitive) == 0)
+        if (role.front() == first.front() && first == role)
             return true;
+        // "Vertriebsleiterin", "Projektleiter": a role word at the end of the first word.
         if (first.size() > role.size() + 2 && role.size() >= 6 && first.endsWith(role, Qt::CaseInsensitive))
             return true;
     }

@@ -75,7 +75,7 @@ bool isPlaceName(QStringView text)
         return false;
     for (int i = 0; i < n; ++i) {
         const QStringView w = words[i];
-        if (equalsAny(w, placeSmallWords))
+        if (!startsUpper(w) && equalsAny(w, placeSmallWords))
             continue;
         const QStringView core = w.startsWith(u'(') ? w.sliced(1) : w;
         if (!startsUpper(core))
@@ -113,8 +113,11 @@ bool parsePostcode(QStringView text, PostcodeCity& out)
 bool parseCountry(QStringView text, QString& code)
 {
     text = trimBlanks(text);
+    if (text.size() < 2 || text.size() > 26 || hasDigit(text))
+        return false;
+    const QChar first = text.front().toLower();
     for (const CountryName& c : countryNames()) {
-        if (text.compare(c.name, Qt::CaseInsensitive) == 0) {
+        if (c.name.front().toLower() == first && text.compare(c.name, Qt::CaseInsensitive) == 0) {
             code = c.code.isEmpty() ? QStringLiteral("?") : c.code.toString();
             return true;
         }

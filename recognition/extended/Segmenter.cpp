@@ -92,7 +92,9 @@ int splitSegments(QStringView t, Segment* out, int max)
 
 bool startsQuotedReply(QStringView t)
 {
-    return (t.endsWith(u':') && (t.contains(u" schrieb") || t.contains(u" wrote"))) || t.startsWith(u"-----")
+    if (t.endsWith(u':'))
+        return t.contains(u" schrieb") || t.contains(u" wrote");
+    return t.startsWith(u"-----")
         || t.startsWith(u"Von: ") || t.startsWith(u"From: ");
 }
 

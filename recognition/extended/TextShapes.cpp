@@ -1,15 +1,10 @@
 #include "recognition/extended/TextShapes.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace kolvara::extended {
-
-bool isBlank(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u <= 32 || u == 0x00A0 || u == 0x200B || u == 0xFEFF || (u >= 0x2000 && u <= 0x200A) || u == 0x202F
-        || u == 0x3000;
-}
 
 QStringView trimBlanks(QStringView text)
 {
@@ -85,13 +80,42 @@ bool startsWithAny(QStringView text, std::span<const QStringView> entries)
 
 bool endsWithAny(QStringView word, std::span<const QStringView> endings)
 {
-    return std::any_of(endings.begin(), endings.end(),
-                       [&](QStringView e) { return word.endsWith(e, Qt::CaseInsensitive); });
+    for (QStringView e : endings) {
+        if (e.size() > word.size())
+            continue;
+        const QStringView tail = word.last(e.size());
+        if (std::equal(e.begin(), e.end(), tail.begin(), [](QChar a, QChar b) { return a == b.toLower(); }))
+            return true;
+    }
+    return false;
 }
+
+namespace {
+
+// The labels by the capital of their first letter, so a piece is compared
+// with the few that can match.
+const std::vector<const Label*>& labelsStartingLike(QChar first)
+{
+    static const auto buckets = [] {
+        std::array<std::vector<const Label*>, 128> b;
+        for (const Label& label : labels()) {
+            const char16_t c = label.text.front().toUpper().unicode();
+            b[c < 128 ? c : 0].push_back(&label);
+        }
+        return b;
+    }();
+    const char16_t c = first.toUpper().unicode();
+    return buckets[c < 128 ? c : 0];
+}
+
+}  // namespace
 
 LabelMatch matchLabel(QStringView piece)
 {
-    for (const Label& label : labels()) {
+    if (piece.isEmpty())
+        return {};
+    for (const Label* labelEntry : labelsStartingLike(piece.front())) {
+        const Label& label = *labelEntry;
         const qsizetype n = label.text.size();
         if (piece.size() < n)
             continue;

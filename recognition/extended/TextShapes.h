@@ -12,7 +12,15 @@
 namespace kolvara::extended {
 
 // Blanks, tabs, no-break and other spaces.
-bool isBlank(QChar c);
+inline bool isBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u <= 32)
+        return true;
+    if (u < 0xA0)
+        return false;
+    return u == 0x00A0 || u == 0x200B || u == 0xFEFF || (u >= 0x2000 && u <= 0x200A) || u == 0x202F || u == 0x3000;
+}
 QStringView trimBlanks(QStringView text);
 // Trimmed, with every run of blanks made one blank.
 QString collapseBlanks(QStringView text);
@@ -28,7 +36,8 @@ int letterCount(QStringView text);
 bool equalsAny(QStringView text, std::span<const QStringView> entries);
 // Whether the text starts with one of the entries (exact case).
 bool startsWithAny(QStringView text, std::span<const QStringView> entries);
-// Whether the word ends with one of the endings, ignoring letter case.
+// Whether the word ends with one of the endings, which are written in small
+// letters; the word's letter case does not count.
 bool endsWithAny(QStringView word, std::span<const QStringView> endings);
 
 struct LabelMatch {
