@@ -1,6 +1,7 @@
 #include "recognition/extended/CountryDecision.h"
 
 #include "recognition/extended/ContactChannels.h"
+#include "recognition/extended/TextShapes.h"
 #include "recognition/extended/Vocabulary.h"
 
 namespace kolvara::extended {
@@ -59,6 +60,19 @@ QString fromDomain(const Pieces& pieces)
     return {};
 }
 
+// "Via Roma 12": a street named as in Italy, France or Spain.
+bool streetAbroad(const Pieces& pieces)
+{
+    for (const Piece& p : pieces) {
+        if (p.kind != PieceClass::Street)
+            continue;
+        QStringView first[1];
+        if (splitWords(p.value, first, 1) == 1 && equalsAny(first[0], foreignStreetStarts()))
+            return true;
+    }
+    return false;
+}
+
 bool isLiechtensteinPostcode(const QString& plz)
 {
     const int n = plz.toInt();
@@ -91,7 +105,7 @@ CountryVerdict decideCountry(const Pieces& pieces, int postcode, int city)
     const QString dialled = fromDiallingCode(pieces);
     const QString domain = fromDomain(pieces);
     if (plz.size() == 5) {
-        if (code.isEmpty() && dialled == foreign && domain != u"D")
+        if (code.isEmpty() && ((dialled == foreign && domain != u"D") || streetAbroad(pieces)))
             return {{}, true};
         if (!code.isEmpty() && code != u"D")
             return {{}, true};
@@ -103,8 +117,10 @@ CountryVerdict decideCountry(const Pieces& pieces, int postcode, int city)
         code = dialled == foreign ? QString() : dialled;
     if (code.isEmpty() && dialled == foreign)
         return {{}, true};
-    if (code.isEmpty() || code == u"D")
+    if (code.isEmpty())
         code = domain == u"D" ? QString() : domain;
+    if (code.isEmpty())
+        code = countryOfTown(pieces[std::size_t(city)].city).toString();
     if (code == u"CH" && isLiechtensteinPostcode(plz) && (domain == u"FL" || dialled == u"FL"))
         code = QStringLiteral("FL");
     return {code, false};

@@ -78,12 +78,31 @@ bool sameAddress(const Pieces& pieces, const Block& a, const Block& b)
         && pieces[std::size_t(a.street)].value.compare(pieces[std::size_t(b.street)].value, Qt::CaseInsensitive) == 0;
 }
 
+// Postcodes with their places under different numbers, leaving out the one
+// of a post box: a list of firms, also when their streets are missing.
+bool severalPostcodes(const Pieces& pieces, const std::vector<Block>& blocks)
+{
+    QString boxPostcode;
+    for (const Block& b : blocks)
+        if (pieces[std::size_t(b.street)].kind == PieceClass::PostBox)
+            boxPostcode = pieces[std::size_t(b.postcode)].value;
+    QString seen;
+    for (const Piece& p : pieces) {
+        if (p.kind != PieceClass::PostcodeCity || p.value == boxPostcode || p.value == seen)
+            continue;
+        if (!seen.isEmpty())
+            return true;
+        seen = p.value;
+    }
+    return false;
+}
+
 // The one address of the capture: a street beats a post box; two different
 // streets or postcodes make a list, which is no address.
 std::optional<Block> chooseBlock(const Pieces& pieces, bool& several)
 {
     const std::vector<Block> blocks = findBlocks(pieces);
-    several = false;
+    several = severalPostcodes(pieces, blocks);
     std::optional<Block> chosen;
     for (const Block& b : blocks) {
         if (!chosen) {
@@ -252,6 +271,8 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
 {
     bool several = false;
     const std::optional<Block> block = chooseBlock(pieces, several);
+    if (!block && several)
+        return Verdict::SeveralAddresses;
     if (!block)
         return plainlyAbroad(pieces) ? Verdict::OutsideRegion : Verdict::NoPostcode;
     const Piece& postcode = pieces[std::size_t(block->postcode)];

@@ -101,11 +101,17 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         return true;
     }
     case Hint::Company:
-        p.kind = PieceClass::Company;
+    case Hint::Contact: {
+        // "Name:" and "Kontakt:" stand before firms, people and numbers alike.
+        if (value.contains(u'@') || findPhoneNumber(value).value.size() >= 6)
+            return false;
+        PersonName person;
+        const bool company = looksLikeCompany(value) || (hint == Hint::Company && !parsePersonName(value, person));
+        p.kind = company || hint == Hint::Company ? PieceClass::Company : PieceClass::Person;
+        if (p.kind == PieceClass::Company)
+            p.hint = Hint::Company;
         return true;
-    case Hint::Contact:
-        p.kind = PieceClass::Person;
-        return true;
+    }
     case Hint::Executive:
         p.kind = PieceClass::Noise;
         p.executive = true;
@@ -250,11 +256,24 @@ QString classifyPiece(Piece& p, QStringView text)
             p = std::move(labelled);
             return leftover;
         }
-        if (!label.weak && label.hint != Hint::Street) {
+        const bool channel = label.hint == Hint::Phone || label.hint == Hint::Fax || label.hint == Hint::Mobile
+            || label.hint == Hint::Email || label.hint == Hint::Web;
+        if (!label.weak && channel) {
             // "Telefon: siehe unten": a labelled line without its value.
             p.kind = PieceClass::Noise;
             return {};
         }
+        if (!label.weak) {
+            p.text = collapseBlanks(label.value);
+            classifyPlain(p, label.value, leftover);
+            return leftover;
+        }
+    }
+    if (isSalutationWord(text)) {
+        // "Herrn" on a line of its own, the name on the next.
+        p.kind = PieceClass::Heading;
+        p.hint = Hint::Contact;
+        return {};
     }
     classifyPlain(p, text, leftover);
     return leftover;

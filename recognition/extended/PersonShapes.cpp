@@ -49,6 +49,11 @@ bool knownGivenName(QStringView w)
 
 }  // namespace
 
+bool isSalutationWord(QStringView word)
+{
+    return !salutationOf(word).isEmpty();
+}
+
 bool parsePersonName(QStringView text, PersonName& out)
 {
     text = trimBlanks(text);

@@ -18,6 +18,9 @@ struct PersonName {
 // A salutation and titles, if any, then two to four capitalised name words.
 bool parsePersonName(QStringView text, PersonName& out);
 
+// "Herr", "Herrn", "Frau" and their short forms.
+bool isSalutationWord(QStringView word);
+
 // A legal form, a trade word or a trade ending makes a line a company name.
 bool looksLikeCompany(QStringView text);
 bool hasLegalForm(QStringView text);

@@ -2,6 +2,7 @@
 
 #include "recognition/TextOps.h"
 #include "recognition/extended/LineClassifier.h"
+#include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/TextShapes.h"
 
 namespace kolvara::extended {
@@ -169,6 +170,9 @@ void applyHeadings(Pieces& pieces)
             }
             continue;
         }
+        // A salutation on a line of its own belongs to the name below it.
+        if (isSalutationWord(pieces[k].text))
+            next.text = pieces[k].text + u' ' + next.text;
         classifyUnderLabel(next, pieces[k].hint);
     }
 }

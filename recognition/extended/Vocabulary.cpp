@@ -1,5 +1,6 @@
 #include "recognition/extended/Vocabulary.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -165,6 +166,46 @@ constexpr QStringView streetStartTable[] = {
     u"Am", u"An", u"Auf", u"Im", u"In", u"Zum", u"Zur", u"Unter", u"Hinter", u"Vor", u"Bei", u"Alte",
     u"Alter", u"Neue", u"Neuer", u"Obere", u"Untere", u"Große", u"Kleine", u"Straße", u"Platz", u"Rue",
     u"Via", u"Avenue", u"Chemin", u"Route",
+};
+
+constexpr QStringView foreignStreetStartTable[] = {
+    u"Via", u"Viale", u"Piazza", u"Piazzale", u"Corso", u"Largo", u"Vicolo", u"Contrada", u"Rue", u"Avenue",
+    u"Boulevard", u"Chemin", u"Impasse", u"Allée", u"Calle", u"Avenida", u"Plaza", u"Paseo", u"Carrer",
+    u"Camino", u"Rua", u"Travessa", u"Ulica", u"ul.",
+};
+
+struct Town {
+    QStringView name;
+    QStringView code;
+};
+
+constexpr Town townTable[] = {
+    {u"Wien", u"A"}, {u"Graz", u"A"}, {u"Linz", u"A"}, {u"Salzburg", u"A"}, {u"Innsbruck", u"A"},
+    {u"Klagenfurt", u"A"}, {u"Klagenfurt am Wörthersee", u"A"}, {u"Villach", u"A"}, {u"Wels", u"A"},
+    {u"St. Pölten", u"A"}, {u"Sankt Pölten", u"A"}, {u"Dornbirn", u"A"}, {u"Wiener Neustadt", u"A"},
+    {u"Steyr", u"A"}, {u"Feldkirch", u"A"}, {u"Bregenz", u"A"}, {u"Leonding", u"A"}, {u"Klosterneuburg", u"A"},
+    {u"Leoben", u"A"}, {u"Krems", u"A"}, {u"Krems an der Donau", u"A"}, {u"Traun", u"A"}, {u"Amstetten", u"A"},
+    {u"Kapfenberg", u"A"}, {u"Mödling", u"A"}, {u"Lustenau", u"A"}, {u"Hallein", u"A"}, {u"Kufstein", u"A"},
+    {u"Traiskirchen", u"A"}, {u"Schwechat", u"A"}, {u"Braunau am Inn", u"A"}, {u"Stockerau", u"A"},
+    {u"Saalfelden", u"A"}, {u"Ansfelden", u"A"}, {u"Tulln", u"A"}, {u"Hohenems", u"A"}, {u"Spittal an der Drau", u"A"},
+    {u"Telfs", u"A"}, {u"Ternitz", u"A"}, {u"Perchtoldsdorf", u"A"}, {u"Feldkirchen", u"A"}, {u"Bludenz", u"A"},
+    {u"Bad Ischl", u"A"}, {u"Eisenstadt", u"A"}, {u"Schwaz", u"A"}, {u"Hall in Tirol", u"A"}, {u"Wolfsberg", u"A"},
+    {u"Lienz", u"A"}, {u"Gmunden", u"A"}, {u"Vöcklabruck", u"A"}, {u"Zell am See", u"A"}, {u"Kitzbühel", u"A"},
+    {u"Zürich", u"CH"}, {u"Genf", u"CH"}, {u"Genève", u"CH"}, {u"Basel", u"CH"}, {u"Bern", u"CH"},
+    {u"Lausanne", u"CH"}, {u"Winterthur", u"CH"}, {u"Luzern", u"CH"}, {u"St. Gallen", u"CH"},
+    {u"Sankt Gallen", u"CH"}, {u"Lugano", u"CH"}, {u"Biel", u"CH"}, {u"Biel/Bienne", u"CH"}, {u"Thun", u"CH"},
+    {u"Köniz", u"CH"}, {u"La Chaux-de-Fonds", u"CH"}, {u"Fribourg", u"CH"}, {u"Freiburg im Üechtland", u"CH"},
+    {u"Schaffhausen", u"CH"}, {u"Chur", u"CH"}, {u"Vernier", u"CH"}, {u"Neuchâtel", u"CH"}, {u"Uster", u"CH"},
+    {u"Sion", u"CH"}, {u"Lancy", u"CH"}, {u"Emmen", u"CH"}, {u"Yverdon-les-Bains", u"CH"}, {u"Zug", u"CH"},
+    {u"Kriens", u"CH"}, {u"Rapperswil-Jona", u"CH"}, {u"Dübendorf", u"CH"}, {u"Dietikon", u"CH"},
+    {u"Montreux", u"CH"}, {u"Frauenfeld", u"CH"}, {u"Wetzikon", u"CH"}, {u"Baar", u"CH"}, {u"Riehen", u"CH"},
+    {u"Wädenswil", u"CH"}, {u"Wil", u"CH"}, {u"Renens", u"CH"}, {u"Aarau", u"CH"}, {u"Allschwil", u"CH"},
+    {u"Bulle", u"CH"}, {u"Kloten", u"CH"}, {u"Horgen", u"CH"}, {u"Carouge", u"CH"}, {u"Bellinzona", u"CH"},
+    {u"Olten", u"CH"}, {u"Solothurn", u"CH"}, {u"Locarno", u"CH"}, {u"Nyon", u"CH"}, {u"Vevey", u"CH"},
+    {u"Glarus", u"CH"}, {u"Liestal", u"CH"}, {u"Davos", u"CH"}, {u"Herisau", u"CH"}, {u"Sitten", u"CH"},
+    {u"Vaduz", u"FL"}, {u"Schaan", u"FL"}, {u"Triesen", u"FL"}, {u"Balzers", u"FL"}, {u"Eschen", u"FL"},
+    {u"Mauren", u"FL"}, {u"Triesenberg", u"FL"}, {u"Ruggell", u"FL"}, {u"Gamprin", u"FL"}, {u"Schellenberg", u"FL"},
+    {u"Planken", u"FL"},
 };
 
 constexpr QStringView salutationTable[] = {u"Herr", u"Frau", u"Hr.", u"Fr.", u"Herrn"};
@@ -388,6 +429,19 @@ bool isNavigationText(QStringView piece)
     }();
     return lines.contains(piece);
 }
+
+QStringView countryOfTown(QStringView town)
+{
+    static const QHash<QStringView, QStringView> towns = [] {
+        QHash<QStringView, QStringView> map;
+        for (const Town& t : townTable)
+            map.insert(t.name, t.code);
+        return map;
+    }();
+    return towns.value(town);
+}
+
+std::span<const QStringView> foreignStreetStarts() { return foreignStreetStartTable; }
 
 bool isKnownTopLevelDomain(QStringView tld)
 {

@@ -87,6 +87,15 @@ struct DiallingCode {
 // International dialling codes, longest first; empty code for foreign ones.
 std::span<const DiallingCode> diallingCodes();
 
+// Larger towns of Austria, Switzerland and Liechtenstein with their country
+// code: a four-digit postcode before one of them needs no other sign of its
+// country. Names that exist in more than one of the countries are left out.
+QStringView countryOfTown(QStringView town);
+
+// First words of street names abroad ("Via", "Rue"): with a five-digit
+// postcode they point to Italy, France or Spain rather than Germany.
+std::span<const QStringView> foreignStreetStarts();
+
 // Top-level domains of web and e-mail addresses that are taken bare.
 bool isKnownTopLevelDomain(QStringView tld);
 

@@ -105,6 +105,18 @@ INSTANTIATE_TEST_SUITE_P(Layouts, AddressLayout, ::testing::Values(
                "Berger Treuhand AG\nBahnhofstrasse 10\n8001 Zürich\nTelefon +41 44 211 22 33\ninfo@berger-treuhand.ch\n",
                {{"Firmenbez1", "Berger Treuhand AG"}, {"Strasse", "Bahnhofstrasse 10"}, {"plz", "8001"},
                 {"Ort", "Zürich"}, {"Land", "CH"}, {"Telefon", "+41442112233"}, {"Email", "info@berger-treuhand.ch"}}},
+    LayoutCase{"switzerland",
+               "Berger Treuhand AG\nBahnhofstrasse 10\n8001 Zürich\n",
+               {{"Firmenbez1", "Berger Treuhand AG"}, {"Strasse", "Bahnhofstrasse 10"}, {"plz", "8001"},
+                {"Ort", "Zürich"}, {"Land", "CH"}}},
+    LayoutCase{"private letter",
+               "Herrn\nDr. Hans Beispiel\nLindenweg 3\n01067 Dresden\n",
+               {{"Anrede_AP1", "Herr"}, {"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Hans Beispiel"},
+                {"Strasse", "Lindenweg 3"}, {"plz", "01067"}, {"Ort", "Dresden"}, {"Land", "D"}}},
+    LayoutCase{"form",
+               "Name: Kraus Logistik GmbH\nKontakt: info@kraus-logistik.de\nAdresse: Hafenstraße 2, 28217 Bremen\n",
+               {{"Firmenbez1", "Kraus Logistik GmbH"}, {"Strasse", "Hafenstraße 2"}, {"plz", "28217"},
+                {"Ort", "Bremen"}, {"Land", "D"}, {"Email", "info@kraus-logistik.de"}}},
     LayoutCase{"liechtenstein",
                "Rhein Treuhand Anstalt\nStädtle 5\nFL-9490 Vaduz\n",
                {{"Firmenbez1", "Rhein Treuhand Anstalt"}, {"Strasse", "Städtle 5"}, {"plz", "9490"}, {"Ort", "Vaduz"},
@@ -138,7 +150,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NoAddress, ::testing::Values(
     RejectCase{"fragment", "Hauptstraße 5\n12345 Berlin\n", Verdict::NoName},
     RejectCase{"fragment", "Müller GmbH\nTel. 030 1234567\ninfo@mueller.de\n", Verdict::NoPostcode},
     RejectCase{"fragment", "Wir liefern nach 12345 Berlin und Umgebung.\n", Verdict::NoPostcode},
-    RejectCase{"fragment", "Berger Treuhand AG\nBahnhofstrasse 10\n8001 Zürich\n", Verdict::UnknownCountry},
+    // Four digits and a town that the built-in list does not know: Austria or Switzerland?
+    RejectCase{"fragment", "Berger Treuhand AG\nSeestrasse 10\n8800 Thalwil\n", Verdict::UnknownCountry},
+    RejectCase{"list", "Ergebnisse\nA GmbH\n10115 Berlin\nB GmbH\n80331 München\nC GmbH\n50667 Köln\n",
+               Verdict::SeveralAddresses},
+    RejectCase{"foreign", "Rossi S.r.l.\nVia Roma 12\n00184 Roma\n", Verdict::OutsideRegion},
     RejectCase{"fragment", "", Verdict::NoPostcode}));
 
 TEST(ExtendedRecognition, LinesAndIndicesPointIntoTheCaptureAsItCame)
