@@ -71,7 +71,10 @@ int splitSegments(QStringView t, Segment* out, int max)
     int n = 0;
     qsizetype start = 0;
     bool nextSoft = false;
-    for (qsizetype i = 0; i < t.size() && n < max - 1;) {
+    // A label at the start of the line stays whole ("PLZ, Ort:").
+    const LabelMatch label = matchLabel(t);
+    const qsizetype labelEnd = label.hint == Hint::None ? 0 : t.size() - label.value.size();
+    for (qsizetype i = labelEnd; i < t.size() && n < max - 1;) {
         bool soft = false;
         const qsizetype width = separatorAt(t, i, soft);
         if (width == 0) {
@@ -104,6 +107,11 @@ bool isPlain(const Piece& p)
     return p.hint == Hint::None && (p.kind == PieceClass::Text || p.kind == PieceClass::Company);
 }
 
+bool takesPlainTail(const Piece& p)
+{
+    return isPlain(p) || (p.hint == Hint::Company && p.kind == PieceClass::Company);
+}
+
 // "Hartz, Esser und Lindenberg" was cut at its comma: plain neighbours on
 // one line become one piece again.
 void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
@@ -111,8 +119,14 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
     for (std::size_t k = pieces.size(); k-- > lineStart + 1;) {
         Piece& right = pieces[k];
         Piece& left = pieces[k - 1];
-        if (!right.softJoin || !isPlain(left) || !isPlain(right))
+        if (!right.softJoin || !takesPlainTail(left) || !isPlain(right))
             continue;
+        if (left.hint == Hint::Company) {
+            // "Firma: Seidel, Dingelstedt und Matula"
+            left.text += QStringLiteral(", ") + right.text;
+            pieces.erase(pieces.begin() + std::ptrdiff_t(k));
+            continue;
+        }
         Piece joined;
         joined.line = left.line;
         joined.column = left.column;
