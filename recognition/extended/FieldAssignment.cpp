@@ -153,8 +153,12 @@ int chooseCompany(const Pieces& pieces, int street)
             continue;
         if (hasLegalForm(p.text))
             return j;
-        if (p.kind == PieceClass::Company && trade < 0)
+        // A trade word alone ("Restaurant") is the category under a name, not the name.
+        const bool category = p.kind == PieceClass::Company && !p.text.contains(u' ');
+        if (p.kind == PieceClass::Company && !category && trade < 0)
             trade = j;
+        else if (category && name < 0)
+            name = j;
         else if (p.kind == PieceClass::Text && !p.nameLike && plain < 0)
             plain = j;
         else if (p.kind == PieceClass::Text && name < 0)

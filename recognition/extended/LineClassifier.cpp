@@ -225,6 +225,9 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
 
 bool isNoiseText(QStringView t)
 {
+    // Rules and separator lines ("--", "_____") hold neither letters nor digits.
+    if (letterCount(t) == 0 && !hasDigit(t))
+        return true;
     if (startsWithGreeting(t) || isNavigationText(t) || isRatingOrCounter(t) || hasClockTime(t))
         return true;
     if (noiseWords().occursIn(t) || (hasDigit(t) && weekdayWords().occursAsWordIn(t)))

@@ -25,8 +25,9 @@ bool isHardSeparator(QChar c)
 // "0711 - 123456": the dash is inside a number when only digits follow it.
 bool onlyDigitsFollow(QStringView rest)
 {
-    for (QChar c : rest) {
-        if (isHardSeparator(c) || c == u',')
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        const QChar c = rest[i];
+        if (isHardSeparator(c) || c == u',' || (isBlank(c) && i + 1 < rest.size() && isBlank(rest[i + 1])))
             break;
         if (!isAsciiDigit(c) && !isBlank(c))
             return false;

@@ -2,7 +2,10 @@
 // per line with the layout, whether it is a postal address of a firm or
 // person in DE/AT/CH/LI, the captured text and the true fields.
 //
-//   cd tools/corpus && npm install && node generate.mjs [SEED] [COUNT_PER_LAYOUT] > corpus.jsonl
+//   cd tools/corpus && npm install && node generate.mjs [SEED] [COUNT_PER_LAYOUT] [variants] > corpus.jsonl
+//
+// With "variants" it writes shapes the main corpus lacks (role beside the
+// name, tab-separated forms, labels on lines of their own, post boxes).
 //
 // The result is committed, so building and scoring never need npm.
 
@@ -482,7 +485,73 @@ function fragment() {
   return { lines: pick(options)(), fields: null };
 }
 
-const layouts = [
+// ---- variants: shapes the first layouts do not use, for a second corpus ----
+
+function phoneVariant() {
+  const area = `0${f.number.int({ min: 30, max: 9999 })}`;
+  const sub = `${f.number.int({ min: 100000, max: 999999 })}`;
+  return pick([`(${area}) ${sub.slice(0, 2)} ${sub.slice(2, 4)} ${sub.slice(4)}`, `${area} / ${sub.slice(0, 3)} ${sub.slice(3)} - 0`,
+    `+49 ${area.slice(1)}-${sub}`, `${area}-${sub}`]);
+}
+
+function signatureVariant() {
+  const b = basics();
+  const F = blankFields();
+  const p = person(0, 0.1);
+  const role = pick(roles);
+  const lines = [pick(['--', '-- ', '__________________']), `${p.text}${pick([' | ', ', ', ' – '])}${role}`];
+  F.Titel_AP1 = p.titel; F.Ansprechpartner1 = p.name;
+  lines.push(b.company.toUpperCase() === b.company ? b.company : b.company);
+  F.Firmenbez1 = b.company;
+  const st = street(); const pc = germanPostcodeLine(0);
+  lines.push(`${st}, ${pc.line}`);
+  Object.assign(F, { Strasse: st, plz: pc.plz, Ort: pc.ort, Land: 'D' });
+  const num = phoneVariant(); lines.push(`${pick(['Tel:', 'Telefon', 'Fon'])} ${num}`); F.Telefon = compact(num);
+  const mail = `${slug(p.last)}@${b.domain}`; lines.push(mail); F.Email = mail;
+  if (chance(0.5)) lines.push(pick(['Folgen Sie uns auf LinkedIn', 'Gesendet von meinem iPhone', 'Besuchen Sie uns auf der Messe in Halle 4, Stand 12!']));
+  return { lines, fields: F };
+}
+
+function formVariant() {
+  const b = basics();
+  const F = blankFields();
+  const st = street(); const pc = germanPostcodeLine(0);
+  const p = person(1, 0.2);
+  const lines = [`Firma\t${b.company}`, `Ansprechpartner\t${p.text}`, `Straße\t${st}`, `PLZ\t${pc.plz}`, `Ort\t${pc.ort}`];
+  Object.assign(F, { Firmenbez1: b.company, Anrede_AP1: p.anrede, Titel_AP1: p.titel, Ansprechpartner1: p.name,
+    Strasse: st, plz: pc.plz, Ort: pc.ort, Land: 'D' });
+  const num = phoneVariant(); lines.push(`Telefon\t${num}`); F.Telefon = compact(num);
+  return { lines, fields: F };
+}
+
+function placeCardVariant() {
+  const b = basics();
+  const F = blankFields();
+  const st = street(); const pc = germanPostcodeLine(0);
+  const lines = [b.company, pick(['Geschlossen · Öffnet um 09:00', '4,8 (31) · Handwerker', 'Dienstleister in der Nähe']),
+    'Adresse:', `${st}, ${pc.line}`, 'Telefon:', phoneVariant()];
+  Object.assign(F, { Firmenbez1: b.company, Strasse: st, plz: pc.plz, Ort: pc.ort, Land: 'D', Telefon: compact(lines[5]) });
+  return { lines, fields: F };
+}
+
+function imprintVariant() {
+  const b = basics();
+  const F = blankFields();
+  const st = street(); const pc = germanPostcodeLine(0);
+  const box = `Postfach ${f.number.int({ min: 10, max: 99 })} ${f.number.int({ min: 10, max: 99 })}`;
+  const boxPlz = String(Number(pc.plz) + 1).padStart(5, '0');
+  const lines = ['Impressum', b.company, 'Hausanschrift:', st, pc.line, 'Postanschrift:', box, `${boxPlz} ${pc.ort}`,
+    `Telefon: ${phoneVariant()}`];
+  Object.assign(F, { Firmenbez1: b.company, Strasse: st, plz: pc.plz, Ort: pc.ort, Land: 'D', Telefon: compact(lines[8].slice(9)) });
+  return { lines, fields: F };
+}
+
+const variantLayouts = [
+  ['signature', signatureVariant, true], ['form', formVariant, true], ['placecard', placeCardVariant, true],
+  ['imprint', imprintVariant, true],
+];
+
+const layouts = process.argv[4] === 'variants' ? variantLayouts : [
   ['plain', plainBlock, true], ['imprint', imprint, true], ['signature', signature, true],
   ['placecard', placeCard, true], ['directory', directory, true], ['letterhead', letterhead, true],
   ['form', labelledForm, true], ['austria', () => foreignDach('A'), true], ['switzerland', () => foreignDach(chance(0.8) ? 'CH' : 'FL'), true],
