@@ -85,7 +85,7 @@ int runImportCommand(const QStringList& args, const CommandIo& io)
     const std::unique_ptr<LocalStore> store = openStoreForCommand(io);
     if (!store)
         return ExitFailure;
-    const QString& dataFolder = store->dataFolder();
+    const DataFolder& dataFolder = store->dataFolder();
     const LoadedSettings loaded = loadSettings(store->settingsFile());
     TGrundeinstellungen settings = loaded.record;
     DatabaseSink sink(*store, settings);

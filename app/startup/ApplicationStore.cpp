@@ -8,7 +8,7 @@ namespace kolvara {
 ApplicationStart openApplicationStore()
 {
     ApplicationStart start;
-    const QString dataFolder = prepareAppDataFolder();
+    const DataFolder dataFolder(prepareAppDataFolder());
     if (dataFolder.isEmpty()) {
         start.messages << appDataPathErrorMessage();
         return start;
