@@ -66,6 +66,17 @@ void setPhone(Piece& p, Hint hint, Found&& number)
     p.value = std::move(number.value);
 }
 
+// An e-mail or web address found in the piece; what follows it is left over.
+bool take(Piece& p, PieceClass kind, Found&& found, QString& leftover)
+{
+    if (found.value.isEmpty())
+        return false;
+    p.kind = kind;
+    p.value = std::move(found.value);
+    leftover = std::move(found.after);
+    return true;
+}
+
 // What the value under a label is; false when it does not fit the label.
 bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
 {
@@ -82,24 +93,10 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         setPhone(p, hint, std::move(number));
         return true;
     }
-    case Hint::Email: {
-        Found mail = findEmail(value);
-        if (mail.value.isEmpty())
-            return false;
-        p.kind = PieceClass::Email;
-        p.value = std::move(mail.value);
-        leftover = std::move(mail.after);
-        return true;
-    }
-    case Hint::Web: {
-        Found web = findWebAddress(value, true);
-        if (web.value.isEmpty())
-            return false;
-        p.kind = PieceClass::Web;
-        p.value = std::move(web.value);
-        leftover = std::move(web.after);
-        return true;
-    }
+    case Hint::Email:
+        return take(p, PieceClass::Email, findEmail(value), leftover);
+    case Hint::Web:
+        return take(p, PieceClass::Web, findWebAddress(value, true), leftover);
     case Hint::Company:
     case Hint::Contact: {
         // "Name:" and "Kontakt:" stand before firms, people and numbers alike.
@@ -173,21 +170,9 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     const bool maybeMail = t.contains(u'@')
         || ((t.contains(u')') || t.contains(u']'))
             && (t.contains(u"at)", Qt::CaseInsensitive) || t.contains(u"at]", Qt::CaseInsensitive)));
-    if (maybeMail) {
-        Found mail = findEmail(t);
-        if (!mail.value.isEmpty()) {
-            p.kind = PieceClass::Email;
-            p.value = std::move(mail.value);
-            leftover = std::move(mail.after);
-            return;
-        }
-    }
-    if (Found web = findWebAddress(t, true); !web.value.isEmpty()) {
-        p.kind = PieceClass::Web;
-        p.value = std::move(web.value);
-        leftover = std::move(web.after);
+    if ((maybeMail && take(p, PieceClass::Email, findEmail(t), leftover))
+        || take(p, PieceClass::Web, findWebAddress(t, true), leftover))
         return;
-    }
     if (isCompanyContinuation(t)) {
         p.continuation = true;
     } else if (parsePostcodeCity(t, pc)) {

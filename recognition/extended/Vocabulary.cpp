@@ -208,7 +208,6 @@ constexpr Town townTable[] = {
     {u"Planken", u"FL"},
 };
 
-constexpr QStringView salutationTable[] = {u"Herr", u"Frau", u"Hr.", u"Fr.", u"Herrn"};
 
 constexpr QStringView titleTable[] = {
     u"Prof.", u"Dr.", u"Dr.-Ing.", u"Dr.-Ing", u"Dr. med.", u"med.", u"dent.", u"rer.", u"nat.",
@@ -276,11 +275,6 @@ constexpr QStringView navigationTable[] = {
     u"LinkedIn", u"XING", u"Twitter", u"YouTube", u"Dienstleistungen", u"Team", u"Referenzen",
 };
 
-constexpr QStringView executiveHeadingTable[] = {
-    u"Vertreten durch", u"Vertretungsberechtigte", u"Vertretungsberechtigter", u"Geschäftsführer",
-    u"Geschäftsführerin", u"Geschäftsführung", u"Vorstand", u"Verantwortlich", u"Inhaltlich verantwortlich",
-    u"Aufsichtsrat", u"V.i.S.d.P.", u"Redaktion", u"Gesellschafter",
-};
 
 constexpr CountryName countryTable[] = {
     {u"Deutschland", u"D"}, {u"Germany", u"D"}, {u"Bundesrepublik Deutschland", u"D"}, {u"DE", u"D"},
@@ -371,38 +365,28 @@ constexpr QStringView givenNameText =
     u"Tilman Tina Toni Ulf Ursel Vincent Waltraud Wilfried Wiltrud Xaver Yasmin Zeynep Hans-Peter "
     u"Karl-Heinz Hans-Jürgen Klaus-Dieter Anna-Lena Eva-Maria Hans-Georg Ann-Kathrin Marie-Luise";
 
+// Each word table searched as phrases is indexed once, at its first use.
+template <const auto& table>
+const PhraseTable& phrasesOf()
+{
+    static const PhraseTable phrases(table);
+    return phrases;
+}
+
 }  // namespace
 
 std::span<const Label> labels() { return labelTable; }
-const PhraseTable& legalForms()
-{
-    static const PhraseTable table(legalFormTable);
-    return table;
-}
-const PhraseTable& businessWords()
-{
-    static const PhraseTable table(businessWordTable);
-    return table;
-}
+const PhraseTable& legalForms() { return phrasesOf<legalFormTable>(); }
+const PhraseTable& businessWords() { return phrasesOf<businessWordTable>(); }
 std::span<const QStringView> businessEndings() { return businessEndingTable; }
 std::span<const QStringView> companyContinuations() { return continuationTable; }
 std::span<const QStringView> streetEndings() { return streetEndingTable; }
 std::span<const QStringView> streetStarts() { return streetStartTable; }
-std::span<const QStringView> salutations() { return salutationTable; }
 std::span<const QStringView> titles() { return titleTable; }
 std::span<const QStringView> roleWords() { return roleWordTable; }
 std::span<const QStringView> greetingStarts() { return greetingTable; }
-const PhraseTable& noiseWords()
-{
-    static const PhraseTable table(noiseWordTable);
-    return table;
-}
-std::span<const QStringView> executiveHeadings() { return executiveHeadingTable; }
-const PhraseTable& weekdayWords()
-{
-    static const PhraseTable table(weekdayTable);
-    return table;
-}
+const PhraseTable& noiseWords() { return phrasesOf<noiseWordTable>(); }
+const PhraseTable& weekdayWords() { return phrasesOf<weekdayTable>(); }
 std::span<const CountryName> countryNames() { return countryTable; }
 std::span<const CountryName> postcodePrefixes() { return prefixTable; }
 std::span<const DiallingCode> diallingCodes() { return diallingTable; }

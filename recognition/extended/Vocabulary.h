@@ -52,7 +52,6 @@ std::span<const QStringView> companyContinuations();
 std::span<const QStringView> streetEndings();
 std::span<const QStringView> streetStarts();
 
-std::span<const QStringView> salutations();
 // Titles in front of a name; several may follow each other ("Prof. Dr.").
 std::span<const QStringView> titles();
 // Words of job titles and roles ("Geschäftsführer", "Leiterin Einkauf").
@@ -68,8 +67,6 @@ const PhraseTable& noiseWords();
 const PhraseTable& weekdayWords();
 // Whole lines of navigation, buttons and headings.
 bool isNavigationText(QStringView piece);
-// Headings after which a name is a managing director, not the contact.
-std::span<const QStringView> executiveHeadings();
 
 struct CountryName {
     QStringView name;
