@@ -9,8 +9,10 @@ PhraseTable::PhraseTable(std::span<const QStringView> phrases)
     for (QStringView p : phrases) {
         if (p.isEmpty())
             continue;
-        if (p.front().unicode() < 128)
+        if (p.front().unicode() < 128) {
             m_ascii[p.front().unicode()].push_back(p);
+            m_asciiStarts.set(p.front().unicode());
+        }
         else
             m_other.push_back(p);
     }
@@ -26,6 +28,8 @@ bool PhraseTable::find(QStringView text, bool wholeWord) const
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = text[i];
+        if (c.unicode() < 128 && !m_asciiStarts.test(c.unicode()))
+            continue;
         for (QStringView p : candidates(c)) {
             const qsizetype end = i + p.size();
             if (p.front() != c || end > size || !std::equal(p.begin(), p.end(), text.begin() + i))

@@ -3,6 +3,7 @@
 #include <QStringView>
 
 #include <array>
+#include <bitset>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,7 @@ private:
     bool find(QStringView text, bool wholeWord) const;
     const std::vector<QStringView>& candidates(QChar first) const;
 
+    std::bitset<128> m_asciiStarts;  // the ASCII characters some phrase starts with
     std::array<std::vector<QStringView>, 128> m_ascii;
     std::vector<QStringView> m_other;
 };

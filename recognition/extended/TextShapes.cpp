@@ -80,13 +80,16 @@ bool startsWithAny(QStringView text, std::span<const QStringView> entries)
 
 bool endsWithAny(QStringView word, std::span<const QStringView> endings)
 {
-    for (QStringView e : endings) {
-        if (e.size() > word.size())
-            continue;
-        const QStringView tail = word.last(e.size());
-        if (std::equal(e.begin(), e.end(), tail.begin(), [](QChar a, QChar b) { return a == b.toLower(); }))
+    // The word's end in small letters once, then plain comparisons.
+    constexpr qsizetype keep = 16;
+    std::array<QChar, keep> tail;
+    const qsizetype n = std::min(word.size(), keep);
+    for (qsizetype i = 0; i < n; ++i)
+        tail[std::size_t(i)] = word[word.size() - n + i].toLower();
+    const QStringView lower(tail.data(), n);
+    for (QStringView e : endings)
+        if (e.size() <= n && lower.endsWith(e))
             return true;
-    }
     return false;
 }
 
