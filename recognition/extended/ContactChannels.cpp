@@ -70,7 +70,7 @@ Found findPhoneNumber(QStringView text)
         value += c == QChar(0x2013) ? QChar(u'-') : c;
         digits += isAsciiDigit(c) ? 1 : 0;
     }
-    if (digits < 6 || digits > 17)
+    if (digits < 6 || digits > 17 || value.size() > 30)
         return {};
     return found(std::move(value), text, start, end);
 }
@@ -109,7 +109,7 @@ Found findEmail(QStringView original)
     const QStringView local = text.sliced(start, at - start);
     const QStringView host = text.sliced(at + 1, end - at - 1);
     const qsizetype lastDot = host.lastIndexOf(u'.');
-    if (local.isEmpty() || lastDot <= 0 || host.size() - lastDot - 1 < 2)
+    if (local.isEmpty() || lastDot <= 0 || host.size() - lastDot - 1 < 2 || end - start > 100)
         return {};
     Found result = found(text.sliced(start, end - start).toString(), text, start, end);
     if (result.before.endsWith(u"mailto:", Qt::CaseInsensitive))
@@ -167,7 +167,7 @@ Found findWebAddress(QStringView text, bool bare)
         address = address.sliced(8);
     else if (address.startsWith(u"http://", Qt::CaseInsensitive))
         address = address.sliced(7);
-    if (address.size() < 4 || address.contains(u'@') || !address.contains(u'.'))
+    if (address.size() < 4 || address.size() > 200 || address.contains(u'@') || !address.contains(u'.'))
         return {};
     return found(address.toString(), text, start, end);
 }

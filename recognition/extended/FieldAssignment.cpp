@@ -129,9 +129,13 @@ int firstLabelled(const Pieces& pieces, Hint hint, PieceClass kind)
     return -1;
 }
 
+// Longer lines are text, not a company name, and would not fit its column.
+constexpr qsizetype longestCompanyLine = 120;
+
 bool mayBeCompany(const Piece& p)
 {
-    return !p.executive && p.hint == Hint::None && (p.kind == PieceClass::Company || p.kind == PieceClass::Text);
+    return !p.executive && p.hint == Hint::None && (p.kind == PieceClass::Company || p.kind == PieceClass::Text)
+        && p.text.size() <= longestCompanyLine;
 }
 
 bool mayBeFirstCompanyLine(const Piece& p)
@@ -144,7 +148,7 @@ bool mayBeFirstCompanyLine(const Piece& p)
 int chooseCompany(const Pieces& pieces, int street)
 {
     const int labelled = firstLabelled(pieces, Hint::Company, PieceClass::Company);
-    if (labelled >= 0)
+    if (labelled >= 0 && pieces[std::size_t(labelled)].text.size() <= longestCompanyLine)
         return labelled;
     int trade = -1, plain = -1, name = -1;
     for (int j = 0; j < street; ++j) {
