@@ -192,10 +192,9 @@ bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
         return false;
     // A name nobody vouched for: under a greeting, over a role, or between firm and street.
     const bool overRole = j + 1 < int(pieces.size()) && pieces[std::size_t(j + 1)].kind == PieceClass::Role;
-    const bool underNoise = j > 0 && pieces[std::size_t(j - 1)].kind == PieceClass::Noise
-        && !pieces[std::size_t(j - 1)].executive;
+    const bool underGreeting = j > 0 && pieces[std::size_t(j - 1)].greeting;
     const bool overStreet = j + 1 == street && company >= 0 && company < j;
-    return overRole || underNoise || overStreet;
+    return overRole || underGreeting || overStreet;
 }
 
 int chooseContact(const Pieces& pieces, int company, int street)

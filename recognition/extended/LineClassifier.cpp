@@ -165,6 +165,7 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     PersonName person;
     if (t.startsWith(u'>') || isNoiseText(t)) {
         p.kind = PieceClass::Noise;
+        p.greeting = startsWithGreeting(t);
         return;
     }
     const bool maybeMail = t.contains(u'@')

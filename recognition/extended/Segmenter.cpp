@@ -103,6 +103,13 @@ bool startsQuotedReply(QStringView t)
         || t.startsWith(u"Von: ") || t.startsWith(u"From: ");
 }
 
+bool isMailHeader(QStringView t)
+{
+    static const QStringView headers[] = {u"Von:", u"An:", u"Cc:", u"CC:", u"Betreff:", u"Gesendet:", u"Datum:",
+                                          u"From:", u"To:", u"Sent:", u"Subject:", u"Date:"};
+    return startsWithAny(t, headers);
+}
+
 bool isPlain(const Piece& p)
 {
     return p.hint == Hint::None && (p.kind == PieceClass::Text || p.kind == PieceClass::Company);
@@ -204,7 +211,10 @@ Pieces splitIntoPieces(const LineList& lines)
         const QStringView t = trimBlanks(untagged.isNull() ? QStringView(line) : QStringView(untagged));
         if (t.isEmpty())
             continue;
-        if (startsQuotedReply(t))
+        if (isMailHeader(t))
+            continue;
+        // A reply quoted below the text; at the very top it is a forwarded mail.
+        if (startsQuotedReply(t) && !pieces.empty())
             break;
         if (t.startsWith(u'>'))
             continue;

@@ -117,6 +117,17 @@ INSTANTIATE_TEST_SUITE_P(Layouts, AddressLayout, ::testing::Values(
                "Name: Kraus Logistik GmbH\nKontakt: info@kraus-logistik.de\nAdresse: Hafenstraße 2, 28217 Bremen\n",
                {{"Firmenbez1", "Kraus Logistik GmbH"}, {"Strasse", "Hafenstraße 2"}, {"plz", "28217"},
                 {"Ort", "Bremen"}, {"Land", "D"}, {"Email", "info@kraus-logistik.de"}}},
+    LayoutCase{"mail with headers",
+               "Von: Peter Lang <p.lang@lang-it.de>\nGesendet: Montag, 3. März 2026 10:12\nAn: info@kunde.de\n"
+               "Betreff: Angebot\n\nHallo zusammen,\nanbei das Angebot.\nGruß\nPeter Lang\n"
+               "Lang IT-Service GmbH | Friedrichstraße 123 | 10117 Berlin\nT +49 30 2345678 | M +49 170 1234567\n",
+               {{"Firmenbez1", "Lang IT-Service GmbH"}, {"Ansprechpartner1", "Peter Lang"},
+                {"Strasse", "Friedrichstraße 123"}, {"plz", "10117"}, {"Ort", "Berlin"}, {"Land", "D"},
+                {"Telefon", "+49302345678"}}},
+    LayoutCase{"delivery note",
+               "Bitte senden Sie die Ware an:\nLager Nord\nMusterfirma GmbH\nLagerstraße 10\n28197 Bremen\n",
+               {{"Firmenbez1", "Musterfirma GmbH"}, {"Strasse", "Lagerstraße 10"}, {"plz", "28197"},
+                {"Ort", "Bremen"}, {"Land", "D"}}},
     LayoutCase{"liechtenstein",
                "Rhein Treuhand Anstalt\nStädtle 5\nFL-9490 Vaduz\n",
                {{"Firmenbez1", "Rhein Treuhand Anstalt"}, {"Strasse", "Städtle 5"}, {"plz", "9490"}, {"Ort", "Vaduz"},
