@@ -91,7 +91,8 @@ bool plainlyAbroad(const Pieces& pieces)
             foreignLine = true;
         }
     }
-    return foreignLine || (fromDiallingCode(pieces) == foreign && fromDomain(pieces).isEmpty());
+    return foreignLine || (fromDiallingCode(pieces) == foreign && fromDomain(pieces).isEmpty())
+        || streetAbroad(pieces);
 }
 
 CountryVerdict decideCountry(const Pieces& pieces, int postcode, int city)

@@ -18,9 +18,10 @@ struct CountryVerdict {
 // digits need one of the others.
 CountryVerdict decideCountry(const Pieces& pieces, int postcode, int city);
 
-// Whether a capture without a usable postcode plainly lies abroad: a
-// country line of another country, or a foreign dialling code, with nothing
-// that points to Germany, Austria, Switzerland or Liechtenstein.
+// Whether a capture without a usable postcode plainly lies abroad: a country
+// line of another country, a foreign dialling code or a street named as
+// abroad ("Via Roma 12"), with nothing that points to Germany, Austria,
+// Switzerland or Liechtenstein.
 bool plainlyAbroad(const Pieces& pieces);
 
 }  // namespace kolvara::extended
