@@ -154,7 +154,8 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
     const std::size_t lineStart = pieces.size();
     int column = 0;
     for (int s = 0; s < n; ++s) {
-        QString text = segments[s].text.toString();
+        QStringView text = segments[s].text;
+        QString rest;
         bool soft = segments[s].soft;
         // A piece may hold more than one number or address: go on with what is left.
         for (int round = 0; round < 4 && !text.isEmpty(); ++round) {
@@ -164,7 +165,8 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
             piece.softJoin = soft;
             QString leftover = classifyPiece(piece, text);
             pieces.push_back(std::move(piece));
-            text = std::move(leftover);
+            rest = std::move(leftover);
+            text = rest;
             soft = false;
         }
     }
