@@ -28,8 +28,9 @@ public:
 
     // All rows in record-number order.
     void loadAll(const std::function<void(RowKey, AddressRow&&)>& take);
-    // The highest record number the table holds; 0 when it holds none.
-    int highestNumber();
+    // The number of rows, or the highest record number (0 for none).
+    enum class Figure { RowCount, HighestNumber };
+    int countOrHighest(Figure figure);
     RowKey insert(const AddressRow& row);
     // storedNumber is DATENSATZNR as the database holds it: a safeguard in
     // case the key was given to another row after this one was deleted.

@@ -56,12 +56,13 @@ AddressTable::AddressTable(QObject* parent) : QObject(parent) {}
 
 AddressTable::~AddressTable() = default;
 
-void AddressTable::open(const AddressDatabase& database)
+void AddressTable::open(const AddressDatabase& database, Rows rows)
 {
     if (!database.isOpen())
         throw openFailed(QStringLiteral("Es besteht keine Verbindung zur Datenbank."));
     emit aboutToReset();
     clear();
+    m_rowsShown = rows;
     try {
         m_statements = std::make_unique<AddressStatements>(database.attachment());
         loadRows();
@@ -78,6 +79,8 @@ void AddressTable::open(const AddressDatabase& database)
 
 void AddressTable::loadRows()
 {
+    if (m_rowsShown == Rows::NewOnly)
+        return;
     m_statements->loadAll([this](RowKey key, AddressRow&& row) {
         auto entry = std::make_unique<Entry>();
         entry->row = std::move(row);
@@ -133,7 +136,17 @@ int AddressTable::highestNumber() const
 {
     requireOpen();
     try {
-        return m_statements->highestNumber();
+        return m_statements->countOrHighest(AddressStatements::Figure::HighestNumber);
+    } catch (const FirebirdError& error) {
+        throw StoreError(error.message());
+    }
+}
+
+int AddressTable::storedRowCount() const
+{
+    requireOpen();
+    try {
+        return m_statements->countOrHighest(AddressStatements::Figure::RowCount);
     } catch (const FirebirdError& error) {
         throw StoreError(error.message());
     }
