@@ -29,6 +29,7 @@ constexpr Label labelTable[] = {
     {u"Kontakt", H::Contact, true},
     {u"Inhaberin", H::Contact, true},
     {u"Inhaber", H::Contact, true},
+    {u"Inh.", H::Contact, false},
     {u"Name", H::Contact, true},
     {u"Vertretungsberechtigte Geschäftsführer", H::Executive, false},
     {u"Vertretungsberechtigter Geschäftsführer", H::Executive, false},
