@@ -39,7 +39,9 @@ QString selectStatement()
     return QStringLiteral("SELECT RDB$DB_KEY, %1 FROM Addressen WHERE RDB$DB_KEY = ?").arg(names.join(u", "));
 }
 
-const QString kSelectKeys = QStringLiteral("SELECT RDB$DB_KEY, DATENSATZNR FROM Addressen ORDER BY DatensatzNr");
+// In the table's own order: the pages are read one after the other, where
+// the order of the index would jump between them. The caller sorts.
+const QString kSelectKeys = QStringLiteral("SELECT RDB$DB_KEY, DATENSATZNR FROM Addressen");
 
 // Position of a column in the select list: after the key, and after the
 // second INFO field.

@@ -27,8 +27,8 @@ public:
     explicit AddressStatements(FirebirdAttachment& attachment);
     ~AddressStatements();
 
-    // The key and record number of every row, in record-number order: what
-    // the view needs to know of rows it does not show yet.
+    // The key and record number of every row, in the order the table stores
+    // them: what the view needs to know of rows it does not show yet.
     void loadKeys(const std::function<void(RowKey, std::optional<int>)>& take);
     // The rows of these keys, read in one transaction; take() gets the
     // index into keys of each row found (a row deleted meanwhile is not).
