@@ -73,6 +73,20 @@ bool streetAbroad(const Pieces& pieces)
     return false;
 }
 
+// Switzerland writes no "ß": "Seestrasse" there, "Seestraße" in Austria.
+QString fromSpelling(const Pieces& pieces)
+{
+    for (const Piece& p : pieces) {
+        if (p.kind != PieceClass::Street)
+            continue;
+        if (p.value.contains(u'ß'))
+            return QStringLiteral("A");
+        if (p.value.contains(u"strasse", Qt::CaseInsensitive))
+            return QStringLiteral("CH");
+    }
+    return {};
+}
+
 bool isLiechtensteinPostcode(const QString& plz)
 {
     const int n = plz.toInt();
@@ -122,6 +136,8 @@ CountryVerdict decideCountry(const Pieces& pieces, int postcode, int city)
         code = domain == u"D" ? QString() : domain;
     if (code.isEmpty())
         code = countryOfTown(pieces[std::size_t(city)].city).toString();
+    if (code.isEmpty())
+        code = fromSpelling(pieces);
     if (code == u"CH" && isLiechtensteinPostcode(plz) && (domain == u"FL" || dialled == u"FL"))
         code = QStringLiteral("FL");
     return {code, false};

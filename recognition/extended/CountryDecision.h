@@ -14,8 +14,9 @@ struct CountryVerdict {
 // The country of the address whose postcode stands in piece `postcode` and
 // its place in piece `city`: from a prefix of the postcode, a country line
 // after it, then the dialling code of its numbers and the domain of its
-// e-mail and web addresses. Five digits without other word are German; four
-// digits need one of the others.
+// e-mail and web addresses, a known town, and last the spelling of the
+// street. Five digits without other word are German; four digits need one
+// of the others.
 CountryVerdict decideCountry(const Pieces& pieces, int postcode, int city);
 
 // Whether a capture without a usable postcode plainly lies abroad: a country
