@@ -171,6 +171,16 @@ int AddressTable::storedRowCount() const
     return storedFigure(AddressStatements::Figure::RowCount);
 }
 
+void AddressTable::forEachStoredRow(const std::function<void(const AddressRow&)>& take) const
+{
+    requireOpen();
+    try {
+        m_statements->forEachRow(take);
+    } catch (const FirebirdError& error) {
+        throw StoreError(error.message());
+    }
+}
+
 int AddressTable::storedFigure(AddressStatements::Figure figure) const
 {
     requireOpen();
