@@ -21,6 +21,10 @@ inline constexpr QStringView PathNotDetected = u"PathNotDetected";  // text
 inline constexpr QStringView ButtonUebertrag = u"ButtonUebertrag";  // text, never written
 inline constexpr QStringView E = u"E";                              // integer, success counter
 inline constexpr QStringView F = u"F";                              // integer, failure counter
+// Optional, never written: where the target system's database lives.
+inline constexpr QStringView ZielDatenbank = u"ZielDatenbank";      // text, default "database.fdb"
+inline constexpr QStringView ZielBenutzer = u"ZielBenutzer";        // text, default "sysdba"
+inline constexpr QStringView ZielPasswort = u"ZielPasswort";        // text, default built-in
 
 // "KW1" to "KW10" for n = 1 to 10.
 inline QString keyword(int n)

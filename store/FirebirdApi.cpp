@@ -54,13 +54,15 @@ void appendDpbItem(QByteArray& dpb, char tag, const QByteArray& value)
     dpb.append(value.left(255));
 }
 
-QByteArray attachParameters(const QString& user, const QString& password)
+QByteArray attachParameters(const QString& user, const QString& password, const QString& role)
 {
     QByteArray dpb;
     dpb.append(static_cast<char>(isc_dpb_version1));
     appendDpbItem(dpb, isc_dpb_user_name, user.toUtf8());
     appendDpbItem(dpb, isc_dpb_password, password.toUtf8());
     appendDpbItem(dpb, isc_dpb_lc_ctype, "UTF8");
+    if (!role.isEmpty())
+        appendDpbItem(dpb, isc_dpb_sql_role_name, role.toUtf8());
     return dpb;
 }
 
@@ -113,11 +115,12 @@ void throwIfFailed(const ISC_STATUS* status)
 
 // --- FirebirdAttachment ---
 
-FirebirdAttachment::FirebirdAttachment(const QString& database, const QString& user, const QString& password)
+FirebirdAttachment::FirebirdAttachment(const QString& database, const QString& user, const QString& password,
+                                       const QString& role)
 {
     ISC_STATUS_ARRAY status;
     const QByteArray name = QFile::encodeName(database);
-    const QByteArray dpb = attachParameters(user, password);
+    const QByteArray dpb = attachParameters(user, password, role);
     isc_attach_database(status, 0, name.constData(), &m_handle, static_cast<short>(dpb.size()), dpb.constData());
     throwIfFailed(status);
 }
@@ -150,11 +153,13 @@ FirebirdAttachment::~FirebirdAttachment()
 
 // --- FirebirdTransaction ---
 
-FirebirdTransaction::FirebirdTransaction(isc_db_handle* database, Access access) : m_database(database)
+FirebirdTransaction::FirebirdTransaction(isc_db_handle* database, Access access, Locks locks)
+    : m_database(database)
 {
-    static const char readParameters[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};
-    static const char writeParameters[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                           isc_tpb_rec_version, isc_tpb_nowait};
+    const char lockMode = static_cast<char>(locks == Locks::Wait ? isc_tpb_wait : isc_tpb_nowait);
+    const char readParameters[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, lockMode};
+    const char writeParameters[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                    lockMode};
     const bool read = access == Access::Read;
     ISC_STATUS_ARRAY status;
     isc_start_transaction(status, &m_handle, 1, m_database,

@@ -24,8 +24,10 @@ void throwIfFailed(const ISC_STATUS* status);
 // An attachment of our own, for creating and checking a database.
 class FirebirdAttachment {
 public:
-    // Attaches with the character set UTF8; throws FirebirdError.
-    FirebirdAttachment(const QString& database, const QString& user, const QString& password);
+    // Attaches with the character set UTF8, and the SQL role when one is
+    // given; throws FirebirdError.
+    FirebirdAttachment(const QString& database, const QString& user, const QString& password,
+                       const QString& role = {});
     // Creates the database file (page size 8 KB, character set UTF8) and
     // attaches to it; throws FirebirdError.
     static FirebirdAttachment create(const QString& database, const QString& user, const QString& password);
@@ -43,10 +45,12 @@ private:
 class FirebirdTransaction {
 public:
     enum class Access { Read, Write };
+    enum class Locks { FailAtOnce, Wait };
 
-    // Read committed, no waiting for locks: a conflict fails at once
-    // instead of freezing the user interface.
-    FirebirdTransaction(isc_db_handle* database, Access access);
+    // Read committed, no waiting for locks by default: a conflict fails at
+    // once instead of freezing the user interface. A writer that must see
+    // another user's change through (a shared number range) waits instead.
+    FirebirdTransaction(isc_db_handle* database, Access access, Locks locks = Locks::FailAtOnce);
     // Rolls back when neither committed nor rolled back.
     ~FirebirdTransaction();
     FirebirdTransaction(const FirebirdTransaction&) = delete;
