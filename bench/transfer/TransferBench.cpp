@@ -50,6 +50,10 @@ void createTarget(const QString& path, int customers)
                                 "n = n + 1; END END")
                      .arg(customers));
     fill.execute(transaction);
+    // The number range goes on after the customers there are.
+    FirebirdStatement range(target.handle());
+    range.prepare(transaction, QStringLiteral("UPDATE NR_KREIS SET NEUENR = %1").arg(customers + 1));
+    range.execute(transaction);
     transaction.commit();
 }
 
@@ -96,8 +100,8 @@ struct ProgramRun {
     double peakMb = 0;
 };
 
-// Runs the program with its output thrown away; the peak resident memory is
-// the child's own, as the kernel counted it.
+// Runs the program with its output in files of the folder; the peak
+// resident memory is the child's own, as the kernel counted it.
 ProgramRun runTransfer(const QString& folder)
 {
     QElapsedTimer clock;
@@ -105,9 +109,10 @@ ProgramRun runTransfer(const QString& folder)
     const pid_t child = fork();
     if (child == 0) {
         setenv("KOLVARA_DATA_DIR", QFile::encodeName(folder).constData(), 1);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
+        const int out = open(QFile::encodeName(folder + QStringLiteral("out.txt")).constData(), O_WRONLY | O_CREAT, 0600);
+        const int err = open(QFile::encodeName(folder + QStringLiteral("err.txt")).constData(), O_WRONLY | O_CREAT, 0600);
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
         execl(KOLVARA_BINARY, KOLVARA_BINARY, "transfer", "--duplicates", "skip", static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -154,6 +159,11 @@ int main(int argc, char** argv)
         std::printf("setup: %d customers, %d stored records in %.1f s\n", customers, records, setup.elapsed() / 1000.0);
 
         const ProgramRun run = runTransfer(folder);
+        if (run.status != 0) {
+            QFile err(folder + QStringLiteral("err.txt"));
+            err.open(QIODevice::ReadOnly);
+            std::fprintf(stderr, "%s\n", err.readAll().right(2000).constData());
+        }
         const int written = customerCount(target) - customers;
         std::printf("kolvara transfer: exit %d, %.2f s end to end, peak resident memory %.0f MB\n", run.status,
                     run.seconds, run.peakMb);
