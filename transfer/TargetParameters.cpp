@@ -15,10 +15,10 @@ bool namesServer(const QString& database)
     return database.contains(u':');
 }
 
-QString orDefault(const QString& value, const char* def)
+QString readOrDefault(const SettingsValues& settings, const settingkeys::SettingKey& key)
 {
-    const QString trimmed = value.trimmed();
-    return trimmed.isEmpty() ? QString::fromLatin1(def) : trimmed;
+    const QString value = settings.readText(key).trimmed();
+    return value.isEmpty() ? key.whenAbsent.toString() : value;
 }
 
 QString inFolder(const QString& dataFolder, const QString& database)
@@ -33,9 +33,9 @@ QString inFolder(const QString& dataFolder, const QString& database)
 TargetParameters targetParameters(const QString& dataFolder, const SettingsValues& settings)
 {
     TargetParameters parameters;
-    parameters.database = inFolder(dataFolder, orDefault(settings.readText(settingkeys::ZielDatenbank), kTargetDatabaseName));
-    parameters.user = orDefault(settings.readText(settingkeys::ZielBenutzer), kTargetUser);
-    parameters.password = settings.readText(settingkeys::ZielPasswort, QString::fromLatin1(kTargetPassword));
+    parameters.database = inFolder(dataFolder, readOrDefault(settings, settingkeys::ZielDatenbank));
+    parameters.user = readOrDefault(settings, settingkeys::ZielBenutzer);
+    parameters.password = settings.readText(settingkeys::ZielPasswort);
     parameters.role = QString::fromLatin1(kTargetRole);
     return parameters;
 }

@@ -17,14 +17,13 @@ struct TargetParameters {
     QString role;
 };
 
-// The fixed values of the target connection.
-inline constexpr const char* kTargetDatabaseName = "database.fdb";
-inline constexpr const char* kTargetUser = "sysdba";
-inline constexpr const char* kTargetPassword = "plumbtide";
+// The role of the target connection, fixed; database, user and password
+// have their defaults in the table of settings keys.
 inline constexpr const char* kTargetRole = "RoleName";
 
 // The parameters for a data folder (path with a trailing separator): by
-// default "database.fdb" in that folder. The optional keys ZielDatenbank,
+// default "database.fdb" in that folder, user "sysdba" with the built-in
+// password. The optional keys ZielDatenbank,
 // ZielBenutzer and ZielPasswort of the settings file replace the database,
 // user and password; a relative local path in ZielDatenbank is taken inside
 // the data folder.

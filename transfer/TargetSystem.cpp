@@ -1,8 +1,11 @@
 #include "transfer/TargetSystem.h"
 
+#include "firebird/FirebirdAttachment.h"
+#include "firebird/FirebirdError.h"
+#include "firebird/FirebirdLockFolder.h"
+#include "firebird/FirebirdStatement.h"
+#include "firebird/FirebirdTransaction.h"
 #include "store/AddressDatabase.h"
-#include "store/AddressDatabaseFile.h"
-#include "store/FirebirdApi.h"
 
 #include <QStringList>
 
@@ -81,6 +84,18 @@ void bind(FirebirdStatement& statement, int index, const TargetValue& value)
         value);
 }
 
+// Read committed, waiting for locks, no commit retaining: a number range
+// another user is changing right now is waited for and then seen as changed.
+TransactionOptions writeOptions()
+{
+    TransactionOptions options;
+    options.access = TransactionOptions::Access::Write;
+    options.isolation = TransactionOptions::Isolation::ReadCommitted;
+    options.recordVersion = true;
+    options.wait = true;
+    return options;
+}
+
 bool isConflict(const FirebirdError& error)
 {
     return error.hasCode(isc_update_conflict) || error.hasCode(isc_deadlock) || error.hasCode(isc_lock_conflict);
@@ -102,8 +117,8 @@ bool TargetSystem::open(QString* message)
     discard();
     useOwnFirebirdLockFolder();
     try {
-        m_connection = std::make_unique<Connection>(Connection{FirebirdAttachment(
-            m_parameters.database, m_parameters.user, m_parameters.password, m_parameters.role)});
+        m_connection = std::make_unique<Connection>(Connection{FirebirdAttachment(AttachParameters{
+            m_parameters.database, m_parameters.user, m_parameters.password, m_parameters.role})});
     } catch (const FirebirdError& error) {
         *message = connectFailedMessage(error.message());
         return false;
@@ -127,8 +142,8 @@ bool TargetSystem::open(QString* message)
 
 void TargetSystem::readNumberRanges()
 {
-    FirebirdTransaction transaction(m_connection->attachment.handle(), FirebirdTransaction::Access::Read);
-    FirebirdStatement statement(m_connection->attachment.handle());
+    FirebirdTransaction transaction(m_connection->attachment, FirebirdTransaction::Access::Read);
+    FirebirdStatement statement(m_connection->attachment);
     statement.prepare(transaction, QStringLiteral("SELECT NrCode, NEUENR FROM NR_KREIS WHERE NRSUB = 1"));
     statement.execute(transaction);
     while (statement.fetch()) {
@@ -141,8 +156,8 @@ void TargetSystem::readNumberRanges()
 
 void TargetSystem::readKnownAddresses()
 {
-    FirebirdTransaction transaction(m_connection->attachment.handle(), FirebirdTransaction::Access::Read);
-    FirebirdStatement statement(m_connection->attachment.handle());
+    FirebirdTransaction transaction(m_connection->attachment, FirebirdTransaction::Access::Read);
+    FirebirdStatement statement(m_connection->attachment);
     statement.prepare(transaction, QStringLiteral("SELECT STRASSE, PLZ, ORT FROM BEDARFER"));
     statement.execute(transaction);
     while (statement.fetch())
@@ -199,7 +214,7 @@ void TargetSystem::append(const QString& recordLabel, std::array<TargetValue, kB
 
 void TargetSystem::advanceNumberRanges(FirebirdTransaction& transaction)
 {
-    FirebirdStatement statement(m_connection->attachment.handle());
+    FirebirdStatement statement(m_connection->attachment);
     statement.prepare(transaction,
                       QStringLiteral("UPDATE NR_KREIS SET NEUENR = ? WHERE NrCode = ? AND NRSUB = 1 AND NEUENR = ?"));
     for (const NumberRange& range : m_ranges) {
@@ -224,7 +239,7 @@ void TargetSystem::advanceNumberRanges(FirebirdTransaction& transaction)
 
 void TargetSystem::insertRows(FirebirdTransaction& transaction, const std::function<void(int, int)>& progress)
 {
-    FirebirdStatement statement(m_connection->attachment.handle());
+    FirebirdStatement statement(m_connection->attachment);
     try {
         statement.prepare(transaction, insertStatement());
     } catch (const FirebirdError& error) {
@@ -261,8 +276,7 @@ FinishResult TargetSystem::finish(const std::function<void(int, int)>& progress)
     try {
         // The number range first: its row stays locked from here to the
         // commit, and a change by another user shows before any row is sent.
-        FirebirdTransaction transaction(m_connection->attachment.handle(), FirebirdTransaction::Access::Write,
-                                        FirebirdTransaction::Locks::Wait);
+        FirebirdTransaction transaction(m_connection->attachment, writeOptions());
         advanceNumberRanges(transaction);
         insertRows(transaction, progress);
         try {

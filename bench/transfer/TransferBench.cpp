@@ -6,8 +6,10 @@
 //
 //     build/bench/transfer/bench_transfer [RECORDS [CUSTOMERS]]
 
+#include "firebird/FirebirdAttachment.h"
+#include "firebird/FirebirdStatement.h"
+#include "firebird/FirebirdTransaction.h"
 #include "store/AddressDatabase.h"
-#include "store/FirebirdApi.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -39,9 +41,9 @@ void createTarget(const QString& path, int customers)
     script.start(QStringLiteral("bash"), {QStringLiteral(KOLVARA_SOURCE_DIR "/scripts/create-target-database.sh"), path});
     if (!script.waitForFinished(120000) || script.exitCode() != 0)
         throw std::runtime_error("create-target-database.sh failed");
-    FirebirdAttachment target(path, QStringLiteral("sysdba"), QStringLiteral("plumbtide"));
-    FirebirdTransaction transaction(target.handle(), FirebirdTransaction::Access::Write);
-    FirebirdStatement fill(target.handle());
+    FirebirdAttachment target(AttachParameters{path, QStringLiteral("sysdba"), QStringLiteral("plumbtide")});
+    FirebirdTransaction transaction(target, FirebirdTransaction::Access::Write);
+    FirebirdStatement fill(target);
     fill.prepare(transaction,
                  QStringLiteral("EXECUTE BLOCK AS DECLARE n INTEGER = 1; BEGIN WHILE (n <= %1) DO BEGIN "
                                 "INSERT INTO BEDARFER (BEDARFERNR, ANREDE, FIRMA1, STRASSE, PLZ, ORT, LAND) VALUES "
@@ -51,7 +53,7 @@ void createTarget(const QString& path, int customers)
                      .arg(customers));
     fill.execute(transaction);
     // The number range goes on after the customers there are.
-    FirebirdStatement range(target.handle());
+    FirebirdStatement range(target);
     range.prepare(transaction, QStringLiteral("UPDATE NR_KREIS SET NEUENR = %1").arg(customers + 1));
     range.execute(transaction);
     transaction.commit();
@@ -63,9 +65,8 @@ void createLocalRecords(const QString& folder, int records, int customers)
     const ConnectResult connected = database.connectLocal(folder);
     if (!connected.connected)
         throw std::runtime_error(connected.messages.join(u'\n').toStdString());
-    unsigned int handle = database.firebirdHandle();
-    FirebirdTransaction transaction(&handle, FirebirdTransaction::Access::Write);
-    FirebirdStatement insert(&handle);
+    FirebirdTransaction transaction(database.attachment(), FirebirdTransaction::Access::Write);
+    FirebirdStatement insert(database.attachment());
     insert.prepare(transaction, QStringLiteral(
         "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1, FIRMENBEZ2, STRASSE, PLZ, ORT, TELEFON, EMAIL, INFO, "
         "UEBERNAHMEDAT, ANREDE, NAME) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -128,9 +129,9 @@ ProgramRun runTransfer(const QString& folder)
 
 int customerCount(const QString& path)
 {
-    FirebirdAttachment target(path, QStringLiteral("sysdba"), QStringLiteral("plumbtide"));
-    FirebirdTransaction transaction(target.handle(), FirebirdTransaction::Access::Read);
-    FirebirdStatement count(target.handle());
+    FirebirdAttachment target(AttachParameters{path, QStringLiteral("sysdba"), QStringLiteral("plumbtide")});
+    FirebirdTransaction transaction(target, FirebirdTransaction::Access::Read);
+    FirebirdStatement count(target);
     count.prepare(transaction, QStringLiteral("SELECT COUNT(*) FROM BEDARFER"));
     count.execute(transaction);
     count.fetch();

@@ -27,7 +27,7 @@ protected:
                          << " missing); run scripts/install-deps.sh";
         const QString why = server.start();
         ASSERT_TRUE(why.isEmpty()) << why.toStdString();
-        createAddressDatabase(server.databaseName(QStringLiteral("adr.fdb")), QStringLiteral("SYSDBA"), kServerPassword);
+        createAddressDatabase({server.databaseName(QStringLiteral("adr.fdb")), QStringLiteral("SYSDBA"), kServerPassword});
     }
     void writeConnectionFile(const QString& password)
     {

@@ -1,6 +1,9 @@
 #include "tests/transfer/TargetFixture.h"
 
-#include "store/FirebirdApi.h"
+#include "firebird/FirebirdAttachment.h"
+#include "firebird/FirebirdError.h"
+#include "firebird/FirebirdStatement.h"
+#include "firebird/FirebirdTransaction.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +39,7 @@ QStringList schemaStatements()
 TargetDatabase::TargetDatabase(QString database, QString user, QString password)
     : m_database(std::move(database)), m_user(std::move(user)), m_password(std::move(password))
 {
-    FirebirdAttachment::create(m_database, m_user, m_password);
+    FirebirdAttachment::create(AttachParameters{m_database, m_user, m_password});
     for (const QString& statement : schemaStatements())
         exec(statement);
 }
@@ -49,9 +52,9 @@ TargetParameters TargetDatabase::parameters() const
 void TargetDatabase::exec(const QString& sql) const
 {
     try {
-        FirebirdAttachment attachment(m_database, m_user, m_password);
-        FirebirdTransaction transaction(attachment.handle(), FirebirdTransaction::Access::Write);
-        FirebirdStatement statement(attachment.handle());
+        FirebirdAttachment attachment(AttachParameters{m_database, m_user, m_password});
+        FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
+        FirebirdStatement statement(attachment);
         statement.prepare(transaction, sql);
         statement.execute(transaction);
         transaction.commit();
@@ -64,9 +67,9 @@ QList<QStringList> TargetDatabase::rows(const QString& sql) const
 {
     QList<QStringList> result;
     try {
-        FirebirdAttachment attachment(m_database, m_user, m_password);
-        FirebirdTransaction transaction(attachment.handle(), FirebirdTransaction::Access::Read);
-        FirebirdStatement statement(attachment.handle());
+        FirebirdAttachment attachment(AttachParameters{m_database, m_user, m_password});
+        FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Read);
+        FirebirdStatement statement(attachment);
         statement.prepare(transaction, sql);
         statement.execute(transaction);
         while (statement.fetch()) {

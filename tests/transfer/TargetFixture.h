@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/SettingsKeys.h"
 #include "store/AddressTable.h"
 #include "transfer/TargetParameters.h"
 
@@ -19,8 +20,8 @@ namespace kolvara::test {
 class TargetDatabase {
 public:
     // Creates the database: a file path or a server name ("host/port:path").
-    explicit TargetDatabase(QString database, QString user = QString::fromLatin1(kTargetUser),
-                            QString password = QString::fromLatin1(kTargetPassword));
+    explicit TargetDatabase(QString database, QString user = settingkeys::ZielBenutzer.whenAbsent.toString(),
+                            QString password = settingkeys::ZielPasswort.whenAbsent.toString());
 
     TargetParameters parameters() const;
     const QString& database() const { return m_database; }
