@@ -85,7 +85,11 @@ void bind(FirebirdStatement& statement, int index, const TargetValue& value)
 }
 
 // Read committed, waiting for locks, no commit retaining: a number range
-// another user is changing right now is waited for and then seen as changed.
+// another user is changing right now is waited for and then seen as changed
+// (or unchanged, when that user gives up). The wait has an end, so a
+// business system that keeps the row locked cannot freeze Kolvara.
+constexpr int kLockTimeoutSeconds = 60;
+
 TransactionOptions writeOptions()
 {
     TransactionOptions options;
@@ -93,6 +97,7 @@ TransactionOptions writeOptions()
     options.isolation = TransactionOptions::Isolation::ReadCommitted;
     options.recordVersion = true;
     options.wait = true;
+    options.lockTimeoutSeconds = kLockTimeoutSeconds;
     return options;
 }
 
@@ -226,6 +231,12 @@ void TargetSystem::advanceNumberRanges(FirebirdTransaction& transaction)
         try {
             statement.execute(transaction);
         } catch (const FirebirdError& error) {
+            if (error.hasCode(isc_lock_timeout))
+                throw TransferError(nothingTransferred(
+                    QStringLiteral("Der Nummernkreis '%1' wird seit %2 Sekunden von einem anderen Benutzer bearbeitet. "
+                                   "Bitte versuchen Sie es später noch einmal.")
+                        .arg(range.code)
+                        .arg(kLockTimeoutSeconds)));
             if (isConflict(error))
                 throw TransferError(rangeChangedMessage(range.code));
             throw TransferError(nothingTransferred(

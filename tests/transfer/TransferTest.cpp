@@ -9,7 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include "firebird/FirebirdAttachment.h"
+#include "firebird/FirebirdStatement.h"
+#include "firebird/FirebirdTransaction.h"
+
 #include <QDateTime>
+
+#include <chrono>
+#include <future>
 
 namespace kolvara {
 namespace {
@@ -255,6 +262,38 @@ TEST_F(TargetSystemTest, ConcurrentChangeOfTheNumberRangeWritesNothing)
     EXPECT_EQ(target.customerCount(), 0);
     EXPECT_EQ(target.neueNr(), 1002);
     EXPECT_FALSE(system.isOpen());
+}
+
+TEST_F(TargetSystemTest, NumberRangeBeingChangedIsWaitedFor)
+{
+    // Another user's change still open while Kolvara finishes: committed, it
+    // makes the transfer write nothing; rolled back, the transfer goes on.
+    for (const bool otherCommits : {true, false}) {
+        TargetSystem system(target.parameters());
+        QString message;
+        ASSERT_TRUE(system.open(&message)) << message.toStdString();
+        system.append(QStringLiteral("Nr. 1"), bedarferValues(AddressRow(), system.drawNumber(u"BDF")));
+
+        FirebirdAttachment other(AttachParameters{target.database(), QStringLiteral("sysdba"),
+                                                  QStringLiteral("plumbtide")});
+        FirebirdTransaction change(other, FirebirdTransaction::Access::Write);
+        FirebirdStatement draw(other);
+        draw.prepare(change, QStringLiteral("UPDATE NR_KREIS SET NEUENR = NEUENR + 5"));
+        draw.execute(change);
+
+        auto finishing = std::async(std::launch::async, [&system] { return system.finish(); });
+        EXPECT_EQ(finishing.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+        if (otherCommits)
+            change.commit();
+        else
+            change.rollback();
+        const FinishResult result = finishing.get();
+        EXPECT_EQ(result.written, !otherCommits) << result.message.toStdString();
+        if (otherCommits)
+            EXPECT_TRUE(result.message.startsWith(QStringLiteral("Der Nummernkreis 'BDF' wurde inzwischen")));
+    }
+    EXPECT_EQ(target.customerNumbers(), (QList<int>{1005}));
+    EXPECT_EQ(target.neueNr(), 1006);
 }
 
 TEST_F(TargetSystemTest, FinishWithoutOpenOrAfterDiscardWritesNothing)
