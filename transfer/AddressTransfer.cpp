@@ -1,6 +1,7 @@
 #include "transfer/AddressTransfer.h"
 
 #include "store/AddressTable.h"
+#include "recognition/TextOps.h"
 #include "transfer/BedarferMapping.h"
 #include "transfer/TargetSystem.h"
 
@@ -60,7 +61,7 @@ RecordTransfer handleRecord(const AddressRow& stored, TargetSystem& target, Tran
     RecordTransfer result{stored.text(col::DATENSATZNR)};
     // The street as it would be written, so a record handed over before is
     // found again even though the target's street carries the house number.
-    const QString street = trimControls(targetStreet(stored));
+    const QString street = text::trimmed(targetStreet(stored));
     if (target.holdsAddress(street, stored.text(col::PLZ), stored.text(col::ORT))
         && !questions.transferDuplicate(duplicateQuestion(stored)))
         return result;

@@ -1,18 +1,15 @@
 #include "transfer/BedarferMapping.h"
 
+#include "recognition/TextOps.h"
+
 namespace kolvara {
 
 namespace {
 
-TargetValue stored(const AddressRow& row, int column)
-{
-    return row.text(column);
-}
-
 template <int Column>
 TargetValue copied(const AddressRow& row, int)
 {
-    return stored(row, Column);
+    return row.text(Column);
 }
 
 template <int Value>
@@ -21,28 +18,12 @@ TargetValue constant(const AddressRow&, int)
     return Value;
 }
 
-TargetValue text(const char* value)
+TargetValue constantText(const char* value)
 {
     return QString::fromUtf8(value);
 }
 
-bool isControlOrBlank(QChar c)
-{
-    return c.unicode() <= 32;
-}
-
 }  // namespace
-
-QString trimControls(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isControlOrBlank(text[begin]))
-        ++begin;
-    while (end > begin && isControlOrBlank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin).toString();
-}
 
 QString targetStreet(const AddressRow& row)
 {
@@ -51,7 +32,8 @@ QString targetStreet(const AddressRow& row)
 
 QString attentionLine(const AddressRow& row)
 {
-    return trimControls(row.text(col::ANREDE) + u' ' + row.text(col::TITEL) + u' ' + row.text(col::VORNAME) + u' '
+    // Trimming removes codes 0 to 32 at both ends, as everywhere else.
+    return text::trimmed(row.text(col::ANREDE) + u' ' + row.text(col::TITEL) + u' ' + row.text(col::VORNAME) + u' '
                         + row.text(col::NAME));
 }
 
@@ -61,7 +43,7 @@ QString letterSalutation(const AddressRow& row)
     if (name.isEmpty())
         return QStringLiteral("Sehr geehrte Damen und Herren,");
     const QString anrede = row.text(col::ANREDE);
-    const QString person = trimControls(anrede + u' ' + name);
+    const QString person = text::trimmed(anrede + u' ' + name);
     const QString opening = anrede == u"Frau" ? QStringLiteral("Sehr geehrte ") : QStringLiteral("Sehr geehrter ");
     return opening + person + u',';
 }
@@ -70,7 +52,7 @@ const std::array<BedarferColumn, kBedarferColumnCount>& bedarferColumns()
 {
     static const std::array<BedarferColumn, kBedarferColumnCount> columns{{
         {"BEDARFERNR", [](const AddressRow&, int number) -> TargetValue { return number; }},
-        {"ANREDE", [](const AddressRow&, int) { return text("Firma"); }},
+        {"ANREDE", [](const AddressRow&, int) { return constantText("Firma"); }},
         {"TITEL", copied<col::TITEL>},
         {"FIRMA1", copied<col::FIRMENBEZ1>},
         {"FIRMA2", copied<col::FIRMENBEZ2>},
@@ -101,7 +83,7 @@ const std::array<BedarferColumn, kBedarferColumnCount>& bedarferColumns()
         {"SPRACHCODE", constant<1>},
         {"GSNR", constant<1>},
         {"BEDSTATUS", constant<1>},
-        {"WAEHRCODE", [](const AddressRow&, int) { return text("EUR"); }},
+        {"WAEHRCODE", [](const AddressRow&, int) { return constantText("EUR"); }},
         {"MWSTCODE", constant<1>},
     }};
     return columns;

@@ -31,9 +31,6 @@ const std::array<BedarferColumn, kBedarferColumnCount>& bedarferColumns();
 // The values of a new customer row, in the order of bedarferColumns().
 std::array<TargetValue, kBedarferColumnCount> bedarferValues(const AddressRow& stored, int customerNumber);
 
-// Removes leading and trailing characters with codes 0 to 32.
-QString trimControls(QStringView text);
-
 // Stored street, one blank, stored house number, joined as they are.
 QString targetStreet(const AddressRow& stored);
 // "ANREDE TITEL VORNAME NAME", trimmed as a whole; inner blanks stay.

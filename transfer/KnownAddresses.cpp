@@ -1,6 +1,6 @@
 #include "transfer/KnownAddresses.h"
 
-#include "transfer/BedarferMapping.h"
+#include "recognition/TextOps.h"
 
 namespace kolvara {
 
@@ -8,8 +8,8 @@ QString KnownAddresses::key(QStringView street, QStringView postcode, QStringVie
 {
     // A separator no address contains keeps "a"+"bc" apart from "ab"+"c".
     constexpr QChar separator(0x1F);
-    return trimControls(street).toCaseFolded() + separator + trimControls(postcode).toCaseFolded() + separator
-        + trimControls(city).toCaseFolded();
+    return text::trimmed(street).toCaseFolded() + separator + text::trimmed(postcode).toCaseFolded() + separator
+        + text::trimmed(city).toCaseFolded();
 }
 
 void KnownAddresses::add(QStringView street, QStringView postcode, QStringView city)

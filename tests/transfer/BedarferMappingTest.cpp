@@ -150,13 +150,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Control characters around the whole go too.
         PersonCase{"\tFrau", "", "", "Meier\r\n", "Frau   Meier", "Sehr geehrter Frau Meier,"}));
 
-TEST(TrimControlsTest, RemovesCodesUpTo32OnBothSidesOnly)
-{
-    EXPECT_EQ(trimControls(u"\x01\t  a  b \x1f\n"), QStringLiteral("a  b"));
-    EXPECT_EQ(trimControls(u"\u00a0a"), QStringLiteral("\u00a0a"));
-    EXPECT_EQ(trimControls(u" \t "), QString());
-}
-
 TEST(KnownAddressesTest, WholeValuesWithoutRegardToCase)
 {
     KnownAddresses known;

@@ -49,38 +49,39 @@ TargetParameters TargetDatabase::parameters() const
     return TargetParameters{m_database, m_user, m_password, QString::fromLatin1(kTargetRole)};
 }
 
-void TargetDatabase::exec(const QString& sql) const
+void TargetDatabase::run(const QString& sql, FirebirdTransaction::Access access,
+                         const std::function<void(FirebirdStatement&)>& results) const
 {
     try {
         FirebirdAttachment attachment(AttachParameters{m_database, m_user, m_password});
-        FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
+        FirebirdTransaction transaction(attachment, access);
         FirebirdStatement statement(attachment);
         statement.prepare(transaction, sql);
         statement.execute(transaction);
+        if (results)
+            results(statement);
         transaction.commit();
     } catch (const FirebirdError& error) {
         ADD_FAILURE() << sql.toStdString() << ": " << error.what();
     }
 }
 
+void TargetDatabase::exec(const QString& sql) const
+{
+    run(sql, FirebirdTransaction::Access::Write, {});
+}
+
 QList<QStringList> TargetDatabase::rows(const QString& sql) const
 {
     QList<QStringList> result;
-    try {
-        FirebirdAttachment attachment(AttachParameters{m_database, m_user, m_password});
-        FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Read);
-        FirebirdStatement statement(attachment);
-        statement.prepare(transaction, sql);
-        statement.execute(transaction);
+    run(sql, FirebirdTransaction::Access::Read, [&result](FirebirdStatement& statement) {
         while (statement.fetch()) {
             QStringList row;
             for (int c = 0; c < statement.columnCount(); ++c)
                 row << (statement.isNull(c) ? QString() : QString::fromUtf8(statement.bytesValue(c)));
             result << row;
         }
-    } catch (const FirebirdError& error) {
-        ADD_FAILURE() << sql.toStdString() << ": " << error.what();
-    }
+    });
     return result;
 }
 

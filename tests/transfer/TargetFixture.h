@@ -1,5 +1,7 @@
 #pragma once
 
+#include "firebird/FirebirdStatement.h"
+#include "firebird/FirebirdTransaction.h"
 #include "settings/SettingsKeys.h"
 #include "store/AddressTable.h"
 #include "transfer/TargetParameters.h"
@@ -10,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -43,6 +46,11 @@ public:
     void addCustomer(int number, const QString& street, const QString& postcode, const QString& city) const;
 
 private:
+    // Runs the statement in a transaction of its own, hands it to `results`
+    // (if any) and commits; a failure fails the test.
+    void run(const QString& sql, FirebirdTransaction::Access access,
+             const std::function<void(FirebirdStatement&)>& results) const;
+
     QString m_database;
     QString m_user;
     QString m_password;
