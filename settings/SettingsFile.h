@@ -2,6 +2,7 @@
 
 #include "settings/IniDocument.h"
 #include "settings/SettingsKeys.h"
+#include "platform/DataFolder.h"
 
 #include <QString>
 #include <QStringView>
@@ -66,6 +67,8 @@ public:
     static QString sectionName();
 
     explicit SettingsFile(QString path) : m_path(std::move(path)) {}
+    // The settings file of a data folder.
+    static SettingsFile inFolder(const DataFolder& folder) { return SettingsFile(folder.file(fileName())); }
 
     const QString& path() const noexcept { return m_path; }
 

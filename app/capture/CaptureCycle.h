@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/capture/CapturePorts.h"
+#include "platform/DataFolder.h"
 #include "recognition/LineList.h"
 #include "recognition/ModeDispatch.h"
 #include "recognition/TAdresse.h"
@@ -22,7 +23,7 @@ struct CaptureContext {
     std::function<bool()> contactOnly = [] { return false; };
     // Contact-only capture into the current record.
     std::function<void(const LineList&)> captureContactOnly = [](const LineList&) {};
-    std::function<QString()> dataFolder;
+    std::function<DataFolder()> dataFolder;
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };
 

@@ -30,7 +30,7 @@ protected:
     CaptureCycle cycle{CaptureContext{settings, adresse, [] { return QStringLiteral("Messe"); },
                                       [this] { return contactOnly; },
                                       [this](const LineList&) { ++contactCaptures; },
-                                      [this] { return data.path() + u'/'; }, [this] { return now; }},
+                                      [this] { return DataFolder(data.path()); }, [this] { return now; }},
                        CapturePorts{clipboard, sounds, view, sink}};
 
     CaptureCycleTest()
