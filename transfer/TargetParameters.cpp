@@ -21,16 +21,16 @@ QString readOrDefault(const SettingsValues& settings, const settingkeys::Setting
     return value.isEmpty() ? key.whenAbsent.toString() : value;
 }
 
-QString inFolder(const QString& dataFolder, const QString& database)
+QString inFolder(const DataFolder& dataFolder, const QString& database)
 {
     if (namesServer(database) || QDir::isAbsolutePath(database))
         return database;
-    return QDir(dataFolder).filePath(database);
+    return dataFolder.file(database);
 }
 
 }  // namespace
 
-TargetParameters targetParameters(const QString& dataFolder, const SettingsValues& settings)
+TargetParameters targetParameters(const DataFolder& dataFolder, const SettingsValues& settings)
 {
     TargetParameters parameters;
     parameters.database = inFolder(dataFolder, readOrDefault(settings, settingkeys::ZielDatenbank));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DataFolder.h"
 #include "settings/SettingsFile.h"
 
 #include <QString>
@@ -21,12 +22,12 @@ struct TargetParameters {
 // have their defaults in the table of settings keys.
 inline constexpr const char* kTargetRole = "RoleName";
 
-// The parameters for a data folder (path with a trailing separator): by
+// The parameters for a data folder: by
 // default "database.fdb" in that folder, user "sysdba" with the built-in
 // password. The optional keys ZielDatenbank,
 // ZielBenutzer and ZielPasswort of the settings file replace the database,
 // user and password; a relative local path in ZielDatenbank is taken inside
 // the data folder.
-TargetParameters targetParameters(const QString& dataFolder, const SettingsValues& settings);
+TargetParameters targetParameters(const DataFolder& dataFolder, const SettingsValues& settings);
 
 }  // namespace kolvara

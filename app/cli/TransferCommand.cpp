@@ -1,6 +1,6 @@
 #include "app/cli/TransferCommand.h"
 
-#include "app/cli/ApplicationStore.h"
+#include "app/cli/CommandStore.h"
 #include "settings/SettingsLoad.h"
 #include "transfer/AddressTransfer.h"
 #include "transfer/TargetParameters.h"
@@ -111,7 +111,7 @@ int runTransferCommand(const QStringList& args, const CommandIo& io)
         io.message(transferUsage());
         return ExitUsage;
     }
-    const std::unique_ptr<LocalStore> store = openApplicationStore(io);
+    const std::unique_ptr<LocalStore> store = openStoreForCommand(io);
     if (!store)
         return ExitFailure;
     const SettingsFile settings = store->settingsFile();

@@ -12,7 +12,7 @@ namespace {
 TargetParameters fromIni(const char* lines)
 {
     const SettingsValues values(IniDocument::parse(QString::fromUtf8("[KOLVARA]\n") + QString::fromUtf8(lines)));
-    return targetParameters(QStringLiteral("/daten/kolvara/"), values);
+    return targetParameters(DataFolder(QStringLiteral("/daten/kolvara")), values);
 }
 
 TEST(TargetParametersTest, DefaultsAndTheThreeKeys)
