@@ -48,6 +48,30 @@ TEST(TransferServerTest, TransfersThroughTheServer)
     EXPECT_EQ(target.customerValue(1000, QStringLiteral("FIRMA1")), QStringLiteral("Müller GmbH"));
     EXPECT_EQ(target.neueNr(), 1001);
 
+    // A login of its own whose rights come only through the role Kolvara
+    // names, as a business system would set it up.
+    target.exec(QStringLiteral("CREATE USER KOLVARA PASSWORD 'kolvara'"));
+    for (const char* statement :
+         {"CREATE ROLE ROLENAME", "GRANT SELECT, INSERT ON BEDARFER TO ROLE ROLENAME",
+          "GRANT SELECT, UPDATE ON NR_KREIS TO ROLE ROLENAME", "GRANT ROLENAME TO USER KOLVARA"})
+        target.exec(QString::fromLatin1(statement));
+    TargetParameters restricted = target.parameters();
+    restricted.user = QStringLiteral("KOLVARA");
+    restricted.password = QStringLiteral("kolvara");
+    TargetSystem throughRole(restricted);
+    test::addRecord(*store.table, {{col::FIRMENBEZ1, QStringLiteral("Dritte GmbH")},
+                                   {col::STRASSE, QStringLiteral("Ringstr. 9")}});
+    const TransferOutcome viaRole = transferAddresses(*store.table, throughRole, no);
+    ASSERT_TRUE(viaRole.succeeded) << viaRole.message.toStdString();
+    // The record of the first run is skipped now: the target holds it.
+    EXPECT_EQ(target.customerNumbers(), (QList<int>{7, 1000, 1001}));
+    restricted.role.clear();
+    TargetSystem withoutRole(restricted);
+    QString refusal;
+    EXPECT_FALSE(withoutRole.open(&refusal));
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Die Tabelle 'NR_KREIS' konnte nicht geöffnet werden!")))
+        << refusal.toStdString();
+
     // The wrong password gets the server's own words in the second line.
     TargetParameters wrong = target.parameters();
     wrong.password = QStringLiteral("falsch");
