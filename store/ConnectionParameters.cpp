@@ -48,7 +48,6 @@ ConnectionSetup connectionSetup(const QString& serverPrefix, const QString& fold
         if (setup.parameters.isEmpty())
             setup.messages << QStringLiteral("Verbindungsparameter konnten nicht geladen werden!");
     } else {
-        setup.parameters.add(QStringLiteral("LANGDRIVER"), QStringLiteral("ANSII850"));
         setup.parameters.add(QStringLiteral("Database"), serverPrefix + DataFolder(folder).file(fileName));
     }
     setup.parameters.add(QStringLiteral("User_Name"), user);

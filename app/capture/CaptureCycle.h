@@ -13,7 +13,8 @@
 
 namespace kolvara {
 
-// What the main window shares with the cycle.
+// What the owner of the cycle (the desktop's main window, a test) shares
+// with it.
 struct CaptureContext {
     TGrundeinstellungen& settings;
     TAdresse& adresse;
@@ -41,9 +42,6 @@ public:
     CaptureCycle(CaptureContext context, CapturePorts ports) : m_context(std::move(context)), m_ports(ports) {}
 
     void tick();
-
-    // The working line list, as the capture box shows it.
-    const LineList& lines() const { return m_lines; }
 
 private:
     void reportRecognised();
