@@ -77,19 +77,19 @@ void printOutcome(const CommandIo& io, const TransferOutcome& outcome)
 }
 
 // Empties the address table through the table view, one row after the
-// other, each deletion written at once; the record counter stays.
-QString clearAddressTable(AddressTable& table)
+// other from the end, each deletion written at once; the record counter
+// stays. A deletion the database refuses stays pending and is tried again
+// with every later one; what still fails at the end is returned.
+QString deleteEveryRecord(AddressTable& table)
 {
-    QStringList errors;
     while (table.rowCount() > 0) {
-        table.setCurrentIndex(0);
         const int before = table.rowCount();
-        errors << table.remove().errors;
+        table.setCurrentIndex(before - 1);
+        table.remove();
         if (table.rowCount() == before)
             break;
     }
-    errors << table.applyUpdates(-1).errors;
-    return errors.join(u'\n');
+    return table.applyUpdates(-1).errors.join(u'\n');
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ int runTransferCommand(const QStringList& args, const CommandIo& io)
     printOutcome(io, outcome);
     if (options->clear) {
         const int count = store->table().rowCount();
-        if (const QString errors = clearAddressTable(store->table()); !errors.isEmpty()) {
+        if (const QString errors = deleteEveryRecord(store->table()); !errors.isEmpty()) {
             io.message(QStringLiteral("Die Tabelle 'Addressen' konnte nicht ganz geleert werden:\n") + errors);
             return ExitFailure;
         }
