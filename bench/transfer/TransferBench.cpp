@@ -4,7 +4,10 @@
 // 100,000 customers; every tenth record's address is among them and is
 // skipped. Goal: under 15 s and under 300 MB resident memory.
 //
-//     build/bench/transfer/bench_transfer [RECORDS [CUSTOMERS]]
+//     build/bench/transfer/bench_transfer [RECORDS [CUSTOMERS [--clear]]]
+//
+// With --clear the program empties the local table afterwards, and the
+// figures include that.
 
 #include "firebird/FirebirdAttachment.h"
 #include "firebird/FirebirdStatement.h"
@@ -19,6 +22,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -103,7 +107,7 @@ struct ProgramRun {
 
 // Runs the program with its output in files of the folder; the peak
 // resident memory is the child's own, as the kernel counted it.
-ProgramRun runTransfer(const QString& folder)
+ProgramRun runTransfer(const QString& folder, bool clear)
 {
     QElapsedTimer clock;
     clock.start();
@@ -114,7 +118,8 @@ ProgramRun runTransfer(const QString& folder)
         const int err = open(QFile::encodeName(folder + QStringLiteral("err.txt")).constData(), O_WRONLY | O_CREAT, 0600);
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
-        execl(KOLVARA_BINARY, KOLVARA_BINARY, "transfer", "--duplicates", "skip", static_cast<char*>(nullptr));
+        execl(KOLVARA_BINARY, KOLVARA_BINARY, "transfer", "--duplicates", "skip", clear ? "--clear" : nullptr,
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     ProgramRun run;
@@ -147,6 +152,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int records = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int customers = argc > 2 ? std::atoi(argv[2]) : 100000;
+    const bool clear = argc > 3 && std::string(argv[3]) == "--clear";
     QTemporaryDir dir;
     const QString folder = dir.path() + u'/';
     // One lock folder for this process, the script and the program.
@@ -159,14 +165,14 @@ int main(int argc, char** argv)
         createLocalRecords(folder, records, customers);
         std::printf("setup: %d customers, %d stored records in %.1f s\n", customers, records, setup.elapsed() / 1000.0);
 
-        const ProgramRun run = runTransfer(folder);
+        const ProgramRun run = runTransfer(folder, clear);
         if (run.status != 0) {
             QFile err(folder + QStringLiteral("err.txt"));
             err.open(QIODevice::ReadOnly);
             std::fprintf(stderr, "%s\n", err.readAll().right(2000).constData());
         }
         const int written = customerCount(target) - customers;
-        std::printf("kolvara transfer: exit %d, %.2f s end to end, peak resident memory %.0f MB\n", run.status,
+        std::printf("kolvara transfer%s: exit %d, %.2f s end to end, peak resident memory %.0f MB\n", clear ? " --clear" : "", run.status,
                     run.seconds, run.peakMb);
         std::printf("customers written: %d (expected %d, every tenth record skipped)\n", written,
                     records - records / 10);
