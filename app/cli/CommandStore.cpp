@@ -4,11 +4,13 @@
 
 namespace kolvara {
 
-std::unique_ptr<LocalStore> openStoreForCommand(const CommandIo& io)
+std::unique_ptr<LocalStore> openStoreForCommand(const CommandIo& io, AddressTable::Rows rows)
 {
-    ApplicationStart start = openApplicationStore();
+    ApplicationStart start = openApplicationStore(rows);
     for (const QString& message : start.messages)
         io.message(message);
+    if (!start.settingsProblem.isEmpty())
+        return nullptr;
     return std::move(start.store);
 }
 

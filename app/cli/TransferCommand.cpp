@@ -111,7 +111,7 @@ int runTransferCommand(const QStringList& args, const CommandIo& io)
         io.message(transferUsage());
         return ExitUsage;
     }
-    const std::unique_ptr<LocalStore> store = openStoreForCommand(io);
+    const std::unique_ptr<LocalStore> store = openStoreForCommand(io, AddressTable::Rows::All);
     if (!store)
         return ExitFailure;
     const SettingsFile settings = store->settingsFile();
