@@ -2,6 +2,7 @@
 
 #include "app/cli/CommandStore.h"
 #include "settings/SettingsLoad.h"
+#include "store/TableClearing.h"
 #include "transfer/AddressTransfer.h"
 #include "transfer/TargetParameters.h"
 #include "transfer/TargetSystem.h"
@@ -76,22 +77,6 @@ void printOutcome(const CommandIo& io, const TransferOutcome& outcome)
     io.out.write(text.toUtf8());
 }
 
-// Empties the address table through the table view, one row after the
-// other from the end, each deletion written at once; the record counter
-// stays. A deletion the database refuses stays pending and is tried again
-// with every later one; what still fails at the end is returned.
-QString deleteEveryRecord(AddressTable& table)
-{
-    while (table.rowCount() > 0) {
-        const int before = table.rowCount();
-        table.setCurrentIndex(before - 1);
-        table.remove();
-        if (table.rowCount() == before)
-            break;
-    }
-    return table.applyUpdates(-1).errors.join(u'\n');
-}
-
 }  // namespace
 
 QString transferUsage()
@@ -129,9 +114,10 @@ int runTransferCommand(const QStringList& args, const CommandIo& io)
     }
     printOutcome(io, outcome);
     if (options->clear) {
+        // Clear table in one transaction: every row or none.
         const int count = store->table().rowCount();
-        if (const QString errors = deleteEveryRecord(store->table()); !errors.isEmpty()) {
-            io.message(QStringLiteral("Die Tabelle 'Addressen' konnte nicht ganz geleert werden:\n") + errors);
+        if (const QString failure = deleteAllAddresses(store->database(), store->table()); !failure.isEmpty()) {
+            io.message(lines(failure));
             return ExitFailure;
         }
         io.out.write(QStringLiteral("%1 Datensätze aus der Tabelle gelöscht.\n").arg(count).toUtf8());
