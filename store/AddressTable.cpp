@@ -152,19 +152,19 @@ ApplyResult AddressTable::reload()
 
 int AddressTable::highestNumber() const
 {
-    requireOpen();
-    try {
-        return m_statements->countOrHighest(AddressStatements::Figure::HighestNumber);
-    } catch (const FirebirdError& error) {
-        throw StoreError(error.message());
-    }
+    return storedFigure(AddressStatements::Figure::HighestNumber);
 }
 
 int AddressTable::storedRowCount() const
 {
+    return storedFigure(AddressStatements::Figure::RowCount);
+}
+
+int AddressTable::storedFigure(AddressStatements::Figure figure) const
+{
     requireOpen();
     try {
-        return m_statements->countOrHighest(AddressStatements::Figure::RowCount);
+        return m_statements->countOrHighest(figure);
     } catch (const FirebirdError& error) {
         throw StoreError(error.message());
     }

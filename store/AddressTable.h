@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/AddressRow.h"
+#include "store/AddressStatements.h"
 
 #include <QObject>
 #include <QString>
@@ -15,7 +16,6 @@
 namespace kolvara {
 
 class AddressDatabase;
-class AddressStatements;
 
 struct ApplyResult {
     int applied = 0;
@@ -123,6 +123,7 @@ private:
     struct Pending;
 
     void requireOpen() const;
+    int storedFigure(AddressStatements::Figure figure) const;
     void requireEditing() const;
     void postIfEditing();
     void insertEntry(std::unique_ptr<Entry> entry);
