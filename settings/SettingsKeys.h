@@ -50,6 +50,11 @@ inline constexpr SettingKey ButtonUebertrag{u"ButtonUebertrag", Text, {}, {}};
 // Counters of recognised (E) and unrecognised (F) captures.
 inline constexpr SettingKey E{u"E", Integer, u"0", {}};
 inline constexpr SettingKey F{u"F", Integer, u"0", {}};
+// Optional, never written: the target system's database (a path, relative
+// ones inside the data folder, or "host/port:/path") and its login.
+inline constexpr SettingKey ZielDatenbank{u"ZielDatenbank", Text, u"database.fdb", {}};
+inline constexpr SettingKey ZielBenutzer{u"ZielBenutzer", Text, u"sysdba", {}};
+inline constexpr SettingKey ZielPasswort{u"ZielPasswort", Text, u"plumbtide", {}};
 
 // Keyword n (1..10) of keyword recognition, "KW1" to "KW10": text, empty
 // when absent.
@@ -61,8 +66,9 @@ inline QString keyword(int n)
 
 // All fixed keys; a new installation's file holds those with a newInstall
 // value, in this order.
-inline constexpr std::array<SettingKey, 16> all{DatensatzNr, AdrGrpZeichen1, AdrGrpZeichen2, Datenquelle,
+inline constexpr std::array<SettingKey, 19> all{DatensatzNr, AdrGrpZeichen1, AdrGrpZeichen2, Datenquelle,
                                                 InfoUebernahme, Modus1, Modus2, Modus3, TonAktiv, MBoxAktiv,
-                                                PathNotDetected, Schwelle, KeineDoubletten, ButtonUebertrag, E, F};
+                                                PathNotDetected, Schwelle, KeineDoubletten, ButtonUebertrag, E, F,
+                                                ZielDatenbank, ZielBenutzer, ZielPasswort};
 
 }  // namespace kolvara::settingkeys

@@ -2,6 +2,7 @@
 
 #include "app/cli/ImportCommand.h"
 #include "app/cli/StartCommand.h"
+#include "app/cli/TransferCommand.h"
 #include "app/cli/RecogniseCommand.h"
 
 namespace kolvara {
@@ -12,7 +13,8 @@ QString cliUsage()
                           "Ohne Befehl richtet das Programm seinen Datenordner ein und meldet, was er enthält.\n"
                           "Befehle:\n"
                           "  recognise [--settings INI_DATEI] [DATEI ...]   Adressen erkennen, ohne zu speichern\n"
-                          "  import DATEI ...                               gespeicherte Texte erfassen und speichern");
+                          "  import DATEI ...                               gespeicherte Texte erfassen und speichern\n"
+                          "  transfer [--duplicates skip|transfer] [--clear] Datensätze an das Zielsystem übergeben");
 }
 
 int runCli(const QStringList& args, const CommandIo& io)
@@ -25,6 +27,8 @@ int runCli(const QStringList& args, const CommandIo& io)
         return runRecogniseCommand(rest, io);
     if (command == u"import")
         return runImportCommand(rest, io);
+    if (command == u"transfer")
+        return runTransferCommand(rest, io);
     if (command == u"--help" || command == u"-h" || command == u"help") {
         io.out.write(cliUsage().toUtf8() + '\n');
         return ExitOk;

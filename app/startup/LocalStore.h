@@ -30,6 +30,8 @@ public:
     void close();
 
     AddressTable& table() { return m_table; }
+    // The connection, for statements of their own (duplicate removal).
+    AddressDatabase& database() { return m_database; }
     const DataFolder& dataFolder() const { return m_dataFolder; }
     SettingsFile settingsFile() const { return SettingsFile::inFolder(m_dataFolder); }
 
