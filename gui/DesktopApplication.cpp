@@ -1,0 +1,96 @@
+#include "gui/DesktopApplication.h"
+
+#include "app/cli/ApplicationStore.h"
+#include "gui/TfEinstellungen.h"
+#include "gui/TfExport.h"
+#include "gui/TfHelp.h"
+#include "gui/TfMain.h"
+#include "gui/TfMessage.h"
+#include "gui/UserMessages.h"
+#include "platform/AppDataFolder.h"
+#include "platform/DesktopSounds.h"
+#include "platform/GlobalHotKey.h"
+#include "platform/SingleInstance.h"
+#include "platform/SystemClipboard.h"
+#include "platform/TerminationSignals.h"
+
+#include <QApplication>
+#include <QBuffer>
+
+namespace kolvara {
+
+namespace {
+
+// The data folder's database with its table. When it cannot be opened the
+// user is told why and the program runs without the table; without any data
+// folder it cannot run at all (null).
+std::unique_ptr<LocalStore> openStore()
+{
+    QBuffer in, out, err;
+    in.open(QIODevice::ReadOnly);
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    std::unique_ptr<LocalStore> store = openApplicationStore(CommandIo{in, out, err});
+    if (store)
+        return store;
+    const QString messages = QString::fromUtf8(err.data()).trimmed();
+    const QString dataFolder = appDataFolder();
+    showUserMessage(nullptr, MessageKind::Error, messages);
+    if (dataFolder.isEmpty())
+        return nullptr;
+    return std::make_unique<LocalStore>(dataFolder);
+}
+
+}  // namespace
+
+int runDesktopApplication(int& argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kolvara"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kolvara"));
+    QApplication::setDesktopFileName(QStringLiteral("kolvara"));
+    // The tray icon keeps the program alive; it ends by "Beenden" only.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SystemClipboard clipboard;
+    SingleInstance instance;
+    if (!instance.acquire()) {
+        clipboard.clear();
+        showUserMessage(nullptr, MessageKind::Information, QStringLiteral("Programm ist bereits gestartet!"));
+        return 1;
+    }
+    // Text copied before the start is not captured.
+    clipboard.clear();
+
+    const std::unique_ptr<LocalStore> store = openStore();
+    if (!store)
+        return 1;
+
+    DesktopSounds sounds;
+    TGrundeinstellungen settings;
+    TAdresse adresse;
+    TfMessage message;
+    TfEinstellungen einstellungen(store->settingsFile(), settings, store->dataFolder());
+    TfHelp help;
+    TfExport exportDialog;
+    TfMain main(TfMainParts{*store, settings, adresse, clipboard, sounds, message, einstellungen, help, exportDialog});
+
+    const LoadedSettings loaded = loadSettings(store->settingsFile());
+    settings = loaded.record;
+    main.showSettings(loaded);
+    einstellungen.showSettings(loaded.record);
+
+    GlobalHotKey* hotKey = GlobalHotKey::controlY(&main);
+    QObject::connect(hotKey, &GlobalHotKey::activated, &main, &TfMain::postCurrentRecord);
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &main, &QWidget::close);
+
+    // The program sits beside the browser or word processor the user copies
+    // from; its window starts minimised.
+    main.showMinimized();
+    const int status = QApplication::exec();
+    main.shutDown();
+    return status;
+}
+
+}  // namespace kolvara
