@@ -15,12 +15,12 @@ TableNavigator::TableNavigator(AddressTable& table, QWidget* parent) : QToolBar(
     setObjectName(QStringLiteral("DBNavigator1"));
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setIconSize(QSize(16, 16));
-    addButton(QStringLiteral("First"), QStringLiteral("⏮"), QStringLiteral("Erster Datensatz"), [this] { moveTo(0); });
+    addButton(QStringLiteral("First"), QStringLiteral("|◀"), QStringLiteral("Erster Datensatz"), [this] { moveTo(0); });
     addButton(QStringLiteral("Prior"), QStringLiteral("◀"), QStringLiteral("Vorheriger Datensatz"),
               [this] { moveTo(m_table.currentIndex() - 1); });
     addButton(QStringLiteral("Next"), QStringLiteral("▶"), QStringLiteral("Nächster Datensatz"),
               [this] { moveTo(m_table.currentIndex() + 1); });
-    addButton(QStringLiteral("Last"), QStringLiteral("⏭"), QStringLiteral("Letzter Datensatz"),
+    addButton(QStringLiteral("Last"), QStringLiteral("▶|"), QStringLiteral("Letzter Datensatz"),
               [this] { moveTo(m_table.rowCount() - 1); });
     addSeparator();
     addButton(QStringLiteral("Insert"), QStringLiteral("+"), QStringLiteral("Datensatz einfügen"), [this] { m_table.insert(); });

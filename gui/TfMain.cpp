@@ -26,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -72,6 +71,25 @@ QIcon stateIcon(bool on)
     font.setPixelSize(36);
     painter.setFont(font);
     painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("K"));
+    return QIcon(pixmap);
+}
+
+// A picture for a button: the theme's icon when the desktop has one,
+// otherwise a drawn sign, so the button never stands empty.
+QIcon pictureIcon(const QString& themeName, const QString& sign, const QColor& colour)
+{
+    if (QIcon::hasThemeIcon(themeName))
+        return QIcon::fromTheme(themeName);
+    QPixmap pixmap(48, 48);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(colour);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(40);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, sign);
     return QIcon(pixmap);
 }
 
@@ -185,14 +203,13 @@ QWidget* TfMain::buildCaptureArea()
 
     Btn_Einstellungen = new QToolButton(area);
     Btn_Einstellungen->setObjectName(QStringLiteral("Btn_Einstellungen"));
-    Btn_Einstellungen->setIcon(QIcon::fromTheme(QStringLiteral("preferences-system"),
-                                                style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    Btn_Einstellungen->setIcon(
+        pictureIcon(QStringLiteral("preferences-system"), QStringLiteral("⚙"), QColor(0x44, 0x44, 0x44)));
     Btn_Einstellungen->setToolTip(QStringLiteral("Einstellungen"));
     connect(Btn_Einstellungen, &QToolButton::clicked, this, &TfMain::openSettings);
     Btn_Hilfe = new QToolButton(area);
     Btn_Hilfe->setObjectName(QStringLiteral("Btn_Hilfe"));
-    Btn_Hilfe->setIcon(QIcon::fromTheme(QStringLiteral("help-browser"),
-                                        style()->standardIcon(QStyle::SP_DialogHelpButton)));
+    Btn_Hilfe->setIcon(pictureIcon(QStringLiteral("help-browser"), QStringLiteral("?"), QColor(0x1f, 0x4f, 0xbf)));
     Btn_Hilfe->setToolTip(QStringLiteral("Hilfe"));
     connect(Btn_Hilfe, &QToolButton::clicked, this, &TfMain::openHelp);
     for (QToolButton* picture : {Btn_Einstellungen, Btn_Hilfe}) {
