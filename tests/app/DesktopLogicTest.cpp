@@ -45,22 +45,23 @@ TEST(CaptureTimer, TicksOneIntervalApartAndNeverInsideATick)
             starts << clock.elapsed();
             deepest = std::max(deepest, ++depth);
             if (starts.size() == 2)
-                spin(250);  // a modal window inside the tick: events run, no tick may start
+                spin(600);  // a modal window inside the tick: events run, no tick may start
             if (starts.size() == 4)
                 timer->stop();
             --depth;
         },
-        100);
+        300);
     timer = &owned;
     owned.start();
-    spin(1500);
+    spin(2500);
     ASSERT_EQ(starts.size(), 4);
     EXPECT_EQ(deepest, 1);
-    EXPECT_GE(starts[0], 90);  // the first tick one interval after the start
-    // The long tick delays the next one to its own end, at once.
-    EXPECT_GE(starts[2] - starts[1], 240);
-    EXPECT_LT(starts[2] - starts[1], 250 + 90);  // not another interval later
-    EXPECT_GE(starts[3] - starts[2], 90);
+    EXPECT_GE(starts[0], 290);  // the first tick one interval after the start
+    // The long tick delays the next one to its own end, then it comes at
+    // once, not another interval later.
+    EXPECT_GE(starts[2] - starts[1], 590);
+    EXPECT_LT(starts[2] - starts[1], 600 + 200);
+    EXPECT_GE(starts[3] - starts[2], 290);
     EXPECT_FALSE(owned.isRunning());
 }
 
