@@ -56,12 +56,12 @@ TEST(CaptureTimer, TicksOneIntervalApartAndNeverInsideATick)
     spin(2500);
     ASSERT_EQ(starts.size(), 4);
     EXPECT_EQ(deepest, 1);
-    EXPECT_GE(starts[0], 290);  // the first tick one interval after the start
-    // The long tick delays the next one to its own end, then it comes at
+    EXPECT_GE(starts[0], 280);  // the first tick one interval after the start
+    // Qt times coarsely, within 5 %. The long tick delays the next one to its own end, then it comes at
     // once, not another interval later.
-    EXPECT_GE(starts[2] - starts[1], 590);
+    EXPECT_GE(starts[2] - starts[1], 595);
     EXPECT_LT(starts[2] - starts[1], 600 + 200);
-    EXPECT_GE(starts[3] - starts[2], 290);
+    EXPECT_GE(starts[3] - starts[2], 280);
     EXPECT_FALSE(owned.isRunning());
 }
 
