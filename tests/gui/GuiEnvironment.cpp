@@ -22,6 +22,10 @@ public:
         m_app = std::make_unique<QApplication>(argc, argv);
     }
 
+    // The application must go before static destruction, while its
+    // platform plugin is still there.
+    void TearDown() override { m_app.reset(); }
+
 private:
     std::unique_ptr<QApplication> m_app;
 };
