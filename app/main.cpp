@@ -1,6 +1,7 @@
 #include "app/cli/Cli.h"
 #include "gui/DesktopApplication.h"
 #include "platform/DisplayCheck.h"
+#include "platform/TerminationSignals.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -37,5 +38,6 @@ int main(int argc, char* argv[])
     if (!kolvara::desktopSessionAvailable())
         return runCommandLine(argc, argv, true);
     kolvara::preferX11Platform();
+    kolvara::TerminationSignals::blockInEveryThread();
     return kolvara::runDesktopApplication(argc, argv);
 }

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QTimer>
 
 namespace kolvara {
 
@@ -52,6 +53,11 @@ int runDesktopApplication(int& argc, char** argv)
     // The tray icon keeps the program alive; it ends by "Beenden" only.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The session ending ends the program as "Beenden" does; before the main
+    // window exists there is nothing to keep.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, &QApplication::quit);
+
     SystemClipboard clipboard;
     SingleInstance instance;
     if (!instance.acquire()) {
@@ -82,12 +88,15 @@ int runDesktopApplication(int& argc, char** argv)
 
     GlobalHotKey* hotKey = GlobalHotKey::controlY(&main);
     QObject::connect(hotKey, &GlobalHotKey::activated, &main, &TfMain::postCurrentRecord);
-    TerminationSignals termination;
+    QObject::disconnect(&termination, nullptr, &app, nullptr);
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &main, &QWidget::close);
 
     // The program sits beside the browser or word processor the user copies
     // from; its window starts minimised.
-    main.showMinimized();
+    // Asked for after the window is mapped: window managers ignore the
+    // request at the first mapping.
+    main.show();
+    QTimer::singleShot(0, &main, [&main] { main.setWindowState(main.windowState() | Qt::WindowMinimized); });
     const int status = QApplication::exec();
     main.shutDown();
     return status;

@@ -3,54 +3,55 @@
 #include <QSocketNotifier>
 
 #include <csignal>
-#include <sys/socket.h>
+#include <pthread.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
 namespace kolvara {
 
 namespace {
 
-int signalSockets[2] = {-1, -1};
-
-void onSignal(int)
+sigset_t terminationSet()
 {
-    const char byte = 1;
-    // Only async-signal-safe calls here; the event loop does the rest.
-    [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &byte, 1);
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&set, sig);
+    return set;
 }
 
 }  // namespace
 
+void TerminationSignals::blockInEveryThread()
+{
+    const sigset_t set = terminationSet();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0)
+    const sigset_t set = terminationSet();
+    m_fd = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (m_fd < 0)
         return;
-    m_notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
+    m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readSignal);
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int sig : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(sig, &action, nullptr);
 }
 
 TerminationSignals::~TerminationSignals()
 {
-    for (const int sig : {SIGTERM, SIGINT, SIGHUP})
-        ::signal(sig, SIG_DFL);
-    for (int& fd : signalSockets) {
-        if (fd >= 0)
-            ::close(fd);
-        fd = -1;
-    }
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 void TerminationSignals::readSignal()
 {
-    char byte = 0;
-    [[maybe_unused]] const ssize_t got = ::read(signalSockets[1], &byte, 1);
-    emit terminationRequested();
+    signalfd_siginfo info;
+    bool received = false;
+    while (::read(m_fd, &info, sizeof info) == ssize_t(sizeof info))
+        received = true;
+    if (received)
+        emit terminationRequested();
 }
 
 }  // namespace kolvara

@@ -11,7 +11,7 @@ packages=(
   libxcb1-dev libx11-xcb-dev libxcb-keysyms1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libasound2-dev libcanberra-dev
-  xvfb openbox xclip xdotool x11-utils imagemagick fonts-dejavu-core
+  xvfb openbox xclip xdotool x11-utils x11-xserver-utils imagemagick fonts-dejavu-core
 )
 
 sudo_cmd=()
