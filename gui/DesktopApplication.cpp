@@ -1,6 +1,6 @@
 #include "gui/DesktopApplication.h"
 
-#include "app/cli/ApplicationStore.h"
+#include "app/startup/ApplicationStore.h"
 #include "gui/TfEinstellungen.h"
 #include "gui/TfExport.h"
 #include "gui/TfHelp.h"
@@ -15,7 +15,6 @@
 #include "platform/TerminationSignals.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QTimer>
 
 namespace kolvara {
@@ -27,16 +26,13 @@ namespace {
 // folder it cannot run at all (null).
 std::unique_ptr<LocalStore> openStore()
 {
-    QBuffer in, out, err;
-    in.open(QIODevice::ReadOnly);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    std::unique_ptr<LocalStore> store = openApplicationStore(CommandIo{in, out, err});
-    if (store)
-        return store;
-    const QString messages = QString::fromUtf8(err.data()).trimmed();
-    const QString dataFolder = appDataFolder();
-    showUserMessage(nullptr, MessageKind::Error, messages);
+    ApplicationStart start = openApplicationStore();
+    if (!start.messages.isEmpty())
+        showUserMessage(nullptr, start.store ? MessageKind::Information : MessageKind::Error,
+                        start.messages.join(u'\n'));
+    if (start.store)
+        return std::move(start.store);
+    const DataFolder dataFolder(appDataFolder());
     if (dataFolder.isEmpty())
         return nullptr;
     return std::make_unique<LocalStore>(dataFolder);

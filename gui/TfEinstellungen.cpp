@@ -49,7 +49,7 @@ QLineEdit* layoutPicture(const QString& text, QWidget* parent)
 
 }  // namespace
 
-TfEinstellungen::TfEinstellungen(SettingsFile file, TGrundeinstellungen& settings, QString dataFolder,
+TfEinstellungen::TfEinstellungen(SettingsFile file, TGrundeinstellungen& settings, DataFolder dataFolder,
                                  QWidget* parent)
     : QDialog(parent), m_file(std::move(file)), m_settings(settings), m_dataFolder(std::move(dataFolder))
 {
@@ -257,14 +257,14 @@ void TfEinstellungen::showSettings(const TGrundeinstellungen& loaded)
 
 void TfEinstellungen::selectPath()
 {
-    const QString start = m_dataFolder + m_settings.PathNotDetected;
+    const QString start = m_dataFolder.file(m_settings.PathNotDetected);
     const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Pfad für nicht erkannte Datensätze"),
                                                              start);
     if (chosen.isEmpty())
         return;
-    const QString relative = dataSubfolder(m_dataFolder, chosen);
+    const QString relative = dataSubfolder(m_dataFolder.path(), chosen);
     if (relative.isEmpty()) {
-        showUserMessage(this, MessageKind::Error, dataSubfolderError(m_dataFolder));
+        showUserMessage(this, MessageKind::Error, dataSubfolderError(m_dataFolder.path()));
         return;
     }
     writeSetting([&] {

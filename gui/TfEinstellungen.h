@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DataFolder.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLoad.h"
 #include "settings/TGrundeinstellungen.h"
@@ -24,7 +25,7 @@ class TfEinstellungen : public QDialog {
     Q_OBJECT
 
 public:
-    TfEinstellungen(SettingsFile file, TGrundeinstellungen& settings, QString dataFolder, QWidget* parent = nullptr);
+    TfEinstellungen(SettingsFile file, TGrundeinstellungen& settings, DataFolder dataFolder, QWidget* parent = nullptr);
 
     // The settings load's part: shows the loaded values.
     void showSettings(const TGrundeinstellungen& loaded);
@@ -58,7 +59,7 @@ private:
 
     SettingsFile m_file;
     TGrundeinstellungen& m_settings;
-    QString m_dataFolder;
+    DataFolder m_dataFolder;
     std::vector<std::pair<QWidget*, std::function<void()>>> m_focusWrites;
 };
 

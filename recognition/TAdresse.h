@@ -55,23 +55,20 @@ struct TAdresse {
     std::int32_t ZAnzahlGesamt = 0;
 
     // Clears what a recognition run fills. The group mark 2 and the data
-    // source keep the values last taken from the main window.
+    // source keep the values last taken from the settings.
     void reset();
 
     bool operator==(const TAdresse&) const = default;
 };
 
-struct TextField {
-    const char* name;
-    QString TAdresse::*member;
-};
+// The line index fields (the text fields and the columns they go into are
+// listed with the table's columns, store/AddressColumns.h).
 struct IndexField {
     const char* name;
     std::int32_t TAdresse::*member;
 };
 
-// All fields in record order, for output and storing by name.
-const std::array<TextField, 21>& textFields();
+// All line index fields in record order, for output by name.
 const std::array<IndexField, 18>& indexFields();
 
 }  // namespace kolvara

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "settings/IniDocument.h"
+#include "settings/SettingsKeys.h"
+#include "platform/DataFolder.h"
 
 #include <QString>
 #include <QStringView>
@@ -36,6 +38,10 @@ public:
     bool readBool(QStringView key, bool def = false) const;
     // A decimal or "0x" hexadecimal number in the 32-bit range, def otherwise.
     int readInt(QStringView key, int def = 0) const;
+    // The same with the key's own value when absent.
+    QString readText(const settingkeys::SettingKey& key) const;
+    bool readBool(const settingkeys::SettingKey& key) const;
+    int readInt(const settingkeys::SettingKey& key) const;
 
 private:
     IniDocument m_document;
@@ -61,6 +67,8 @@ public:
     static QString sectionName();
 
     explicit SettingsFile(QString path) : m_path(std::move(path)) {}
+    // The settings file of a data folder.
+    static SettingsFile inFolder(const DataFolder& folder) { return SettingsFile(folder.file(fileName())); }
 
     const QString& path() const noexcept { return m_path; }
 

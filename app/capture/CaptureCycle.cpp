@@ -92,7 +92,7 @@ QString CaptureCycle::saveUnrecognised()
 
 void CaptureCycle::updateRate(bool recognised)
 {
-    const SettingsFile settings(m_context.dataFolder() + SettingsFile::fileName());
+    const SettingsFile settings = SettingsFile::inFolder(m_context.dataFolder());
     m_ports.view.setRateLabel(recognitionRateLabel(updateRecognitionRate(settings, recognised)));
 }
 

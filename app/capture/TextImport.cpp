@@ -8,7 +8,7 @@
 
 namespace kolvara {
 
-ImportOutcome importText(const QString& text, const QString& dataFolder, const TGrundeinstellungen& settings,
+ImportOutcome importText(const QString& text, const DataFolder& dataFolder, const TGrundeinstellungen& settings,
                          const QString& adrGrpZeichen1, AddressSink& sink, const QDateTime& now)
 {
     TGrundeinstellungen withoutPrompt = settings;
@@ -17,7 +17,7 @@ ImportOutcome importText(const QString& text, const QString& dataFolder, const T
     TAdresse adresse;
     CaptureHooks hooks(dataFolder, nullptr, sink);
     const QString unrecognisedFolder = unrecognisedCaptureFolder(dataFolder, settings.PathNotDetected);
-    const SettingsFile ini(dataFolder + SettingsFile::fileName());
+    const SettingsFile ini = SettingsFile::inFolder(dataFolder);
 
     ImportOutcome outcome;
     try {

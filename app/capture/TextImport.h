@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/capture/CapturePorts.h"
+#include "platform/DataFolder.h"
 #include "recognition/TAdresse.h"
 #include "settings/TGrundeinstellungen.h"
 
@@ -20,7 +21,7 @@ struct ImportOutcome {
 // storing, the recognition rate, the unrecognised-capture file; but no
 // windows, sounds or info prompt. Throws for failures worth stopping for
 // (settings file or folder not writable, database errors).
-ImportOutcome importText(const QString& text, const QString& dataFolder, const TGrundeinstellungen& settings,
+ImportOutcome importText(const QString& text, const DataFolder& dataFolder, const TGrundeinstellungen& settings,
                          const QString& adrGrpZeichen1, AddressSink& sink, const QDateTime& now);
 
 }  // namespace kolvara

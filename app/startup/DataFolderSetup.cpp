@@ -1,6 +1,7 @@
 #include "app/startup/DataFolderSetup.h"
 
 #include "settings/SettingsFile.h"
+#include "store/AddressDatabase.h"
 #include "platform/TextDecoding.h"
 
 #include <QDir>
@@ -10,26 +11,25 @@ namespace kolvara {
 
 QString defaultSettingsText()
 {
-    return QStringLiteral("[KOLVARA]\n"
-                          "Modus1=1\n"
-                          "Modus2=0\n"
-                          "TonAktiv=1\n"
-                          "MBoxAktiv=1\n"
-                          "PathNotDetected=NotDetected\n"
-                          "Schwelle=85\n");
+    QString text = u'[' + SettingsFile::sectionName() + QStringLiteral("]\n");
+    for (const settingkeys::SettingKey& key : settingkeys::all) {
+        if (!key.newInstall.isEmpty())
+            text += QStringLiteral("%1=%2\n").arg(key.name, key.newInstall);
+    }
+    return text;
 }
 
-bool setUpDataFolder(const QString& dataFolder, QString* error)
+bool setUpDataFolder(const DataFolder& dataFolder, QString* error)
 {
     // A folder that has its database has been set up before.
-    if (!dataFolder.isEmpty() && QFileInfo::exists(dataFolder + QStringLiteral("AdrData.FDB")))
+    if (!dataFolder.isEmpty() && QFileInfo::exists(localDatabasePath(dataFolder)))
         return true;
-    if (dataFolder.isEmpty() || !QDir().mkpath(dataFolder)) {
+    if (dataFolder.isEmpty() || !QDir().mkpath(dataFolder.path())) {
         if (error)
-            *error = QStringLiteral("Der Datenordner %1 kann nicht angelegt werden.").arg(dataFolder);
+            *error = QStringLiteral("Der Datenordner %1 kann nicht angelegt werden.").arg(dataFolder.path());
         return false;
     }
-    const QString settingsPath = dataFolder + SettingsFile::fileName();
+    const QString settingsPath = SettingsFile::inFolder(dataFolder).path();
     if (QFileInfo::exists(settingsPath))
         return true;
     QString reason;

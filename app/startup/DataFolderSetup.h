@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DataFolder.h"
+
 #include <QString>
 
 namespace kolvara {
@@ -9,7 +11,7 @@ namespace kolvara {
 // sounds and the outcome window on, unrecognised captures in "NotDetected",
 // threshold 85). An existing file is never touched. The database is created
 // when it is first connected. Returns false with a German reason on failure.
-bool setUpDataFolder(const QString& dataFolder, QString* error = nullptr);
+bool setUpDataFolder(const DataFolder& dataFolder, QString* error = nullptr);
 
 // The text of the default settings file.
 QString defaultSettingsText();

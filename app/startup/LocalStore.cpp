@@ -1,12 +1,13 @@
 #include "app/startup/LocalStore.h"
 
+#include "app/capture/StoreSettings.h"
 #include "store/AddressColumns.h"
 #include "store/StoreAddress.h"
 #include "store/StoreError.h"
 
 namespace kolvara {
 
-LocalStore::LocalStore(QString dataFolder) : m_dataFolder(std::move(dataFolder))
+LocalStore::LocalStore(DataFolder dataFolder) : m_dataFolder(std::move(dataFolder))
 {
     m_table.setNumberingRule([this] { return takeNextRecordNumber(settingsFile()); });
 }
@@ -19,7 +20,7 @@ LocalStore::~LocalStore()
 bool LocalStore::open()
 {
     m_messages.clear();
-    const ConnectResult connected = m_database.connectLocal(m_dataFolder);
+    const ConnectResult connected = m_database.connectLocal(m_dataFolder.path());
     m_messages = connected.messages;
     if (!connected.connected)
         return false;
@@ -43,8 +44,9 @@ void LocalStore::close()
 
 int DatabaseSink::storeAddress(TAdresse& adresse)
 {
+    takeStoreSettings(m_store.settingsFile(), adresse, m_settings);
     try {
-        kolvara::storeAddress(m_store.table(), adresse, m_settings, m_store.settingsFile());
+        kolvara::storeAddress(m_store.table(), adresse);
     } catch (const StoreError& e) {
         throw CaptureNotStored(e.message());
     }

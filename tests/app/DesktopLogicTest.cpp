@@ -7,6 +7,7 @@
 #include "app/desktop/SettingsInput.h"
 #include "app/startup/DataFolderSetup.h"
 #include "app/startup/LocalStore.h"
+#include "platform/DataFolder.h"
 #include "store/AddressColumns.h"
 #include "tests/DatabaseTestEnvironment.h"
 #include "tests/TempDir.h"
@@ -113,7 +114,7 @@ protected:
     }
 
     TempDir dir;
-    QString folder = dir.path() + u'/';
+    DataFolder folder{dir.path()};
     LocalStore store{folder};
     TAdresse adresse;
 };

@@ -23,9 +23,9 @@ namespace {
 
 [[maybe_unused]] const auto* const environment = registerDatabaseTestEnvironment();
 
-QString folderOf(const TempDir& dir)
+DataFolder folderOf(const TempDir& dir)
 {
-    return dir.path() + u'/';
+    return DataFolder(dir.path());
 }
 
 }  // namespace
@@ -33,9 +33,9 @@ QString folderOf(const TempDir& dir)
 TEST(DataFolderSetup, NewFolderGetsDefaultsAndExistingFilesStay)
 {
     TempDir dir;
-    const QString folder = dir.filePath("neu") + u'/';
+    const DataFolder folder(dir.filePath("neu"));
     ASSERT_TRUE(setUpDataFolder(folder));
-    const LoadedSettings loaded = loadSettings(SettingsFile(folder + "Kolvara.ini"));
+    const LoadedSettings loaded = loadSettings(SettingsFile(folder.file("Kolvara.ini")));
     EXPECT_TRUE(loaded.record.Modus1);
     EXPECT_FALSE(loaded.record.Modus2);
     EXPECT_TRUE(loaded.record.TonAktiv);
@@ -44,7 +44,7 @@ TEST(DataFolderSetup, NewFolderGetsDefaultsAndExistingFilesStay)
     EXPECT_EQ(loaded.record.Schwelle, "85");
 
     dir.write("eigen/Kolvara.ini", "[KOLVARA]\nModus1=0\n");
-    ASSERT_TRUE(setUpDataFolder(dir.filePath("eigen") + u'/'));
+    ASSERT_TRUE(setUpDataFolder(DataFolder(dir.filePath("eigen"))));
     EXPECT_EQ(dir.read("eigen/Kolvara.ini"), QByteArray("[KOLVARA]\nModus1=0\n"));
 }
 
@@ -53,7 +53,7 @@ TEST(DataFolderSetup, FolderThatCannotBeMadeIsReported)
     TempDir dir;
     dir.write("datei", "x");
     QString error;
-    EXPECT_FALSE(setUpDataFolder(dir.filePath("datei/unter") + u'/', &error));
+    EXPECT_FALSE(setUpDataFolder(DataFolder(dir.filePath("datei/unter")), &error));
     EXPECT_TRUE(error.contains("kann nicht angelegt werden"));
 }
 
@@ -78,6 +78,40 @@ TEST(LocalStore, FirstOpenCreatesTheDatabaseAndNumbersFromTheSettingsFile)
     ASSERT_TRUE(again.open());
     ASSERT_EQ(again.table().rowCount(), 2);
     EXPECT_EQ(again.table().row(1).value(col::FIRMENBEZ1).toString(), "Zweite GmbH");
+}
+
+// Read afresh at every store, so that a change in the settings window counts
+// at once; KeineDoubletten does not keep the same address from a second row.
+TEST(LocalStore, SinkTakesGroupMarksSourceAndSwitchesFromTheSettingsFile)
+{
+    TempDir dir;
+    ASSERT_TRUE(setUpDataFolder(folderOf(dir)));
+    LocalStore store(folderOf(dir));
+    ASSERT_TRUE(store.open());
+    const SettingsFile settings = store.settingsFile();
+    settings.writeTexts({{QStringLiteral("AdrGrpZeichen1"), QStringLiteral("Messe")},
+                         {QStringLiteral("AdrGrpZeichen2"), QStringLiteral("Süd")},
+                         {QStringLiteral("Datenquelle"), QStringLiteral("Katalog 2024")},
+                         {QStringLiteral("InfoUebernahme"), QStringLiteral("1")},
+                         {QStringLiteral("KeineDoubletten"), QStringLiteral("1")}});
+    TGrundeinstellungen einstellungen;
+    DatabaseSink sink(store, einstellungen);
+    TAdresse adresse;
+    adresse.Firmenbez1 = "Erste GmbH";
+    adresse.AdrGrpzeichen1 = adresse.AdrGrpZeichen2 = adresse.Datenquelle = "wird überschrieben";
+    EXPECT_EQ(sink.storeAddress(adresse), 1);
+    EXPECT_EQ(sink.storeAddress(adresse), 2);
+
+    EXPECT_EQ(adresse.AdrGrpzeichen1, QStringLiteral("Messe"));
+    EXPECT_EQ(adresse.AdrGrpZeichen2, QStringLiteral("Süd"));
+    EXPECT_EQ(adresse.Datenquelle, QStringLiteral("Katalog 2024"));
+    EXPECT_TRUE(einstellungen.InfoUebernahme);
+    EXPECT_TRUE(einstellungen.KeineDoubletten);
+    ASSERT_EQ(store.table().rowCount(), 2);
+    const AddressRow& row = store.table().row(1);
+    EXPECT_EQ(row.text(col::ADRGRPZEICHEN1), QStringLiteral("Messe"));
+    EXPECT_EQ(row.text(col::ADRGRPZEICHEN2), QStringLiteral("Süd"));
+    EXPECT_EQ(row.text(col::DATENQUELLE), QStringLiteral("Katalog 2024"));
 }
 
 TEST(LocalStore, ClosedTableMeansCaptureNotStored)
@@ -154,7 +188,7 @@ TEST(ImportCommand, ImportsIntoTheDataFolderNamedByTheEnvironment)
     EXPECT_EQ(ini.readInt(u"E"), 1);
     EXPECT_EQ(ini.readInt(u"F"), 1);
 
-    LocalStore store(folder + u'/');
+    LocalStore store{DataFolder(folder)};
     ASSERT_TRUE(store.open());
     ASSERT_EQ(store.table().rowCount(), 1);
     EXPECT_EQ(store.table().row(0).value(col::STRASSE).toString(), QString::fromUtf8("Hauptstraße 5"));

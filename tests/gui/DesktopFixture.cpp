@@ -12,7 +12,7 @@ namespace kolvara::test {
 
 void DesktopFixture::SetUp()
 {
-    folder = dir.path() + u'/';
+    folder = DataFolder(dir.path());
     setMessageHandler([this](QWidget*, MessageKind kind, const QString& text) {
         const char* prefix = kind == MessageKind::Error ? "error: " : kind == MessageKind::Question ? "question: " : "info: ";
         boxes << QString::fromLatin1(prefix) + text;
@@ -34,7 +34,7 @@ void DesktopFixture::TearDown()
 void DesktopFixture::start(const QByteArray& extraSettings)
 {
     ASSERT_TRUE(setUpDataFolder(folder));
-    const SettingsFile file(folder + "Kolvara.ini");
+    const SettingsFile file(folder.file("Kolvara.ini"));
     for (const QByteArray& line : extraSettings.split('\n')) {
         const qsizetype equals = line.indexOf('=');
         if (equals > 0)

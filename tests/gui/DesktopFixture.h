@@ -45,7 +45,7 @@ protected:
     QString current(int column) const;
 
     TempDir dir;
-    QString folder;
+    DataFolder folder;
     std::unique_ptr<LocalStore> store;
     FakeClipboard clipboard;
     RecordingSounds sounds;

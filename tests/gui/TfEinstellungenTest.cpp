@@ -64,10 +64,7 @@ TEST_F(TfEinstellungenTest, OtherControlsAreWrittenWhenTheFocusMovesOn)
     EXPECT_FALSE(settings.TonAktiv);
 
     // Tabbing through the read-only path writes back what it holds.
-    QFile ini(folder + "Kolvara.ini");
-    ASSERT_TRUE(ini.open(QIODevice::Append));
-    ini.write("PathNotDetected=anders\n");
-    ini.close();
+    store->settingsFile().writeText(settingkeys::PathNotDetected, u"anders");
     moveFocus(einstellungen->E_PathNotDetected);
     moveFocus(einstellungen->BitBtn1);
     EXPECT_EQ(file().readText(settingkeys::PathNotDetected), "NotDetected");
