@@ -16,6 +16,55 @@
 
 namespace kolvara {
 
+namespace {
+
+// Characters the grid shows of a column before the user widens it: enough
+// for a typical value, never narrower than the heading.
+int typicalChars(int column)
+{
+    switch (column) {
+    case col::FIRMENBEZ1:
+    case col::FIRMENBEZ2:
+    case col::FIRMENBEZ3:
+    case col::EMAIL:
+    case col::INTERNET:
+        return 26;
+    case col::STRASSE:
+    case col::INFO:
+        return 22;
+    case col::ORT:
+    case col::ANSPRECHPARTNER1:
+    case col::ANSPRECHPARTNER2:
+    case col::DATENQUELLE:
+    case col::UEBERNAHMEDAT:
+        return 18;
+    case col::PLZ:
+    case col::LAND:
+    case col::ANREDE_AP1:
+    case col::ANREDE_AP2:
+    case col::ANREDE:
+    case col::TITEL_AP1:
+    case col::TITEL_AP2:
+    case col::TITEL:
+    case col::DATENSATZNR:
+        return 6;
+    default:
+        return 14;
+    }
+}
+
+void setTypicalColumnWidths(QTableView& grid)
+{
+    const QFontMetrics text(grid.font());
+    const QFontMetrics heading(grid.horizontalHeader()->font());
+    for (int column = 0; column < col::Count; ++column) {
+        const int headingWidth = heading.horizontalAdvance(columnName(column)) + 28;
+        grid.setColumnWidth(column, std::max(headingWidth, text.averageCharWidth() * typicalChars(column) + 12));
+    }
+}
+
+}  // namespace
+
 AddressBrowser::AddressBrowser(AddressTable& table, QWidget* parent) : QWidget(parent), m_table(table)
 {
     m_model = new AddressTableModel(table, this);
@@ -30,8 +79,7 @@ AddressBrowser::AddressBrowser(AddressTable& table, QWidget* parent) : QWidget(p
     DBGridEh1->setAlternatingRowColors(true);
     DBGridEh1->verticalHeader()->setDefaultSectionSize(DBGridEh1->fontMetrics().height() + 8);
     DBGridEh1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    DBGridEh1->horizontalHeader()->setDefaultSectionSize(140);
-    DBGridEh1->setColumnWidth(col::DATENSATZNR, 100);
+    setTypicalColumnWidths(*DBGridEh1);
     DBGridEh1->setWordWrap(false);
     connect(DBGridEh1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { gridRowChosen(current.row()); });
