@@ -1,6 +1,7 @@
 #include "gui/TfEinstellungen.h"
 
 #include "app/desktop/SettingsInput.h"
+#include "gui/DialogParts.h"
 #include "gui/UserMessages.h"
 #include "settings/SettingsKeys.h"
 
@@ -63,16 +64,9 @@ TfEinstellungen::TfEinstellungen(SettingsFile file, TGrundeinstellungen& setting
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
-    BitBtn1 = new QPushButton(QStringLiteral("schließen"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    auto* strip = new QHBoxLayout;
-    strip->addStretch();
-    strip->addWidget(BitBtn1);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(strip);
+    BitBtn1 = addCloseStrip(*this, *layout, QStringLiteral("schließen"), QStringLiteral("BitBtn1"));
 }
 
 QWidget* TfEinstellungen::buildModeOneArea()
@@ -130,23 +124,30 @@ QWidget* TfEinstellungen::buildSwitchArea()
 {
     QFrame* frame = area(this);
     auto* layout = new QVBoxLayout(frame);
-    CB_InfoUebernahme = boundSwitch(QStringLiteral("Info bei Übernahme"), keys::InfoUebernahme.toString(),
-                                    &TGrundeinstellungen::InfoUebernahme);
-    CB_InfoUebernahme->setObjectName(QStringLiteral("CB_InfoUebernahme"));
+    const struct {
+        QCheckBox*& box;
+        const char* name;
+        QString caption;
+        const settingkeys::SettingKey& key;
+        bool TGrundeinstellungen::*field;
+    } switches[] = {
+        {CB_InfoUebernahme, "CB_InfoUebernahme", QStringLiteral("Info bei Übernahme"), keys::InfoUebernahme,
+         &TGrundeinstellungen::InfoUebernahme},
+        {CB_KeineDoubletten, "CB_KeineDoubletten", QStringLiteral("keine Doubletten"), keys::KeineDoubletten,
+         &TGrundeinstellungen::KeineDoubletten},
+        {CB_MBoxAktiv, "CB_MBoxAktiv", QStringLiteral("Meldungsfenster bei Erfolg/Fehlschlag"), keys::MBoxAktiv,
+         &TGrundeinstellungen::MBoxAktiv},
+        {CB_TonAktiv, "CB_TonAktiv", QStringLiteral("Akustische Meldung bei Erfolg/Fehlschlag"), keys::TonAktiv,
+         &TGrundeinstellungen::TonAktiv},
+    };
+    for (const auto& bound : switches) {
+        bound.box = boundSwitch(bound.caption, bound.key.toString(), bound.field);
+        bound.box->setObjectName(QString::fromLatin1(bound.name));
+        layout->addWidget(bound.box);
+    }
     // Duplicates are removed by hand; the switch has no effect and stays out
     // of sight.
-    CB_KeineDoubletten = boundSwitch(QStringLiteral("keine Doubletten"), keys::KeineDoubletten.toString(),
-                                     &TGrundeinstellungen::KeineDoubletten);
-    CB_KeineDoubletten->setObjectName(QStringLiteral("CB_KeineDoubletten"));
     CB_KeineDoubletten->hide();
-    CB_MBoxAktiv = boundSwitch(QStringLiteral("Meldungsfenster bei Erfolg/Fehlschlag"), keys::MBoxAktiv.toString(),
-                               &TGrundeinstellungen::MBoxAktiv);
-    CB_MBoxAktiv->setObjectName(QStringLiteral("CB_MBoxAktiv"));
-    CB_TonAktiv = boundSwitch(QStringLiteral("Akustische Meldung bei Erfolg/Fehlschlag"), keys::TonAktiv.toString(),
-                              &TGrundeinstellungen::TonAktiv);
-    CB_TonAktiv->setObjectName(QStringLiteral("CB_TonAktiv"));
-    for (QCheckBox* box : {CB_InfoUebernahme, CB_KeineDoubletten, CB_MBoxAktiv, CB_TonAktiv})
-        layout->addWidget(box);
 
     E_Schwelle = boundText(keys::Schwelle.toString(), &m_settings.Schwelle, [this](const QString& text) {
         if (isValidThresholdText(text))

@@ -1,7 +1,7 @@
 #include "gui/TfExport.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
+#include "gui/DialogParts.h"
+
 #include <QVBoxLayout>
 
 namespace kolvara {
@@ -10,15 +10,9 @@ TfExport::TfExport(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfExport"));
     setWindowTitle(QStringLiteral("Export"));
-    BitBtn1 = new QPushButton(QStringLiteral("schließen"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    auto* strip = new QHBoxLayout;
-    strip->addStretch();
-    strip->addWidget(BitBtn1);
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
-    layout->addLayout(strip);
+    BitBtn1 = addCloseStrip(*this, *layout, QStringLiteral("schließen"), QStringLiteral("BitBtn1"));
 }
 
 }  // namespace kolvara

@@ -1,8 +1,8 @@
 #include "gui/TfHelp.h"
 
+#include "gui/DialogParts.h"
+
 #include <QFile>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -17,16 +17,9 @@ TfHelp::TfHelp(QWidget* parent) : QDialog(parent)
     RichEdit1->setOpenExternalLinks(true);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setStyleSheet(QStringLiteral("QTextBrowser { background: #a6caf0; color: black; }"));
-    Btn_Beenden = new QPushButton(QStringLiteral("Schließen"), this);
-    Btn_Beenden->setObjectName(QStringLiteral("Btn_Beenden"));
-    connect(Btn_Beenden, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* strip = new QHBoxLayout;
-    strip->addStretch();
-    strip->addWidget(Btn_Beenden);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RichEdit1);
-    layout->addLayout(strip);
+    Btn_Beenden = addCloseStrip(*this, *layout, QStringLiteral("Schließen"), QStringLiteral("Btn_Beenden"));
     resize(862, 606);
 }
 
