@@ -73,12 +73,8 @@ QWidget* TfEinstellungen::buildModeOneArea()
 {
     QFrame* frame = area(this);
     auto* layout = new QVBoxLayout(frame);
-    CB_Modus1 = new QCheckBox(QStringLiteral("Modus1: Standard Erkennung"), frame);
+    CB_Modus1 = modeSwitch(QStringLiteral("Modus1: Standard Erkennung"), keys::Modus1, &TGrundeinstellungen::Modus1);
     CB_Modus1->setObjectName(QStringLiteral("CB_Modus1"));
-    connect(CB_Modus1, &QCheckBox::clicked, this, [this](bool on) {
-        m_settings.Modus1 = on;
-        writeSetting([&] { m_file.writeBool(keys::Modus1, on); });
-    });
     layout->addWidget(CB_Modus1);
     for (const char* line : {"<FIRMENBEZ1>", "<FIRMRNBEZ2>", "<FIRMRNBEZ3>", "<ANSPRECHPARTNER>", "<STRASSE>"})
         layout->addWidget(layoutPicture(QString::fromLatin1(line), frame));
@@ -97,12 +93,8 @@ QWidget* TfEinstellungen::buildModeTwoArea()
                                              "Land",              "Telefon",         "Fax",     "Email", "Internet"};
     QFrame* frame = area(this);
     auto* layout = new QGridLayout(frame);
-    CB_Modus2 = new QCheckBox(QStringLiteral("Modus2: Nach Keyword Vorgabe"), frame);
+    CB_Modus2 = modeSwitch(QStringLiteral("Modus2: Nach Keyword Vorgabe"), keys::Modus2, &TGrundeinstellungen::Modus2);
     CB_Modus2->setObjectName(QStringLiteral("CB_Modus2"));
-    connect(CB_Modus2, &QCheckBox::clicked, this, [this](bool on) {
-        m_settings.Modus2 = on;
-        writeSetting([&] { m_file.writeBool(keys::Modus2, on); });
-    });
     layout->addWidget(CB_Modus2, 0, 0, 1, 2);
     layout->addWidget(new QLabel(QStringLiteral("Feldbezeichnung"), frame), 1, 0);
     layout->addWidget(new QLabel(QStringLiteral("Keyword"), frame), 1, 1);
@@ -190,6 +182,17 @@ QWidget* TfEinstellungen::buildOtherArea()
     layout->addWidget(new QLabel(QStringLiteral("Sonstiges"), frame));
     layout->addWidget(fixedTick(QStringLiteral("Minuszeichen zwischen Land und PLz"), frame));
     return frame;
+}
+
+QCheckBox* TfEinstellungen::modeSwitch(const QString& caption, const settingkeys::SettingKey& key,
+                                       bool TGrundeinstellungen::*field)
+{
+    auto* box = new QCheckBox(caption, this);
+    connect(box, &QCheckBox::clicked, this, [this, &key, field](bool on) {
+        m_settings.*field = on;
+        writeSetting([&] { m_file.writeBool(key, on); });
+    });
+    return box;
 }
 
 QCheckBox* TfEinstellungen::boundSwitch(const QString& caption, QString key, bool TGrundeinstellungen::*field)

@@ -2,6 +2,7 @@
 
 #include "platform/DataFolder.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsKeys.h"
 #include "settings/SettingsLoad.h"
 #include "settings/TGrundeinstellungen.h"
 
@@ -50,6 +51,8 @@ private:
     QWidget* buildModeTwoArea();
     QWidget* buildSwitchArea();
     QWidget* buildOtherArea();
+    // A mode switch: written at every click.
+    QCheckBox* modeSwitch(const QString& caption, const settingkeys::SettingKey& key, bool TGrundeinstellungen::*field);
     QCheckBox* boundSwitch(const QString& caption, QString key, bool TGrundeinstellungen::*field);
     QLineEdit* boundText(QString key, QString* field, std::function<bool(const QString&)> accept = {});
     void bindOnFocusLoss(QWidget* control, std::function<void()> write);
