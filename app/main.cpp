@@ -7,6 +7,8 @@
 #include <QFile>
 
 #include <cstdio>
+#include <exception>
+#include <new>
 
 namespace {
 
@@ -20,7 +22,19 @@ int runCommandLine(int argc, char* argv[], bool windowWanted)
     out.open(stdout, QIODevice::WriteOnly);
     err.open(stderr, QIODevice::WriteOnly);
     const kolvara::CommandIo io{in, out, err};
-    const int status = kolvara::runCli(QCoreApplication::arguments().mid(1), io);
+    int status = kolvara::ExitFailure;
+    // Whatever nobody caught ends with a German line and status 1, not with
+    // an abort.
+    try {
+        status = kolvara::runCli(QCoreApplication::arguments().mid(1), io);
+    } catch (const std::bad_alloc&) {
+        io.message(QStringLiteral("Kolvara wurde beendet: Der Arbeitsspeicher reicht nicht aus."));
+    } catch (const std::exception& e) {
+        io.message(QStringLiteral("Kolvara wurde wegen eines unerwarteten Fehlers beendet: %1")
+                       .arg(QString::fromUtf8(e.what())));
+    } catch (...) {
+        io.message(QStringLiteral("Kolvara wurde wegen eines unerwarteten Fehlers beendet."));
+    }
     if (windowWanted)
         io.message(QStringLiteral("Das Fenster von Kolvara braucht eine Desktop-Sitzung; "
                                   "\"kolvara import\" und \"kolvara recognise\" arbeiten auch ohne."));

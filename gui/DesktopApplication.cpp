@@ -21,6 +21,25 @@ namespace kolvara {
 
 namespace {
 
+// The general error report: an error nothing else caught ends the user's
+// action or the capture where it happened and is shown; the program goes on.
+class ReportingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            showUserMessage(nullptr, MessageKind::Error, QString::fromUtf8(e.what()));
+        } catch (...) {
+            showUserMessage(nullptr, MessageKind::Error, QStringLiteral("Unerwarteter Fehler."));
+        }
+        return false;
+    }
+};
+
 // The data folder's database with its table. When it cannot be opened the
 // user is told why and the program runs without the table; without any data
 // folder it cannot run at all (null).
@@ -42,7 +61,7 @@ std::unique_ptr<LocalStore> openStore()
 
 int runDesktopApplication(int& argc, char** argv)
 {
-    QApplication app(argc, argv);
+    ReportingApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kolvara"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kolvara"));
     QApplication::setDesktopFileName(QStringLiteral("kolvara"));

@@ -28,6 +28,9 @@ public:
 
     // All rows in record-number order.
     void loadAll(const std::function<void(RowKey, AddressRow&&)>& take);
+    // The number of rows, or the highest record number (0 for none).
+    enum class Figure { RowCount, HighestNumber };
+    int countOrHighest(Figure figure);
     RowKey insert(const AddressRow& row);
     // storedNumber is DATENSATZNR as the database holds it: a safeguard in
     // case the key was given to another row after this one was deleted.

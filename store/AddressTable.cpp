@@ -56,12 +56,13 @@ AddressTable::AddressTable(QObject* parent) : QObject(parent) {}
 
 AddressTable::~AddressTable() = default;
 
-void AddressTable::open(const AddressDatabase& database)
+void AddressTable::open(const AddressDatabase& database, Rows rows)
 {
     if (!database.isOpen())
         throw openFailed(QStringLiteral("Es besteht keine Verbindung zur Datenbank."));
     emit aboutToReset();
     clear();
+    m_rowsShown = rows;
     try {
         m_statements = std::make_unique<AddressStatements>(database.attachment());
         loadRows();
@@ -78,6 +79,8 @@ void AddressTable::open(const AddressDatabase& database)
 
 void AddressTable::loadRows()
 {
+    if (m_rowsShown == Rows::NewOnly)
+        return;
     m_statements->loadAll([this](RowKey key, AddressRow&& row) {
         auto entry = std::make_unique<Entry>();
         entry->row = std::move(row);
@@ -127,6 +130,26 @@ ApplyResult AddressTable::reload()
     emit resetDone();
     emit currentChanged(m_current);
     return result;
+}
+
+int AddressTable::highestNumber() const
+{
+    requireOpen();
+    try {
+        return m_statements->countOrHighest(AddressStatements::Figure::HighestNumber);
+    } catch (const FirebirdError& error) {
+        throw StoreError(error.message());
+    }
+}
+
+int AddressTable::storedRowCount() const
+{
+    requireOpen();
+    try {
+        return m_statements->countOrHighest(AddressStatements::Figure::RowCount);
+    } catch (const FirebirdError& error) {
+        throw StoreError(error.message());
+    }
 }
 
 const AddressRow& AddressTable::row(int index) const

@@ -38,24 +38,32 @@ public:
     // Gives the record number of a new row; may throw, and then no row is
     // inserted.
     using NumberingRule = std::function<int()>;
+    // What the view holds: all rows of the table, or only the rows added
+    // through it (for storing without a window, which never shows the
+    // others and need not read them).
+    enum class Rows { All, NewOnly };
 
     explicit AddressTable(QObject* parent = nullptr);
     ~AddressTable() override;
 
     void setNumberingRule(NumberingRule rule) { m_numbering = std::move(rule); }
 
-    // Loads all rows; throws StoreError ("Die Tabelle 'Addressen' konnte
+    // Loads the rows; throws StoreError ("Die Tabelle 'Addressen' konnte
     // nicht geöffnet werden!" and the database's message).
-    void open(const AddressDatabase& database);
+    void open(const AddressDatabase& database, Rows rows = Rows::All);
     // Forgets rows and pending changes; write them first with applyUpdates().
     void close();
     bool isOpen() const { return m_state != State::Closed; }
-    // Posts an edit, writes the pending changes, then loads all rows afresh.
+    // Posts an edit, writes the pending changes, then loads the rows afresh.
     // Changes that still fail cannot survive the reload: they are dropped,
     // and the result names them.
     ApplyResult reload();
 
     int rowCount() const { return static_cast<int>(m_rows.size()); }
+    // The highest record number and the number of rows the database holds,
+    // asked of the database; throw StoreError when the table is not open.
+    int highestNumber() const;
+    int storedRowCount() const;
     const AddressRow& row(int index) const;
     // -1 when the table is empty or closed.
     int currentIndex() const { return m_current; }
@@ -125,6 +133,7 @@ private:
     std::vector<std::unique_ptr<Pending>> m_pending;
     std::optional<AddressRow> m_beforeEdit;
     NumberingRule m_numbering;
+    Rows m_rowsShown = Rows::All;
     State m_state = State::Closed;
     int m_current = -1;
 };

@@ -47,7 +47,9 @@ private:
     void reportRecognised();
     void reportNotRecognised();
     void reportNotStored(const QString& reason);
+    void keepTooLong(const QString& text);
     QString saveUnrecognised();
+    QString saveUnrecognised(const QString& text);
     void updateRate(bool recognised);
 
     CaptureContext m_context;

@@ -1,6 +1,7 @@
 #include "app/capture/TextImport.h"
 
 #include "app/capture/CaptureHooks.h"
+#include "app/capture/CaptureLimit.h"
 #include "recognition/ModeDispatch.h"
 #include "app/capture/RecognitionRate.h"
 #include "settings/SettingsFile.h"
@@ -11,6 +12,8 @@ namespace kolvara {
 ImportOutcome importText(const QString& text, const DataFolder& dataFolder, const TGrundeinstellungen& settings,
                          const QString& adrGrpZeichen1, AddressSink& sink, const QDateTime& now)
 {
+    if (isTooLongForAnAddress(text))
+        return ImportOutcome{ImportOutcome::Kind::TooLong, 0, {}, {}};
     TGrundeinstellungen withoutPrompt = settings;
     withoutPrompt.InfoUebernahme = false;
     LineList lines(text);

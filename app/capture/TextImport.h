@@ -11,7 +11,9 @@
 namespace kolvara {
 
 struct ImportOutcome {
-    enum class Kind { Stored, NotRecognised, NotStored } kind = Kind::NotRecognised;
+    // TooLong: not run through recognition (see CaptureLimit.h); the saved
+    // text stays where it is.
+    enum class Kind { Stored, NotRecognised, NotStored, TooLong } kind = Kind::NotRecognised;
     int recordNumber = 0;        // Stored
     QString unrecognisedFile;    // NotRecognised, NotStored
     QString reason;              // NotStored

@@ -2,10 +2,14 @@
 
 #include "app/startup/DataFolderSetup.h"
 #include "platform/AppDataFolder.h"
+#include "settings/SettingsKeys.h"
+#include "store/StoreError.h"
+
+#include <QFileInfo>
 
 namespace kolvara {
 
-ApplicationStart openApplicationStore()
+ApplicationStart openApplicationStore(AddressTable::Rows rows)
 {
     ApplicationStart start;
     const DataFolder dataFolder(prepareAppDataFolder());
@@ -13,16 +17,28 @@ ApplicationStart openApplicationStore()
         start.messages << appDataPathErrorMessage();
         return start;
     }
+    const SettingsFile settings = SettingsFile::inFolder(dataFolder);
+    const bool settingsMissing = !QFileInfo::exists(settings.path()) && !QFileInfo(settings.path()).isSymLink();
     QString setupError;
     if (!setUpDataFolder(dataFolder, &setupError)) {
         start.messages << setupError;
         return start;
     }
     auto store = std::make_unique<LocalStore>(dataFolder);
-    const bool opened = store->open();
+    const bool opened = store->open(rows);
     start.messages << store->messages();
-    if (opened)
-        start.store = std::move(store);
+    if (!opened)
+        return start;
+    try {
+        if (settingsMissing && store->table().highestNumber() > 0)
+            settings.writeInt(settingkeys::DatensatzNr, store->table().highestNumber());
+    } catch (const std::exception& e) {
+        start.messages << QString::fromStdString(e.what());
+    }
+    start.settingsProblem = settings.problem();
+    if (!start.settingsProblem.isEmpty())
+        start.messages << start.settingsProblem;
+    start.store = std::move(store);
     return start;
 }
 

@@ -1,7 +1,6 @@
 #include "app/startup/DataFolderSetup.h"
 
 #include "settings/SettingsFile.h"
-#include "store/AddressDatabase.h"
 #include "platform/TextDecoding.h"
 
 #include <QDir>
@@ -21,16 +20,13 @@ QString defaultSettingsText()
 
 bool setUpDataFolder(const DataFolder& dataFolder, QString* error)
 {
-    // A folder that has its database has been set up before.
-    if (!dataFolder.isEmpty() && QFileInfo::exists(localDatabasePath(dataFolder)))
-        return true;
     if (dataFolder.isEmpty() || !QDir().mkpath(dataFolder.path())) {
         if (error)
             *error = QStringLiteral("Der Datenordner %1 kann nicht angelegt werden.").arg(dataFolder.path());
         return false;
     }
     const QString settingsPath = SettingsFile::inFolder(dataFolder).path();
-    if (QFileInfo::exists(settingsPath))
+    if (QFileInfo::exists(settingsPath) || QFileInfo(settingsPath).isSymLink())
         return true;
     QString reason;
     if (!writeTextFile(settingsPath, defaultSettingsText(), &reason)) {

@@ -2,6 +2,7 @@
 #include "store/AddressTableModel.h"
 #include "settings/SettingsKeys.h"
 #include "store/StoreError.h"
+#include "store/StoreAddress.h"
 #include "tests/store/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,29 @@ TEST_F(AddressTableTest, OpensInRecordNumberOrderWhateverOrderRowsWereStoredIn)
     EXPECT_EQ(column(col::DATENSATZNR, false), QStringList({"1", "2", "2", "3"}));
     EXPECT_EQ(table().currentIndex(), 0);
     EXPECT_EQ(table().state(), AddressTable::State::Browse);
+}
+
+// Storing without a window: the view holds only what it adds, numbered on
+// after the rows it never read; the database holds them all.
+TEST_F(AddressTableTest, ViewOfNewRowsOnlyReadsNoStoredRows)
+{
+    AddressTable newOnly;
+    const SettingsFile settings = folder.settings();
+    newOnly.setNumberingRule([settings] { return takeNextRecordNumber(settings); });
+    newOnly.open(*store.database, AddressTable::Rows::NewOnly);
+    EXPECT_EQ(newOnly.rowCount(), 0);
+    EXPECT_EQ(newOnly.currentIndex(), -1);
+    EXPECT_EQ(newOnly.storedRowCount(), 3);
+    EXPECT_EQ(newOnly.highestNumber(), 3);
+
+    newOnly.insert();
+    newOnly.setValue(col::FIRMENBEZ1, QStringLiteral("D"));
+    EXPECT_EQ(newOnly.post().failed, 0);
+    EXPECT_EQ(newOnly.rowCount(), 1);
+    EXPECT_EQ(newOnly.value(col::DATENSATZNR).toInt(), 4);
+    EXPECT_EQ(column(col::FIRMENBEZ1, true), QStringList({"A", "B", "C", "D"}));
+    EXPECT_EQ(newOnly.reload().failed, 0);
+    EXPECT_EQ(newOnly.rowCount(), 0);
 }
 
 TEST_F(AddressTableTest, PostWritesTheRowAtOnce)
