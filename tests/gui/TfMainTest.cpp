@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -195,6 +196,29 @@ TEST_F(TfMainTest, BrowserCountsRowsAndSwitchingTheViewKeepsTheCurrentRow)
     EXPECT_TRUE(browser->DBGridEh1->isVisible());
     EXPECT_EQ(browser->DBGridEh1->currentIndex().row(), 2);
     EXPECT_EQ(store->table().currentIndex(), 2);
+}
+
+TEST_F(TfMainTest, DoubleClickOpensTheWebAddressOnlyInItsColumn)
+{
+    start();
+    capture(sampleAddress);
+    capture(QStringLiteral("Leer GmbH\nHauptstr. 5\n10115 Berlin"));
+    QTableView* grid = main->browser->DBGridEh1;
+    QSignalSpy opened(main->browser, &AddressBrowser::webAddressRequested);
+    const auto doubleClick = [&](int row, int column) {
+        const QModelIndex cell = grid->model()->index(row, column);
+        grid->scrollTo(cell);
+        QApplication::processEvents();
+        // A double-click is a click followed by the second press.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    };
+    doubleClick(0, col::FIRMENBEZ1);
+    doubleClick(1, col::INTERNET);  // no web address stored
+    EXPECT_EQ(opened.count(), 0);
+    doubleClick(0, col::INTERNET);
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened[0][0].toString(), "www.musterfirma.de");
 }
 
 TEST_F(TfMainTest, SingleRecordFieldWritesTheChangeWhenLeft)
