@@ -1,11 +1,13 @@
 #pragma once
 
 #include "store/AddressRow.h"
+#include "store/AddressStatements.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,7 +16,6 @@
 namespace kolvara {
 
 class AddressDatabase;
-class AddressStatements;
 
 struct ApplyResult {
     int applied = 0;
@@ -23,9 +24,12 @@ struct ApplyResult {
     QStringList errors;
 };
 
-// The client-side view of table Addressen: all rows, loaded whole in
-// record-number order, with a current row, editing and a cache of changes
-// not yet written. Every post and every deletion writes all pending changes
+// The client-side view of table Addressen: all rows in record-number order,
+// with a current row, editing and a cache of changes not yet written. Opening
+// reads only each row's key and record number; a row's values are read when
+// first asked for (with a screenful around it), and those read longest ago
+// are dropped again beyond a few thousand rows, so that a view of a
+// million rows opens fast and stays small. Every post and every deletion writes all pending changes
 // at once; a change the database rejects stays pending and is attempted
 // again with every later write. New rows are numbered by the numbering rule
 // the owner plugs in. The grid, the single-record view, contact-only capture,
@@ -64,6 +68,8 @@ public:
     // asked of the database; throw StoreError when the table is not open.
     int highestNumber() const;
     int storedRowCount() const;
+    // Reads the row's values when they are not read yet; the reference holds
+    // until rows are read again (the next row() of another row, at the most).
     const AddressRow& row(int index) const;
     // -1 when the table is empty or closed.
     int currentIndex() const { return m_current; }
@@ -117,6 +123,7 @@ private:
     struct Pending;
 
     void requireOpen() const;
+    int storedFigure(AddressStatements::Figure figure) const;
     void requireEditing() const;
     void postIfEditing();
     void insertEntry(std::unique_ptr<Entry> entry);
@@ -126,11 +133,17 @@ private:
     void erasePending(const Pending* pending);
     void writeChange(Pending& pending);
     void loadRows();
+    AddressRow& rowOf(Entry& entry);
+    void readRowsAround(int index);
+    void dropRowsNotNeeded();
+    void forgetRead(const Entry* entry);
     void clear();
 
     std::unique_ptr<AddressStatements> m_statements;
     std::vector<std::unique_ptr<Entry>> m_rows;
     std::vector<std::unique_ptr<Pending>> m_pending;
+    // Entries whose values are read, oldest first.
+    std::deque<Entry*> m_read;
     std::optional<AddressRow> m_beforeEdit;
     NumberingRule m_numbering;
     Rows m_rowsShown = Rows::All;

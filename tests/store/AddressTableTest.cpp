@@ -84,6 +84,30 @@ TEST_F(AddressTableTest, ViewOfNewRowsOnlyReadsNoStoredRows)
     EXPECT_EQ(newOnly.rowCount(), 0);
 }
 
+// Rows are read as they are asked for, and those read longest ago are
+// dropped again: scrolling through more rows than are kept shows every row
+// right, and a dropped row read again can be edited.
+TEST_F(AddressTableTest, RowsAreReadWhenAskedForAndDroppedRowsComeBack)
+{
+    test::execSql(*store.database, QStringLiteral("EXECUTE BLOCK AS DECLARE n INTEGER = 4; BEGIN "
+                                                  "WHILE (n <= 8000) DO BEGIN "
+                                                  "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1) VALUES (:n, 'F' || :n); "
+                                                  "n = n + 1; END END"));
+    store.reopen();
+    ASSERT_EQ(table().rowCount(), 8000);
+    for (int i = 3; i < table().rowCount(); ++i) {
+        const AddressRow& row = table().row(i);
+        ASSERT_EQ(row.number(), i + 1);
+        ASSERT_EQ(row.text(col::FIRMENBEZ1), QStringLiteral("F%1").arg(i + 1));
+    }
+    table().setCurrentIndex(0);
+    editCurrent(col::ORT, QStringLiteral("Köln"));
+    EXPECT_EQ(table().post().failed, 0);
+    EXPECT_EQ(table().row(0).text(col::FIRMENBEZ1), QStringLiteral("A"));
+    EXPECT_EQ(column(col::ORT, true).first(), QStringLiteral("Köln"));
+    EXPECT_EQ(table().row(7999).text(col::FIRMENBEZ1), QStringLiteral("F8000"));
+}
+
 TEST_F(AddressTableTest, PostWritesTheRowAtOnce)
 {
     table().setCurrentIndex(1);
