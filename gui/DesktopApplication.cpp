@@ -1,11 +1,7 @@
 #include "gui/DesktopApplication.h"
 
 #include "app/startup/ApplicationStore.h"
-#include "gui/TfEinstellungen.h"
-#include "gui/TfExport.h"
-#include "gui/TfHelp.h"
-#include "gui/TfMain.h"
-#include "gui/TfMessage.h"
+#include "gui/DesktopWindows.h"
 #include "gui/UserMessages.h"
 #include "platform/AppDataFolder.h"
 #include "platform/DesktopSounds.h"
@@ -90,16 +86,9 @@ int runDesktopApplication(int& argc, char** argv)
     DesktopSounds sounds;
     TGrundeinstellungen settings;
     TAdresse adresse;
-    TfMessage message;
-    TfEinstellungen einstellungen(store->settingsFile(), settings, store->dataFolder());
-    TfHelp help;
-    TfExport exportDialog;
-    TfMain main(TfMainParts{*store, settings, adresse, clipboard, sounds, message, einstellungen, help, exportDialog});
-
-    const LoadedSettings loaded = loadSettings(store->settingsFile());
-    settings = loaded.record;
-    main.showSettings(loaded);
-    einstellungen.showSettings(loaded.record);
+    DesktopWindows windows(*store, settings, adresse, clipboard, sounds);
+    windows.loadSettings();
+    TfMain& main = windows.main;
 
     GlobalHotKey* hotKey = GlobalHotKey::controlY(&main);
     QObject::connect(hotKey, &GlobalHotKey::activated, &main, &TfMain::postCurrentRecord);

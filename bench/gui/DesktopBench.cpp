@@ -13,13 +13,8 @@
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
 #include "gui/AddressBrowser.h"
-#include "gui/TfEinstellungen.h"
-#include "gui/TfExport.h"
-#include "gui/TfHelp.h"
-#include "gui/TfMain.h"
-#include "gui/TfMessage.h"
+#include "gui/DesktopWindows.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsLoad.h"
 #include "store/AddressDatabase.h"
 
 #include <QApplication>
@@ -120,15 +115,9 @@ int main(int argc, char* argv[])
     Silence sounds;
     TGrundeinstellungen settings;
     TAdresse adresse;
-    TfMessage message;
-    TfEinstellungen einstellungen(store.settingsFile(), settings, folder);
-    TfHelp help;
-    TfExport exportDialog;
-    TfMain main(TfMainParts{store, settings, adresse, clipboard, sounds, message, einstellungen, help, exportDialog});
-    const LoadedSettings loaded = loadSettings(store.settingsFile());
-    settings = loaded.record;
-    main.showSettings(loaded);
-    einstellungen.showSettings(loaded.record);
+    DesktopWindows windows(store, settings, adresse, clipboard, sounds);
+    windows.loadSettings();
+    TfMain& main = windows.main;
     main.show();
     QApplication::processEvents();
     main.repaint();

@@ -2,7 +2,6 @@
 
 #include "app/startup/DataFolderSetup.h"
 #include "gui/UserMessages.h"
-#include "settings/SettingsLoad.h"
 #include "store/AddressTable.h"
 
 #include <QApplication>
@@ -26,7 +25,7 @@ void DesktopFixture::SetUp()
 
 void DesktopFixture::TearDown()
 {
-    main.reset();
+    windows.reset();
     setMessageHandler({});
     setTextPromptHandler({});
 }
@@ -42,22 +41,17 @@ void DesktopFixture::start(const QByteArray& extraSettings)
     }
     store = std::make_unique<LocalStore>(folder);
     ASSERT_TRUE(store->open()) << store->messages().join(' ').toStdString();
-    message = std::make_unique<TfMessage>();
-    einstellungen = std::make_unique<TfEinstellungen>(store->settingsFile(), settings, folder);
-    help = std::make_unique<TfHelp>();
-    exportDialog = std::make_unique<TfExport>();
-    main = std::make_unique<TfMain>(
-        TfMainParts{*store, settings, adresse, clipboard, sounds, *message, *einstellungen, *help, *exportDialog});
-    const LoadedSettings loaded = loadSettings(store->settingsFile());
-    settings = loaded.record;
-    main->showSettings(loaded);
-    einstellungen->showSettings(loaded.record);
+    windows = std::make_unique<DesktopWindows>(*store, settings, adresse, clipboard, sounds);
+    windows->loadSettings();
+    message = &windows->message;
+    einstellungen = &windows->einstellungen;
+    main = &windows->main;
     settings.MBoxAktiv = false;
     // Ticks come from the tests alone.
     main->setCaptureOn(false);
     main->show();
-    QApplication::setActiveWindow(main.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QApplication::setActiveWindow(main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
 }
 
 void DesktopFixture::capture(const QString& text)

@@ -5,11 +5,7 @@
 // boxes replaced by recorders.
 
 #include "app/startup/LocalStore.h"
-#include "gui/TfEinstellungen.h"
-#include "gui/TfExport.h"
-#include "gui/TfHelp.h"
-#include "gui/TfMain.h"
-#include "gui/TfMessage.h"
+#include "gui/DesktopWindows.h"
 #include "tests/TempDir.h"
 #include "tests/app/CaptureFakes.h"
 
@@ -51,11 +47,10 @@ protected:
     RecordingSounds sounds;
     TGrundeinstellungen settings;
     TAdresse adresse;
-    std::unique_ptr<TfMessage> message;
-    std::unique_ptr<TfEinstellungen> einstellungen;
-    std::unique_ptr<TfHelp> help;
-    std::unique_ptr<TfExport> exportDialog;
-    std::unique_ptr<TfMain> main;
+    std::unique_ptr<DesktopWindows> windows;
+    TfMessage* message = nullptr;
+    TfEinstellungen* einstellungen = nullptr;
+    TfMain* main = nullptr;
     // Message boxes and prompts, in order: "error: ...", "info: ...",
     // "question: ...", "prompt: ...".
     QStringList boxes;

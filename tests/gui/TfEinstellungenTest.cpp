@@ -14,8 +14,8 @@ protected:
     void open()
     {
         einstellungen->show();
-        QApplication::setActiveWindow(einstellungen.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(einstellungen.get()));
+        QApplication::setActiveWindow(einstellungen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(einstellungen));
     }
     SettingsValues file() const { return store->settingsFile().readAll(); }
 };
@@ -31,7 +31,7 @@ TEST_F(TfEinstellungenTest, LoadedSettingsShowInTheControls)
     EXPECT_EQ(einstellungen->E_Schwelle->text(), "70");
     EXPECT_EQ(einstellungen->E_PathNotDetected->text(), "NotDetected");
     EXPECT_TRUE(einstellungen->CB_KeineDoubletten->isChecked());
-    EXPECT_FALSE(einstellungen->CB_KeineDoubletten->isVisibleTo(einstellungen.get()));
+    EXPECT_FALSE(einstellungen->CB_KeineDoubletten->isVisibleTo(einstellungen));
     EXPECT_TRUE(einstellungen->E_PathNotDetected->isReadOnly());
 }
 

@@ -42,7 +42,7 @@ TEST_F(TfMainTest, CaptureSwitchShowsItsStateAndTheSettingsButtonSwitchesItOff)
     EXPECT_EQ(main->L_Status->text(), "AKTIV");
 
     bool dialogShown = false;
-    QTimer::singleShot(0, einstellungen.get(), [&] {
+    QTimer::singleShot(0, einstellungen, [&] {
         dialogShown = einstellungen->isVisible();
         einstellungen->close();
     });
@@ -80,7 +80,7 @@ TEST_F(TfMainTest, OutcomeWindowAppearsOnlyWhenSwitchedOn)
     start();
     const auto windowSeenDuring = [&](const QString& text) {
         bool seen = false;
-        QTimer::singleShot(300, message.get(), [&] { seen = message->isVisible() && message->Label_FALSE->isVisible(); });
+        QTimer::singleShot(300, message, [&] { seen = message->isVisible() && message->Label_FALSE->isVisible(); });
         capture(text);
         QTest::qWait(350);  // let the probe run when the tick opened no window
         return seen;

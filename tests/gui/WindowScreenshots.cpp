@@ -6,13 +6,8 @@
 #include "app/startup/DataFolderSetup.h"
 #include "app/startup/LocalStore.h"
 #include "gui/AddressBrowser.h"
-#include "gui/TfEinstellungen.h"
-#include "gui/TfExport.h"
-#include "gui/TfHelp.h"
-#include "gui/TfMain.h"
-#include "gui/TfMessage.h"
+#include "gui/DesktopWindows.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsLoad.h"
 #include "tests/app/CaptureFakes.h"
 
 #include <QApplication>
@@ -81,18 +76,12 @@ int main(int argc, char* argv[])
     test::RecordingSounds sounds;
     TGrundeinstellungen settings;
     TAdresse adresse;
-    TfMessage message;
-    TfEinstellungen einstellungen(store.settingsFile(), settings, folder);
-    TfHelp help;
-    TfExport exportDialog;
-    TfMain main(TfMainParts{store, settings, adresse, clipboard, sounds, message, einstellungen, help, exportDialog});
     store.settingsFile().writeText(settingkeys::AdrGrpZeichen1, u"Messe");
     store.settingsFile().writeText(settingkeys::Datenquelle, u"Branchenbuch");
     store.settingsFile().writeText(settingkeys::ButtonUebertrag, u"ON");
-    const LoadedSettings loaded = loadSettings(store.settingsFile());
-    settings = loaded.record;
-    main.showSettings(loaded);
-    einstellungen.showSettings(loaded.record);
+    DesktopWindows windows(store, settings, adresse, clipboard, sounds);
+    windows.loadSettings();
+    TfMain& main = windows.main;
     settings.MBoxAktiv = false;
     main.setCaptureOn(false);
     main.setCaptureOn(true);
@@ -108,15 +97,15 @@ int main(int argc, char* argv[])
     main.browser->CB_AktDS->click();
     ok &= save(main, output, QStringLiteral("einzelner-datensatz"));
     main.browser->CB_AktDS->click();
-    ok &= save(einstellungen, output, QStringLiteral("einstellungen"));
-    einstellungen.hide();
-    ok &= save(help, output, QStringLiteral("hilfe"));
-    help.hide();
-    message.setOutcome(true);
-    ok &= save(message, output, QStringLiteral("meldung-erfolg"));
-    message.setOutcome(false);
-    ok &= save(message, output, QStringLiteral("meldung-fehlschlag"));
-    message.hide();
+    ok &= save(windows.einstellungen, output, QStringLiteral("einstellungen"));
+    windows.einstellungen.hide();
+    ok &= save(windows.help, output, QStringLiteral("hilfe"));
+    windows.help.hide();
+    windows.message.setOutcome(true);
+    ok &= save(windows.message, output, QStringLiteral("meldung-erfolg"));
+    windows.message.setOutcome(false);
+    ok &= save(windows.message, output, QStringLiteral("meldung-fehlschlag"));
+    windows.message.hide();
     main.shutDown();
     return ok ? 0 : 1;
 }
