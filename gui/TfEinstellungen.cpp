@@ -57,16 +57,29 @@ TfEinstellungen::TfEinstellungen(SettingsFile file, TGrundeinstellungen& setting
     setObjectName(QStringLiteral("TfEinstellungen"));
     setWindowTitle(QStringLiteral("Einstellungen"));
     auto* grid = new QGridLayout;
-    grid->addWidget(buildModeOneArea(), 0, 0);
-    grid->addWidget(buildModeTwoArea(), 1, 0);
-    grid->addWidget(buildSwitchArea(), 0, 1);
-    grid->addWidget(buildOtherArea(), 1, 1, Qt::AlignTop);
+    grid->addWidget(buildModeThreeArea(), 0, 0, 1, 2);
+    grid->addWidget(buildModeOneArea(), 1, 0);
+    grid->addWidget(buildModeTwoArea(), 2, 0);
+    grid->addWidget(buildSwitchArea(), 1, 1);
+    grid->addWidget(buildOtherArea(), 2, 1, Qt::AlignTop);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     BitBtn1 = addCloseStrip(*this, *layout, QStringLiteral("schließen"), QStringLiteral("BitBtn1"));
+}
+
+// Extended recognition runs before the other two modes, so its switch
+// stands above them.
+QWidget* TfEinstellungen::buildModeThreeArea()
+{
+    QFrame* frame = area(this);
+    auto* layout = new QVBoxLayout(frame);
+    CB_Modus3 = modeSwitch(QStringLiteral("Modus3: Erweiterte Erkennung"), keys::Modus3, &TGrundeinstellungen::Modus3);
+    CB_Modus3->setObjectName(QStringLiteral("CB_Modus3"));
+    layout->addWidget(CB_Modus3);
+    return frame;
 }
 
 QWidget* TfEinstellungen::buildModeOneArea()
@@ -249,6 +262,7 @@ void TfEinstellungen::showSettings(const TGrundeinstellungen& loaded)
 {
     CB_Modus1->setChecked(loaded.Modus1);
     CB_Modus2->setChecked(loaded.Modus2);
+    CB_Modus3->setChecked(loaded.Modus3);
     CB_InfoUebernahme->setChecked(loaded.InfoUebernahme);
     CB_KeineDoubletten->setChecked(loaded.KeineDoubletten);
     CB_MBoxAktiv->setChecked(loaded.MBoxAktiv);

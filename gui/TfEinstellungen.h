@@ -33,6 +33,7 @@ public:
 
     QCheckBox* CB_Modus1 = nullptr;
     QCheckBox* CB_Modus2 = nullptr;
+    QCheckBox* CB_Modus3 = nullptr;
     std::array<QLineEdit*, 10> E_KW{};  // E_KW1 .. E_KW10
     QCheckBox* CB_InfoUebernahme = nullptr;
     QCheckBox* CB_KeineDoubletten = nullptr;
@@ -47,6 +48,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* buildModeThreeArea();
     QWidget* buildModeOneArea();
     QWidget* buildModeTwoArea();
     QWidget* buildSwitchArea();

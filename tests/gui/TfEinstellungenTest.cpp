@@ -22,11 +22,12 @@ protected:
 
 TEST_F(TfEinstellungenTest, LoadedSettingsShowInTheControls)
 {
-    start("MBoxAktiv=1\nTonAktiv=0\nModus2=0x1\nKW3=Str.:\nSchwelle= 70 \nKeineDoubletten=1");
+    start("MBoxAktiv=1\nTonAktiv=0\nModus2=0x1\nModus3=0\nKW3=Str.:\nSchwelle= 70 \nKeineDoubletten=1");
     EXPECT_TRUE(einstellungen->CB_MBoxAktiv->isChecked());
     EXPECT_FALSE(einstellungen->CB_TonAktiv->isChecked());
     EXPECT_TRUE(einstellungen->CB_Modus1->isChecked());
     EXPECT_TRUE(einstellungen->CB_Modus2->isChecked());
+    EXPECT_FALSE(einstellungen->CB_Modus3->isChecked());
     EXPECT_EQ(einstellungen->E_KW[2]->text(), "Str.:");
     EXPECT_EQ(einstellungen->E_Schwelle->text(), "70");
     EXPECT_EQ(einstellungen->E_PathNotDetected->text(), "NotDetected");
@@ -39,13 +40,25 @@ TEST_F(TfEinstellungenTest, ModeSwitchesAreWrittenAtEveryClick)
 {
     start();
     open();
-    QCheckBox* mode2 = einstellungen->CB_Modus2;
-    QTest::mouseClick(mode2, Qt::LeftButton, {}, QPoint(4, mode2->height() / 2));
-    EXPECT_TRUE(file().readBool(settingkeys::Modus2));
-    EXPECT_TRUE(settings.Modus2);
-    QTest::mouseClick(mode2, Qt::LeftButton, {}, QPoint(4, mode2->height() / 2));
-    EXPECT_EQ(file().readText(settingkeys::Modus2), "0");
-    EXPECT_FALSE(settings.Modus2);
+    const struct {
+        QCheckBox* box;
+        const settingkeys::SettingKey& key;
+        bool TGrundeinstellungen::*field;
+    } modes[] = {
+        {einstellungen->CB_Modus1, settingkeys::Modus1, &TGrundeinstellungen::Modus1},
+        {einstellungen->CB_Modus2, settingkeys::Modus2, &TGrundeinstellungen::Modus2},
+        {einstellungen->CB_Modus3, settingkeys::Modus3, &TGrundeinstellungen::Modus3},
+    };
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.key.toString().toStdString());
+        const bool before = mode.box->isChecked();
+        EXPECT_EQ(file().readBool(mode.key), before);
+        for (const bool expected : {!before, before}) {
+            QTest::mouseClick(mode.box, Qt::LeftButton, {}, QPoint(4, mode.box->height() / 2));
+            EXPECT_EQ(file().readText(mode.key), expected ? "1" : "0");
+            EXPECT_EQ(settings.*mode.field, expected);
+        }
+    }
 }
 
 TEST_F(TfEinstellungenTest, OtherControlsAreWrittenWhenTheFocusMovesOn)
