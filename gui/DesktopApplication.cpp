@@ -43,7 +43,9 @@ std::unique_ptr<LocalStore> openStore()
 {
     ApplicationStart start = openApplicationStore();
     if (!start.messages.isEmpty())
-        showUserMessage(nullptr, start.store ? MessageKind::Information : MessageKind::Error,
+        showUserMessage(nullptr,
+                        start.store && start.settingsProblem.isEmpty() ? MessageKind::Information
+                                                                       : MessageKind::Error,
                         start.messages.join(u'\n'));
     if (start.store)
         return std::move(start.store);

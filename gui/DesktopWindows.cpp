@@ -19,6 +19,7 @@ void DesktopWindows::loadSettings()
     settings = loaded.record;
     main.showSettings(loaded);
     einstellungen.showSettings(loaded.record);
+    main.setSettingsProblem(store.settingsFile().problem());
 }
 
 }  // namespace kolvara

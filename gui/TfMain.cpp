@@ -9,6 +9,7 @@
 #include "gui/TfHelp.h"
 #include "gui/TfMessage.h"
 #include "gui/UserMessages.h"
+#include "gui/WindowTransfer.h"
 #include "platform/DesktopOpener.h"
 #include "settings/SettingsKeys.h"
 #include "store/StoreAddress.h"
@@ -120,6 +121,8 @@ TfMain::TfMain(TfMainParts parts, QWidget* parent)
 
     // Every number handed out shows in the counter field at once.
     m_parts.store.table().setNumberingRule([this] {
+        if (!m_settingsProblem.isEmpty())
+            throw SettingsWriteError(m_parts.store.settingsFile().path(), m_settingsProblem);
         const int number = takeNextRecordNumber(m_parts.store.settingsFile());
         showRecordCounter(number);
         return number;
@@ -137,6 +140,7 @@ TfMain::TfMain(TfMainParts parts, QWidget* parent)
     m_cycle = std::make_unique<CaptureCycle>(std::move(context),
                                              CapturePorts{m_parts.clipboard, m_parts.sounds, *this, m_sink});
     m_timer = new CaptureTimer([this] { captureTick(); }, 1000, this);
+    m_transfer = std::make_unique<WindowTransfer>(*this, m_parts.store);
 
     createTrayIcon();
     setCaptureOn(true);
@@ -229,8 +233,7 @@ QWidget* TfMain::buildCaptureArea()
     Btn_Uebertragen = button(QStringLiteral("Btn_Uebertragen"), QStringLiteral("Datensätze übertr."));
     Btn_Uebertragen->setToolTip(
         QStringLiteral("Doppelte Datensätze, die Strasse, PLZ und Ort identisch haben werden nicht übertragen!"));
-    connect(Btn_Uebertragen, &QPushButton::clicked, this,
-            [this] { notAvailableYet(QStringLiteral("Die Übertragung der Datensätze")); });
+    connect(Btn_Uebertragen, &QPushButton::clicked, this, &TfMain::transferRecords);
     BitBtn1 = button(QStringLiteral("BitBtn1"), QStringLiteral("Beenden"));
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 
@@ -303,8 +306,22 @@ void TfMain::showSettings(const LoadedSettings& loaded)
 
 // ---- capture switch and tick ----
 
+void TfMain::setSettingsProblem(const QString& problem)
+{
+    m_settingsProblem = problem;
+    if (problem.isEmpty())
+        return;
+    setCaptureOn(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{Btn_StatusI, Btn_Einstellungen})
+        control->setEnabled(false);
+    for (QLineEdit* field : {Edit_DatensatzNr, Edit_AdrGrpZeichen1, Edit_AdrGrpZeichen2, Edit_Datenquelle})
+        field->setReadOnly(true);
+    setStatusText(problem);
+}
+
 void TfMain::setCaptureOn(bool on)
 {
+    on = on && m_settingsProblem.isEmpty();
     if (on)
         m_timer->start();
     else
@@ -328,6 +345,8 @@ void TfMain::toggleCapture()
 
 void TfMain::captureTick()
 {
+    if (!m_settingsProblem.isEmpty())
+        return;
     m_cycle->tick();
 }
 
@@ -427,6 +446,12 @@ void TfMain::notAvailableYet(const QString& what)
     setStatusText(QStringLiteral("%1 ist noch nicht verfügbar.").arg(what));
 }
 
+void TfMain::transferRecords()
+{
+    const TransferOutcome outcome = m_transfer->run();
+    setStatusText(outcome.message.section(QStringLiteral("\r\n"), 0, 0));
+}
+
 void TfMain::openWebAddress(const QString& text)
 {
     if (!kolvara::openWebAddress(text) && !text.trimmed().isEmpty())
@@ -448,6 +473,8 @@ bool TfMain::eventFilter(QObject* watched, QEvent* event)
 
 void TfMain::writeSeriesField(QLineEdit* field)
 {
+    if (!m_settingsProblem.isEmpty())
+        return;
     const SettingsFile file = m_parts.store.settingsFile();
     const QString text = field->text();
     try {
@@ -537,6 +564,7 @@ void TfMain::shutDown()
     if (QLineEdit* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         focused && focused->window() == this)
         focused->clearFocus();
+    m_transfer->finishTarget();
     m_parts.store.close();
     if (m_tray)
         m_tray->hide();

@@ -25,6 +25,7 @@ class TfEinstellungen;
 class TfExport;
 class TfHelp;
 class TfMessage;
+class WindowTransfer;
 
 // What the main window works with; all of it outlives the window.
 struct TfMainParts {
@@ -53,7 +54,12 @@ public:
     // transfer button.
     void showSettings(const LoadedSettings& loaded);
 
-    // The capture switch.
+    // A settings file that cannot be used (empty: it can). While it stands
+    // the window says so, does not capture and writes no setting, so that the
+    // user's file is never rewritten behind his back.
+    void setSettingsProblem(const QString& problem);
+
+    // The capture switch; it stays off while the settings file is unusable.
     void setCaptureOn(bool on);
     bool isCaptureOn() const;
     // One capture, as the capture timer runs it.
@@ -116,6 +122,7 @@ private:
     void openHelp();
     void openNotDetected();
     void notAvailableYet(const QString& what);
+    void transferRecords();
     void openWebAddress(const QString& text);
     void writeSeriesField(QLineEdit* field);
     void showRecordCounter(int number);
@@ -126,6 +133,8 @@ private:
     CaptureTimer* m_timer = nullptr;
     QLabel* m_statusText = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
+    std::unique_ptr<WindowTransfer> m_transfer;
+    QString m_settingsProblem;
     bool m_shutDown = false;
 };
 

@@ -5,6 +5,7 @@
 #include "store/AddressTable.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 namespace kolvara::test {
@@ -39,6 +40,27 @@ void DesktopFixture::start(const QByteArray& extraSettings)
         if (equals > 0)
             file.writeText(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
     }
+    openWindows();
+}
+
+void DesktopFixture::startWithSettingsFile(const QByteArray& content)
+{
+    ASSERT_TRUE(setUpDataFolder(folder));
+    QFile file(folder.file("Kolvara.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    openWindows();
+}
+
+QByteArray DesktopFixture::settingsFileContent() const
+{
+    QFile file(folder.file("Kolvara.ini"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void DesktopFixture::openWindows()
+{
     store = std::make_unique<LocalStore>(folder);
     ASSERT_TRUE(store->open()) << store->messages().join(' ').toStdString();
     windows = std::make_unique<DesktopWindows>(*store, settings, adresse, clipboard, sounds);

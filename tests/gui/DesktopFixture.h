@@ -31,12 +31,16 @@ protected:
     // the default settings file first. The outcome window and the capture
     // timer are switched off: the tests run the ticks.
     void start(const QByteArray& extraSettings = {});
+    // Starts the windows over a settings file holding exactly `content`.
+    void startWithSettingsFile(const QByteArray& content);
 
     // One capture of text through the main window.
     void capture(const QString& text);
     // Gives the focus to `to`, taking it from whatever had it, as a click
     // or the tab key would.
     static void moveFocus(QWidget* to);
+    // The settings file's bytes.
+    QByteArray settingsFileContent() const;
     // A column of the current row.
     QString current(int column) const;
 
@@ -55,6 +59,9 @@ protected:
     // "question: ...", "prompt: ...".
     QStringList boxes;
     QString promptAnswer;
+
+private:
+    void openWindows();
 };
 
 }  // namespace kolvara::test

@@ -298,4 +298,43 @@ TEST_F(TfMainTest, BeendenWritesWhatIsPendingAndClosesTheDatabase)
 }
 
 }  // namespace
+TEST_F(TfMainTest, BrokenSettingsFileIsShownAndNeverRewritten)
+{
+    // The user's keys, but no section [KOLVARA]: read as empty, so writing
+    // any key would add a section and bury his values.
+    const QByteArray broken = "; Kolvara\r\nModus1=1\r\nDatensatzNr=41\r\nButtonUebertrag=ON\r\n";
+    startWithSettingsFile(broken);
+    const QString problem = store->settingsFile().problem();
+    ASSERT_FALSE(problem.isEmpty());
+    EXPECT_EQ(main->statusText(), problem);
+    EXPECT_EQ(settingsFileContent(), broken);
+
+    // Neither the switch, the tray nor a transfer's end turn capture on.
+    main->setCaptureOn(true);
+    EXPECT_FALSE(main->isCaptureOn());
+    EXPECT_FALSE(main->Btn_StatusI->isEnabled());
+    EXPECT_FALSE(main->Btn_Einstellungen->isEnabled());
+    capture(sampleAddress);
+    EXPECT_EQ(store->table().rowCount(), 0);
+
+    // Touching the fields above the browser writes nothing.
+    moveFocus(main->Edit_Datenquelle);
+    QTest::keyClicks(main->Edit_Datenquelle, "Messe");
+    main->Edit_DatensatzNr->setText("100");
+    moveFocus(main->Edit_DatensatzNr);
+    moveFocus(main->Edit_AdrGrpZeichen1);
+    EXPECT_EQ(settingsFileContent(), broken);
+
+    // A new record would take its number from the file: refused with the
+    // reason instead.
+    main->postCurrentRecord();
+    EXPECT_EQ(store->table().rowCount(), 0);
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.last().startsWith("error: ")) << boxes.last().toStdString();
+
+    QTest::mouseClick(main->BitBtn1, Qt::LeftButton);
+    EXPECT_FALSE(store->isOpen());
+    EXPECT_EQ(settingsFileContent(), broken);
+}
+
 }  // namespace kolvara::test
