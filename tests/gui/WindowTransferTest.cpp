@@ -65,8 +65,8 @@ TEST_F(WindowTransferTest, DuplicateAnsweredNoIsSkippedAndTheTableClearedAfterwa
     startWithTarget();
     answer(false, true);
     press();
-    EXPECT_EQ(boxes, QStringList({"question: duplicate", "info: 1 Datensätze wurden übertragen! [capture on]",
-                                  "question: clear [capture on]"}));
+    // Capture stays off until the last question is answered.
+    EXPECT_EQ(boxes, QStringList({"question: duplicate", "info: 1 Datensätze wurden übertragen!", "question: clear"}));
     EXPECT_TRUE(duplicateText.startsWith("Datensatz Nr: " + secondRecord + "\r\nMusterfirma GmbH\r\n"));
     EXPECT_TRUE(duplicateText.endsWith("\r\n\r\nexistiert bereits!\r\nSoll der Datensatz übernommen werden?"));
     EXPECT_EQ(target->customerNumbers(), QList<int>({1000}));
@@ -94,7 +94,7 @@ TEST_F(WindowTransferTest, FailedTransferOffersNoClearingAndTheEndWritesNothing)
     press();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith("error: Im Zielsystem fehlt der Nummernkreis")) << boxes[0].toStdString();
-    EXPECT_TRUE(boxes[0].endsWith("[capture on]"));
+    EXPECT_TRUE(main->isCaptureOn());
     EXPECT_EQ(store->table().rowCount(), 2);
 
     // The number range appears meanwhile: closing the program still hands
