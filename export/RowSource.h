@@ -1,0 +1,36 @@
+#pragma once
+
+#include "store/AddressRow.h"
+
+#include <QtGlobal>
+
+#include <functional>
+
+namespace kolvara {
+
+class AddressTable;
+
+// Where the writers read the rows from: the table view, a select of its
+// own, or a fixture. Every row carries all columns; which ones are written
+// is the writer's choice.
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+    // How many rows forEachRow() will give, for progress.
+    virtual qint64 rowCount() const = 0;
+    // Calls visit for every row in table order.
+    virtual void forEachRow(const std::function<void(const AddressRow&)>& visit) const = 0;
+};
+
+// The rows of the open table view, in its order.
+class TableRowSource : public RowSource {
+public:
+    explicit TableRowSource(const AddressTable& table) : m_table(table) {}
+    qint64 rowCount() const override;
+    void forEachRow(const std::function<void(const AddressRow&)>& visit) const override;
+
+private:
+    const AddressTable& m_table;
+};
+
+}  // namespace kolvara
