@@ -11,34 +11,6 @@ void TAdresse::reset()
     Datenquelle = keepSource;
 }
 
-const std::array<TextField, 21>& textFields()
-{
-    static const std::array<TextField, 21> fields{{
-        {"Firmenbez1", &TAdresse::Firmenbez1},
-        {"FirmenBez2", &TAdresse::FirmenBez2},
-        {"FirmenBez3", &TAdresse::FirmenBez3},
-        {"Ansprechpartner1", &TAdresse::Ansprechpartner1},
-        {"Anrede_AP1", &TAdresse::Anrede_AP1},
-        {"Titel_AP1", &TAdresse::Titel_AP1},
-        {"Ansprechpartner2", &TAdresse::Ansprechpartner2},
-        {"Anrede_AP2", &TAdresse::Anrede_AP2},
-        {"Titel_AP2", &TAdresse::Titel_AP2},
-        {"Strasse", &TAdresse::Strasse},
-        {"plz", &TAdresse::plz},
-        {"Ort", &TAdresse::Ort},
-        {"Land", &TAdresse::Land},
-        {"Telefon", &TAdresse::Telefon},
-        {"Fax", &TAdresse::Fax},
-        {"Email", &TAdresse::Email},
-        {"Internet", &TAdresse::Internet},
-        {"AdrGrpzeichen1", &TAdresse::AdrGrpzeichen1},
-        {"AdrGrpZeichen2", &TAdresse::AdrGrpZeichen2},
-        {"Info", &TAdresse::Info},
-        {"Datenquelle", &TAdresse::Datenquelle},
-    }};
-    return fields;
-}
-
 const std::array<IndexField, 18>& indexFields()
 {
     static const std::array<IndexField, 18> fields{{

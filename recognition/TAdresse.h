@@ -61,17 +61,14 @@ struct TAdresse {
     bool operator==(const TAdresse&) const = default;
 };
 
-struct TextField {
-    const char* name;
-    QString TAdresse::*member;
-};
+// The line index fields (the text fields and the columns they go into are
+// listed with the table's columns, store/AddressColumns.h).
 struct IndexField {
     const char* name;
     std::int32_t TAdresse::*member;
 };
 
-// All fields in record order, for output and storing by name.
-const std::array<TextField, 21>& textFields();
+// All line index fields in record order, for output by name.
 const std::array<IndexField, 18>& indexFields();
 
 }  // namespace kolvara

@@ -31,6 +31,21 @@ int SettingsValues::readInt(QStringView key, int def) const
     return text ? parseIniInt(*text).value_or(def) : def;
 }
 
+QString SettingsValues::readText(const settingkeys::SettingKey& key) const
+{
+    return readText(key.name, key.whenAbsent.toString());
+}
+
+bool SettingsValues::readBool(const settingkeys::SettingKey& key) const
+{
+    return readBool(key.name, parseIniBool(key.whenAbsent).value_or(false));
+}
+
+int SettingsValues::readInt(const settingkeys::SettingKey& key) const
+{
+    return readInt(key.name, parseIniInt(key.whenAbsent).value_or(0));
+}
+
 QString SettingsFile::fileName()
 {
     return QStringLiteral("Kolvara.ini");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/IniDocument.h"
+#include "settings/SettingsKeys.h"
 
 #include <QString>
 #include <QStringView>
@@ -36,6 +37,10 @@ public:
     bool readBool(QStringView key, bool def = false) const;
     // A decimal or "0x" hexadecimal number in the 32-bit range, def otherwise.
     int readInt(QStringView key, int def = 0) const;
+    // The same with the key's own value when absent.
+    QString readText(const settingkeys::SettingKey& key) const;
+    bool readBool(const settingkeys::SettingKey& key) const;
+    int readInt(const settingkeys::SettingKey& key) const;
 
 private:
     IniDocument m_document;

@@ -3,29 +3,63 @@
 #include <QString>
 #include <QStringView>
 
-// The keys of section KOLVARA of the settings file.
+#include <array>
+
+// The keys of section KOLVARA of the settings file: the one place that says
+// what each key holds, what it reads as when the file lacks it, and what a
+// new installation writes. Loading, writing, the set-up of a data folder and
+// the settings dialog all read these.
 namespace kolvara::settingkeys {
 
-inline constexpr QStringView DatensatzNr = u"DatensatzNr";          // integer, default 0
-inline constexpr QStringView AdrGrpZeichen1 = u"AdrGrpZeichen1";    // text
-inline constexpr QStringView AdrGrpZeichen2 = u"AdrGrpZeichen2";    // text
-inline constexpr QStringView Datenquelle = u"Datenquelle";          // text
-inline constexpr QStringView InfoUebernahme = u"InfoUebernahme";    // Boolean, default false
-inline constexpr QStringView TonAktiv = u"TonAktiv";                // Boolean, default false
-inline constexpr QStringView MBoxAktiv = u"MBoxAktiv";              // Boolean, default false
-inline constexpr QStringView KeineDoubletten = u"KeineDoubletten";  // Boolean, default false
-inline constexpr QStringView Modus1 = u"Modus1";                    // Boolean, default false
-inline constexpr QStringView Modus2 = u"Modus2";                    // Boolean, default false
-inline constexpr QStringView Schwelle = u"Schwelle";                // text
-inline constexpr QStringView PathNotDetected = u"PathNotDetected";  // text
-inline constexpr QStringView ButtonUebertrag = u"ButtonUebertrag";  // text, never written
-inline constexpr QStringView E = u"E";                              // integer, success counter
-inline constexpr QStringView F = u"F";                              // integer, failure counter
+enum class SettingType { Text, Boolean, Integer };
 
-// "KW1" to "KW10" for n = 1 to 10.
+struct SettingKey {
+    QStringView name;
+    SettingType type;
+    // What a missing key reads as ("0" for false).
+    QStringView whenAbsent;
+    // What a new installation's settings file holds; empty: not written.
+    QStringView newInstall;
+
+    constexpr operator QStringView() const { return name; }
+    QString toString() const { return name.toString(); }
+};
+
+using enum SettingType;
+
+// The record counter: the last record number given out.
+inline constexpr SettingKey DatensatzNr{u"DatensatzNr", Integer, u"0", {}};
+inline constexpr SettingKey AdrGrpZeichen1{u"AdrGrpZeichen1", Text, {}, {}};
+inline constexpr SettingKey AdrGrpZeichen2{u"AdrGrpZeichen2", Text, {}, {}};
+inline constexpr SettingKey Datenquelle{u"Datenquelle", Text, {}, {}};
+inline constexpr SettingKey InfoUebernahme{u"InfoUebernahme", Boolean, u"0", {}};
+inline constexpr SettingKey Modus1{u"Modus1", Boolean, u"0", u"1"};
+inline constexpr SettingKey Modus2{u"Modus2", Boolean, u"0", u"0"};
+inline constexpr SettingKey TonAktiv{u"TonAktiv", Boolean, u"0", u"1"};
+inline constexpr SettingKey MBoxAktiv{u"MBoxAktiv", Boolean, u"0", u"1"};
+// Folder for unrecognised captures, inside the data folder.
+inline constexpr SettingKey PathNotDetected{u"PathNotDetected", Text, {}, u"NotDetected"};
+// Acceptance threshold of keyword recognition in percent, comma or dot.
+inline constexpr SettingKey Schwelle{u"Schwelle", Text, {}, u"85"};
+inline constexpr SettingKey KeineDoubletten{u"KeineDoubletten", Boolean, u"0", {}};
+// Never written; "ON" (exactly) shows the transfer button.
+inline constexpr SettingKey ButtonUebertrag{u"ButtonUebertrag", Text, {}, {}};
+// Counters of recognised (E) and unrecognised (F) captures.
+inline constexpr SettingKey E{u"E", Integer, u"0", {}};
+inline constexpr SettingKey F{u"F", Integer, u"0", {}};
+
+// Keyword n (1..10) of keyword recognition, "KW1" to "KW10": text, empty
+// when absent.
+inline constexpr int KeywordCount = 10;
 inline QString keyword(int n)
 {
     return QStringLiteral("KW") + QString::number(n);
 }
+
+// All fixed keys; a new installation's file holds those with a newInstall
+// value, in this order.
+inline constexpr std::array<SettingKey, 15> all{DatensatzNr, AdrGrpZeichen1, AdrGrpZeichen2, Datenquelle,
+                                                InfoUebernahme, Modus1, Modus2, TonAktiv, MBoxAktiv,
+                                                PathNotDetected, Schwelle, KeineDoubletten, ButtonUebertrag, E, F};
 
 }  // namespace kolvara::settingkeys

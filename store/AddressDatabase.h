@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QSqlDatabase>
+#include "firebird/FirebirdAttachment.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace kolvara {
 
@@ -17,9 +20,8 @@ struct ConnectResult {
     QStringList messages;
 };
 
-// The connection to the local address database, through Qt's Firebird
-// driver (QIBASE), with client character set UTF8. Each object has its own
-// connection name.
+// The connection to the address database: one attachment through the
+// project's Firebird client, with client character set UTF8.
 class AddressDatabase {
 public:
     AddressDatabase();
@@ -27,31 +29,29 @@ public:
     AddressDatabase(const AddressDatabase&) = delete;
     AddressDatabase& operator=(const AddressDatabase&) = delete;
 
-    // Connects with the parameters of connectionSetup(). With the built-in
-    // parameters and a local path, a missing database file is created with
-    // its table first. A failure gives the message "Die Verbindung zur
-    // Datenbank konnte nicht hergestellt werden!" CR LF "Fehlermeldung: "
-    // and the database's own message; a database that another process holds
-    // open is named as such in the second line.
+    // Connects with the parameters of connectionSetup(), attaching once. With
+    // the built-in parameters and a local path, a missing database file is
+    // created with its table first. A failure gives the message "Die
+    // Verbindung zur Datenbank konnte nicht hergestellt werden!" CR LF
+    // "Fehlermeldung: " and the database's own message; a database that
+    // another process holds open is named as such in the second line.
     ConnectResult connect(const QString& serverPrefix, const QString& folder, const QString& fileName,
                           const QString& user, const QString& password);
     // connect() as start-up calls it: the database file in the data folder.
     ConnectResult connectLocal(const QString& folder);
 
-    bool isOpen() const;
+    bool isOpen() const { return m_attachment != nullptr; }
     void close();
 
-    // For statements of its own (duplicate removal). Invalid before connect().
-    QSqlDatabase connection() const;
-    // The database as the driver was given it ("host/port:path" or a path).
-    QString databaseName() const;
-    // The client library's handle of the open attachment, for the table view.
-    unsigned int firebirdHandle() const;
+    // The open attachment, for the table view and statements of its own
+    // (duplicate removal). Only while isOpen().
+    FirebirdAttachment& attachment() const { return *m_attachment; }
+    // The database as it was attached ("host/port:path" or a path).
+    QString databaseName() const { return m_databaseName; }
 
 private:
-    ConnectResult failure(const QStringList& messagesSoFar, const QString& reason) const;
-
-    QString m_connectionName;
+    std::unique_ptr<FirebirdAttachment> m_attachment;
+    QString m_databaseName;
 };
 
 // The two-line message of a failed connect.

@@ -1,7 +1,9 @@
 #include "store/AddressDatabaseFile.h"
 
 #include "store/AddressColumns.h"
-#include "store/FirebirdApi.h"
+#include "firebird/FirebirdError.h"
+#include "firebird/FirebirdStatement.h"
+#include "firebird/FirebirdTransaction.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +13,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <unistd.h>
 
 namespace kolvara {
 
@@ -51,10 +52,10 @@ const char* const kCountNumberIndices =
     "WHERE i.RDB$RELATION_NAME = 'ADDRESSEN' AND s.RDB$FIELD_NAME = 'DATENSATZNR' "
     "AND s.RDB$FIELD_POSITION = 0 AND COALESCE(i.RDB$INDEX_TYPE, 0) = 0";
 
-qint32 countOf(isc_db_handle* database, const char* query)
+qint32 countOf(FirebirdAttachment& attachment, const char* query)
 {
-    FirebirdTransaction transaction(database, FirebirdTransaction::Access::Read);
-    FirebirdStatement statement(database);
+    FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Read);
+    FirebirdStatement statement(attachment);
     statement.prepare(transaction, QString::fromLatin1(query));
     statement.execute(transaction);
     const qint32 count = statement.fetch() ? statement.intValue(0) : 0;
@@ -62,29 +63,26 @@ qint32 countOf(isc_db_handle* database, const char* query)
     return count;
 }
 
-void executeDdl(isc_db_handle* database, const QString& sql)
+void executeDdl(FirebirdAttachment& attachment, const QString& sql)
 {
-    FirebirdTransaction transaction(database, FirebirdTransaction::Access::Write);
-    const QByteArray text = sql.toUtf8();
-    ISC_STATUS_ARRAY status;
-    isc_dsql_execute_immediate(status, database, transaction.handle(), 0, text.constData(), 3, nullptr);
-    throwIfFailed(status);
+    FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
+    transaction.executeImmediate(sql);
     transaction.commit();
 }
 
 void ensureAddressTable(FirebirdAttachment& attachment)
 {
-    if (countOf(attachment.handle(), kCountTables) == 0)
-        executeDdl(attachment.handle(), createTableStatement());
-    if (countOf(attachment.handle(), kCountNumberIndices) == 0)
-        executeDdl(attachment.handle(), QString::fromLatin1(kCreateIndex));
+    if (countOf(attachment, kCountTables) == 0)
+        executeDdl(attachment, createTableStatement());
+    if (countOf(attachment, kCountNumberIndices) == 0)
+        executeDdl(attachment, QString::fromLatin1(kCreateIndex));
 }
 
 }  // namespace
 
-void createAddressDatabase(const QString& database, const QString& user, const QString& password)
+void createAddressDatabase(const AttachParameters& parameters)
 {
-    FirebirdAttachment attachment = FirebirdAttachment::create(database, user, password);
+    FirebirdAttachment attachment = FirebirdAttachment::create(parameters);
     ensureAddressTable(attachment);
 }
 
@@ -110,11 +108,14 @@ void removeAbandonedBuilds(const QString& path)
 // can open, so the database is built under a name of this process and moved
 // to its place only when complete, table and index included. The move never
 // replaces a file: false when another process put its database there first.
-bool createLocalAddressDatabase(const QString& path, const QString& user, const QString& password)
+bool createLocalAddressDatabase(const AttachParameters& parameters)
 {
+    const QString& path = parameters.database;
     const QString building = path + QStringLiteral(".%1.new").arg(QCoreApplication::applicationPid());
     QFile::remove(building);
-    createAddressDatabase(building, user, password);
+    AttachParameters buildingParameters = parameters;
+    buildingParameters.database = building;
+    createAddressDatabase(buildingParameters);
     if (QFile::rename(building, path))
         return true;
     QFile::remove(building);
@@ -125,44 +126,14 @@ bool createLocalAddressDatabase(const QString& path, const QString& user, const 
 
 }  // namespace
 
-void prepareLocalAddressDatabase(const QString& path, const QString& user, const QString& password)
+FirebirdAttachment attachLocalAddressDatabase(const AttachParameters& parameters)
 {
-    removeAbandonedBuilds(path);
-    if (!QFileInfo::exists(path) && createLocalAddressDatabase(path, user, password))
-        return;
-    FirebirdAttachment attachment(path, user, password);
-    ensureAddressTable(attachment);
-}
-
-bool isDatabaseInUse(const QString& database, const QString& user, const QString& password)
-{
-    try {
-        FirebirdAttachment attachment(database, user, password);
-        return false;
-    } catch (const FirebirdError& error) {
-        return error.databaseInUse();
-    }
-}
-
-void useOwnFirebirdLockFolder()
-{
-    if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
-        return;
-    // The per-user runtime folder (XDG_RUNTIME_DIR): private, and gone after
-    // a restart together with the stale locks. Sessions without one (a plain
-    // console, a service) get a folder of the user's own in the temporary
-    // folder, the same for every process of the user.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString folder = !runtime.isEmpty()
-        ? runtime + QStringLiteral("/kolvara-firebird")
-        : QDir::tempPath() + QStringLiteral("/kolvara-firebird-%1").arg(::getuid());
-    QDir().mkpath(folder);
-    // A folder someone else made (or a link planted there) is not ours to use.
-    const QFileInfo info(folder);
-    if (info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid())
-        return;
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+    removeAbandonedBuilds(parameters.database);
+    const bool created = !QFileInfo::exists(parameters.database) && createLocalAddressDatabase(parameters);
+    FirebirdAttachment attachment(parameters);
+    if (!created)
+        ensureAddressTable(attachment);
+    return attachment;
 }
 
 }  // namespace kolvara

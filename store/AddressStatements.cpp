@@ -1,6 +1,8 @@
 #include "store/AddressStatements.h"
 
-#include "store/FirebirdApi.h"
+#include "firebird/FirebirdAttachment.h"
+#include "firebird/FirebirdStatement.h"
+#include "firebird/FirebirdTransaction.h"
 #include "store/StoreError.h"
 
 #include <QStringList>
@@ -113,11 +115,11 @@ AddressRow rowFrom(FirebirdStatement& select, FirebirdTransaction& transaction)
 
 }  // namespace
 
-AddressStatements::AddressStatements(unsigned int firebirdHandle) : m_database(firebirdHandle)
+AddressStatements::AddressStatements(FirebirdAttachment& attachment) : m_attachment(attachment)
 {
-    FirebirdTransaction transaction(&m_database, FirebirdTransaction::Access::Read);
+    FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Read);
     const auto prepared = [&](const QString& sql) {
-        auto statement = std::make_unique<FirebirdStatement>(&m_database);
+        auto statement = std::make_unique<FirebirdStatement>(m_attachment);
         statement->prepare(transaction, sql);
         return statement;
     };
@@ -132,7 +134,7 @@ AddressStatements::~AddressStatements() = default;
 
 void AddressStatements::loadAll(const std::function<void(RowKey, AddressRow&&)>& take)
 {
-    FirebirdTransaction transaction(&m_database, FirebirdTransaction::Access::Read);
+    FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Read);
     m_select->execute(transaction);
     try {
         while (m_select->fetch())
@@ -179,7 +181,7 @@ void AddressStatements::bindTarget(FirebirdStatement& statement, int first, RowK
 
 RowKey AddressStatements::insert(const AddressRow& row)
 {
-    FirebirdTransaction transaction(&m_database, FirebirdTransaction::Access::Write);
+    FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Write);
     bindRow(*m_insert, row);
     m_insert->execute(transaction);
     const RowKey key = keyFrom(m_insert->bytesValue(0));
@@ -189,7 +191,7 @@ RowKey AddressStatements::insert(const AddressRow& row)
 
 void AddressStatements::executeOnRow(FirebirdStatement& statement)
 {
-    FirebirdTransaction transaction(&m_database, FirebirdTransaction::Access::Write);
+    FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Write);
     statement.execute(transaction);
     if (statement.affectedRows() != 1)
         throw StoreError(QStringLiteral("Der Datensatz ist in der Datenbank nicht mehr vorhanden."));

@@ -11,6 +11,7 @@
 
 namespace kolvara {
 
+class FirebirdAttachment;
 class FirebirdStatement;
 
 // The physical key of a row (RDB$DB_KEY). It stays the same while the row
@@ -22,7 +23,7 @@ using RowKey = std::uint64_t;
 // Failures throw FirebirdError, or StoreError for a row that is gone.
 class AddressStatements {
 public:
-    explicit AddressStatements(unsigned int firebirdHandle);
+    explicit AddressStatements(FirebirdAttachment& attachment);
     ~AddressStatements();
 
     // All rows in record-number order.
@@ -38,7 +39,7 @@ private:
     void bindTarget(FirebirdStatement& statement, int first, RowKey key, std::optional<int> storedNumber);
     void executeOnRow(FirebirdStatement& statement);
 
-    unsigned int m_database;
+    FirebirdAttachment& m_attachment;
     std::unique_ptr<FirebirdStatement> m_select;
     std::unique_ptr<FirebirdStatement> m_insert;
     std::unique_ptr<FirebirdStatement> m_update;

@@ -2,7 +2,7 @@
 
 #include "store/AddressDatabase.h"
 #include "store/AddressStatements.h"
-#include "store/FirebirdError.h"
+#include "firebird/FirebirdError.h"
 #include "store/StoreError.h"
 
 #include <algorithm>
@@ -63,7 +63,7 @@ void AddressTable::open(const AddressDatabase& database)
     emit aboutToReset();
     clear();
     try {
-        m_statements = std::make_unique<AddressStatements>(database.firebirdHandle());
+        m_statements = std::make_unique<AddressStatements>(database.attachment());
         loadRows();
     } catch (const FirebirdError& error) {
         clear();

@@ -4,42 +4,11 @@
 #include "settings/SettingsKeys.h"
 #include "store/StoreError.h"
 
-#include <array>
 #include <limits>
 
 namespace kolvara {
 
 namespace {
-
-struct CapturedColumn {
-    int column;
-    QString TAdresse::*field;
-};
-
-// The columns a capture writes, in the order they are set.
-const std::array<CapturedColumn, 21> kCapturedColumns{{
-    {col::FIRMENBEZ1, &TAdresse::Firmenbez1},
-    {col::FIRMENBEZ2, &TAdresse::FirmenBez2},
-    {col::FIRMENBEZ3, &TAdresse::FirmenBez3},
-    {col::ANSPRECHPARTNER1, &TAdresse::Ansprechpartner1},
-    {col::ANREDE_AP1, &TAdresse::Anrede_AP1},
-    {col::TITEL_AP1, &TAdresse::Titel_AP1},
-    {col::ANSPRECHPARTNER2, &TAdresse::Ansprechpartner2},
-    {col::ANREDE_AP2, &TAdresse::Anrede_AP2},
-    {col::TITEL_AP2, &TAdresse::Titel_AP2},
-    {col::STRASSE, &TAdresse::Strasse},
-    {col::PLZ, &TAdresse::plz},
-    {col::ORT, &TAdresse::Ort},
-    {col::LAND, &TAdresse::Land},
-    {col::TELEFON, &TAdresse::Telefon},
-    {col::FAX, &TAdresse::Fax},
-    {col::EMAIL, &TAdresse::Email},
-    {col::INTERNET, &TAdresse::Internet},
-    {col::ADRGRPZEICHEN1, &TAdresse::AdrGrpzeichen1},
-    {col::ADRGRPZEICHEN2, &TAdresse::AdrGrpZeichen2},
-    {col::INFO, &TAdresse::Info},
-    {col::DATENQUELLE, &TAdresse::Datenquelle},
-}};
 
 const QString kNotStored = QStringLiteral("Die Adresse konnte nicht gespeichert werden: ");
 
@@ -59,8 +28,10 @@ AddressRow capturedValues(const TAdresse& adresse, const QDateTime& now)
 {
     AddressRow values;
     try {
-        for (const CapturedColumn& c : kCapturedColumns)
-            values.setValue(c.column, adresse.*c.field);
+        for (int c = 0; c < col::Count; ++c) {
+            if (const auto field = columnInfo(c).field)
+                values.setValue(c, adresse.*field);
+        }
     } catch (const StoreError& error) {
         throw StoreError(kNotStored + error.message());
     }
@@ -71,8 +42,10 @@ AddressRow capturedValues(const TAdresse& adresse, const QDateTime& now)
 void fillInsertedRow(AddressTable& table, const AddressRow& values)
 {
     try {
-        for (const CapturedColumn& c : kCapturedColumns)
-            table.setValue(c.column, values.value(c.column));
+        for (int c = 0; c < col::Count; ++c) {
+            if (columnInfo(c).field)
+                table.setValue(c, values.value(c));
+        }
         table.setValue(col::UEBERNAHMEDAT, values.storedAt());
     } catch (...) {
         table.cancel();

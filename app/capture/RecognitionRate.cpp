@@ -1,6 +1,7 @@
 #include "app/capture/RecognitionRate.h"
 
 #include "settings/SettingsFile.h"
+#include "settings/SettingsKeys.h"
 
 #include <limits>
 
@@ -16,15 +17,15 @@ QString recognitionRateText(int recognised, int notRecognised)
 QString updateRecognitionRate(const SettingsFile& settings, bool recognised)
 {
     const SettingsValues values = settings.readAll();
-    qint64 e = qMax(values.readInt(u"E", 0), 0);
-    qint64 f = qMax(values.readInt(u"F", 0), 0);
+    qint64 e = qMax(values.readInt(settingkeys::E), 0);
+    qint64 f = qMax(values.readInt(settingkeys::F), 0);
     // The counters stay within what the file can hold.
     if (recognised)
         e = qMin<qint64>(e + 1, std::numeric_limits<int>::max());
     else
         f = qMin<qint64>(f + 1, std::numeric_limits<int>::max());
     // Both counters in one write, so they never disagree after a crash.
-    settings.writeTexts({{QStringLiteral("E"), QString::number(e)}, {QStringLiteral("F"), QString::number(f)}});
+    settings.writeTexts({{settingkeys::E.toString(), QString::number(e)}, {settingkeys::F.toString(), QString::number(f)}});
     return recognitionRateText(int(e), int(f));
 }
 

@@ -1,6 +1,7 @@
 #include "app/cli/RecognitionJson.h"
 
 #include "app/cli/JsonText.h"
+#include "store/AddressColumns.h"
 
 namespace kolvara {
 
@@ -20,12 +21,14 @@ void appendRecord(QByteArray& out, const TAdresse& adresse)
 {
     out += '{';
     bool first = true;
-    for (const TextField& field : textFields()) {
+    for (const ColumnInfo& column : addressColumns()) {
+        if (!column.field)
+            continue;
         out += first ? "\"" : ",\"";
         first = false;
-        out += field.name;
+        out += column.fieldName;
         out += "\":";
-        json::appendString(out, adresse.*field.member);
+        json::appendString(out, adresse.*column.field);
     }
     for (const IndexField& field : indexFields()) {
         out += ",\"";

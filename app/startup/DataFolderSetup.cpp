@@ -10,13 +10,12 @@ namespace kolvara {
 
 QString defaultSettingsText()
 {
-    return QStringLiteral("[KOLVARA]\n"
-                          "Modus1=1\n"
-                          "Modus2=0\n"
-                          "TonAktiv=1\n"
-                          "MBoxAktiv=1\n"
-                          "PathNotDetected=NotDetected\n"
-                          "Schwelle=85\n");
+    QString text = u'[' + SettingsFile::sectionName() + QStringLiteral("]\n");
+    for (const settingkeys::SettingKey& key : settingkeys::all) {
+        if (!key.newInstall.isEmpty())
+            text += QStringLiteral("%1=%2\n").arg(key.name, key.newInstall);
+    }
+    return text;
 }
 
 bool setUpDataFolder(const QString& dataFolder, QString* error)

@@ -6,7 +6,8 @@
 #include "store/AddressColumns.h"
 #include "store/AddressDatabase.h"
 #include "store/AddressTable.h"
-#include "store/FirebirdApi.h"
+#include "firebird/FirebirdStatement.h"
+#include "firebird/FirebirdTransaction.h"
 #include "store/StoreAddress.h"
 
 #include <benchmark/benchmark.h>
@@ -62,24 +63,17 @@ QString insertSql()
     return QStringLiteral("INSERT INTO Addressen (%1) VALUES (%2)").arg(names.join(u','), marks.join(u','));
 }
 
-// The texts of columns FIRMENBEZ1 to DATENQUELLE, in column order.
-QStringList capturedTexts(const TAdresse& a)
-{
-    return {a.Firmenbez1, a.FirmenBez2, a.FirmenBez3, a.Ansprechpartner1, a.Anrede_AP1, a.Titel_AP1,
-            a.Ansprechpartner2, a.Anrede_AP2, a.Titel_AP2, a.Strasse, a.plz, a.Ort, a.Land, a.Telefon,
-            a.Fax, a.Email, a.Internet, a.AdrGrpzeichen1, a.AdrGrpZeichen2, a.Info, a.Datenquelle};
-}
-
 // The row a store writes, bound to a plain INSERT.
 void bindSample(FirebirdStatement& insert, int number, const TAdresse& a)
 {
-    const QStringList texts = capturedTexts(a);
+    for (int c = 0; c < col::Count; ++c) {
+        if (const auto field = columnInfo(c).field)
+            insert.bindText(c, (a.*field).toUtf8());
+        else
+            insert.bindNull(c);
+    }
     insert.bindInt(col::DATENSATZNR, number);
-    for (int c = col::FIRMENBEZ1; c <= col::DATENQUELLE; ++c)
-        insert.bindText(c, texts[c - col::FIRMENBEZ1].toUtf8());
     insert.bindTimestamp(col::UEBERNAHMEDAT, QDateTime::currentDateTime());
-    for (int c = col::ANREDE; c <= col::HAUSNUMMER; ++c)
-        insert.bindNull(c);
 }
 
 // A data folder with a connected database holding `rows` sample rows.
@@ -87,9 +81,8 @@ struct Fixture {
     explicit Fixture(int rows)
     {
         database.connectLocal(folder.path() + u'/');
-        handle = database.firebirdHandle();
-        insert = std::make_unique<FirebirdStatement>(&handle);
-        FirebirdTransaction transaction(&handle, FirebirdTransaction::Access::Write);
+        insert = std::make_unique<FirebirdStatement>(database.attachment());
+        FirebirdTransaction transaction(database.attachment(), FirebirdTransaction::Access::Write);
         insert->prepare(transaction, insertSql());
         const TAdresse sample = sampleAddress(0);
         for (int n = 1; n <= rows; ++n) {
@@ -97,12 +90,12 @@ struct Fixture {
             insert->execute(transaction);
         }
         transaction.commit();
-        settings.writeInt(u"DatensatzNr", rows);
+        settings.writeInt(settingkeys::DatensatzNr, rows);
     }
     // One bare INSERT + COMMIT of a sample row.
     void bareInsert(int number, const TAdresse& sample)
     {
-        FirebirdTransaction transaction(&handle, FirebirdTransaction::Access::Write);
+        FirebirdTransaction transaction(database.attachment(), FirebirdTransaction::Access::Write);
         bindSample(*insert, number, sample);
         insert->execute(transaction);
         transaction.commit();
@@ -110,7 +103,6 @@ struct Fixture {
 
     QTemporaryDir folder;
     AddressDatabase database;
-    unsigned int handle = 0;
     std::unique_ptr<FirebirdStatement> insert;
     SettingsFile settings{folder.path() + QStringLiteral("/Kolvara.ini")};
 };
@@ -200,9 +192,10 @@ void BM_Store(benchmark::State& state)
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         table.insert();
-        const QStringList texts = capturedTexts(sample);
-        for (int c = col::FIRMENBEZ1; c <= col::DATENQUELLE; ++c)
-            table.setValue(c, texts[c - col::FIRMENBEZ1]);
+        for (int c = 0; c < col::Count; ++c) {
+            if (const auto field = columnInfo(c).field)
+                table.setValue(c, sample.*field);
+        }
         table.setValue(col::UEBERNAHMEDAT, QDateTime::currentDateTime());
         table.post();
         table.applyUpdates(0);

@@ -100,6 +100,24 @@ TEST_F(SettingsLoadTest, NumbersAndBooleans)
     EXPECT_FALSE(s.record.TonAktiv);
 }
 
+// A value of the key table that its own type cannot read would turn into a
+// silent default.
+TEST(SettingKeys, AbsentAndNewInstallValuesReadAsTheirType)
+{
+    using namespace settingkeys;
+    for (const SettingKey& key : all) {
+        for (const QStringView value : {key.whenAbsent, key.newInstall}) {
+            if (value.isEmpty())
+                continue;
+            if (key.type == SettingType::Boolean)
+                EXPECT_TRUE(parseIniBool(value).has_value()) << key.toString().toStdString();
+            if (key.type == SettingType::Integer)
+                EXPECT_TRUE(parseIniInt(value).has_value()) << key.toString().toStdString();
+        }
+        EXPECT_TRUE(key.type == SettingType::Text || !key.whenAbsent.isEmpty()) << key.toString().toStdString();
+    }
+}
+
 TEST_F(SettingsLoadTest, ToggledSwitchHoldsTheLastState)
 {
     const SettingsFile file(dir.filePath("Kolvara.ini"));

@@ -13,6 +13,25 @@ QString textOfLength(int characters, const QString& unit = QStringLiteral("a"))
     return unit.repeated(characters);
 }
 
+// The row keeps texts for every column but the two the column list gives
+// other kinds; each field of the record fills one column of its own name.
+TEST(AddressColumns, ListAgreesWithTheRowAndTheRecord)
+{
+    QStringList fields;
+    for (int c = 0; c < col::Count; ++c) {
+        const ColumnInfo& info = columnInfo(c);
+        EXPECT_EQ(isTextColumn(c), info.kind == ColumnKind::Text || info.kind == ColumnKind::TextBlob) << info.name;
+        EXPECT_EQ(info.kind == ColumnKind::Text, info.width > 0) << info.name;
+        if (!info.field)
+            continue;
+        EXPECT_EQ(QString::fromLatin1(info.fieldName).toUpper(), info.name);
+        fields << QString::fromLatin1(info.fieldName);
+    }
+    EXPECT_EQ(fields.size(), 21);
+    fields.removeDuplicates();
+    EXPECT_EQ(fields.size(), 21);
+}
+
 TEST(AddressRow, NewRowIsNullEverywhereAndReadsAsEmptyText)
 {
     const AddressRow row;

@@ -32,7 +32,7 @@ protected:
     {
         QStringList values;
         if (fromDatabase) {
-            for (const QVariantList& row : test::databaseRows(store.database->connection()))
+            for (const QVariantList& row : test::databaseRows(*store.database))
                 values << row[c].toString();
         } else {
             for (int i = 0; i < table().rowCount(); ++i)
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(AddressTableTest, OpensInRecordNumberOrderWhateverOrderRowsWereStoredIn)
 {
-    test::execSql(store.database->connection(),
+    test::execSql(*store.database,
                   QStringLiteral("INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1) VALUES (2, 'später, kleiner')"));
     store.reopen();
     EXPECT_EQ(column(col::DATENSATZNR, false), QStringList({"1", "2", "2", "3"}));
@@ -116,7 +116,7 @@ TEST(AddressTableEmpty, EditingOnAnEmptyTableStoresANewNumberedRow)
     store.table->edit();
     EXPECT_EQ(store.table->state(), AddressTable::State::Insert);
     store.table->post();
-    const QList<QVariantList> rows = test::databaseRows(store.database->connection());
+    const QList<QVariantList> rows = test::databaseRows(*store.database);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0][col::DATENSATZNR].toInt(), 1);
     EXPECT_TRUE(rows[0][col::UEBERNAHMEDAT].isNull());
@@ -127,7 +127,7 @@ TEST(AddressTableOpen, TableWithoutAColumnIsReportedAndStaysClosed)
     DataFolder folder;
     OpenStore store(folder);
     store.table->close();
-    test::execSql(store.database->connection(), QStringLiteral("ALTER TABLE Addressen DROP HAUSNUMMER"));
+    test::execSql(*store.database, QStringLiteral("ALTER TABLE Addressen DROP HAUSNUMMER"));
     try {
         store.table->open(*store.database);
         FAIL() << "opened";
@@ -146,7 +146,7 @@ protected:
     {
         AddressTableTest::SetUp();
         table().close();
-        rejecting = std::make_unique<test::RejectSwitch>(store.database->connection());
+        rejecting = std::make_unique<test::RejectSwitch>(*store.database);
         table().open(*store.database);
     }
     std::unique_ptr<test::RejectSwitch> rejecting;
@@ -244,7 +244,7 @@ TEST_F(PendingChangesTest, ReloadDropsChangesThatCannotBeWrittenAndSaysWhich)
     rejecting->set(true);
     table().post();
     rejecting->set(false);
-    test::execSql(store.database->connection(), QStringLiteral("DELETE FROM Addressen WHERE DATENSATZNR = 1"));
+    test::execSql(*store.database, QStringLiteral("DELETE FROM Addressen WHERE DATENSATZNR = 1"));
 
     const ApplyResult result = table().reload();
     ASSERT_EQ(result.errors.size(), 1);

@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace kolvara {
 namespace {
@@ -22,9 +20,7 @@ const QString kFailed = QStringLiteral("Die Verbindung zur Datenbank konnte nich
 
 QString currentUser(const AddressDatabase& database)
 {
-    QSqlQuery query(database.connection());
-    EXPECT_TRUE(query.exec(QStringLiteral("SELECT CURRENT_USER FROM RDB$DATABASE")));
-    return query.next() ? query.value(0).toString().trimmed() : QString();
+    return test::queryText(database, QStringLiteral("SELECT CURRENT_USER FROM RDB$DATABASE")).trimmed();
 }
 
 TEST(ConnectionSetup, BuiltInParametersNameTheFileInTheDataFolder)
@@ -70,10 +66,10 @@ TEST(AddressDatabaseConnect, CreatesTheDatabaseWithTableAddressenInTheDataFolder
     EXPECT_EQ(database.databaseName(), folder.path() + "AdrData.FDB");
     EXPECT_TRUE(QFile::exists(folder.databasePath()));
 
-    const QSqlRecord record = database.connection().record(QStringLiteral("ADDRESSEN"));
-    ASSERT_EQ(record.count(), col::Count);
+    const QStringList names = test::databaseColumnNames(database);
+    ASSERT_EQ(names.size(), col::Count);
     for (int c = 0; c < col::Count; ++c)
-        EXPECT_EQ(record.fieldName(c), columnName(c));
+        EXPECT_EQ(names[c], columnName(c));
     EXPECT_EQ(currentUser(database), QStringLiteral("SYSDBA"));
 }
 
@@ -83,17 +79,17 @@ TEST(AddressDatabaseConnect, KeepsAnExistingDatabaseAndAddsAMissingTable)
     {
         AddressDatabase database;
         ASSERT_TRUE(database.connectLocal(folder.path()).connected);
-        execSql(database.connection(), QStringLiteral("INSERT INTO Addressen (DATENSATZNR) VALUES (7)"));
+        execSql(database, QStringLiteral("INSERT INTO Addressen (DATENSATZNR) VALUES (7)"));
     }
     {
         AddressDatabase database;
         ASSERT_TRUE(database.connectLocal(folder.path()).connected);
-        EXPECT_EQ(test::databaseRows(database.connection()).size(), 1);
-        execSql(database.connection(), QStringLiteral("DROP TABLE Addressen"));
+        EXPECT_EQ(test::databaseRows(database).size(), 1);
+        execSql(database, QStringLiteral("DROP TABLE Addressen"));
     }
     AddressDatabase database;
     ASSERT_TRUE(database.connectLocal(folder.path()).connected);
-    EXPECT_EQ(database.connection().record(QStringLiteral("ADDRESSEN")).count(), col::Count);
+    EXPECT_EQ(test::databaseColumnNames(database).size(), col::Count);
 }
 
 TEST(AddressDatabaseConnect, ConnectionFileNamesTheDatabaseAndTheUser)
@@ -101,7 +97,7 @@ TEST(AddressDatabaseConnect, ConnectionFileNamesTheDatabaseAndTheUser)
     const DataFolder folder;
     const DataFolder elsewhere;
     const QString path = elsewhere.file(QStringLiteral("Firma.fdb"));
-    createAddressDatabase(path, QStringLiteral("SYSDBA"), QStringLiteral("x"));
+    createAddressDatabase({path, QStringLiteral("SYSDBA"), QStringLiteral("x")});
     folder.writeConnectionFile(QStringLiteral("[Connection]\nDatabase=%1\nUser_Name=ALICE\nPassword=geheim\n").arg(path));
 
     AddressDatabase database;

@@ -156,7 +156,7 @@ protected:
                          << " missing); run scripts/install-deps.sh";
         const QString why = server.start();
         ASSERT_TRUE(why.isEmpty()) << why.toStdString();
-        createAddressDatabase(server.databaseName(QStringLiteral("adr.fdb")), QStringLiteral("SYSDBA"), kPassword);
+        createAddressDatabase({server.databaseName(QStringLiteral("adr.fdb")), QStringLiteral("SYSDBA"), kPassword});
     }
     void writeConnectionFile(const QString& password)
     {

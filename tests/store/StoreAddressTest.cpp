@@ -25,7 +25,7 @@ protected:
     QList<int> numbersInDatabase()
     {
         QList<int> numbers;
-        for (const QVariantList& row : test::databaseRows(store.database->connection()))
+        for (const QVariantList& row : test::databaseRows(*store.database))
             numbers << row[col::DATENSATZNR].toInt();
         return numbers;
     }
@@ -113,7 +113,7 @@ TEST_F(StoreAddressTest, WritesEveryColumnAsTheRecordAndTheSettingsFileHoldIt)
                                 QVariant(),
                                 QVariant(),
                                 QVariant()};
-    const QList<QVariantList> rows = test::databaseRows(store.database->connection());
+    const QList<QVariantList> rows = test::databaseRows(*store.database);
     ASSERT_EQ(rows.size(), 1);
     for (int c = 0; c < col::Count; ++c) {
         EXPECT_EQ(rows[0][c].isNull(), expected[c].isNull()) << columnName(c).toStdString();
@@ -228,7 +228,7 @@ protected:
     void SetUp() override
     {
         store.table->close();
-        rejecting = std::make_unique<test::RejectSwitch>(store.database->connection());
+        rejecting = std::make_unique<test::RejectSwitch>(*store.database);
         store.table->open(*store.database);
     }
     std::unique_ptr<test::RejectSwitch> rejecting;
@@ -262,7 +262,7 @@ TEST_F(StoreRejectedTest, OlderChangeThatKeepsFailingDoesNotStopTheStore)
     EXPECT_EQ(store.table->post().failed, 1);
     rejecting->set(false);
     // The row goes away behind the view's back: its change can never succeed.
-    test::execSql(store.database->connection(), QStringLiteral("DELETE FROM Addressen"));
+    test::execSql(*store.database, QStringLiteral("DELETE FROM Addressen"));
 
     EXPECT_EQ(storeCompany("B"), 2);
     EXPECT_EQ(numbersInDatabase(), QList<int>({2}));

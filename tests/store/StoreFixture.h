@@ -4,7 +4,6 @@
 #include "store/AddressTable.h"
 #include "settings/SettingsFile.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantList>
@@ -40,23 +39,28 @@ struct OpenStore {
     std::unique_ptr<AddressTable> table;
 };
 
-// Runs one statement on the connection (outside the table view) and fails
-// the test if it fails.
-void execSql(const QSqlDatabase& db, const QString& sql);
-// All rows as the database holds them, read through Qt's driver, in record
-// number order: every column of the table in table order.
-QList<QVariantList> databaseRows(const QSqlDatabase& db);
+// Runs one statement on the program's own connection (outside the table
+// view) and fails the test if it fails.
+void execSql(const AddressDatabase& db, const QString& sql);
+// The first column of the first row of a query on the program's connection.
+QString queryText(const AddressDatabase& db, const QString& sql);
+// All rows as the database holds them, read through Qt's SQL driver on a
+// connection of its own (a check independent of the program's client), in
+// record number order: every column of the table in table order.
+QList<QVariantList> databaseRows(const AddressDatabase& db);
+// The column names of table Addressen, read the same independent way.
+QStringList databaseColumnNames(const AddressDatabase& db);
 
 // A switch that makes the database reject every insert and update of
 // Addressen while it is on: a trigger raising an exception.
 class RejectSwitch {
 public:
     // Installs the trigger; call before the table view opens.
-    explicit RejectSwitch(const QSqlDatabase& db);
+    explicit RejectSwitch(const AddressDatabase& db);
     void set(bool on);
 
 private:
-    QSqlDatabase m_db;
+    const AddressDatabase& m_db;
 };
 
 }  // namespace kolvara::test

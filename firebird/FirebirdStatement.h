@@ -1,12 +1,5 @@
 #pragma once
 
-// A thin layer over the Firebird C client API, for what Qt's driver cannot
-// do: create a database, tell why an attach failed, and read and write the
-// physical row key (RDB$DB_KEY) and UTF-8 texts without loss. Only the store's
-// own sources include this header.
-
-#include "store/FirebirdError.h"
-
 #include <ibase.h>
 
 #include <QByteArray>
@@ -18,58 +11,14 @@
 
 namespace kolvara {
 
-// Throws FirebirdError when the status vector reports an error.
-void throwIfFailed(const ISC_STATUS* status);
-
-// An attachment of our own, for creating and checking a database.
-class FirebirdAttachment {
-public:
-    // Attaches with the character set UTF8; throws FirebirdError.
-    FirebirdAttachment(const QString& database, const QString& user, const QString& password);
-    // Creates the database file (page size 8 KB, character set UTF8) and
-    // attaches to it; throws FirebirdError.
-    static FirebirdAttachment create(const QString& database, const QString& user, const QString& password);
-    ~FirebirdAttachment();
-    FirebirdAttachment(FirebirdAttachment&& other) noexcept;
-    FirebirdAttachment& operator=(FirebirdAttachment&&) = delete;
-
-    isc_db_handle* handle() { return &m_handle; }
-
-private:
-    FirebirdAttachment() = default;
-    isc_db_handle m_handle = 0;
-};
-
-class FirebirdTransaction {
-public:
-    enum class Access { Read, Write };
-
-    // Read committed, no waiting for locks: a conflict fails at once
-    // instead of freezing the user interface.
-    FirebirdTransaction(isc_db_handle* database, Access access);
-    // Rolls back when neither committed nor rolled back.
-    ~FirebirdTransaction();
-    FirebirdTransaction(const FirebirdTransaction&) = delete;
-    FirebirdTransaction& operator=(const FirebirdTransaction&) = delete;
-
-    // A commit that fails is rolled back, so that no transaction stays
-    // pending in the engine (a failed DDL commit would otherwise linger).
-    void commit();
-    void rollback() noexcept;
-
-    isc_db_handle* database() const { return m_database; }
-    isc_tr_handle* handle() { return &m_handle; }
-
-private:
-    isc_db_handle* m_database;
-    isc_tr_handle m_handle = 0;
-};
+class FirebirdAttachment;
+class FirebirdTransaction;
 
 // One prepared DSQL statement with its parameters and result columns,
 // counted from 0.
 class FirebirdStatement {
 public:
-    explicit FirebirdStatement(isc_db_handle* database);
+    explicit FirebirdStatement(FirebirdAttachment& attachment);
     ~FirebirdStatement();
     FirebirdStatement(const FirebirdStatement&) = delete;
     FirebirdStatement& operator=(const FirebirdStatement&) = delete;

@@ -1,7 +1,8 @@
-#include "store/FirebirdApi.h"
+#include "firebird/FirebirdStatement.h"
 
-#include <QFile>
-#include <QStringList>
+#include "firebird/FirebirdAttachment.h"
+#include "firebird/FirebirdStatus.h"
+#include "firebird/FirebirdTransaction.h"
 
 #include <cstring>
 
@@ -9,62 +10,11 @@ namespace kolvara {
 
 namespace {
 
-constexpr unsigned short kDialect = 3;
 constexpr short kCharsetOctets = 1;
 constexpr short kCharsetUtf8 = 4;
 // Days between Firebird's day zero (17 Nov 1858) and the Julian day count.
 constexpr qint64 kJulianDayOfDateZero = 2400001;
 
-bool hasFailed(const ISC_STATUS* status)
-{
-    return status[0] == 1 && status[1] != 0;
-}
-
-std::vector<std::intptr_t> errorCodes(const ISC_STATUS* status)
-{
-    std::vector<std::intptr_t> codes;
-    for (const ISC_STATUS* p = status; *p != isc_arg_end;) {
-        const ISC_STATUS kind = p[0];
-        if (kind == isc_arg_gds)
-            codes.push_back(p[1]);
-        p += (kind == isc_arg_cstring) ? 3 : 2;
-    }
-    return codes;
-}
-
-FirebirdError errorFrom(const ISC_STATUS* status)
-{
-    QStringList parts;
-    char buffer[1024];
-    const ISC_STATUS* cursor = status;
-    while (fb_interpret(buffer, sizeof buffer, &cursor) > 0)
-        parts << QString::fromUtf8(buffer);
-    return FirebirdError(parts.join(QStringLiteral(" - ")), errorCodes(status));
-}
-
-QByteArray quotedSqlText(QByteArray text)
-{
-    return '\'' + text.replace('\'', "''") + '\'';
-}
-
-void appendDpbItem(QByteArray& dpb, char tag, const QByteArray& value)
-{
-    dpb.append(tag);
-    dpb.append(static_cast<char>(qMin<qsizetype>(value.size(), 255)));
-    dpb.append(value.left(255));
-}
-
-QByteArray attachParameters(const QString& user, const QString& password)
-{
-    QByteArray dpb;
-    dpb.append(static_cast<char>(isc_dpb_version1));
-    appendDpbItem(dpb, isc_dpb_user_name, user.toUtf8());
-    appendDpbItem(dpb, isc_dpb_password, password.toUtf8());
-    appendDpbItem(dpb, isc_dpb_lc_ctype, "UTF8");
-    return dpb;
-}
-
-// The room a result column of this type needs.
 qsizetype bufferSize(const XSQLVAR& var)
 {
     switch (var.sqltype & ~1) {
@@ -105,93 +55,7 @@ int statementType(isc_stmt_handle* handle)
 
 }  // namespace
 
-void throwIfFailed(const ISC_STATUS* status)
-{
-    if (hasFailed(status))
-        throw errorFrom(status);
-}
-
-// --- FirebirdAttachment ---
-
-FirebirdAttachment::FirebirdAttachment(const QString& database, const QString& user, const QString& password)
-{
-    ISC_STATUS_ARRAY status;
-    const QByteArray name = QFile::encodeName(database);
-    const QByteArray dpb = attachParameters(user, password);
-    isc_attach_database(status, 0, name.constData(), &m_handle, static_cast<short>(dpb.size()), dpb.constData());
-    throwIfFailed(status);
-}
-
-FirebirdAttachment FirebirdAttachment::create(const QString& database, const QString& user, const QString& password)
-{
-    const QByteArray sql = "CREATE DATABASE " + quotedSqlText(QFile::encodeName(database))
-        + " USER " + quotedSqlText(user.toUtf8()) + " PASSWORD " + quotedSqlText(password.toUtf8())
-        + " PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8";
-    FirebirdAttachment created;
-    isc_tr_handle transaction = 0;
-    ISC_STATUS_ARRAY status;
-    isc_dsql_execute_immediate(status, &created.m_handle, &transaction, 0, sql.constData(), kDialect, nullptr);
-    throwIfFailed(status);
-    return created;
-}
-
-FirebirdAttachment::FirebirdAttachment(FirebirdAttachment&& other) noexcept : m_handle(other.m_handle)
-{
-    other.m_handle = 0;
-}
-
-FirebirdAttachment::~FirebirdAttachment()
-{
-    if (m_handle) {
-        ISC_STATUS_ARRAY status;
-        isc_detach_database(status, &m_handle);
-    }
-}
-
-// --- FirebirdTransaction ---
-
-FirebirdTransaction::FirebirdTransaction(isc_db_handle* database, Access access) : m_database(database)
-{
-    static const char readParameters[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};
-    static const char writeParameters[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                           isc_tpb_rec_version, isc_tpb_nowait};
-    const bool read = access == Access::Read;
-    ISC_STATUS_ARRAY status;
-    isc_start_transaction(status, &m_handle, 1, m_database,
-                          static_cast<unsigned short>(read ? sizeof readParameters : sizeof writeParameters),
-                          read ? readParameters : writeParameters);
-    throwIfFailed(status);
-}
-
-FirebirdTransaction::~FirebirdTransaction()
-{
-    rollback();
-}
-
-void FirebirdTransaction::commit()
-{
-    ISC_STATUS_ARRAY status;
-    isc_commit_transaction(status, &m_handle);
-    if (hasFailed(status)) {
-        FirebirdError error = errorFrom(status);
-        rollback();
-        throw error;
-    }
-    m_handle = 0;
-}
-
-void FirebirdTransaction::rollback() noexcept
-{
-    if (!m_handle)
-        return;
-    ISC_STATUS_ARRAY status;
-    isc_rollback_transaction(status, &m_handle);
-    m_handle = 0;
-}
-
-// --- FirebirdStatement ---
-
-FirebirdStatement::FirebirdStatement(isc_db_handle* database) : m_database(database)
+FirebirdStatement::FirebirdStatement(FirebirdAttachment& attachment) : m_database(attachment.handle())
 {
     ISC_STATUS_ARRAY status;
     isc_dsql_allocate_statement(status, m_database, &m_handle);
@@ -221,11 +85,11 @@ void FirebirdStatement::prepare(FirebirdTransaction& transaction, const QString&
     ISC_STATUS_ARRAY status;
     allocate(m_out, 32);
     const QByteArray text = sql.toUtf8();
-    isc_dsql_prepare(status, transaction.handle(), &m_handle, 0, text.constData(), kDialect, m_out.sqlda());
+    isc_dsql_prepare(status, transaction.handle(), &m_handle, 0, text.constData(), kSqlDialect, m_out.sqlda());
     throwIfFailed(status);
     if (m_out.sqlda()->sqld > m_out.sqlda()->sqln) {
         allocate(m_out, m_out.sqlda()->sqld);
-        isc_dsql_describe(status, &m_handle, kDialect, m_out.sqlda());
+        isc_dsql_describe(status, &m_handle, kSqlDialect, m_out.sqlda());
         throwIfFailed(status);
     }
     m_type = statementType(&m_handle);
@@ -237,11 +101,11 @@ void FirebirdStatement::describeInput()
 {
     ISC_STATUS_ARRAY status;
     allocate(m_in, 32);
-    isc_dsql_describe_bind(status, &m_handle, kDialect, m_in.sqlda());
+    isc_dsql_describe_bind(status, &m_handle, kSqlDialect, m_in.sqlda());
     throwIfFailed(status);
     if (m_in.sqlda()->sqld > m_in.sqlda()->sqln) {
         allocate(m_in, m_in.sqlda()->sqld);
-        isc_dsql_describe_bind(status, &m_handle, kDialect, m_in.sqlda());
+        isc_dsql_describe_bind(status, &m_handle, kSqlDialect, m_in.sqlda());
         throwIfFailed(status);
     }
     for (int i = 0; i < m_in.sqlda()->sqld; ++i) {
@@ -387,16 +251,16 @@ void FirebirdStatement::execute(FirebirdTransaction& transaction)
     ISC_STATUS_ARRAY status;
     XSQLDA* in = m_in.sqlda()->sqld > 0 ? m_in.sqlda() : nullptr;
     if (m_type == isc_info_sql_stmt_exec_procedure)
-        isc_dsql_execute2(status, transaction.handle(), &m_handle, kDialect, in, m_out.sqlda());
+        isc_dsql_execute2(status, transaction.handle(), &m_handle, kSqlDialect, in, m_out.sqlda());
     else
-        isc_dsql_execute(status, transaction.handle(), &m_handle, kDialect, in);
+        isc_dsql_execute(status, transaction.handle(), &m_handle, kSqlDialect, in);
     throwIfFailed(status);
 }
 
 bool FirebirdStatement::fetch()
 {
     ISC_STATUS_ARRAY status;
-    const ISC_STATUS result = isc_dsql_fetch(status, &m_handle, kDialect, m_out.sqlda());
+    const ISC_STATUS result = isc_dsql_fetch(status, &m_handle, kSqlDialect, m_out.sqlda());
     if (result == 100)
         return false;
     throwIfFailed(status);

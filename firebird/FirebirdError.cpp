@@ -1,4 +1,4 @@
-#include "store/FirebirdError.h"
+#include "firebird/FirebirdError.h"
 
 #include <ibase.h>
 

@@ -1,0 +1,80 @@
+#include "firebird/FirebirdAttachment.h"
+
+#include "firebird/FirebirdStatus.h"
+
+#include <QFile>
+
+namespace kolvara {
+
+namespace {
+
+QByteArray quotedSqlText(QByteArray text)
+{
+    return '\'' + text.replace('\'', "''") + '\'';
+}
+
+void appendDpbItem(QByteArray& dpb, char tag, const QByteArray& value)
+{
+    dpb.append(tag);
+    dpb.append(static_cast<char>(qMin<qsizetype>(value.size(), 255)));
+    dpb.append(value.left(255));
+}
+
+QByteArray attachParameters(const AttachParameters& parameters)
+{
+    QByteArray dpb;
+    dpb.append(static_cast<char>(isc_dpb_version1));
+    appendDpbItem(dpb, isc_dpb_user_name, parameters.user.toUtf8());
+    appendDpbItem(dpb, isc_dpb_password, parameters.password.toUtf8());
+    if (!parameters.role.isEmpty())
+        appendDpbItem(dpb, isc_dpb_sql_role_name, parameters.role.toUtf8());
+    appendDpbItem(dpb, isc_dpb_lc_ctype, parameters.charset.toLatin1());
+    return dpb;
+}
+
+}  // namespace
+
+FirebirdAttachment::FirebirdAttachment(const AttachParameters& parameters)
+{
+    ISC_STATUS_ARRAY status;
+    const QByteArray name = QFile::encodeName(parameters.database);
+    const QByteArray dpb = attachParameters(parameters);
+    isc_attach_database(status, 0, name.constData(), &m_handle, static_cast<short>(dpb.size()), dpb.constData());
+    throwIfFailed(status);
+}
+
+FirebirdAttachment FirebirdAttachment::create(const AttachParameters& parameters, int pageSize)
+{
+    QByteArray sql = "CREATE DATABASE " + quotedSqlText(QFile::encodeName(parameters.database)) + " USER "
+        + quotedSqlText(parameters.user.toUtf8()) + " PASSWORD " + quotedSqlText(parameters.password.toUtf8());
+    if (!parameters.role.isEmpty())
+        sql += " ROLE " + quotedSqlText(parameters.role.toUtf8());
+    sql += " PAGE_SIZE " + QByteArray::number(pageSize) + " DEFAULT CHARACTER SET " + parameters.charset.toLatin1();
+    FirebirdAttachment created;
+    isc_tr_handle transaction = 0;
+    ISC_STATUS_ARRAY status;
+    isc_dsql_execute_immediate(status, &created.m_handle, &transaction, 0, sql.constData(), kSqlDialect, nullptr);
+    throwIfFailed(status);
+    return created;
+}
+
+FirebirdAttachment::FirebirdAttachment(FirebirdAttachment&& other) noexcept : m_handle(other.m_handle)
+{
+    other.m_handle = 0;
+}
+
+FirebirdAttachment::~FirebirdAttachment()
+{
+    detach();
+}
+
+void FirebirdAttachment::detach() noexcept
+{
+    if (!m_handle)
+        return;
+    ISC_STATUS_ARRAY status;
+    isc_detach_database(status, &m_handle);
+    m_handle = 0;
+}
+
+}  // namespace kolvara
