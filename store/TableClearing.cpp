@@ -2,7 +2,9 @@
 
 #include "store/AddressDatabase.h"
 #include "store/AddressTable.h"
-#include "store/FirebirdApi.h"
+#include "firebird/FirebirdError.h"
+#include "firebird/FirebirdStatement.h"
+#include "firebird/FirebirdTransaction.h"
 #include "store/MaintenancePrompts.h"
 #include "store/StoreError.h"
 
@@ -15,11 +17,10 @@ QString clearFailed(const QString& reason)
     return QStringLiteral("Die Datensätze konnten nicht gelöscht werden!\r\nFehlermeldung: ") + reason;
 }
 
-void deleteAllRows(unsigned int handle)
+void deleteAllRows(FirebirdAttachment& attachment)
 {
-    isc_db_handle database = handle;
-    FirebirdTransaction transaction(&database, FirebirdTransaction::Access::Write);
-    FirebirdStatement statement(&database);
+    FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
+    FirebirdStatement statement(attachment);
     statement.prepare(transaction, QStringLiteral("DELETE FROM Addressen"));
     statement.execute(transaction);
     transaction.commit();
@@ -44,7 +45,7 @@ QString deleteAllAddresses(AddressDatabase& database, AddressTable& table)
     if (!database.isOpen() || !table.isOpen())
         return clearFailed(QStringLiteral("Die Tabelle 'Addressen' ist nicht geöffnet."));
     try {
-        deleteAllRows(database.firebirdHandle());
+        deleteAllRows(database.attachment());
     } catch (const FirebirdError& error) {
         return clearFailed(error.message());
     }

@@ -1,5 +1,7 @@
 #include "app/cli/Cli.h"
 
+#include "app/cli/DuplicatesCommand.h"
+#include "app/cli/ExportCommand.h"
 #include "app/cli/ImportCommand.h"
 #include "app/cli/StartCommand.h"
 #include "app/cli/RecogniseCommand.h"
@@ -12,7 +14,10 @@ QString cliUsage()
                           "Ohne Befehl richtet das Programm seinen Datenordner ein und meldet, was er enthält.\n"
                           "Befehle:\n"
                           "  recognise [--settings INI_DATEI] [DATEI ...]   Adressen erkennen, ohne zu speichern\n"
-                          "  import DATEI ...                               gespeicherte Texte erfassen und speichern");
+                          "  import DATEI ...                               gespeicherte Texte erfassen und speichern\n"
+                          "  export [--format csv|xlsx|xml|vcf] [--columns SPALTE,...] DATEI\n"
+                          "                                                 Adressen in eine Datei exportieren\n"
+                          "  duplicates [--remove]                          Doubletten auflisten oder entfernen");
 }
 
 int runCli(const QStringList& args, const CommandIo& io)
@@ -25,6 +30,10 @@ int runCli(const QStringList& args, const CommandIo& io)
         return runRecogniseCommand(rest, io);
     if (command == u"import")
         return runImportCommand(rest, io);
+    if (command == u"export")
+        return runExportCommand(rest, io);
+    if (command == u"duplicates")
+        return runDuplicatesCommand(rest, io);
     if (command == u"--help" || command == u"-h" || command == u"help") {
         io.out.write(cliUsage().toUtf8() + '\n');
         return ExitOk;

@@ -28,6 +28,8 @@ public:
     void close();
 
     AddressTable& table() { return m_table; }
+    // The connection, for statements of their own (duplicate removal).
+    AddressDatabase& database() { return m_database; }
     const QString& dataFolder() const { return m_dataFolder; }
     SettingsFile settingsFile() const { return SettingsFile(m_dataFolder + SettingsFile::fileName()); }
 

@@ -25,7 +25,7 @@ protected:
         }
     }
     AddressTable& table() { return *store.table; }
-    qsizetype storedRows() { return test::databaseRows(store.database->connection()).size(); }
+    qsizetype storedRows() { return test::databaseRows(*store.database).size(); }
     int counter() { return folder.settings().readInt(settingkeys::DatensatzNr); }
 
     test::DataFolder folder;
@@ -65,7 +65,7 @@ TEST_F(TableClearingTest, ChangesNotYetWrittenAreDroppedNotWrittenAfterwards)
 {
     addRows(2);
     table().close();
-    test::RejectSwitch rejecting(store.database->connection());
+    test::RejectSwitch rejecting(*store.database);
     table().open(*store.database);
     rejecting.set(true);
     table().insert();
@@ -95,7 +95,7 @@ TEST_F(TableClearingTest, ChangesNotYetWrittenAreDroppedNotWrittenAfterwards)
 TEST_F(TableClearingTest, RefusedDeletionLeavesEveryRowAndSaysWhy)
 {
     addRows(4);
-    const QSqlDatabase db = store.database->connection();
+    const AddressDatabase& db = *store.database;
     test::execSql(db, QStringLiteral("CREATE EXCEPTION KEEP_ROW 'Zeile geschützt'"));
     test::execSql(db, QStringLiteral("CREATE TRIGGER KEEP_THIRD FOR ADDRESSEN BEFORE DELETE AS "
                                      "BEGIN IF (OLD.DATENSATZNR = 3) THEN EXCEPTION KEEP_ROW; END"));
