@@ -12,16 +12,6 @@ namespace {
 
 const QString kNotStored = QStringLiteral("Die Adresse konnte nicht gespeichert werden: ");
 
-void readStoreSettings(const SettingsFile& settings, TAdresse& adresse, TGrundeinstellungen& einstellungen)
-{
-    const SettingsValues values = settings.readAll();
-    adresse.AdrGrpzeichen1 = values.readText(settingkeys::AdrGrpZeichen1);
-    adresse.AdrGrpZeichen2 = values.readText(settingkeys::AdrGrpZeichen2);
-    adresse.Datenquelle = values.readText(settingkeys::Datenquelle);
-    einstellungen.InfoUebernahme = values.readBool(settingkeys::InfoUebernahme, false);
-    einstellungen.KeineDoubletten = values.readBool(settingkeys::KeineDoubletten, false);
-}
-
 // The column values, checked before a number is given out, so that a value
 // too long for its column costs no record number.
 AddressRow capturedValues(const TAdresse& adresse, const QDateTime& now)
@@ -67,12 +57,10 @@ int takeNextRecordNumber(const SettingsFile& settings)
     return next;
 }
 
-void storeAddress(AddressTable& table, TAdresse& adresse, TGrundeinstellungen& einstellungen,
-                  const SettingsFile& settings, const QDateTime& now)
+void storeAddress(AddressTable& table, const TAdresse& adresse, const QDateTime& now)
 {
     if (!table.isOpen())
         throw StoreError(kNotStored + QStringLiteral("Die Tabelle 'Addressen' ist nicht geöffnet."));
-    readStoreSettings(settings, adresse, einstellungen);
     const AddressRow values = capturedValues(adresse, now);
 
     table.insert();

@@ -1,6 +1,6 @@
 #include "app/cli/DuplicatesCommand.h"
 
-#include "app/cli/ApplicationStore.h"
+#include "app/cli/CommandStore.h"
 #include "firebird/FirebirdError.h"
 #include "store/DuplicateRemoval.h"
 #include "store/MaintenancePrompts.h"
@@ -74,7 +74,7 @@ int runDuplicatesCommand(const QStringList& args, const CommandIo& io)
         io.message(duplicatesUsage());
         return ExitUsage;
     }
-    const std::unique_ptr<LocalStore> store = openApplicationStore(io);
+    const std::unique_ptr<LocalStore> store = openStoreForCommand(io);
     if (!store)
         return ExitFailure;
     return remove ? removeAll(*store, io) : listGroups(*store, io);

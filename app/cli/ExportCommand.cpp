@@ -1,6 +1,6 @@
 #include "app/cli/ExportCommand.h"
 
-#include "app/cli/ApplicationStore.h"
+#include "app/cli/CommandStore.h"
 #include "export/FileExport.h"
 #include "export/RowSource.h"
 #include "store/AddressColumns.h"
@@ -107,7 +107,7 @@ int runExportCommand(const QStringList& args, const CommandIo& io)
         io.message(QStringLiteral("Hinweis: %1 enthält immer alle Spalten; --columns bleibt unbeachtet.")
                        .arg(QLatin1StringView(info.caption)));
 
-    const std::unique_ptr<LocalStore> store = openApplicationStore(io);
+    const std::unique_ptr<LocalStore> store = openStoreForCommand(io);
     if (!store)
         return ExitFailure;
     ExportRequest request;

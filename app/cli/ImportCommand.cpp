@@ -1,6 +1,6 @@
 #include "app/cli/ImportCommand.h"
 
-#include "app/cli/ApplicationStore.h"
+#include "app/cli/CommandStore.h"
 #include "app/cli/ReadFailure.h"
 #include "settings/SettingsLoad.h"
 #include "platform/TextDecoding.h"
@@ -82,7 +82,7 @@ int runImportCommand(const QStringList& args, const CommandIo& io)
         return ExitUsage;
     }
 
-    const std::unique_ptr<LocalStore> store = openApplicationStore(io);
+    const std::unique_ptr<LocalStore> store = openStoreForCommand(io);
     if (!store)
         return ExitFailure;
     const QString& dataFolder = store->dataFolder();

@@ -1,13 +1,13 @@
 #include "app/cli/StartCommand.h"
 
-#include "app/cli/ApplicationStore.h"
+#include "app/cli/CommandStore.h"
 #include "app/cli/Cli.h"
 
 namespace kolvara {
 
 int runStartCommand(const CommandIo& io)
 {
-    const std::unique_ptr<LocalStore> store = openApplicationStore(io);
+    const std::unique_ptr<LocalStore> store = openStoreForCommand(io);
     if (!store)
         return ExitFailure;
     const QString& dataFolder = store->dataFolder();

@@ -1,5 +1,6 @@
 #include "app/startup/LocalStore.h"
 
+#include "app/capture/StoreSettings.h"
 #include "store/AddressColumns.h"
 #include "store/StoreAddress.h"
 #include "store/StoreError.h"
@@ -43,8 +44,9 @@ void LocalStore::close()
 
 int DatabaseSink::storeAddress(TAdresse& adresse)
 {
+    takeStoreSettings(m_store.settingsFile(), adresse, m_settings);
     try {
-        kolvara::storeAddress(m_store.table(), adresse, m_settings, m_store.settingsFile());
+        kolvara::storeAddress(m_store.table(), adresse);
     } catch (const StoreError& e) {
         throw CaptureNotStored(e.message());
     }

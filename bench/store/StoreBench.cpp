@@ -180,8 +180,6 @@ void BM_Store(benchmark::State& state)
     table.setNumberingRule([&counter] { return ++counter; });
     table.open(f.database);
     const TAdresse sample = sampleAddress(1);
-    TAdresse adresse = sample;
-    TGrundeinstellungen einstellungen;
     AddressTable settingsTable;
     settingsTable.setNumberingRule([&f] { return takeNextRecordNumber(f.settings); });
     settingsTable.open(f.database);
@@ -206,7 +204,7 @@ void BM_Store(benchmark::State& state)
         bare.push_back(elapsedMs(start));
 
         start = std::chrono::steady_clock::now();
-        storeAddress(settingsTable, adresse, einstellungen, f.settings);
+        storeAddress(settingsTable, sample);
         full.push_back(elapsedMs(start));
     }
     const double storeMs = median(store);

@@ -80,6 +80,40 @@ TEST(LocalStore, FirstOpenCreatesTheDatabaseAndNumbersFromTheSettingsFile)
     EXPECT_EQ(again.table().row(1).value(col::FIRMENBEZ1).toString(), "Zweite GmbH");
 }
 
+// Read afresh at every store, so that a change in the settings window counts
+// at once; KeineDoubletten does not keep the same address from a second row.
+TEST(LocalStore, SinkTakesGroupMarksSourceAndSwitchesFromTheSettingsFile)
+{
+    TempDir dir;
+    ASSERT_TRUE(setUpDataFolder(folderOf(dir)));
+    LocalStore store(folderOf(dir));
+    ASSERT_TRUE(store.open());
+    const SettingsFile settings = store.settingsFile();
+    settings.writeTexts({{QStringLiteral("AdrGrpZeichen1"), QStringLiteral("Messe")},
+                         {QStringLiteral("AdrGrpZeichen2"), QStringLiteral("Süd")},
+                         {QStringLiteral("Datenquelle"), QStringLiteral("Katalog 2024")},
+                         {QStringLiteral("InfoUebernahme"), QStringLiteral("1")},
+                         {QStringLiteral("KeineDoubletten"), QStringLiteral("1")}});
+    TGrundeinstellungen einstellungen;
+    DatabaseSink sink(store, einstellungen);
+    TAdresse adresse;
+    adresse.Firmenbez1 = "Erste GmbH";
+    adresse.AdrGrpzeichen1 = adresse.AdrGrpZeichen2 = adresse.Datenquelle = "wird überschrieben";
+    EXPECT_EQ(sink.storeAddress(adresse), 1);
+    EXPECT_EQ(sink.storeAddress(adresse), 2);
+
+    EXPECT_EQ(adresse.AdrGrpzeichen1, QStringLiteral("Messe"));
+    EXPECT_EQ(adresse.AdrGrpZeichen2, QStringLiteral("Süd"));
+    EXPECT_EQ(adresse.Datenquelle, QStringLiteral("Katalog 2024"));
+    EXPECT_TRUE(einstellungen.InfoUebernahme);
+    EXPECT_TRUE(einstellungen.KeineDoubletten);
+    ASSERT_EQ(store.table().rowCount(), 2);
+    const AddressRow& row = store.table().row(1);
+    EXPECT_EQ(row.text(col::ADRGRPZEICHEN1), QStringLiteral("Messe"));
+    EXPECT_EQ(row.text(col::ADRGRPZEICHEN2), QStringLiteral("Süd"));
+    EXPECT_EQ(row.text(col::DATENQUELLE), QStringLiteral("Katalog 2024"));
+}
+
 TEST(LocalStore, ClosedTableMeansCaptureNotStored)
 {
     TempDir dir;

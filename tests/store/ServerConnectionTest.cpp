@@ -174,12 +174,11 @@ TEST_F(ServerConnectionTest, StoresEditsAndDeletesThroughTheServer)
     test::OpenStore store(folder);
     EXPECT_EQ(store.database->databaseName(), server.databaseName(QStringLiteral("adr.fdb")));
 
-    TGrundeinstellungen einstellungen;
     for (const char* firma : {"Müller GmbH", "Schulz AG"}) {
         TAdresse adresse;
         adresse.Firmenbez1 = QString::fromUtf8(firma);
         adresse.Info = QStringLiteral("Info über ") + adresse.Firmenbez1;
-        storeAddress(*store.table, adresse, einstellungen, folder.settings());
+        storeAddress(*store.table, adresse);
     }
     store.table->setCurrentIndex(0);
     store.table->edit();

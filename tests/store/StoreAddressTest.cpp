@@ -19,7 +19,7 @@ protected:
     {
         TAdresse adresse;
         adresse.Firmenbez1 = firma;
-        storeAddress(*store.table, adresse, einstellungen, folder.settings());
+        storeAddress(*store.table, adresse);
         return *store.table->row(store.table->currentIndex()).number();
     }
     QList<int> numbersInDatabase()
@@ -40,18 +40,10 @@ protected:
 
     DataFolder folder;
     OpenStore store{folder};
-    TGrundeinstellungen einstellungen;
 };
 
-TEST_F(StoreAddressTest, WritesEveryColumnAsTheRecordAndTheSettingsFileHoldIt)
+TEST_F(StoreAddressTest, WritesEveryColumnAsTheRecordHoldsIt)
 {
-    const SettingsFile settings = folder.settings();
-    settings.writeText(settingkeys::AdrGrpZeichen1, u"Messe");
-    settings.writeText(settingkeys::AdrGrpZeichen2, u"Süd");
-    settings.writeText(settingkeys::Datenquelle, u"Katalog 2024");
-    settings.writeBool(settingkeys::InfoUebernahme, true);
-    settings.writeBool(settingkeys::KeineDoubletten, true);
-
     TAdresse adresse;
     adresse.Firmenbez1 = QStringLiteral("Müller & Söhne GmbH");
     adresse.FirmenBez2 = QStringLiteral(" Niederlassung Süd ");
@@ -70,20 +62,14 @@ TEST_F(StoreAddressTest, WritesEveryColumnAsTheRecordAndTheSettingsFileHoldIt)
     adresse.Fax = QStringLiteral("+49 89 1234568");
     adresse.Email = QStringLiteral("info@müller.de");
     adresse.Internet = QStringLiteral("www.müller.de");
-    adresse.AdrGrpzeichen1 = QStringLiteral("wird überschrieben");
-    adresse.AdrGrpZeichen2 = QStringLiteral("wird überschrieben");
+    adresse.AdrGrpzeichen1 = QStringLiteral("Messe");
+    adresse.AdrGrpZeichen2 = QStringLiteral("Süd");
     // Longer than one BLOB segment, with characters outside the BMP.
     adresse.Info = QStringLiteral("Gegründet 1950 😀 ").repeated(3000);
-    adresse.Datenquelle = QStringLiteral("wird überschrieben");
+    adresse.Datenquelle = QStringLiteral("Katalog 2024");
     const QDateTime now(QDate(2024, 5, 17), QTime(14, 33, 7, 123));
 
-    storeAddress(*store.table, adresse, einstellungen, settings, now);
-
-    EXPECT_EQ(adresse.AdrGrpzeichen1, QStringLiteral("Messe"));
-    EXPECT_EQ(adresse.AdrGrpZeichen2, QStringLiteral("Süd"));
-    EXPECT_EQ(adresse.Datenquelle, QStringLiteral("Katalog 2024"));
-    EXPECT_TRUE(einstellungen.InfoUebernahme);
-    EXPECT_TRUE(einstellungen.KeineDoubletten);
+    storeAddress(*store.table, adresse, now);
 
     const QVariantList expected{1,
                                 adresse.Firmenbez1,
@@ -142,7 +128,7 @@ TEST_F(StoreAddressTest, InfoOfEveryLengthReadsBackUnchanged)
     for (const QString& info : infos) {
         TAdresse adresse;
         adresse.Info = info;
-        storeAddress(*store.table, adresse, einstellungen, folder.settings());
+        storeAddress(*store.table, adresse);
     }
     store.table->insert();  // INFO stays NULL
     store.table->post();
@@ -186,7 +172,6 @@ TEST_F(StoreAddressTest, AnInsertThatIsCancelledStillUsesUpItsNumber)
 
 TEST_F(StoreAddressTest, SameAddressTwiceGivesTwoRows)
 {
-    einstellungen.KeineDoubletten = true;
     storeCompany("A");
     storeCompany("A");
     EXPECT_EQ(numbersInDatabase(), QList<int>({1, 2}));
@@ -197,7 +182,7 @@ TEST_F(StoreAddressTest, ValueTooLongIsRefusedBeforeANumberIsGivenOut)
     TAdresse adresse;
     adresse.Ort = QString(201, u'x');
     try {
-        storeAddress(*store.table, adresse, einstellungen, folder.settings());
+        storeAddress(*store.table, adresse);
         FAIL() << "stored";
     } catch (const StoreError& error) {
         EXPECT_EQ(error.message(), QStringLiteral("Die Adresse konnte nicht gespeichert werden: Der Text für ORT ist "
@@ -214,7 +199,7 @@ TEST_F(StoreAddressTest, ClosedTableIsReportedAndNothingChanges)
     AddressTable closed;
     TAdresse adresse;
     try {
-        storeAddress(closed, adresse, einstellungen, folder.settings());
+        storeAddress(closed, adresse);
         FAIL() << "stored";
     } catch (const StoreError& error) {
         EXPECT_EQ(error.message(), QStringLiteral("Die Adresse konnte nicht gespeichert werden: Die Tabelle "

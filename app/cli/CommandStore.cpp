@@ -1,0 +1,15 @@
+#include "app/cli/CommandStore.h"
+
+#include "app/startup/ApplicationStore.h"
+
+namespace kolvara {
+
+std::unique_ptr<LocalStore> openStoreForCommand(const CommandIo& io)
+{
+    ApplicationStart start = openApplicationStore();
+    for (const QString& message : start.messages)
+        io.message(message);
+    return std::move(start.store);
+}
+
+}  // namespace kolvara

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/cli/CommandIo.h"
+#include "app/startup/LocalStore.h"
+
+#include <memory>
+
+namespace kolvara {
+
+// The application's store for a command: the start's messages go to
+// standard error; empty when the start failed.
+std::unique_ptr<LocalStore> openStoreForCommand(const CommandIo& io);
+
+}  // namespace kolvara
