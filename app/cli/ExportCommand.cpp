@@ -24,12 +24,22 @@ struct ExportArguments {
     QString file;
 };
 
+// The column of that name in any letter case ("DatensatzNr"); -1 if none.
+int columnNamed(const QString& name)
+{
+    for (int c = 0; c < col::Count; ++c) {
+        if (name.compare(columnName(c), Qt::CaseInsensitive) == 0)
+            return c;
+    }
+    return -1;
+}
+
 // The columns in table order, each once; an unknown name gives nullopt.
 std::optional<QList<int>> parseColumns(const QString& list, const CommandIo& io)
 {
     QList<int> columns;
     for (const QString& name : list.split(u',', Qt::SkipEmptyParts)) {
-        const int column = findColumn(name.trimmed());
+        const int column = columnNamed(name.trimmed());
         if (column < 0) {
             io.message(QStringLiteral("Unbekannte Spalte \"%1\".").arg(name.trimmed()));
             return std::nullopt;

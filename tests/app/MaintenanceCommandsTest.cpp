@@ -16,7 +16,7 @@ namespace {
 
 [[maybe_unused]] const auto* const environment = test::registerDatabaseTestEnvironment();
 
-struct Run {
+struct CommandRun {
     int status = -1;
     QString out;
     QString err;
@@ -27,6 +27,7 @@ protected:
     void SetUp() override
     {
         qputenv("KOLVARA_DATA_DIR", QFile::encodeName(folder()));
+        ASSERT_EQ(run({}).status, 0);  // sets the data folder up
         LocalStore store(folder() + u'/');
         ASSERT_TRUE(store.open()) << store.messages().join(u'\n').toStdString();
         for (const char* firma : {"A", "A", "A", "B"}) {
@@ -39,14 +40,14 @@ protected:
 
     QString folder() const { return dir.filePath(QStringLiteral("daten")); }
 
-    Run run(const QStringList& args)
+    CommandRun run(const QStringList& args)
     {
         QByteArray in, out, err;
         QBuffer inBuf(&in), outBuf(&out), errBuf(&err);
         inBuf.open(QIODevice::ReadOnly);
         outBuf.open(QIODevice::WriteOnly);
         errBuf.open(QIODevice::WriteOnly);
-        Run result;
+        CommandRun result;
         result.status = runCli(args, CommandIo{inBuf, outBuf, errBuf});
         result.out = QString::fromUtf8(out);
         result.err = QString::fromUtf8(err);
@@ -58,11 +59,11 @@ protected:
 
 TEST_F(MaintenanceCommands, DuplicatesAreListedThenRemoved)
 {
-    const Run listed = run({"duplicates"});
+    const CommandRun listed = run({"duplicates"});
     EXPECT_EQ(listed.status, 0) << listed.err.toStdString();
     EXPECT_EQ(listed.out, QStringLiteral("3 Datensätze: 1, 2, 3\n1 Gruppen, 2 Datensätze zu viel\n"));
 
-    const Run removed = run({"duplicates", "--remove"});
+    const CommandRun removed = run({"duplicates", "--remove"});
     EXPECT_EQ(removed.status, 0) << removed.err.toStdString();
     EXPECT_EQ(removed.out, QStringLiteral("Doubletten wurden entfernt!\n2 Datensätze gelöscht.\n"));
 
@@ -73,13 +74,13 @@ TEST_F(MaintenanceCommands, DuplicatesAreListedThenRemoved)
 TEST_F(MaintenanceCommands, ExportWritesTheChosenColumnsAndAddsTheExtension)
 {
     const QString chosen = dir.filePath(QStringLiteral("adressen"));
-    const Run exported = run({"export", "--format", "csv", "--columns", "firmenbez1,DatensatzNr", chosen});
+    const CommandRun exported = run({"export", "--format", "csv", "--columns", "firmenbez1,DatensatzNr", chosen});
     EXPECT_EQ(exported.status, 0) << exported.err.toStdString();
     EXPECT_EQ(exported.out, QStringLiteral("4 Datensätze als CSV in %1.csv geschrieben.\n").arg(chosen));
     EXPECT_EQ(dir.read(QStringLiteral("adressen.csv")),
               QByteArray("DATENSATZNR;FIRMENBEZ1;\r\n1;A;\r\n2;A;\r\n3;A;\r\n4;B;\r\n"));
 
-    const Run vcards = run({"export", "--format", "vcf", dir.filePath(QStringLiteral("karten"))});
+    const CommandRun vcards = run({"export", "--format", "vcf", dir.filePath(QStringLiteral("karten"))});
     EXPECT_EQ(vcards.status, 0) << vcards.err.toStdString();
     EXPECT_EQ(dir.read(QStringLiteral("karten.vcf")).count("BEGIN:VCARD\r\n"), 4);
 }
@@ -100,7 +101,7 @@ TEST_F(MaintenanceCommands, ExportRefusesWhatItCannotDo)
         {{"export", dir.filePath(QStringLiteral("fehlt/a.csv"))}, 1, "konnte nicht geschrieben werden!"},
     };
     for (const Case& c : cases) {
-        const Run r = run(c.args);
+        const CommandRun r = run(c.args);
         EXPECT_EQ(r.status, c.status) << c.args.join(u' ').toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
     }
@@ -115,7 +116,7 @@ TEST_F(MaintenanceCommands, ADatabaseThatCannotBeOpenedEndsWithAGermanMessage)
     broken.write(QByteArray(40000, 'x'));
     broken.close();
     for (const QStringList& args : {QStringList{"export", dir.filePath("a.csv")}, QStringList{"duplicates"}}) {
-        const Run r = run(args);
+        const CommandRun r = run(args);
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(r.err.contains(QStringLiteral("Die Verbindung zur Datenbank konnte nicht hergestellt werden!")))
             << r.err.toStdString();
