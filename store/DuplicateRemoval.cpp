@@ -9,41 +9,125 @@
 #include "store/MaintenancePrompts.h"
 #include "store/StoreError.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
-#include <map>
 
 namespace kolvara {
 
 namespace {
 
-QString comparedList()
+// One record of a duplicate group.
+struct Member {
+    QByteArray rowKey;
+    std::optional<int> number;
+};
+// Newest first: highest record number, NULL numbers last.
+using Group = std::vector<Member>;
+
+QString selectStatement()
 {
     QStringList names;
     for (const int column : comparedColumns())
         names << columnName(column);
-    return names.join(u',');
+    return QStringLiteral("SELECT RDB$DB_KEY, DATENSATZNR, %1 FROM Addressen").arg(names.join(u','));
 }
 
-// Every record of a group with more than one record, with its row key, its
-// group and its rank in the group (1 for the newest). The database groups
-// as GROUP BY does: NULL with NULL, trailing blanks ignored.
-QString membersStatement(bool newestOnly)
+// The compared values as one key, the way the database groups them: NULL
+// equals NULL only, trailing blanks do not count.
+QByteArray groupingKey(const FirebirdStatement& select)
 {
-    const QString compared = comparedList();
-    return QStringLiteral("SELECT K, DATENSATZNR, G FROM ("
-                          "SELECT RDB$DB_KEY AS K, DATENSATZNR, "
-                          "COUNT(*) OVER (PARTITION BY %1) AS N, "
-                          "DENSE_RANK() OVER (ORDER BY %1) AS G, "
-                          "ROW_NUMBER() OVER (PARTITION BY %1 ORDER BY DATENSATZNR DESC NULLS LAST) AS R "
-                          "FROM Addressen) WHERE N > 1%2")
-        .arg(compared, newestOnly ? QStringLiteral(" AND R = 1") : QString());
+    QByteArray key;
+    for (int field = 2; field < 2 + static_cast<int>(comparedColumns().size()); ++field) {
+        if (select.isNull(field)) {
+            key.append('\0');
+            continue;
+        }
+        QByteArrayView value = select.bytesValue(field);
+        while (value.endsWith(' '))
+            value.chop(1);
+        const auto length = static_cast<quint32>(value.size());
+        key.append('\1');
+        key.append(reinterpret_cast<const char*>(&length), sizeof length);
+        key.append(value);
+    }
+    return key;
 }
 
-std::optional<int> numberAt(const FirebirdStatement& select, int column)
+bool newerThan(const Member& a, const Member& b)
 {
-    return select.isNull(column) ? std::nullopt : std::optional<int>(select.intValue(column));
+    if (!a.number || !b.number)
+        return a.number && !b.number;
+    return *a.number > *b.number;
+}
+
+// The duplicate groups, read with one plain select and grouped here: no
+// sort of the wide text columns in the database, and nothing grows with
+// the number of groups but memory.
+std::vector<Group> readGroups(FirebirdAttachment& attachment)
+{
+    FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Read);
+    FirebirdStatement select(attachment);
+    select.prepare(transaction, selectStatement());
+    select.execute(transaction);
+    QHash<QByteArray, qsizetype> groupOf;
+    std::vector<Group> all;
+    while (select.fetch()) {
+        const QByteArray key = groupingKey(select);
+        auto found = groupOf.constFind(key);
+        if (found == groupOf.cend()) {
+            found = groupOf.insert(key, static_cast<qsizetype>(all.size()));
+            all.emplace_back();
+        }
+        const qsizetype index = found.value();
+        all[static_cast<std::size_t>(index)].push_back(
+            Member{select.bytesValue(0).toByteArray(),
+                   select.isNull(1) ? std::nullopt : std::optional<int>(select.intValue(1))});
+    }
+    select.closeCursor();
+    transaction.commit();
+
+    std::vector<Group> groups;
+    for (Group& group : all) {
+        if (group.size() > 1) {
+            std::stable_sort(group.begin(), group.end(), newerThan);
+            groups.push_back(std::move(group));
+        }
+    }
+    return groups;
+}
+
+// The rows pass number pass (from 0) deletes: the newest record left in
+// every group that still has more than one.
+std::vector<const Member*> membersOfPass(const std::vector<Group>& groups, std::size_t pass)
+{
+    std::vector<const Member*> members;
+    for (const Group& group : groups) {
+        if (pass + 1 < group.size())
+            members.push_back(&group[pass]);
+    }
+    return members;
+}
+
+// One transaction; one statement per record by its key, so no statement
+// grows with the number of groups. The record number guards against a key
+// given to another row since it was read.
+void deleteMembers(FirebirdAttachment& attachment, const std::vector<const Member*>& members)
+{
+    FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
+    FirebirdStatement remove(attachment);
+    remove.prepare(transaction, QStringLiteral("DELETE FROM Addressen WHERE RDB$DB_KEY = ? "
+                                               "AND DATENSATZNR IS NOT DISTINCT FROM ?"));
+    for (const Member* member : members) {
+        remove.bindOctets(0, member->rowKey);
+        if (member->number)
+            remove.bindInt(1, *member->number);
+        else
+            remove.bindNull(1);
+        remove.execute(transaction);
+    }
+    transaction.commit();
 }
 
 QString removalFailed(const QString& reason)
@@ -64,58 +148,21 @@ void writePending(AddressTable& table, MaintenancePrompts& prompts)
         prompts.reportError(result.errors.join(QStringLiteral("\r\n")));
 }
 
-// The row keys of the newest record of every group.
-std::vector<QByteArray> newestOfEachGroup(FirebirdAttachment& attachment, FirebirdTransaction& transaction)
+// The groups; a grouping that fails is tried once more after a beep and
+// a message. nullopt after reporting the second failure.
+std::optional<std::vector<Group>> groupsWithRetry(FirebirdAttachment& attachment, MaintenancePrompts& prompts)
 {
-    FirebirdStatement select(attachment);
-    select.prepare(transaction, membersStatement(true));
-    select.execute(transaction);
-    std::vector<QByteArray> keys;
-    while (select.fetch())
-        keys.push_back(select.bytesValue(0).toByteArray());
-    select.closeCursor();
-    return keys;
-}
-
-// One statement per record by its key: no list grows with the number of
-// groups.
-void deleteRows(FirebirdAttachment& attachment, FirebirdTransaction& transaction,
-                const std::vector<QByteArray>& keys)
-{
-    FirebirdStatement remove(attachment);
-    remove.prepare(transaction, QStringLiteral("DELETE FROM Addressen WHERE RDB$DB_KEY = ?"));
-    for (const QByteArray& key : keys) {
-        remove.bindOctets(0, key);
-        remove.execute(transaction);
+    try {
+        return readGroups(attachment);
+    } catch (const FirebirdError&) {
+        prompts.beep();
+        prompts.reportError(QStringLiteral("Die Tabelle 'Addressen' konnte nicht geöffnet werden!"));
     }
-}
-
-// One pass; a grouping that fails is tried once more. Returns the records
-// deleted, or nullopt after reporting the failure.
-std::optional<int> passWithRetry(FirebirdAttachment& attachment, MaintenancePrompts& prompts)
-{
-    for (int attempt = 1;; ++attempt) {
-        FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
-        std::vector<QByteArray> keys;
-        try {
-            keys = newestOfEachGroup(attachment, transaction);
-        } catch (const FirebirdError& error) {
-            if (attempt == 2) {
-                prompts.reportError(openFailed(error.message()));
-                return std::nullopt;
-            }
-            prompts.beep();
-            prompts.reportError(QStringLiteral("Die Tabelle 'Addressen' konnte nicht geöffnet werden!"));
-            continue;
-        }
-        try {
-            deleteRows(attachment, transaction, keys);
-            transaction.commit();
-        } catch (const FirebirdError& error) {
-            prompts.reportError(removalFailed(error.message()));
-            return std::nullopt;
-        }
-        return static_cast<int>(keys.size());
+    try {
+        return readGroups(attachment);
+    } catch (const FirebirdError& error) {
+        prompts.reportError(openFailed(error.message()));
+        return std::nullopt;
     }
 }
 
@@ -132,21 +179,13 @@ const QList<int>& comparedColumns()
 
 std::vector<DuplicateGroup> findDuplicateGroups(FirebirdAttachment& attachment)
 {
-    FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Read);
-    FirebirdStatement select(attachment);
-    select.prepare(transaction, membersStatement(false));
-    select.execute(transaction);
-    std::map<qint64, DuplicateGroup> byRank;
-    while (select.fetch())
-        byRank[select.intValue(2)].numbers << numberAt(select, 1);
-    select.closeCursor();
-    transaction.commit();
-
     std::vector<DuplicateGroup> groups;
-    groups.reserve(byRank.size());
-    for (auto& [rank, group] : byRank) {
-        std::sort(group.numbers.begin(), group.numbers.end());
-        groups.push_back(std::move(group));
+    for (const Group& group : readGroups(attachment)) {
+        DuplicateGroup listed;
+        for (auto it = group.rbegin(); it != group.rend(); ++it)
+            listed.numbers << it->number;
+        std::sort(listed.numbers.begin(), listed.numbers.end());
+        groups.push_back(std::move(listed));
     }
     std::sort(groups.begin(), groups.end(), [](const DuplicateGroup& a, const DuplicateGroup& b) {
         return a.numbers.first() < b.numbers.first();
@@ -156,11 +195,10 @@ std::vector<DuplicateGroup> findDuplicateGroups(FirebirdAttachment& attachment)
 
 int runDuplicatePass(FirebirdAttachment& attachment)
 {
-    FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
-    const std::vector<QByteArray> keys = newestOfEachGroup(attachment, transaction);
-    deleteRows(attachment, transaction, keys);
-    transaction.commit();
-    return static_cast<int>(keys.size());
+    const std::vector<Group> groups = readGroups(attachment);
+    const std::vector<const Member*> members = membersOfPass(groups, 0);
+    deleteMembers(attachment, members);
+    return static_cast<int>(members.size());
 }
 
 DuplicateRemovalResult removeDuplicates(AddressDatabase& database, AddressTable& table, MaintenancePrompts& prompts)
@@ -172,19 +210,26 @@ DuplicateRemovalResult removeDuplicates(AddressDatabase& database, AddressTable&
         return result;
     }
     writePending(table, prompts);
-    while (result.passes < kMaxDuplicatePasses) {
+    const std::optional<std::vector<Group>> groups = groupsWithRetry(database.attachment(), prompts);
+    result.failed = !groups;
+    // The groups are read once; pass k takes the k-th newest of every
+    // group, which is what reading them afresh before each pass would give.
+    while (groups && result.passes < kMaxDuplicatePasses) {
         prompts.progress(result.passes, kMaxDuplicatePasses);
-        const std::optional<int> deleted = passWithRetry(database.attachment(), prompts);
-        if (!deleted) {
-            result.failed = true;
-            break;
-        }
+        const std::vector<const Member*> members = membersOfPass(*groups, static_cast<std::size_t>(result.passes));
         ++result.passes;
-        result.deleted += *deleted;
-        if (*deleted == 0) {
+        if (members.empty()) {
             result.complete = true;
             break;
         }
+        try {
+            deleteMembers(database.attachment(), members);
+        } catch (const FirebirdError& error) {
+            prompts.reportError(removalFailed(error.message()));
+            result.failed = true;
+            break;
+        }
+        result.deleted += static_cast<int>(members.size());
     }
     prompts.progress(kMaxDuplicatePasses, kMaxDuplicatePasses);
     if (result.deleted > 0) {

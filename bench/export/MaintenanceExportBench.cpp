@@ -139,6 +139,17 @@ void BM_DuplicateRemoval(benchmark::State& state)
 }
 BENCHMARK(BM_DuplicateRemoval)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The listing of kolvara duplicates: one read of the table, grouped.
+void BM_FindDuplicateGroups(benchmark::State& state)
+{
+    Fixture f(kGroups);
+    std::size_t groups = 0;
+    for (auto _ : state)
+        groups = findDuplicateGroups(f.database.attachment()).size();
+    state.counters["groups"] = static_cast<double>(groups);
+}
+BENCHMARK(BM_FindDuplicateGroups)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_ClearTable(benchmark::State& state)
 {
     Fixture f(0);

@@ -104,14 +104,21 @@ TEST_F(DuplicateRemovalTest, OnlyTheComparedColumnsDecide)
     add(4, QStringLiteral("B"), {{col::ANSPRECHPARTNER1, QStringLiteral("Eva Muster")}});
     add(5, QStringLiteral("C"), {{col::ADRGRPZEICHEN2, QStringLiteral("x")}});
     add(6, QStringLiteral("C"));
+    // Compared as the database compares: trailing blanks do not count, an
+    // empty text is not NULL.
+    add(7, QStringLiteral("D"), {{col::STRASSE, QStringLiteral("Weg 1")}});
+    add(8, QStringLiteral("D"), {{col::STRASSE, QStringLiteral("Weg 1  ")}});
+    add(9, QStringLiteral("E"), {{col::TELEFON, QString()}});
+    add(10, QStringLiteral("E"));
 
     const std::vector<DuplicateGroup> groups = findDuplicateGroups(store.database->attachment());
-    ASSERT_EQ(groups.size(), 1u);
+    ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0].numbers, (QList<std::optional<int>>{1, 2}));
+    EXPECT_EQ(groups[1].numbers, (QList<std::optional<int>>{7, 8}));
 
     RecordingPrompts prompts(true);
-    EXPECT_EQ(run(prompts).deleted, 1);
-    EXPECT_EQ(stored(), (QStringList{"1 A", "3 B", "4 B", "5 C", "6 C"}));
+    EXPECT_EQ(run(prompts).deleted, 2);
+    EXPECT_EQ(stored(), (QStringList{"1 A", "3 B", "4 B", "5 C", "6 C", "7 D", "9 E", "10 E"}));
 }
 
 TEST_F(DuplicateRemovalTest, RepeatedRecordNumbersCostNoRecordBeyondOnePerGroupAndPass)
