@@ -12,6 +12,8 @@
 #include "store/MaintenancePrompts.h"
 #include "store/TableClearing.h"
 
+#include "bench/PeakMemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -19,12 +21,13 @@
 #include <QTemporaryDir>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
-#include <string>
 
 namespace kolvara {
 namespace {
+
+using bench::kilobytesOf;
+using bench::resetPeakMemory;
 
 constexpr int kRows = 100000;
 constexpr int kGroups = 10000;
@@ -76,23 +79,6 @@ public:
     void inform(const QString&) override {}
     void reportError(const QString& message) override { qWarning("%s", qPrintable(message)); }
 };
-
-long kilobytesOf(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0)
-            return std::stol(line.substr(key.size()));
-    }
-    return 0;
-}
-
-void resetPeakMemory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 Fixture& exportFixture()
 {

@@ -10,6 +10,8 @@
 #include "firebird/FirebirdTransaction.h"
 #include "store/StoreAddress.h"
 
+#include "bench/PeakMemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -28,6 +30,9 @@
 
 namespace kolvara {
 namespace {
+
+using bench::kilobytesOf;
+using bench::resetPeakMemory;
 
 TAdresse sampleAddress(int n)
 {
@@ -125,23 +130,6 @@ double median(std::vector<double> values)
 double elapsedMs(const std::chrono::steady_clock::time_point& start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-long kilobytesOf(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0)
-            return std::stol(line.substr(key.size()));
-    }
-    return 0;
-}
-
-void resetPeakMemory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // Registered first, so that the peak memory is not that of the stores.
