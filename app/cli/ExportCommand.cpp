@@ -1,8 +1,9 @@
 #include "app/cli/ExportCommand.h"
 
 #include "app/cli/CommandStore.h"
+#include "export/DatabaseRowSource.h"
 #include "export/FileExport.h"
-#include "export/RowSource.h"
+#include "firebird/FirebirdError.h"
 #include "store/AddressColumns.h"
 
 #include <QDir>
@@ -124,7 +125,14 @@ int runExportCommand(const QStringList& args, const CommandIo& io)
     request.format = parsed->format;
     request.path = parsed->file;
     request.columns = parsed->columns;
-    const ExportResult result = exportToFile(request, TableRowSource(store->table()), stderrProgress(io));
+    // Straight from the database: the rows go to the file one by one.
+    ExportResult result;
+    try {
+        result = exportToFile(request, DatabaseRowSource(store->database().attachment()), stderrProgress(io));
+    } catch (const FirebirdError& error) {
+        result.message = QStringLiteral("Die Tabelle 'Addressen' konnte nicht gelesen werden!\r\nFehlermeldung: ")
+                         + error.message();
+    }
     if (result.outcome != ExportResult::Outcome::Written) {
         io.message(result.message);
         return ExitFailure;
