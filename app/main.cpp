@@ -4,6 +4,8 @@
 #include <QFile>
 
 #include <cstdio>
+#include <exception>
+#include <new>
 
 int main(int argc, char* argv[])
 {
@@ -15,5 +17,17 @@ int main(int argc, char* argv[])
     out.open(stdout, QIODevice::WriteOnly);
     err.open(stderr, QIODevice::WriteOnly);
     const kolvara::CommandIo io{in, out, err};
-    return kolvara::runCli(QCoreApplication::arguments().mid(1), io);
+    // Whatever nobody caught ends with a German line and status 1, not with
+    // an abort.
+    try {
+        return kolvara::runCli(QCoreApplication::arguments().mid(1), io);
+    } catch (const std::bad_alloc&) {
+        io.message(QStringLiteral("Kolvara wurde beendet: Der Arbeitsspeicher reicht nicht aus."));
+    } catch (const std::exception& e) {
+        io.message(QStringLiteral("Kolvara wurde wegen eines unerwarteten Fehlers beendet: %1")
+                       .arg(QString::fromUtf8(e.what())));
+    } catch (...) {
+        io.message(QStringLiteral("Kolvara wurde wegen eines unerwarteten Fehlers beendet."));
+    }
+    return kolvara::ExitFailure;
 }

@@ -1,5 +1,7 @@
 #include "platform/AppDataFolder.h"
 
+#include "platform/DataFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,13 +13,6 @@
 namespace kolvara {
 
 namespace {
-
-QString withSeparator(QString path)
-{
-    if (!path.endsWith(u'/'))
-        path += u'/';
-    return path;
-}
 
 QString userDataHome()
 {
@@ -46,18 +41,18 @@ QString replaced(const QString& programFolder, const QString& programFiles, cons
 
 SpecialFolders systemSpecialFolders()
 {
-    return {withSeparator(QStringLiteral(KOLVARA_INSTALL_BINDIR)), QStringLiteral("/var/lib/kolvara/"),
-            withSeparator(userDataHome() + QStringLiteral("/kolvara"))};
+    return {DataFolder(QStringLiteral(KOLVARA_INSTALL_BINDIR)).path(), QStringLiteral("/var/lib/kolvara/"),
+            DataFolder(userDataHome() + QStringLiteral("/kolvara")).path()};
 }
 
 QString programFolder()
 {
-    return withSeparator(QCoreApplication::applicationDirPath());
+    return DataFolder(QCoreApplication::applicationDirPath()).path();
 }
 
 QString applyDataFolderRule(const QString& programFolder, const SpecialFolders& folders)
 {
-    const QString folder = withSeparator(programFolder);
+    const QString folder = DataFolder(programFolder).path();
     for (const QString& candidate : {replaced(folder, folders.programFiles, folders.allUsersData),
                                      replaced(folder, folders.programFiles, folders.userData), folder}) {
         if (folderExists(candidate))
@@ -70,7 +65,7 @@ QString appDataFolder()
 {
     const QString overridden = qEnvironmentVariable("KOLVARA_DATA_DIR");
     if (!overridden.isEmpty())
-        return withSeparator(QDir(overridden).absolutePath());
+        return DataFolder(QDir(overridden).absolutePath()).path();
     return applyDataFolderRule(programFolder(), systemSpecialFolders());
 }
 

@@ -183,7 +183,19 @@ TextEncoding encodingForRewrite(TextEncoding detected)
     return TextEncoding::Utf8;
 }
 
-std::optional<DecodedText> readTextFile(const QString& path, QString* error)
+QByteArray readAtMost(QIODevice& device, qint64 maxBytes)
+{
+    QByteArray bytes;
+    while (bytes.size() <= maxBytes) {
+        const QByteArray chunk = device.read(maxBytes + 1 - bytes.size());
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
+    return bytes;
+}
+
+std::optional<DecodedText> readTextFile(const QString& path, QString* error, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -191,13 +203,18 @@ std::optional<DecodedText> readTextFile(const QString& path, QString* error)
             *error = file.errorString();
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = maxBytes < 0 ? file.readAll() : readAtMost(file, maxBytes);
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = file.errorString();
         return std::nullopt;
     }
-    return decodeText(bytes);
+    const bool complete = maxBytes < 0 || bytes.size() <= maxBytes;
+    if (!complete)
+        bytes.truncate(maxBytes);
+    DecodedText decoded = decodeText(bytes);
+    decoded.complete = complete;
+    return decoded;
 }
 
 bool writeFileAtomically(const QString& path, QByteArrayView bytes, QString* error)

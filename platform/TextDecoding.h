@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 #include <QStringView>
 
@@ -21,6 +22,8 @@ enum class TextEncoding {
 struct DecodedText {
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;
+    // False when reading stopped at a limit before the end of the file.
+    bool complete = true;
 };
 
 // Decodes the bytes of a user's text file. A byte-order mark (UTF-8, UTF-16 LE
@@ -49,9 +52,15 @@ QByteArray encodeText(QStringView text, TextEncoding encoding);
 // else, including Windows-1252, becomes UTF-8 without byte-order mark.
 TextEncoding encodingForRewrite(TextEncoding detected);
 
-// Reads and decodes a whole file. On failure returns nothing and, if error is
-// given, sets it to the reason.
-std::optional<DecodedText> readTextFile(const QString& path, QString* error = nullptr);
+// Reads and decodes a whole file, or with maxBytes (not negative) no more than
+// that many bytes: a longer file gives its beginning, marked incomplete, so
+// that a huge or endless file (a device) costs little. On failure returns
+// nothing and, if error is given, sets it to the reason.
+std::optional<DecodedText> readTextFile(const QString& path, QString* error = nullptr, qint64 maxBytes = -1);
+
+// Up to maxBytes bytes from the device, and one more when it holds more;
+// reads until the end of a sequential device (a pipe) too.
+QByteArray readAtMost(QIODevice& device, qint64 maxBytes);
 
 // Replaces the file with the bytes atomically: they are written to a
 // temporary file in the same folder, which is then renamed over the old file.

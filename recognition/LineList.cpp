@@ -36,31 +36,4 @@ QString LineList::get(int i) const
     return isLine(i) ? m_lines[i] : QString();
 }
 
-void LineList::put(int i, const QString& s)
-{
-    if (!isLine(i))
-        return;
-    if (!s.contains(u'\n')) {
-        m_lines[i] = s;
-        return;
-    }
-    const QStringList pieces = splitLines(s);
-    m_lines.removeAt(i);
-    for (qsizetype k = 0; k < pieces.size(); ++k)
-        m_lines.insert(i + k, pieces[k]);
-}
-
-void LineList::remove(int i)
-{
-    if (isLine(i))
-        m_lines.removeAt(i);
-}
-
-void LineList::insert(int i, const QString& s)
-{
-    if (i < 0 || i > count())
-        return;
-    m_lines.insert(i, s);
-}
-
 }  // namespace kolvara

@@ -21,11 +21,6 @@ public:
     // Line i, or an empty text for an index that is not a line.
     QString get(int i) const;
     bool isLine(int i) const { return i >= 0 && i < count(); }
-    // Replaces line i; a text holding line breaks becomes several lines.
-    void put(int i, const QString& s);
-    void remove(int i);
-    // Inserts s as line i; i == count() appends; other indices do nothing.
-    void insert(int i, const QString& s);
     void clear() { m_lines.clear(); }
 
     const QStringList& lines() const { return m_lines; }

@@ -7,7 +7,7 @@
 namespace kolvara {
 
 struct StandardRecognitionInput {
-    // Mark for the capture series, as the main window's field holds it.
+    // Mark for the capture series (group mark 1), as the user set it.
     QString adrGrpZeichen1;
     // Ask the user for an info text after a recognised capture.
     bool infoUebernahme = false;

@@ -55,7 +55,7 @@ struct TAdresse {
     std::int32_t ZAnzahlGesamt = 0;
 
     // Clears what a recognition run fills. The group mark 2 and the data
-    // source keep the values last taken from the main window.
+    // source keep the values last taken from the settings.
     void reset();
 
     bool operator==(const TAdresse&) const = default;

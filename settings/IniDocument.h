@@ -55,7 +55,6 @@ public:
     void setValue(QStringView section, QStringView key, QStringView value);
 
     LineEnding lineEnding() const { return m_lineEnding; }
-    void setLineEnding(LineEnding ending) { m_lineEnding = ending; }
     const QStringList& lines() const { return m_lines; }
 
 private:

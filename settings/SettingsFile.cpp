@@ -14,9 +14,14 @@ SettingsWriteError::SettingsWriteError(const QString& path, const QString& reaso
 {
 }
 
+std::optional<QString> SettingsValues::find(QStringView key) const
+{
+    return m_document.value(SettingsFile::sectionName(), key);
+}
+
 QString SettingsValues::readText(QStringView key, const QString& def) const
 {
-    return m_document.value(SettingsFile::sectionName(), key).value_or(def);
+    return find(key).value_or(def);
 }
 
 bool SettingsValues::readBool(QStringView key, bool def) const
@@ -60,6 +65,26 @@ SettingsValues SettingsFile::readAll() const
 {
     std::optional<IniDocument> document = loadIniFile(m_path);
     return document ? SettingsValues(std::move(*document)) : SettingsValues();
+}
+
+QString SettingsFile::problem() const
+{
+    const QFileInfo info(m_path);
+    if (!info.exists() && !info.isSymLink())
+        return {};
+    const QString advice = QStringLiteral(" Bitte reparieren oder entfernen Sie die Datei; fehlt sie beim Start, "
+                                          "wird sie mit den Voreinstellungen neu angelegt.");
+    QString reason;
+    const std::optional<IniDocument> document = info.isDir() ? std::nullopt : loadIniFile(m_path, &reason);
+    if (info.isDir())
+        reason = QStringLiteral("Das ist ein Ordner.");
+    if (!document)
+        return QStringLiteral("Die Einstellungsdatei %1 kann nicht gelesen werden: %2.").arg(m_path, reason) + advice;
+    if (!document->hasSection(sectionName()))
+        return QStringLiteral("Die Einstellungsdatei %1 enthält keinen Abschnitt [%2]; die Einstellungen fehlen.")
+                   .arg(m_path, sectionName())
+            + advice;
+    return {};
 }
 
 void SettingsFile::writeText(QStringView key, QStringView value) const

@@ -2,6 +2,7 @@
 
 #include "settings/IniDocument.h"
 #include "settings/SettingsKeys.h"
+#include "platform/DataFolder.h"
 
 #include <QString>
 #include <QStringView>
@@ -31,6 +32,8 @@ public:
     SettingsValues() = default;
     explicit SettingsValues(IniDocument document) : m_document(std::move(document)) {}
 
+    // The value after the reading rules; nothing when the key is absent.
+    std::optional<QString> find(QStringView key) const;
     // The value after the reading rules, or def when the key is absent.
     QString readText(QStringView key, const QString& def = {}) const;
     // True for a non-zero whole number, false for zero, def otherwise.
@@ -66,11 +69,18 @@ public:
     static QString sectionName();
 
     explicit SettingsFile(QString path) : m_path(std::move(path)) {}
+    // The settings file of a data folder.
+    static SettingsFile inFolder(const DataFolder& folder) { return SettingsFile(folder.file(fileName())); }
 
     const QString& path() const noexcept { return m_path; }
 
     // Reads the file once, for several keys read at the same moment.
     SettingsValues readAll() const;
+
+    // Why a file that exists cannot serve as settings file, in German and
+    // naming the file: it cannot be read (a folder, no permission) or holds
+    // no section [KOLVARA]. Empty when it can, and when it does not exist.
+    QString problem() const;
 
     QString readText(QStringView key, const QString& def = {}) const { return readAll().readText(key, def); }
     bool readBool(QStringView key, bool def = false) const { return readAll().readBool(key, def); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "firebird/FirebirdAttachment.h"
+#include "platform/DataFolder.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,12 @@ namespace kolvara {
 inline constexpr const char* kDatabaseFileName = "AdrData.FDB";
 inline constexpr const char* kDatabaseUser = "SYSDBA";
 inline constexpr const char* kDatabasePassword = "plumbtide";
+
+// The local database file of a data folder.
+inline QString localDatabasePath(const DataFolder& folder)
+{
+    return folder.file(QString::fromLatin1(kDatabaseFileName));
+}
 
 struct ConnectResult {
     bool connected = false;

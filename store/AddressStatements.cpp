@@ -147,6 +147,17 @@ void AddressStatements::loadAll(const std::function<void(RowKey, AddressRow&&)>&
     transaction.commit();
 }
 
+int AddressStatements::highestNumber()
+{
+    FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Read);
+    FirebirdStatement statement(m_attachment);
+    statement.prepare(transaction, QStringLiteral("SELECT MAX(DATENSATZNR) FROM Addressen"));
+    statement.execute(transaction);
+    const int highest = statement.fetch() && !statement.isNull(0) ? statement.intValue(0) : 0;
+    statement.closeCursor();
+    return highest;
+}
+
 void AddressStatements::bindRow(FirebirdStatement& statement, const AddressRow& row)
 {
     for (int c = 0; c < col::Count; ++c) {

@@ -28,6 +28,8 @@ public:
 
     // All rows in record-number order.
     void loadAll(const std::function<void(RowKey, AddressRow&&)>& take);
+    // The highest record number the table holds; 0 when it holds none.
+    int highestNumber();
     RowKey insert(const AddressRow& row);
     // storedNumber is DATENSATZNR as the database holds it: a safeguard in
     // case the key was given to another row after this one was deleted.

@@ -129,6 +129,16 @@ ApplyResult AddressTable::reload()
     return result;
 }
 
+int AddressTable::highestNumber() const
+{
+    requireOpen();
+    try {
+        return m_statements->highestNumber();
+    } catch (const FirebirdError& error) {
+        throw StoreError(error.message());
+    }
+}
+
 const AddressRow& AddressTable::row(int index) const
 {
     return m_rows.at(static_cast<std::size_t>(index))->row;

@@ -56,6 +56,9 @@ public:
     ApplyResult reload();
 
     int rowCount() const { return static_cast<int>(m_rows.size()); }
+    // The highest record number the database holds (0 for none), asked of
+    // the database; throws StoreError when the table is not open.
+    int highestNumber() const;
     const AddressRow& row(int index) const;
     // -1 when the table is empty or closed.
     int currentIndex() const { return m_current; }

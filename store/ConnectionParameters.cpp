@@ -1,5 +1,6 @@
 #include "store/ConnectionParameters.h"
 
+#include "platform/DataFolder.h"
 #include "settings/IniDocument.h"
 
 #include <QFileInfo>
@@ -28,16 +29,9 @@ QStringList ConnectionParameters::lines() const
     return result;
 }
 
-QString pathInFolder(const QString& folder, const QString& name)
-{
-    if (folder.isEmpty() || folder.endsWith(u'/'))
-        return folder + name;
-    return folder + u'/' + name;
-}
-
 QString connectionFilePath(const QString& folder)
 {
-    return pathInFolder(folder, QStringLiteral("dbxconnections.ini"));
+    return DataFolder(folder).file(QStringLiteral("dbxconnections.ini"));
 }
 
 ConnectionSetup connectionSetup(const QString& serverPrefix, const QString& folder, const QString& fileName,
@@ -54,8 +48,7 @@ ConnectionSetup connectionSetup(const QString& serverPrefix, const QString& fold
         if (setup.parameters.isEmpty())
             setup.messages << QStringLiteral("Verbindungsparameter konnten nicht geladen werden!");
     } else {
-        setup.parameters.add(QStringLiteral("LANGDRIVER"), QStringLiteral("ANSII850"));
-        setup.parameters.add(QStringLiteral("Database"), serverPrefix + pathInFolder(folder, fileName));
+        setup.parameters.add(QStringLiteral("Database"), serverPrefix + DataFolder(folder).file(fileName));
     }
     setup.parameters.add(QStringLiteral("User_Name"), user);
     setup.parameters.add(QStringLiteral("Password"), password);

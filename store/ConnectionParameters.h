@@ -34,8 +34,6 @@ struct ConnectionSetup {
 
 // "dbxconnections.ini" in the folder.
 QString connectionFilePath(const QString& folder);
-// The folder (with or without a trailing separator) followed by the name.
-QString pathInFolder(const QString& folder, const QString& name);
 
 // The connection parameters: section [Connection] of dbxconnections.ini when
 // the folder holds that file, else Database=serverPrefix+folder+fileName.

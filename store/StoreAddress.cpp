@@ -47,7 +47,15 @@ void fillInsertedRow(AddressTable& table, const AddressRow& values)
 
 int takeNextRecordNumber(const SettingsFile& settings)
 {
-    const int last = settings.readInt(settingkeys::DatensatzNr, 0);
+    // A value that is no number must not count as 0: numbering would start
+    // again at 1 beside the rows already stored.
+    const std::optional<QString> text = settings.readAll().find(settingkeys::DatensatzNr);
+    const std::optional<int> read = text ? parseIniInt(*text) : 0;
+    if (!read)
+        throw StoreError(QStringLiteral("Der Wert \u201E%1\u201C von DatensatzNr in %2 ist keine ganze Zahl im "
+                                        "gültigen Bereich; bitte stellen Sie die Datensatz-Nr. richtig ein.")
+                             .arg(*text, settings.path()));
+    const int last = *read;
     if (last == std::numeric_limits<int>::max())
         throw StoreError(QStringLiteral("Die Datensatznummer %1 ist die größte mögliche; bitte stellen Sie "
                                         "die Datensatz-Nr. niedriger ein.")
@@ -63,7 +71,11 @@ void storeAddress(AddressTable& table, const TAdresse& adresse, const QDateTime&
         throw StoreError(kNotStored + QStringLiteral("Die Tabelle 'Addressen' ist nicht geöffnet."));
     const AddressRow values = capturedValues(adresse, now);
 
-    table.insert();
+    try {
+        table.insert();
+    } catch (const StoreError& error) {
+        throw StoreError(kNotStored + error.message());
+    }
     fillInsertedRow(table, values);
     table.post();
     table.applyUpdates(0);

@@ -11,7 +11,9 @@ class AddressTable;
 
 // The numbering rule: reads DatensatzNr from the settings file (0 when
 // missing), writes back one more and returns it. The key thus always holds
-// the last number given out. Throws SettingsWriteError.
+// the last number given out. Throws StoreError, naming key and file, for a
+// value that is not a whole number in range (nothing is numbered by a guess),
+// and SettingsWriteError.
 int takeNextRecordNumber(const SettingsFile& settings);
 
 // Stores the address record, as it is, as a new row of the table, numbered

@@ -1,6 +1,7 @@
 #include "app/capture/CaptureCycle.h"
 
 #include "app/capture/CaptureHooks.h"
+#include "app/capture/CaptureLimit.h"
 #include "app/capture/RecognitionRate.h"
 #include "settings/SettingsFile.h"
 #include "app/capture/UnrecognisedCapture.h"
@@ -21,6 +22,10 @@ void CaptureCycle::tick()
     const QString text = m_ports.clipboard.text();
     if (text.isEmpty())
         return;
+    if (isTooLongForAnAddress(text)) {
+        keepTooLong(text);
+        return;
+    }
     m_lines.setText(text);
     m_ports.view.showCaptureText(text);
     try {
@@ -79,7 +84,29 @@ void CaptureCycle::reportNotStored(const QString& reason)
     m_ports.view.setStatusText(QStringLiteral("%1 Der Text liegt in %2").arg(reason, path));
 }
 
+// A text far too long for an address is kept as it is, without recognition,
+// and does not count in the recognition rate.
+void CaptureCycle::keepTooLong(const QString& text)
+{
+    try {
+        const QString path = saveUnrecognised(text);
+        m_ports.view.setStatusText(
+            QStringLiteral("Der Text ist %1; er liegt unverändert in %2").arg(tooLongForAnAddress(), path));
+    } catch (const std::exception& e) {
+        m_ports.view.reportError(QString::fromStdString(e.what()));
+        return;
+    }
+    if (m_context.settings.TonAktiv)
+        m_ports.sounds.tone(100, 200);
+    m_ports.clipboard.clear();
+}
+
 QString CaptureCycle::saveUnrecognised()
+{
+    return saveUnrecognised(m_lines.text());
+}
+
+QString CaptureCycle::saveUnrecognised(const QString& text)
 {
     const QString folder = unrecognisedCaptureFolder(m_context.dataFolder(), m_context.settings.PathNotDetected);
     if (folder.isEmpty()) {
@@ -87,12 +114,12 @@ QString CaptureCycle::saveUnrecognised()
         m_ports.view.showMessage(message);
         throw std::runtime_error(message.toStdString());
     }
-    return writeUnrecognisedCapture(folder, m_lines.text(), m_context.now());
+    return writeUnrecognisedCapture(folder, text, m_context.now());
 }
 
 void CaptureCycle::updateRate(bool recognised)
 {
-    const SettingsFile settings(m_context.dataFolder() + SettingsFile::fileName());
+    const SettingsFile settings = SettingsFile::inFolder(m_context.dataFolder());
     m_ports.view.setRateLabel(recognitionRateLabel(updateRecognitionRate(settings, recognised)));
 }
 

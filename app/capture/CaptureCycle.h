@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/capture/CapturePorts.h"
+#include "platform/DataFolder.h"
 #include "recognition/LineList.h"
 #include "recognition/ModeDispatch.h"
 #include "recognition/TAdresse.h"
@@ -12,7 +13,8 @@
 
 namespace kolvara {
 
-// What the main window shares with the cycle.
+// What the owner of the cycle (the desktop's main window, a test) shares
+// with it.
 struct CaptureContext {
     TGrundeinstellungen& settings;
     TAdresse& adresse;
@@ -22,7 +24,7 @@ struct CaptureContext {
     std::function<bool()> contactOnly = [] { return false; };
     // Contact-only capture into the current record.
     std::function<void(const LineList&)> captureContactOnly = [](const LineList&) {};
-    std::function<QString()> dataFolder;
+    std::function<DataFolder()> dataFolder;
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };
 
@@ -41,14 +43,13 @@ public:
 
     void tick();
 
-    // The working line list, as the capture box shows it.
-    const LineList& lines() const { return m_lines; }
-
 private:
     void reportRecognised();
     void reportNotRecognised();
     void reportNotStored(const QString& reason);
+    void keepTooLong(const QString& text);
     QString saveUnrecognised();
+    QString saveUnrecognised(const QString& text);
     void updateRate(bool recognised);
 
     CaptureContext m_context;

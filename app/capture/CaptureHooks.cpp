@@ -8,7 +8,7 @@ namespace kolvara {
 
 void CaptureHooks::saveLastAddress(const LineList& lines)
 {
-    const QString path = m_dataFolder + QStringLiteral("LastAddress.txt");
+    const QString path = m_dataFolder.file(QStringLiteral("LastAddress.txt"));
     QString error;
     if (!writeTextFile(path, lines.text(), &error))
         throw std::runtime_error(QStringLiteral("In %1 kann nicht geschrieben werden (%2)").arg(path, error).toStdString());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/capture/CapturePorts.h"
+#include "platform/DataFolder.h"
 #include "recognition/RecognitionHooks.h"
 
 #include <optional>
@@ -11,7 +12,7 @@ namespace kolvara {
 // database.
 class CaptureHooks : public RecognitionHooks {
 public:
-    CaptureHooks(QString dataFolder, CaptureView* view, AddressSink& sink)
+    CaptureHooks(DataFolder dataFolder, CaptureView* view, AddressSink& sink)
         : m_dataFolder(std::move(dataFolder)), m_view(view), m_sink(sink) {}
 
     // Writes "LastAddress.txt" (UTF-8, CR LF between lines); throws on failure.
@@ -24,7 +25,7 @@ public:
     std::optional<int> storedRecordNumber() const { return m_recordNumber; }
 
 private:
-    QString m_dataFolder;
+    DataFolder m_dataFolder;
     CaptureView* m_view;  // none on the command line: no status, no prompt
     AddressSink& m_sink;
     std::optional<int> m_recordNumber;

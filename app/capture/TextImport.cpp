@@ -1,6 +1,7 @@
 #include "app/capture/TextImport.h"
 
 #include "app/capture/CaptureHooks.h"
+#include "app/capture/CaptureLimit.h"
 #include "recognition/ModeDispatch.h"
 #include "app/capture/RecognitionRate.h"
 #include "settings/SettingsFile.h"
@@ -8,16 +9,18 @@
 
 namespace kolvara {
 
-ImportOutcome importText(const QString& text, const QString& dataFolder, const TGrundeinstellungen& settings,
+ImportOutcome importText(const QString& text, const DataFolder& dataFolder, const TGrundeinstellungen& settings,
                          const QString& adrGrpZeichen1, AddressSink& sink, const QDateTime& now)
 {
+    if (isTooLongForAnAddress(text))
+        return ImportOutcome{ImportOutcome::Kind::TooLong, 0, {}, {}};
     TGrundeinstellungen withoutPrompt = settings;
     withoutPrompt.InfoUebernahme = false;
     LineList lines(text);
     TAdresse adresse;
     CaptureHooks hooks(dataFolder, nullptr, sink);
     const QString unrecognisedFolder = unrecognisedCaptureFolder(dataFolder, settings.PathNotDetected);
-    const SettingsFile ini(dataFolder + SettingsFile::fileName());
+    const SettingsFile ini = SettingsFile::inFolder(dataFolder);
 
     ImportOutcome outcome;
     try {

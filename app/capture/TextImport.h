@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/capture/CapturePorts.h"
+#include "platform/DataFolder.h"
 #include "recognition/TAdresse.h"
 #include "settings/TGrundeinstellungen.h"
 
@@ -10,7 +11,9 @@
 namespace kolvara {
 
 struct ImportOutcome {
-    enum class Kind { Stored, NotRecognised, NotStored } kind = Kind::NotRecognised;
+    // TooLong: not run through recognition (see CaptureLimit.h); the saved
+    // text stays where it is.
+    enum class Kind { Stored, NotRecognised, NotStored, TooLong } kind = Kind::NotRecognised;
     int recordNumber = 0;        // Stored
     QString unrecognisedFile;    // NotRecognised, NotStored
     QString reason;              // NotStored
@@ -20,7 +23,7 @@ struct ImportOutcome {
 // storing, the recognition rate, the unrecognised-capture file; but no
 // windows, sounds or info prompt. Throws for failures worth stopping for
 // (settings file or folder not writable, database errors).
-ImportOutcome importText(const QString& text, const QString& dataFolder, const TGrundeinstellungen& settings,
+ImportOutcome importText(const QString& text, const DataFolder& dataFolder, const TGrundeinstellungen& settings,
                          const QString& adrGrpZeichen1, AddressSink& sink, const QDateTime& now);
 
 }  // namespace kolvara

@@ -9,11 +9,11 @@
 
 namespace kolvara {
 
-QString unrecognisedCaptureFolder(const QString& dataFolder, const QString& pathNotDetected)
+QString unrecognisedCaptureFolder(const DataFolder& dataFolder, const QString& pathNotDetected)
 {
     if (dataFolder.isEmpty())
         return {};
-    return dataFolder + pathNotDetected;
+    return dataFolder.file(pathNotDetected);
 }
 
 QString unrecognisedCaptureFileName(const QDateTime& when)

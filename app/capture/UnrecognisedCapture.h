@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DataFolder.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -7,7 +9,7 @@ namespace kolvara {
 
 // The folder for unrecognised captures: the data folder followed directly by
 // PathNotDetected; empty when there is no data folder.
-QString unrecognisedCaptureFolder(const QString& dataFolder, const QString& pathNotDetected);
+QString unrecognisedCaptureFolder(const DataFolder& dataFolder, const QString& pathNotDetected);
 
 // "KeineErkennung_" + day, month, four-digit year + "_" + hour, minute,
 // second + ".txt".

@@ -12,7 +12,14 @@ struct CommandIo {
     QIODevice& out;
     QIODevice& err;
 
-    void message(const QString& text) const { err.write(text.toUtf8() + '\n'); }
+    // A line on standard error. Texts meant for windows join their lines with
+    // CR LF; on the terminal a line ends with LF alone.
+    void message(const QString& text) const
+    {
+        QString line = text;
+        line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        err.write(line.toUtf8() + '\n');
+    }
 };
 
 // Exit statuses of the command line.

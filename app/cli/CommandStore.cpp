@@ -9,6 +9,8 @@ std::unique_ptr<LocalStore> openStoreForCommand(const CommandIo& io)
     ApplicationStart start = openApplicationStore();
     for (const QString& message : start.messages)
         io.message(message);
+    if (!start.settingsProblem.isEmpty())
+        return nullptr;
     return std::move(start.store);
 }
 

@@ -8,7 +8,8 @@
 namespace kolvara {
 
 // The application's store for a command: the start's messages go to
-// standard error; empty when the start failed.
+// standard error; empty when the start failed or the settings file is
+// broken (a command never works with settings it could not read).
 std::unique_ptr<LocalStore> openStoreForCommand(const CommandIo& io);
 
 }  // namespace kolvara

@@ -1,6 +1,7 @@
 #include "app/cli/ImportCommand.h"
 
 #include "app/cli/CommandStore.h"
+#include "app/capture/CaptureLimit.h"
 #include "app/cli/ReadFailure.h"
 #include "settings/SettingsLoad.h"
 #include "platform/TextDecoding.h"
@@ -30,6 +31,8 @@ QString describe(const ImportOutcome& outcome)
         return QStringLiteral("nicht erkannt, abgelegt in %1").arg(outcome.unrecognisedFile);
     case ImportOutcome::Kind::NotStored:
         return QStringLiteral("nicht gespeichert (%1), abgelegt in %2").arg(outcome.reason, outcome.unrecognisedFile);
+    case ImportOutcome::Kind::TooLong:
+        return QStringLiteral("%1, nicht erfasst; die Datei bleibt, wie sie ist").arg(tooLongForAnAddress());
     }
     return {};
 }
@@ -38,7 +41,7 @@ void count(const ImportOutcome& outcome, ImportTotals& totals)
 {
     if (outcome.kind == ImportOutcome::Kind::Stored)
         ++totals.stored;
-    else if (outcome.kind == ImportOutcome::Kind::NotRecognised)
+    else if (outcome.kind == ImportOutcome::Kind::NotRecognised || outcome.kind == ImportOutcome::Kind::TooLong)
         ++totals.notRecognised;
     else
         ++totals.failed;
@@ -85,7 +88,7 @@ int runImportCommand(const QStringList& args, const CommandIo& io)
     const std::unique_ptr<LocalStore> store = openStoreForCommand(io);
     if (!store)
         return ExitFailure;
-    const QString& dataFolder = store->dataFolder();
+    const DataFolder& dataFolder = store->dataFolder();
     const LoadedSettings loaded = loadSettings(store->settingsFile());
     TGrundeinstellungen settings = loaded.record;
     DatabaseSink sink(*store, settings);
@@ -98,15 +101,16 @@ int runImportCommand(const QStringList& args, const CommandIo& io)
         if (showProgress)
             io.err.write(QStringLiteral("\r%1 von %2 Dateien").arg(i + 1).arg(files.size()).toUtf8());
         QString error;
-        const std::optional<DecodedText> text = readTextFile(file, &error);
+        const std::optional<DecodedText> text = readTextFile(file, &error, kMaxCaptureFileBytes);
         if (!text) {
             ++unreadable;
             printLine(io, file, QStringLiteral("konnte nicht gelesen werden: %1").arg(readFailureReason(file, error)));
             continue;
         }
         try {
-            const ImportOutcome outcome = importText(text->text, dataFolder, settings, loaded.adrGrpZeichen1, sink,
-                                                     QDateTime::currentDateTime());
+            const ImportOutcome outcome = text->complete
+                ? importText(text->text, dataFolder, settings, loaded.adrGrpZeichen1, sink, QDateTime::currentDateTime())
+                : ImportOutcome{ImportOutcome::Kind::TooLong, 0, {}, {}};
             count(outcome, totals);
             printLine(io, file, describe(outcome));
         } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "app/cli/RecogniseCommand.h"
 
+#include "app/capture/CaptureLimit.h"
 #include "recognition/ModeDispatch.h"
 #include "app/cli/ReadFailure.h"
 #include "app/cli/RecognitionJson.h"
@@ -65,16 +66,21 @@ RecogniseSettings settingsFor(const std::optional<QString>& path)
     return settings;
 }
 
-std::optional<QString> readSource(const QString& source, const CommandIo& io, QString* error)
+// Reading stops at the limit, so an endless input (a device) costs little.
+std::optional<DecodedText> readSource(const QString& source, const CommandIo& io, QString* error)
 {
-    if (source == u"-")
-        return decodeText(io.in.readAll()).text;
-    std::optional<DecodedText> decoded = readTextFile(source, error);
-    if (!decoded) {
-        *error = readFailureReason(source, *error);
-        return std::nullopt;
+    if (source == u"-") {
+        QByteArray bytes = readAtMost(io.in, kMaxCaptureFileBytes);
+        const bool complete = bytes.size() <= kMaxCaptureFileBytes;
+        bytes.truncate(kMaxCaptureFileBytes);
+        DecodedText decoded = decodeText(bytes);
+        decoded.complete = complete;
+        return decoded;
     }
-    return decoded->text;
+    std::optional<DecodedText> decoded = readTextFile(source, error, kMaxCaptureFileBytes);
+    if (!decoded)
+        *error = readFailureReason(source, *error);
+    return decoded;
 }
 
 }  // namespace
@@ -93,23 +99,36 @@ int runRecogniseCommand(const QStringList& args, const CommandIo& io)
         io.message(recogniseUsage());
         return ExitUsage;
     }
-    if (options->settingsPath && !QFileInfo::exists(*options->settingsPath))
-        io.message(QStringLiteral("Hinweis: Die Einstellungsdatei \"%1\" wurde nicht gefunden; "
-                                  "es gelten die Voreinstellungen.").arg(*options->settingsPath));
+    if (options->settingsPath) {
+        const SettingsFile named(*options->settingsPath);
+        const QString problem = QFileInfo::exists(named.path())
+            ? named.problem()
+            : QStringLiteral("Die Einstellungsdatei %1 gibt es nicht.").arg(named.path());
+        if (!problem.isEmpty()) {
+            io.message(problem);
+            io.message(recogniseUsage());
+            return ExitUsage;
+        }
+    }
     const RecogniseSettings settings = settingsFor(options->settingsPath);
 
     int status = ExitOk;
     SilentHooks hooks;
     for (const QString& source : options->sources) {
         QString error;
-        const std::optional<QString> text = readSource(source, io, &error);
+        const std::optional<DecodedText> text = readSource(source, io, &error);
         if (!text) {
             io.message(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden: %2").arg(source, error));
             status = ExitFailure;
             continue;
         }
-        LineList lines(*text);
         TAdresse adresse;
+        if (!text->complete || isTooLongForAnAddress(text->text)) {
+            io.message(QStringLiteral("Der Text aus \"%1\" ist %2; er wird nicht erkannt.").arg(source, tooLongForAnAddress()));
+            io.out.write(recognitionJsonLine(source, DispatchResult{}, LineList(), adresse));
+            continue;
+        }
+        LineList lines(text->text);
         const DispatchResult result = dispatchRecognition(lines, adresse, settings.record,
                                                           settings.adrGrpZeichen1, hooks);
         io.out.write(recognitionJsonLine(source, result, lines, adresse));

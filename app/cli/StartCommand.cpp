@@ -2,6 +2,7 @@
 
 #include "app/cli/CommandStore.h"
 #include "app/cli/Cli.h"
+#include "store/AddressDatabase.h"
 
 namespace kolvara {
 
@@ -10,9 +11,9 @@ int runStartCommand(const CommandIo& io)
     const std::unique_ptr<LocalStore> store = openStoreForCommand(io);
     if (!store)
         return ExitFailure;
-    const QString& dataFolder = store->dataFolder();
-    io.out.write(QStringLiteral("Kolvara ist bereit.\nDatenordner: %1\nDatenbank: %2AdrData.FDB mit %3 Adressen\n\n")
-                     .arg(dataFolder, dataFolder).arg(store->table().rowCount()).toUtf8());
+    const DataFolder& dataFolder = store->dataFolder();
+    io.out.write(QStringLiteral("Kolvara ist bereit.\nDatenordner: %1\nDatenbank: %2 mit %3 Adressen\n\n")
+                     .arg(dataFolder.path(), localDatabasePath(dataFolder)).arg(store->table().rowCount()).toUtf8());
     io.out.write(cliUsage().toUtf8() + '\n');
     return ExitOk;
 }

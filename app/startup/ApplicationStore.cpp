@@ -2,17 +2,23 @@
 
 #include "app/startup/DataFolderSetup.h"
 #include "platform/AppDataFolder.h"
+#include "settings/SettingsKeys.h"
+#include "store/StoreError.h"
+
+#include <QFileInfo>
 
 namespace kolvara {
 
 ApplicationStart openApplicationStore()
 {
     ApplicationStart start;
-    const QString dataFolder = prepareAppDataFolder();
+    const DataFolder dataFolder(prepareAppDataFolder());
     if (dataFolder.isEmpty()) {
         start.messages << appDataPathErrorMessage();
         return start;
     }
+    const SettingsFile settings = SettingsFile::inFolder(dataFolder);
+    const bool settingsMissing = !QFileInfo::exists(settings.path()) && !QFileInfo(settings.path()).isSymLink();
     QString setupError;
     if (!setUpDataFolder(dataFolder, &setupError)) {
         start.messages << setupError;
@@ -21,8 +27,18 @@ ApplicationStart openApplicationStore()
     auto store = std::make_unique<LocalStore>(dataFolder);
     const bool opened = store->open();
     start.messages << store->messages();
-    if (opened)
-        start.store = std::move(store);
+    if (!opened)
+        return start;
+    try {
+        if (settingsMissing && store->table().highestNumber() > 0)
+            settings.writeInt(settingkeys::DatensatzNr, store->table().highestNumber());
+    } catch (const std::exception& e) {
+        start.messages << QString::fromStdString(e.what());
+    }
+    start.settingsProblem = settings.problem();
+    if (!start.settingsProblem.isEmpty())
+        start.messages << start.settingsProblem;
+    start.store = std::move(store);
     return start;
 }
 

@@ -18,18 +18,15 @@ QString defaultSettingsText()
     return text;
 }
 
-bool setUpDataFolder(const QString& dataFolder, QString* error)
+bool setUpDataFolder(const DataFolder& dataFolder, QString* error)
 {
-    // A folder that has its database has been set up before.
-    if (!dataFolder.isEmpty() && QFileInfo::exists(dataFolder + QStringLiteral("AdrData.FDB")))
-        return true;
-    if (dataFolder.isEmpty() || !QDir().mkpath(dataFolder)) {
+    if (dataFolder.isEmpty() || !QDir().mkpath(dataFolder.path())) {
         if (error)
-            *error = QStringLiteral("Der Datenordner %1 kann nicht angelegt werden.").arg(dataFolder);
+            *error = QStringLiteral("Der Datenordner %1 kann nicht angelegt werden.").arg(dataFolder.path());
         return false;
     }
-    const QString settingsPath = dataFolder + SettingsFile::fileName();
-    if (QFileInfo::exists(settingsPath))
+    const QString settingsPath = SettingsFile::inFolder(dataFolder).path();
+    if (QFileInfo::exists(settingsPath) || QFileInfo(settingsPath).isSymLink())
         return true;
     QString reason;
     if (!writeTextFile(settingsPath, defaultSettingsText(), &reason)) {

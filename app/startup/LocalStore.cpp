@@ -7,7 +7,7 @@
 
 namespace kolvara {
 
-LocalStore::LocalStore(QString dataFolder) : m_dataFolder(std::move(dataFolder))
+LocalStore::LocalStore(DataFolder dataFolder) : m_dataFolder(std::move(dataFolder))
 {
     m_table.setNumberingRule([this] { return takeNextRecordNumber(settingsFile()); });
 }
@@ -20,7 +20,7 @@ LocalStore::~LocalStore()
 bool LocalStore::open()
 {
     m_messages.clear();
-    const ConnectResult connected = m_database.connectLocal(m_dataFolder);
+    const ConnectResult connected = m_database.connectLocal(m_dataFolder.path());
     m_messages = connected.messages;
     if (!connected.connected)
         return false;

@@ -3,6 +3,7 @@
 #include "store/AddressDatabase.h"
 #include "store/AddressTable.h"
 #include "app/capture/CapturePorts.h"
+#include "platform/DataFolder.h"
 #include "settings/SettingsFile.h"
 #include "settings/TGrundeinstellungen.h"
 
@@ -14,7 +15,7 @@ namespace kolvara {
 // from the settings file there.
 class LocalStore {
 public:
-    explicit LocalStore(QString dataFolder);
+    explicit LocalStore(DataFolder dataFolder);
     ~LocalStore();
 
     // Connects (creating a missing database) and opens the table. Returns
@@ -30,11 +31,11 @@ public:
     AddressTable& table() { return m_table; }
     // The connection, for statements of their own (duplicate removal).
     AddressDatabase& database() { return m_database; }
-    const QString& dataFolder() const { return m_dataFolder; }
-    SettingsFile settingsFile() const { return SettingsFile(m_dataFolder + SettingsFile::fileName()); }
+    const DataFolder& dataFolder() const { return m_dataFolder; }
+    SettingsFile settingsFile() const { return SettingsFile::inFolder(m_dataFolder); }
 
 private:
-    QString m_dataFolder;
+    DataFolder m_dataFolder;
     AddressDatabase m_database;
     AddressTable m_table;
     QStringList m_messages;

@@ -112,10 +112,17 @@ struct Fixture {
     SettingsFile settings{folder.path() + QStringLiteral("/Kolvara.ini")};
 };
 
+// Closed before main returns: at exit the client library may already be
+// gone.
+std::map<int, std::unique_ptr<Fixture>>& fixtures()
+{
+    static std::map<int, std::unique_ptr<Fixture>> all;
+    return all;
+}
+
 Fixture& fixture(int rows)
 {
-    static std::map<int, std::unique_ptr<Fixture>> fixtures;
-    auto& f = fixtures[rows];
+    auto& f = fixtures()[rows];
     if (!f)
         f = std::make_unique<Fixture>(rows);
     return *f;
@@ -218,5 +225,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    kolvara::fixtures().clear();
     return 0;
 }

@@ -30,7 +30,7 @@ protected:
     CaptureCycle cycle{CaptureContext{settings, adresse, [] { return QStringLiteral("Messe"); },
                                       [this] { return contactOnly; },
                                       [this](const LineList&) { ++contactCaptures; },
-                                      [this] { return data.path() + u'/'; }, [this] { return now; }},
+                                      [this] { return DataFolder(data.path()); }, [this] { return now; }},
                        CapturePorts{clipboard, sounds, view, sink}};
 
     CaptureCycleTest()
@@ -211,12 +211,21 @@ TEST(RecognitionRate, TextFormat)
         EXPECT_EQ(recognitionRateText(c.e, c.f), QString::fromUtf8(c.text)) << c.e << "/" << c.f;
 }
 
-TEST(RecognitionRate, UnreadableCounterCountsAsZero)
+TEST(RecognitionRate, UnreadableOrNegativeCounterCountsAsZero)
 {
-    TempDir dir;
-    dir.write("Kolvara.ini", "[KOLVARA]\nE=abc\nF=3\n");
-    const SettingsFile ini(dir.filePath("Kolvara.ini"));
-    EXPECT_EQ(updateRecognitionRate(ini, true), " 25,00");
-    EXPECT_EQ(ini.readInt(u"E"), 1);
-    EXPECT_EQ(ini.readInt(u"F"), 3);
+    struct Case {
+        const char* counters;
+        bool recognised;
+        const char* rate;
+        int e, f;
+    };
+    for (const Case& c : {Case{"E=abc\nF=3\n", true, " 25,00", 1, 3}, Case{"E=-5\nF=3\n", true, " 25,00", 1, 3},
+                          Case{"E=2\nF=-7\n", false, " 66,67", 2, 1}}) {
+        TempDir dir;
+        dir.write("Kolvara.ini", QByteArray("[KOLVARA]\n") + c.counters);
+        const SettingsFile ini(dir.filePath("Kolvara.ini"));
+        EXPECT_EQ(updateRecognitionRate(ini, c.recognised), QString::fromUtf8(c.rate)) << c.counters;
+        EXPECT_EQ(ini.readInt(u"E"), c.e) << c.counters;
+        EXPECT_EQ(ini.readInt(u"F"), c.f) << c.counters;
+    }
 }

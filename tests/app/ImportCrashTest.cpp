@@ -229,7 +229,7 @@ struct Expectations {
 
 void expectDataFolderConsistent(const QString& dataFolder, const Expectations& expected)
 {
-    LocalStore store(dataFolder);
+    LocalStore store{DataFolder(dataFolder)};
     ASSERT_TRUE(store.open()) << "Die Datenbank lässt sich nicht mehr öffnen: "
                               << store.messages().join(u'\n').toStdString();
     const AddressTable& table = store.table();

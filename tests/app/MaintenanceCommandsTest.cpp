@@ -28,7 +28,7 @@ protected:
     {
         qputenv("KOLVARA_DATA_DIR", QFile::encodeName(folder()));
         ASSERT_EQ(run({}).status, 0);  // sets the data folder up
-        LocalStore store(folder() + u'/');
+        LocalStore store{DataFolder(folder())};
         ASSERT_TRUE(store.open()) << store.messages().join(u'\n').toStdString();
         for (const char* firma : {"A", "A", "A", "B"}) {
             store.table().insert();

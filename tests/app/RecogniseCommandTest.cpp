@@ -1,6 +1,8 @@
 #include "app/cli/Cli.h"
+#include "tests/app/CliRun.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,33 +12,10 @@
 #include <gtest/gtest.h>
 
 using namespace kolvara;
+using kolvara::test::CliRun;
+using kolvara::test::runCommand;
 
 namespace {
-
-struct CliRun {
-    int status = 0;
-    QList<QJsonObject> objects;
-    QByteArray out;
-    QString err;
-};
-
-CliRun runCommand(const QStringList& args, const QByteArray& input = {})
-{
-    QByteArray in = input, out, err;
-    QBuffer inBuf(&in), outBuf(&out), errBuf(&err);
-    inBuf.open(QIODevice::ReadOnly);
-    outBuf.open(QIODevice::WriteOnly);
-    errBuf.open(QIODevice::WriteOnly);
-    CliRun run;
-    run.status = runCli(args, CommandIo{inBuf, outBuf, errBuf});
-    run.out = out;
-    run.err = QString::fromUtf8(err);
-    for (const QByteArray& line : out.split('\n')) {
-        if (!line.isEmpty())
-            run.objects.append(QJsonDocument::fromJson(line).object());
-    }
-    return run;
-}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -155,4 +134,44 @@ TEST(RecogniseCommand, UsageErrorsExitWithTwo)
         EXPECT_TRUE(run.err.contains("Aufruf:"));
         EXPECT_TRUE(run.out.isEmpty());
     }
+}
+
+// A settings file the user names must be read, or the command would recognise
+// nothing with every mode off.
+TEST(RecogniseCommand, NamedSettingsFileThatCannotBeUsedIsAUsageError)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("ohne.ini"), "[ANDERS]\nModus1=1\n");
+    QDir(dir.path()).mkdir("ordner.ini");
+    for (const char* name : {"fehlt.ini", "ohne.ini", "ordner.ini"}) {
+        const QString ini = dir.filePath(QString::fromUtf8(name));
+        const CliRun run = runCommand({"recognise", "--settings", ini}, address);
+        EXPECT_EQ(run.status, 2) << name;
+        EXPECT_TRUE(run.err.contains("Die Einstellungsdatei " + ini)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << name;
+    }
+}
+
+// Reading stops at the limit: an endless device costs little memory and
+// time, and what is far too long for an address is reported, not recognised.
+TEST(RecogniseCommand, TextTooLongForAnAddressIsNotRecognised)
+{
+    QTemporaryDir dir;
+    const QString huge = dir.filePath("huge.txt");
+    writeFile(huge, address + QByteArray(1 << 20, 'x'));
+    struct Case {
+        QStringList args;
+        QByteArray input;
+    };
+    for (const Case& c : {Case{{"recognise", huge}, {}}, Case{{"recognise", "/dev/zero"}, {}},
+                          Case{{"recognise"}, address + QByteArray(5 << 20, '\n')}}) {
+        const CliRun run = runCommand(c.args, c.input);
+        EXPECT_EQ(run.status, 0) << c.args.join(' ').toStdString();
+        ASSERT_EQ(run.objects.size(), 1) << run.err.toStdString();
+        EXPECT_FALSE(run.objects[0]["recognised"].toBool());
+        EXPECT_TRUE(run.err.contains("zu lang für eine Adresse")) << run.err.toStdString();
+    }
+    EXPECT_EQ(runCommand({"recognise"}, address + QByteArray((1 << 20) - 100, ' ')).objects.value(0)["recognised"],
+              true)
+        << "just below the limit is recognised as usual";
 }

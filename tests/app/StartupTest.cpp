@@ -23,9 +23,9 @@ namespace {
 
 [[maybe_unused]] const auto* const environment = registerDatabaseTestEnvironment();
 
-QString folderOf(const TempDir& dir)
+DataFolder folderOf(const TempDir& dir)
 {
-    return dir.path() + u'/';
+    return DataFolder(dir.path());
 }
 
 }  // namespace
@@ -33,9 +33,9 @@ QString folderOf(const TempDir& dir)
 TEST(DataFolderSetup, NewFolderGetsDefaultsAndExistingFilesStay)
 {
     TempDir dir;
-    const QString folder = dir.filePath("neu") + u'/';
+    const DataFolder folder(dir.filePath("neu"));
     ASSERT_TRUE(setUpDataFolder(folder));
-    const LoadedSettings loaded = loadSettings(SettingsFile(folder + "Kolvara.ini"));
+    const LoadedSettings loaded = loadSettings(SettingsFile(folder.file("Kolvara.ini")));
     EXPECT_TRUE(loaded.record.Modus1);
     EXPECT_FALSE(loaded.record.Modus2);
     EXPECT_TRUE(loaded.record.TonAktiv);
@@ -44,7 +44,7 @@ TEST(DataFolderSetup, NewFolderGetsDefaultsAndExistingFilesStay)
     EXPECT_EQ(loaded.record.Schwelle, "85");
 
     dir.write("eigen/Kolvara.ini", "[KOLVARA]\nModus1=0\n");
-    ASSERT_TRUE(setUpDataFolder(dir.filePath("eigen") + u'/'));
+    ASSERT_TRUE(setUpDataFolder(DataFolder(dir.filePath("eigen"))));
     EXPECT_EQ(dir.read("eigen/Kolvara.ini"), QByteArray("[KOLVARA]\nModus1=0\n"));
 }
 
@@ -53,7 +53,7 @@ TEST(DataFolderSetup, FolderThatCannotBeMadeIsReported)
     TempDir dir;
     dir.write("datei", "x");
     QString error;
-    EXPECT_FALSE(setUpDataFolder(dir.filePath("datei/unter") + u'/', &error));
+    EXPECT_FALSE(setUpDataFolder(DataFolder(dir.filePath("datei/unter")), &error));
     EXPECT_TRUE(error.contains("kann nicht angelegt werden"));
 }
 
@@ -188,7 +188,7 @@ TEST(ImportCommand, ImportsIntoTheDataFolderNamedByTheEnvironment)
     EXPECT_EQ(ini.readInt(u"E"), 1);
     EXPECT_EQ(ini.readInt(u"F"), 1);
 
-    LocalStore store(folder + u'/');
+    LocalStore store{DataFolder(folder)};
     ASSERT_TRUE(store.open());
     ASSERT_EQ(store.table().rowCount(), 1);
     EXPECT_EQ(store.table().row(0).value(col::STRASSE).toString(), QString::fromUtf8("Hauptstraße 5"));

@@ -34,20 +34,5 @@ TEST(LineList, IndexOutsideTheListIsHarmless)
     EXPECT_EQ(list.get(2), QString());
     EXPECT_EQ(list.get(-1), QString());
     EXPECT_EQ(LineList().get(0), QString());
-    list.put(5, QStringLiteral("x"));
-    list.remove(-1);
-    list.insert(3, QStringLiteral("x"));
     EXPECT_EQ(list.lines(), (QStringList{"A", "B"}));
-}
-
-TEST(LineList, InsertAtCountAppendsAndPutWithBreaksMakesLines)
-{
-    LineList list(QStringLiteral("A\nB"));
-    list.insert(2, QStringLiteral("C"));
-    list.insert(0, QStringLiteral("Z"));
-    EXPECT_EQ(list.lines(), (QStringList{"Z", "A", "B", "C"}));
-    list.put(1, QStringLiteral("A1\r\nA2"));
-    EXPECT_EQ(list.lines(), (QStringList{"Z", "A1", "A2", "B", "C"}));
-    list.remove(0);
-    EXPECT_EQ(list.count(), 4);
 }

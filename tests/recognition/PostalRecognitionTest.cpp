@@ -23,6 +23,8 @@ TEST(PostcodeLine, SingleLines)
         {"12345 Köln", true, "", "12345", "Köln"},
         {"12345 Bör", false, "", "", ""},      // ö does not count as a letter
         {"Germany 12345 Berlin", false, "", "", ""},  // more than 3 letters in front
+        {"DEU-10115 Berlin", true, "DEU", "10115", "Berlin"},  // 3 letters are a country
+        {"DEUT-10115 Berlin", false, "", "", ""},
     };
     for (const Case& c : cases) {
         TAdresse adresse;

@@ -10,6 +10,18 @@ using namespace kolvara;
 
 namespace {
 
+// The run ends, and every line index of the record lies within the working
+// line list (0 for "not found").
+void expectIndicesWithinLines(const TAdresse& adresse, const LineList& lines)
+{
+    for (const IndexField& field : indexFields()) {
+        if (QLatin1StringView(field.name) == QLatin1StringView("ZAnzahlGesamt"))
+            continue;
+        EXPECT_GE(adresse.*field.member, 0) << field.name;
+        EXPECT_LE(adresse.*field.member, lines.count()) << field.name;
+    }
+}
+
 DispatchResult runBothModes(const QString& text)
 {
     TGrundeinstellungen settings;
@@ -20,7 +32,9 @@ DispatchResult runBothModes(const QString& text)
     LineList lines(text);
     TAdresse adresse;
     RecordingHooks hooks;
-    return dispatchRecognition(lines, adresse, settings, {}, hooks);
+    const DispatchResult result = dispatchRecognition(lines, adresse, settings, {}, hooks);
+    expectIndicesWithinLines(adresse, lines);
+    return result;
 }
 
 }  // namespace
@@ -48,8 +62,7 @@ TEST(Robustness, HostileTextsEndWithoutCrash)
         QStringLiteral("\"\"\"\" \" \"\nHerr\nDr.\n\"12345 Berlin"),
     };
     for (const QString& text : texts)
-        runBothModes(text);  // finishing is the test
-    SUCCEED();
+        runBothModes(text);
 }
 
 TEST(Robustness, BothModesOffRecognisesNothing)

@@ -31,7 +31,7 @@ TEST(ConnectionSetup, BuiltInParametersNameTheFileInTheDataFolder)
     EXPECT_FALSE(setup.fromConnectionFile);
     EXPECT_TRUE(setup.messages.isEmpty());
     EXPECT_EQ(setup.parameters.lines(),
-              QStringList({QStringLiteral("LANGDRIVER=ANSII850"), QStringLiteral("Database=") + folder.path() + "AdrData.FDB",
+              QStringList({QStringLiteral("Database=") + folder.path() + "AdrData.FDB",
                            QStringLiteral("User_Name=SYSDBA"), QStringLiteral("Password=plumbtide")}));
 
     const ConnectionSetup remote = connectionSetup(QStringLiteral("server:"), QStringLiteral("/daten"),
@@ -53,7 +53,6 @@ TEST(ConnectionSetup, ConnectionFileComesFirstSoItsUserAndPasswordWin)
     EXPECT_EQ(setup.parameters.value(u"Database"), QStringLiteral("host/3051:/srv/adr.fdb"));
     EXPECT_EQ(setup.parameters.value(u"User_Name"), QStringLiteral("ALICE"));
     EXPECT_EQ(setup.parameters.value(u"Password"), QStringLiteral("geheim"));
-    EXPECT_FALSE(setup.parameters.lines().join(u'\n').contains(QStringLiteral("LANGDRIVER")));
 }
 
 TEST(AddressDatabaseConnect, CreatesTheDatabaseWithTableAddressenInTheDataFolder)

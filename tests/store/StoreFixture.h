@@ -19,8 +19,8 @@ public:
     DataFolder();
     const QString& path() const { return m_path; }
     QString file(const QString& name) const { return m_path + name; }
-    QString databasePath() const { return file(QStringLiteral("AdrData.FDB")); }
-    SettingsFile settings() const { return SettingsFile(file(QStringLiteral("Kolvara.ini"))); }
+    QString databasePath() const { return localDatabasePath(kolvara::DataFolder(m_path)); }
+    SettingsFile settings() const { return SettingsFile::inFolder(kolvara::DataFolder(m_path)); }
     void writeConnectionFile(const QString& content) const;
 
 private:
