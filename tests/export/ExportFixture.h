@@ -93,7 +93,7 @@ private:
     qint64 m_taken = 0;
 };
 
-// The bytes read back by tests/export/data/read_back.py ("xlsx" or "vcf").
+// The bytes read back by tests/export/read_back.py ("xlsx" or "vcf").
 inline QJsonDocument readBack(const char* kind, const QByteArray& bytes)
 {
     QTemporaryFile file;
@@ -102,7 +102,7 @@ inline QJsonDocument readBack(const char* kind, const QByteArray& bytes)
     file.flush();
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(KOLVARA_TEST_DATA_DIR "/read_back.py"), QString::fromLatin1(kind), file.fileName()});
+                 {QStringLiteral(KOLVARA_READ_BACK_SCRIPT), QString::fromLatin1(kind), file.fileName()});
     EXPECT_TRUE(python.waitForFinished(60000));
     const QByteArray problems = python.readAllStandardError();
     EXPECT_EQ(python.exitCode(), 0) << problems.toStdString();
