@@ -36,8 +36,10 @@ QString selectStatement()
             names << columnName(c);
         }
     }
-    return QStringLiteral("SELECT RDB$DB_KEY, %1 FROM Addressen ORDER BY DatensatzNr").arg(names.join(u", "));
+    return QStringLiteral("SELECT RDB$DB_KEY, %1 FROM Addressen WHERE RDB$DB_KEY = ?").arg(names.join(u", "));
 }
+
+const QString kSelectKeys = QStringLiteral("SELECT RDB$DB_KEY, DATENSATZNR FROM Addressen ORDER BY DatensatzNr");
 
 // Position of a column in the select list: after the key, and after the
 // second INFO field.
@@ -123,7 +125,8 @@ AddressStatements::AddressStatements(FirebirdAttachment& attachment) : m_attachm
         statement->prepare(transaction, sql);
         return statement;
     };
-    m_select = prepared(selectStatement());
+    m_selectKeys = prepared(kSelectKeys);
+    m_selectRow = prepared(selectStatement());
     m_insert = prepared(insertStatement());
     m_update = prepared(updateStatement());
     m_delete = prepared(deleteStatement());
@@ -132,26 +135,48 @@ AddressStatements::AddressStatements(FirebirdAttachment& attachment) : m_attachm
 
 AddressStatements::~AddressStatements() = default;
 
-void AddressStatements::loadAll(const std::function<void(RowKey, AddressRow&&)>& take)
+void AddressStatements::loadKeys(const std::function<void(RowKey, std::optional<int>)>& take)
 {
     FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Read);
-    m_select->execute(transaction);
+    m_selectKeys->execute(transaction);
     try {
-        while (m_select->fetch())
-            take(keyFrom(m_select->bytesValue(0)), rowFrom(*m_select, transaction));
+        while (m_selectKeys->fetch()) {
+            take(keyFrom(m_selectKeys->bytesValue(0)),
+                 m_selectKeys->isNull(1) ? std::nullopt : std::optional<int>(m_selectKeys->intValue(1)));
+        }
     } catch (...) {
-        m_select->closeCursor();
+        m_selectKeys->closeCursor();
         throw;
     }
-    m_select->closeCursor();
+    m_selectKeys->closeCursor();
     transaction.commit();
 }
 
-int AddressStatements::highestNumber()
+void AddressStatements::loadRows(const std::vector<RowKey>& keys,
+                                 const std::function<void(std::size_t, AddressRow&&)>& take)
+{
+    FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Read);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        m_selectRow->bindOctets(0, bytesOf(keys[i]));
+        m_selectRow->execute(transaction);
+        try {
+            if (m_selectRow->fetch())
+                take(i, rowFrom(*m_selectRow, transaction));
+        } catch (...) {
+            m_selectRow->closeCursor();
+            throw;
+        }
+        m_selectRow->closeCursor();
+    }
+    transaction.commit();
+}
+
+int AddressStatements::countOrHighest(Figure figure)
 {
     FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Read);
     FirebirdStatement statement(m_attachment);
-    statement.prepare(transaction, QStringLiteral("SELECT MAX(DATENSATZNR) FROM Addressen"));
+    statement.prepare(transaction, figure == Figure::RowCount ? QStringLiteral("SELECT COUNT(*) FROM Addressen")
+                                                              : QStringLiteral("SELECT MAX(DATENSATZNR) FROM Addressen"));
     statement.execute(transaction);
     const int highest = statement.fetch() && !statement.isNull(0) ? statement.intValue(0) : 0;
     statement.closeCursor();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kolvara {
 
@@ -26,10 +27,15 @@ public:
     explicit AddressStatements(FirebirdAttachment& attachment);
     ~AddressStatements();
 
-    // All rows in record-number order.
-    void loadAll(const std::function<void(RowKey, AddressRow&&)>& take);
-    // The highest record number the table holds; 0 when it holds none.
-    int highestNumber();
+    // The key and record number of every row, in record-number order: what
+    // the view needs to know of rows it does not show yet.
+    void loadKeys(const std::function<void(RowKey, std::optional<int>)>& take);
+    // The rows of these keys, read in one transaction; take() gets the
+    // index into keys of each row found (a row deleted meanwhile is not).
+    void loadRows(const std::vector<RowKey>& keys, const std::function<void(std::size_t, AddressRow&&)>& take);
+    // The number of rows, or the highest record number (0 for none).
+    enum class Figure { RowCount, HighestNumber };
+    int countOrHighest(Figure figure);
     RowKey insert(const AddressRow& row);
     // storedNumber is DATENSATZNR as the database holds it: a safeguard in
     // case the key was given to another row after this one was deleted.
@@ -42,7 +48,8 @@ private:
     void executeOnRow(FirebirdStatement& statement);
 
     FirebirdAttachment& m_attachment;
-    std::unique_ptr<FirebirdStatement> m_select;
+    std::unique_ptr<FirebirdStatement> m_selectKeys;
+    std::unique_ptr<FirebirdStatement> m_selectRow;
     std::unique_ptr<FirebirdStatement> m_insert;
     std::unique_ptr<FirebirdStatement> m_update;
     std::unique_ptr<FirebirdStatement> m_delete;

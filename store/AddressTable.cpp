@@ -10,12 +10,29 @@
 
 namespace kolvara {
 
+// One row of the view. Its values are read when first needed and may be
+// dropped again (they are in the database); the record number stays known,
+// for the order of the view.
 struct AddressTable::Entry {
-    AddressRow row;
+    std::unique_ptr<AddressRow> values;
+    std::optional<int> number;
     RowKey key = 0;
     // The row exists in the database (key is valid).
     bool stored = false;
+
+    std::optional<int> currentNumber() const { return values ? values->number() : number; }
 };
+
+namespace {
+
+// Rows read from the database at once around the one asked for: a screenful
+// of the grid and some.
+constexpr int kRowsPerRead = 100;
+// Read rows kept at most; beyond, the longest unused are dropped, so that
+// scrolling through a million rows does not hold them all.
+constexpr std::size_t kRowsKept = 5000;
+
+}  // namespace
 
 struct AddressTable::Pending {
     enum class Kind { Insert, Update, Delete };
@@ -31,9 +48,8 @@ struct AddressTable::Pending {
 
 namespace {
 
-QString numberText(const AddressRow& row)
+QString numberText(const std::optional<int>& number)
 {
-    const auto number = row.number();
     return number ? QStringLiteral("Nr. %1").arg(*number) : QStringLiteral("ohne Nummer");
 }
 
@@ -56,12 +72,13 @@ AddressTable::AddressTable(QObject* parent) : QObject(parent) {}
 
 AddressTable::~AddressTable() = default;
 
-void AddressTable::open(const AddressDatabase& database)
+void AddressTable::open(const AddressDatabase& database, Rows rows)
 {
     if (!database.isOpen())
         throw openFailed(QStringLiteral("Es besteht keine Verbindung zur Datenbank."));
     emit aboutToReset();
     clear();
+    m_rowsShown = rows;
     try {
         m_statements = std::make_unique<AddressStatements>(database.attachment());
         loadRows();
@@ -78,9 +95,11 @@ void AddressTable::open(const AddressDatabase& database)
 
 void AddressTable::loadRows()
 {
-    m_statements->loadAll([this](RowKey key, AddressRow&& row) {
+    if (m_rowsShown == Rows::NewOnly)
+        return;
+    m_statements->loadKeys([this](RowKey key, std::optional<int> number) {
         auto entry = std::make_unique<Entry>();
-        entry->row = std::move(row);
+        entry->number = number;
         entry->key = key;
         entry->stored = true;
         m_rows.push_back(std::move(entry));
@@ -90,6 +109,7 @@ void AddressTable::loadRows()
 void AddressTable::clear()
 {
     m_pending.clear();
+    m_read.clear();
     m_rows.clear();
     m_beforeEdit.reset();
     m_statements.reset();
@@ -114,6 +134,7 @@ ApplyResult AddressTable::reload()
     ApplyResult result = applyUpdates(-1);
     emit aboutToReset();
     m_pending.clear();
+    m_read.clear();
     m_rows.clear();
     try {
         loadRows();
@@ -133,7 +154,17 @@ int AddressTable::highestNumber() const
 {
     requireOpen();
     try {
-        return m_statements->highestNumber();
+        return m_statements->countOrHighest(AddressStatements::Figure::HighestNumber);
+    } catch (const FirebirdError& error) {
+        throw StoreError(error.message());
+    }
+}
+
+int AddressTable::storedRowCount() const
+{
+    requireOpen();
+    try {
+        return m_statements->countOrHighest(AddressStatements::Figure::RowCount);
     } catch (const FirebirdError& error) {
         throw StoreError(error.message());
     }
@@ -141,7 +172,76 @@ int AddressTable::highestNumber() const
 
 const AddressRow& AddressTable::row(int index) const
 {
-    return m_rows.at(static_cast<std::size_t>(index))->row;
+    Entry& entry = *m_rows.at(static_cast<std::size_t>(index));
+    if (!entry.values)
+        const_cast<AddressTable*>(this)->readRowsAround(index);
+    return *entry.values;
+}
+
+AddressRow& AddressTable::rowOf(Entry& entry)
+{
+    if (!entry.values) {
+        const auto at = std::find_if(m_rows.begin(), m_rows.end(), [&entry](const auto& e) { return e.get() == &entry; });
+        readRowsAround(static_cast<int>(at - m_rows.begin()));
+    }
+    return *entry.values;
+}
+
+// Reads the rows from index on that are not read yet, up to a screenful and
+// some; a row gone from the database meanwhile reads as empty.
+void AddressTable::readRowsAround(int index)
+{
+    std::vector<RowKey> keys;
+    std::vector<Entry*> entries;
+    const int first = std::max(0, index - kRowsPerRead / 4);
+    const int end = std::min(rowCount(), first + kRowsPerRead);
+    for (int i = first; i < end; ++i) {
+        Entry* entry = m_rows[static_cast<std::size_t>(i)].get();
+        if (!entry->values && entry->stored) {
+            keys.push_back(entry->key);
+            entries.push_back(entry);
+        }
+    }
+    try {
+        m_statements->loadRows(keys, [&entries](std::size_t i, AddressRow&& row) {
+            entries[i]->values = std::make_unique<AddressRow>(std::move(row));
+        });
+    } catch (const FirebirdError&) {
+        // What could not be read shows as a row without values.
+    }
+    for (Entry* entry : entries) {
+        if (!entry->values) {
+            entry->values = std::make_unique<AddressRow>();
+            if (entry->number)
+                entry->values->setNumber(*entry->number);
+        }
+        m_read.push_back(entry);
+    }
+    dropRowsNotNeeded();
+}
+
+// Drops the values of the rows read longest ago, unless a change of theirs
+// is pending or they are being edited.
+void AddressTable::dropRowsNotNeeded()
+{
+    const Entry* editing = (m_state == State::Edit || m_state == State::Insert) && m_current >= 0
+        ? m_rows[static_cast<std::size_t>(m_current)].get()
+        : nullptr;
+    for (std::size_t tries = m_read.size(); m_read.size() > kRowsKept && tries > 0; --tries) {
+        Entry* oldest = m_read.front();
+        m_read.pop_front();
+        if (oldest == editing || pendingOf(oldest) || !oldest->stored) {
+            m_read.push_back(oldest);
+            continue;
+        }
+        oldest->number = oldest->values->number();
+        oldest->values.reset();
+    }
+}
+
+void AddressTable::forgetRead(const Entry* entry)
+{
+    std::erase(m_read, entry);
 }
 
 QVariant AddressTable::value(int column) const
@@ -179,10 +279,10 @@ void AddressTable::setCurrentIndex(int index)
 
 void AddressTable::insertEntry(std::unique_ptr<Entry> entry)
 {
-    const std::optional<int> number = entry->row.number();
+    const std::optional<int> number = entry->currentNumber();
     const auto at = std::upper_bound(m_rows.begin(), m_rows.end(), number,
                                      [](const std::optional<int>& n, const std::unique_ptr<Entry>& e) {
-                                         return numberBefore(n, e->row.number());
+                                         return numberBefore(n, e->currentNumber());
                                      });
     const int index = static_cast<int>(at - m_rows.begin());
     emit aboutToInsertRow(index);
@@ -197,6 +297,7 @@ std::unique_ptr<AddressTable::Entry> AddressTable::takeEntry(int index)
     emit aboutToRemoveRow(index);
     auto entry = std::move(m_rows[static_cast<std::size_t>(index)]);
     m_rows.erase(m_rows.begin() + index);
+    forgetRead(entry.get());
     emit rowRemoved(index);
     m_current = m_rows.empty() ? -1 : std::min(index, rowCount() - 1);
     emit currentChanged(m_current);
@@ -208,8 +309,10 @@ void AddressTable::insert()
     requireOpen();
     postIfEditing();
     auto entry = std::make_unique<Entry>();
+    entry->values = std::make_unique<AddressRow>();
     if (m_numbering)
-        entry->row.setNumber(m_numbering());
+        entry->values->setNumber(m_numbering());
+    m_read.push_back(entry.get());
     insertEntry(std::move(entry));
     m_state = State::Insert;
 }
@@ -231,7 +334,7 @@ void AddressTable::setValue(int column, const QVariant& value)
 {
     requireOpen();
     requireEditing();
-    m_rows[static_cast<std::size_t>(m_current)]->row.setValue(column, value);
+    rowOf(*m_rows[static_cast<std::size_t>(m_current)]).setValue(column, value);
     emit rowChanged(m_current);
 }
 
@@ -243,7 +346,7 @@ ApplyResult AddressTable::post()
     Entry* entry = m_rows[static_cast<std::size_t>(m_current)].get();
     if (m_state == State::Insert) {
         m_pending.push_back(std::make_unique<Pending>(Pending{Pending::Kind::Insert, entry, {}, {}, {}, {}}));
-    } else if (entry->row != *m_beforeEdit && !pendingOf(entry)) {
+    } else if (rowOf(*entry) != *m_beforeEdit && !pendingOf(entry)) {
         m_pending.push_back(std::make_unique<Pending>(
             Pending{Pending::Kind::Update, entry, {}, *m_beforeEdit, m_beforeEdit->number(), {}}));
     }
@@ -259,7 +362,7 @@ void AddressTable::cancel()
         m_state = State::Browse;
         takeEntry(m_current);
     } else if (m_state == State::Edit) {
-        m_rows[static_cast<std::size_t>(m_current)]->row = *m_beforeEdit;
+        rowOf(*m_rows[static_cast<std::size_t>(m_current)]) = *m_beforeEdit;
         m_state = State::Browse;
         emit rowChanged(m_current);
     }
@@ -287,7 +390,7 @@ ApplyResult AddressTable::remove()
             pending->error.clear();
         }
     } else if (entry->stored) {
-        const std::optional<int> number = entry->row.number();
+        const std::optional<int> number = entry->currentNumber();
         m_pending.push_back(std::make_unique<Pending>(
             Pending{Pending::Kind::Delete, entry.get(), std::move(entry), {}, number, {}}));
     }
@@ -316,11 +419,11 @@ void AddressTable::writeChange(Pending& pending)
     Entry& entry = *pending.entry;
     switch (pending.kind) {
     case Pending::Kind::Insert:
-        entry.key = m_statements->insert(entry.row);
+        entry.key = m_statements->insert(rowOf(entry));
         entry.stored = true;
         break;
     case Pending::Kind::Update:
-        m_statements->update(entry.key, pending.storedNumber, entry.row);
+        m_statements->update(entry.key, pending.storedNumber, rowOf(entry));
         break;
     case Pending::Kind::Delete:
         m_statements->remove(entry.key, pending.storedNumber);
@@ -348,7 +451,7 @@ ApplyResult AddressTable::applyUpdates(int maxErrors)
         const QString action = pending.kind == Pending::Kind::Delete ? QStringLiteral("gelöscht")
                                                                        : QStringLiteral("gespeichert");
         result.errors << QStringLiteral("Der Datensatz %1 konnte nicht %2 werden: %3")
-                             .arg(numberText(pending.entry->row), action, pending.error);
+                             .arg(numberText(pending.entry->currentNumber()), action, pending.error);
         ++result.failed;
         if (maxErrors >= 0 && result.failed > maxErrors)
             break;
@@ -386,7 +489,7 @@ void AddressTable::revertRow(int index)
         takeEntry(index);
         return;
     }
-    entry->row = pending->original;
+    rowOf(*entry) = pending->original;
     erasePending(pending);
     emit rowChanged(index);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,9 +24,12 @@ struct ApplyResult {
     QStringList errors;
 };
 
-// The client-side view of table Addressen: all rows, loaded whole in
-// record-number order, with a current row, editing and a cache of changes
-// not yet written. Every post and every deletion writes all pending changes
+// The client-side view of table Addressen: all rows in record-number order,
+// with a current row, editing and a cache of changes not yet written. Opening
+// reads only each row's key and record number; a row's values are read when
+// first asked for (with a screenful around it), and those read longest ago
+// are dropped again beyond a few thousand rows, so that a view of a
+// million rows opens fast and stays small. Every post and every deletion writes all pending changes
 // at once; a change the database rejects stays pending and is attempted
 // again with every later write. New rows are numbered by the numbering rule
 // the owner plugs in. The grid, the single-record view, contact-only capture,
@@ -38,27 +42,34 @@ public:
     // Gives the record number of a new row; may throw, and then no row is
     // inserted.
     using NumberingRule = std::function<int()>;
+    // What the view holds: all rows of the table, or only the rows added
+    // through it (for storing without a window, which never shows the
+    // others and need not read them).
+    enum class Rows { All, NewOnly };
 
     explicit AddressTable(QObject* parent = nullptr);
     ~AddressTable() override;
 
     void setNumberingRule(NumberingRule rule) { m_numbering = std::move(rule); }
 
-    // Loads all rows; throws StoreError ("Die Tabelle 'Addressen' konnte
+    // Loads the rows; throws StoreError ("Die Tabelle 'Addressen' konnte
     // nicht geöffnet werden!" and the database's message).
-    void open(const AddressDatabase& database);
+    void open(const AddressDatabase& database, Rows rows = Rows::All);
     // Forgets rows and pending changes; write them first with applyUpdates().
     void close();
     bool isOpen() const { return m_state != State::Closed; }
-    // Posts an edit, writes the pending changes, then loads all rows afresh.
+    // Posts an edit, writes the pending changes, then loads the rows afresh.
     // Changes that still fail cannot survive the reload: they are dropped,
     // and the result names them.
     ApplyResult reload();
 
     int rowCount() const { return static_cast<int>(m_rows.size()); }
-    // The highest record number the database holds (0 for none), asked of
-    // the database; throws StoreError when the table is not open.
+    // The highest record number and the number of rows the database holds,
+    // asked of the database; throw StoreError when the table is not open.
     int highestNumber() const;
+    int storedRowCount() const;
+    // Reads the row's values when they are not read yet; the reference holds
+    // until rows are read again (the next row() of another row, at the most).
     const AddressRow& row(int index) const;
     // -1 when the table is empty or closed.
     int currentIndex() const { return m_current; }
@@ -121,13 +132,20 @@ private:
     void erasePending(const Pending* pending);
     void writeChange(Pending& pending);
     void loadRows();
+    AddressRow& rowOf(Entry& entry);
+    void readRowsAround(int index);
+    void dropRowsNotNeeded();
+    void forgetRead(const Entry* entry);
     void clear();
 
     std::unique_ptr<AddressStatements> m_statements;
     std::vector<std::unique_ptr<Entry>> m_rows;
     std::vector<std::unique_ptr<Pending>> m_pending;
+    // Entries whose values are read, oldest first.
+    std::deque<Entry*> m_read;
     std::optional<AddressRow> m_beforeEdit;
     NumberingRule m_numbering;
+    Rows m_rowsShown = Rows::All;
     State m_state = State::Closed;
     int m_current = -1;
 };

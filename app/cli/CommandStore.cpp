@@ -6,7 +6,7 @@ namespace kolvara {
 
 std::unique_ptr<LocalStore> openStoreForCommand(const CommandIo& io)
 {
-    ApplicationStart start = openApplicationStore();
+    ApplicationStart start = openApplicationStore(AddressTable::Rows::NewOnly);
     for (const QString& message : start.messages)
         io.message(message);
     if (!start.settingsProblem.isEmpty())

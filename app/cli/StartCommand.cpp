@@ -13,7 +13,7 @@ int runStartCommand(const CommandIo& io)
         return ExitFailure;
     const DataFolder& dataFolder = store->dataFolder();
     io.out.write(QStringLiteral("Kolvara ist bereit.\nDatenordner: %1\nDatenbank: %2 mit %3 Adressen\n\n")
-                     .arg(dataFolder.path(), localDatabasePath(dataFolder)).arg(store->table().rowCount()).toUtf8());
+                     .arg(dataFolder.path(), localDatabasePath(dataFolder)).arg(store->table().storedRowCount()).toUtf8());
     io.out.write(cliUsage().toUtf8() + '\n');
     return ExitOk;
 }

@@ -9,7 +9,7 @@
 
 namespace kolvara {
 
-ApplicationStart openApplicationStore()
+ApplicationStart openApplicationStore(AddressTable::Rows rows)
 {
     ApplicationStart start;
     const DataFolder dataFolder(prepareAppDataFolder());
@@ -25,7 +25,7 @@ ApplicationStart openApplicationStore()
         return start;
     }
     auto store = std::make_unique<LocalStore>(dataFolder);
-    const bool opened = store->open();
+    const bool opened = store->open(rows);
     start.messages << store->messages();
     if (!opened)
         return start;

@@ -25,6 +25,7 @@ struct ApplicationStart {
 // settings file missing at start is created with the values of a new
 // installation; its DatensatzNr then is the highest record number stored, so
 // that numbering goes on after the last row.
-ApplicationStart openApplicationStore();
+// The table shows the rows asked for (AddressTable::Rows).
+ApplicationStart openApplicationStore(AddressTable::Rows rows = AddressTable::Rows::All);
 
 }  // namespace kolvara

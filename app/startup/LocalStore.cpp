@@ -17,7 +17,7 @@ LocalStore::~LocalStore()
     close();
 }
 
-bool LocalStore::open()
+bool LocalStore::open(AddressTable::Rows rows)
 {
     m_messages.clear();
     const ConnectResult connected = m_database.connectLocal(m_dataFolder.path());
@@ -25,7 +25,7 @@ bool LocalStore::open()
     if (!connected.connected)
         return false;
     try {
-        m_table.open(m_database);
+        m_table.open(m_database, rows);
     } catch (const StoreError& e) {
         m_messages << e.message();
         return false;

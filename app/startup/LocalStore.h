@@ -18,9 +18,10 @@ public:
     explicit LocalStore(DataFolder dataFolder);
     ~LocalStore();
 
-    // Connects (creating a missing database) and opens the table. Returns
-    // false when the table could not be opened; messages() then says why.
-    bool open();
+    // Connects (creating a missing database) and opens the table with the
+    // rows it is to show. Returns false when the table could not be opened;
+    // messages() then says why.
+    bool open(AddressTable::Rows rows = AddressTable::Rows::All);
     bool isOpen() const { return m_table.isOpen(); }
     // German messages of the last open(), for the user.
     const QStringList& messages() const { return m_messages; }

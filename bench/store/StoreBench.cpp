@@ -2,7 +2,10 @@
 // - one store (insert, post, apply) beside a bare INSERT + COMMIT of the same
 //   row on the same database, the disk's floor; goal: within 3x of it, with
 //   0 and with 100,000 rows in the table;
-// - opening the table view with 100,000 rows; goal: under 1.5 s and 200 MB.
+// - opening the table view with 100,000 and 1,000,000 rows and reading the
+//   first screenful of rows, as the grid shows them at start; goals: under
+//   1.5 s and 3 s, and under 200 MB; then a screenful at the end of the
+//   table, as the navigator's "last" button asks for it.
 #include "store/AddressColumns.h"
 #include "store/AddressDatabase.h"
 #include "store/AddressTable.h"
@@ -139,12 +142,15 @@ double elapsedMs(const std::chrono::steady_clock::time_point& start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+constexpr int kScreenful = 50;
+
 // Registered first, so that the peak memory is not that of the stores.
 void BM_OpenTable(benchmark::State& state)
 {
     Fixture& f = fixture(static_cast<int>(state.range(0)));
     double peakMb = 0;
     double deltaMb = 0;
+    double lastScreenfulMs = 0;
     int rows = 0;
     for (auto _ : state) {
         AddressTable table;
@@ -152,7 +158,13 @@ void BM_OpenTable(benchmark::State& state)
         const long before = kilobytesOf("VmRSS");
         const auto start = std::chrono::steady_clock::now();
         table.open(f.database);
+        for (int i = 0; i < std::min(kScreenful, table.rowCount()); ++i)
+            benchmark::DoNotOptimize(table.row(i).text(col::FIRMENBEZ1));
         state.SetIterationTime(elapsedMs(start) / 1000.0);
+        const auto last = std::chrono::steady_clock::now();
+        for (int i = std::max(0, table.rowCount() - kScreenful); i < table.rowCount(); ++i)
+            benchmark::DoNotOptimize(table.row(i).text(col::FIRMENBEZ1));
+        lastScreenfulMs = std::max(lastScreenfulMs, elapsedMs(last));
         const long peak = kilobytesOf("VmHWM");
         peakMb = std::max(peakMb, peak / 1024.0);
         deltaMb = std::max(deltaMb, (peak - before) / 1024.0);
@@ -161,8 +173,9 @@ void BM_OpenTable(benchmark::State& state)
     state.counters["rows"] = rows;
     state.counters["peak_rss_MB"] = peakMb;
     state.counters["peak_rss_growth_MB"] = deltaMb;
+    state.counters["last_screenful_ms"] = lastScreenfulMs;
 }
-BENCHMARK(BM_OpenTable)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTable)->Arg(100000)->Arg(1000000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One store through the table view (insert, post, apply) interleaved with a
 // bare INSERT + COMMIT, so both meet the same disk; and the whole store

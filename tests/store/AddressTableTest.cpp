@@ -2,6 +2,7 @@
 #include "store/AddressTableModel.h"
 #include "settings/SettingsKeys.h"
 #include "store/StoreError.h"
+#include "store/StoreAddress.h"
 #include "tests/store/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,53 @@ TEST_F(AddressTableTest, OpensInRecordNumberOrderWhateverOrderRowsWereStoredIn)
     EXPECT_EQ(column(col::DATENSATZNR, false), QStringList({"1", "2", "2", "3"}));
     EXPECT_EQ(table().currentIndex(), 0);
     EXPECT_EQ(table().state(), AddressTable::State::Browse);
+}
+
+// Storing without a window: the view holds only what it adds, numbered on
+// after the rows it never read; the database holds them all.
+TEST_F(AddressTableTest, ViewOfNewRowsOnlyReadsNoStoredRows)
+{
+    AddressTable newOnly;
+    const SettingsFile settings = folder.settings();
+    newOnly.setNumberingRule([settings] { return takeNextRecordNumber(settings); });
+    newOnly.open(*store.database, AddressTable::Rows::NewOnly);
+    EXPECT_EQ(newOnly.rowCount(), 0);
+    EXPECT_EQ(newOnly.currentIndex(), -1);
+    EXPECT_EQ(newOnly.storedRowCount(), 3);
+    EXPECT_EQ(newOnly.highestNumber(), 3);
+
+    newOnly.insert();
+    newOnly.setValue(col::FIRMENBEZ1, QStringLiteral("D"));
+    EXPECT_EQ(newOnly.post().failed, 0);
+    EXPECT_EQ(newOnly.rowCount(), 1);
+    EXPECT_EQ(newOnly.value(col::DATENSATZNR).toInt(), 4);
+    EXPECT_EQ(column(col::FIRMENBEZ1, true), QStringList({"A", "B", "C", "D"}));
+    EXPECT_EQ(newOnly.reload().failed, 0);
+    EXPECT_EQ(newOnly.rowCount(), 0);
+}
+
+// Rows are read as they are asked for, and those read longest ago are
+// dropped again: scrolling through more rows than are kept shows every row
+// right, and a dropped row read again can be edited.
+TEST_F(AddressTableTest, RowsAreReadWhenAskedForAndDroppedRowsComeBack)
+{
+    test::execSql(*store.database, QStringLiteral("EXECUTE BLOCK AS DECLARE n INTEGER = 4; BEGIN "
+                                                  "WHILE (n <= 8000) DO BEGIN "
+                                                  "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1) VALUES (:n, 'F' || :n); "
+                                                  "n = n + 1; END END"));
+    store.reopen();
+    ASSERT_EQ(table().rowCount(), 8000);
+    for (int i = 3; i < table().rowCount(); ++i) {
+        const AddressRow& row = table().row(i);
+        ASSERT_EQ(row.number(), i + 1);
+        ASSERT_EQ(row.text(col::FIRMENBEZ1), QStringLiteral("F%1").arg(i + 1));
+    }
+    table().setCurrentIndex(0);
+    editCurrent(col::ORT, QStringLiteral("Köln"));
+    EXPECT_EQ(table().post().failed, 0);
+    EXPECT_EQ(table().row(0).text(col::FIRMENBEZ1), QStringLiteral("A"));
+    EXPECT_EQ(column(col::ORT, true).first(), QStringLiteral("Köln"));
+    EXPECT_EQ(table().row(7999).text(col::FIRMENBEZ1), QStringLiteral("F8000"));
 }
 
 TEST_F(AddressTableTest, PostWritesTheRowAtOnce)

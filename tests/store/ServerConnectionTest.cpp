@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -196,17 +197,24 @@ TEST_F(ServerConnectionTest, StoresEditsAndDeletesThroughTheServer)
     EXPECT_FALSE(QFile::exists(folder.databasePath()));
 }
 
-TEST_F(ServerConnectionTest, WrongPasswordGivesTheServersMessage)
+// The server slows down logins after repeated failures; a connect that
+// attached a second time to learn the reason paid seconds on every other try.
+TEST_F(ServerConnectionTest, WrongPasswordGivesTheServersMessageAtOnceEveryTime)
 {
     writeConnectionFile(QStringLiteral("falsch"));
-    AddressDatabase database;
-    const ConnectResult result = database.connectLocal(folder.path());
-    EXPECT_FALSE(result.connected);
-    ASSERT_EQ(result.messages.size(), 1);
-    EXPECT_EQ(result.messages[0],
-              QStringLiteral("Die Verbindung zur Datenbank konnte nicht hergestellt werden!\r\nFehlermeldung: Your user "
-                             "name and password are not defined. Ask your database administrator to set up a Firebird "
-                             "login."));
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        AddressDatabase database;
+        QElapsedTimer timer;
+        timer.start();
+        const ConnectResult result = database.connectLocal(folder.path());
+        EXPECT_LT(timer.elapsed(), 4000) << "attempt " << attempt;
+        EXPECT_FALSE(result.connected);
+        ASSERT_EQ(result.messages.size(), 1);
+        EXPECT_EQ(result.messages[0],
+                  QStringLiteral("Die Verbindung zur Datenbank konnte nicht hergestellt werden!\r\nFehlermeldung: Your "
+                                 "user name and password are not defined. Ask your database administrator to set up a "
+                                 "Firebird login."));
+    }
 }
 
 }  // namespace
