@@ -7,8 +7,8 @@ namespace kolvara {
 class FirebirdAttachment;
 
 // The rows of Addressen read straight from the database in record-number
-// order, a thousand at a time and never kept: an export of a large table
-// needs no table view. Failures throw FirebirdError.
+// order with one select, one at a time and never kept: an export of a large
+// table needs no table view. Failures throw FirebirdError.
 class DatabaseRowSource : public RowSource {
 public:
     explicit DatabaseRowSource(FirebirdAttachment& attachment) : m_attachment(attachment) {}

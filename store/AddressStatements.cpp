@@ -25,7 +25,8 @@ QString columnList()
 // for almost every row; only longer ones come as BLOB in the column after.
 constexpr int kInlineInfoBytes = 250;
 
-QString selectStatement()
+// All columns; tail picks the rows.
+QString selectStatement(const QString& tail)
 {
     QStringList names;
     for (int c = 0; c < col::Count; ++c) {
@@ -36,7 +37,7 @@ QString selectStatement()
             names << columnName(c);
         }
     }
-    return QStringLiteral("SELECT RDB$DB_KEY, %1 FROM Addressen WHERE RDB$DB_KEY = ?").arg(names.join(u", "));
+    return QStringLiteral("SELECT RDB$DB_KEY, %1 FROM Addressen").arg(names.join(u", ")) + tail;
 }
 
 const QString kSelectKeys = QStringLiteral("SELECT RDB$DB_KEY, DATENSATZNR FROM Addressen ORDER BY DatensatzNr");
@@ -126,7 +127,7 @@ AddressStatements::AddressStatements(FirebirdAttachment& attachment) : m_attachm
         return statement;
     };
     m_selectKeys = prepared(kSelectKeys);
-    m_selectRow = prepared(selectStatement());
+    m_selectRow = prepared(selectStatement(QStringLiteral(" WHERE RDB$DB_KEY = ?")));
     m_insert = prepared(insertStatement());
     m_update = prepared(updateStatement());
     m_delete = prepared(deleteStatement());
@@ -149,6 +150,23 @@ void AddressStatements::loadKeys(const std::function<void(RowKey, std::optional<
         throw;
     }
     m_selectKeys->closeCursor();
+    transaction.commit();
+}
+
+void AddressStatements::readAll(const std::function<void(AddressRow&&)>& take)
+{
+    FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Read);
+    FirebirdStatement select(m_attachment);
+    select.prepare(transaction, selectStatement(QStringLiteral(" ORDER BY DatensatzNr")));
+    select.execute(transaction);
+    try {
+        while (select.fetch())
+            take(rowFrom(select, transaction));
+    } catch (...) {
+        select.closeCursor();
+        throw;
+    }
+    select.closeCursor();
     transaction.commit();
 }
 

@@ -33,6 +33,9 @@ public:
     // The rows of these keys, read in one transaction; take() gets the
     // index into keys of each row found (a row deleted meanwhile is not).
     void loadRows(const std::vector<RowKey>& keys, const std::function<void(std::size_t, AddressRow&&)>& take);
+    // Every row in record-number order, in one select, each handed over
+    // and not kept (exports of the whole table).
+    void readAll(const std::function<void(AddressRow&&)>& take);
     // The number of rows, or the highest record number (0 for none).
     enum class Figure { RowCount, HighestNumber };
     int countOrHighest(Figure figure);

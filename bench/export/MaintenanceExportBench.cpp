@@ -1,8 +1,10 @@
 // Speed and memory of export and table maintenance with 100,000 rows on real
-// embedded databases. Goals: CSV under 1 s, XML under 2 s, workbook under
+// embedded databases. Each export reads its rows from the table view, from
+// the database directly, or from memory (the writer's share alone). Goals: CSV under 1 s, XML under 2 s, workbook under
 // 10 s, vCard under 2 s, each export's peak memory under 300 MB (the open
 // table view included); duplicate removal with 10,000 groups of 2 to 5
 // copies under 10 s; clearing under 3 s.
+#include "export/DatabaseRowSource.h"
 #include "export/FileExport.h"
 #include "export/RowSource.h"
 #include "firebird/FirebirdTransaction.h"
@@ -22,6 +24,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace kolvara {
 namespace {
@@ -86,11 +89,45 @@ Fixture& exportFixture()
     return fixture;
 }
 
+// Rows already in memory: the writer's own share of an export.
+class RowsInMemory : public RowSource {
+public:
+    explicit RowsInMemory(const RowSource& from)
+    {
+        from.forEachRow([this](const AddressRow& row) { m_rows.push_back(row); });
+    }
+    qint64 rowCount() const override { return static_cast<qint64>(m_rows.size()); }
+    void forEachRow(const std::function<void(const AddressRow&)>& visit) const override
+    {
+        for (const AddressRow& row : m_rows)
+            visit(row);
+    }
+
+private:
+    std::vector<AddressRow> m_rows;
+};
+
+const RowSource& exportSource(Fixture& f, int64_t kind)
+{
+    static const DatabaseRowSource database(f.database.attachment());
+    static const TableRowSource view(f.table);
+    static const RowsInMemory memory(database);
+    if (kind == 0)
+        return view;
+    if (kind == 1)
+        return database;
+    return memory;
+}
+
 void BM_Export(benchmark::State& state)
 {
     const auto format = static_cast<ExportFormat>(state.range(0));
     Fixture& f = exportFixture();
-    state.SetLabel(formatInfo(format).caption);
+    const RowSource& source = exportSource(f, state.range(1));
+    const char* sources[] = {"view", "database", "memory"};
+    state.SetLabel(QStringLiteral("%1 from the %2")
+                       .arg(QLatin1StringView(formatInfo(format).caption), QLatin1StringView(sources[state.range(1)]))
+                       .toStdString());
     ExportRequest request;
     request.format = format;
     request.path = f.folder.filePath(QStringLiteral("export") + QLatin1StringView(formatInfo(format).extension));
@@ -98,7 +135,7 @@ void BM_Export(benchmark::State& state)
     double peakMb = 0;
     for (auto _ : state) {
         resetPeakMemory();
-        result = exportToFile(request, TableRowSource(f.table));
+        result = exportToFile(request, source);
         peakMb = kilobytesOf("VmHWM") / 1024.0;
     }
     if (result.outcome != ExportResult::Outcome::Written)
@@ -108,7 +145,7 @@ void BM_Export(benchmark::State& state)
     state.counters["peak_rss_MB"] = peakMb;
 }
 BENCHMARK(BM_Export)
-    ->DenseRange(0, 3)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
