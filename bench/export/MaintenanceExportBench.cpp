@@ -111,11 +111,12 @@ const RowSource& exportSource(Fixture& f, int64_t kind)
 {
     static const DatabaseRowSource database(f.database.attachment());
     static const TableRowSource view(f.table);
-    static const RowsInMemory memory(database);
     if (kind == 0)
         return view;
     if (kind == 1)
         return database;
+    // Made only when first asked for, so the other figures leave it out.
+    static const RowsInMemory memory(database);
     return memory;
 }
 
