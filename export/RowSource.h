@@ -5,6 +5,8 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace kolvara {
 
@@ -31,6 +33,21 @@ public:
 
 private:
     const AddressTable& m_table;
+};
+
+// Rows held in memory: a selection of rows, or a fixture.
+class RowList : public RowSource {
+public:
+    explicit RowList(std::vector<AddressRow> rows = {}) : m_rows(std::move(rows)) {}
+    qint64 rowCount() const override { return static_cast<qint64>(m_rows.size()); }
+    void forEachRow(const std::function<void(const AddressRow&)>& visit) const override
+    {
+        for (const AddressRow& row : m_rows)
+            visit(row);
+    }
+
+private:
+    std::vector<AddressRow> m_rows;
 };
 
 }  // namespace kolvara

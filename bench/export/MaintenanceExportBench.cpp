@@ -90,22 +90,12 @@ Fixture& exportFixture()
 }
 
 // Rows already in memory: the writer's own share of an export.
-class RowsInMemory : public RowSource {
-public:
-    explicit RowsInMemory(const RowSource& from)
-    {
-        from.forEachRow([this](const AddressRow& row) { m_rows.push_back(row); });
-    }
-    qint64 rowCount() const override { return static_cast<qint64>(m_rows.size()); }
-    void forEachRow(const std::function<void(const AddressRow&)>& visit) const override
-    {
-        for (const AddressRow& row : m_rows)
-            visit(row);
-    }
-
-private:
-    std::vector<AddressRow> m_rows;
-};
+RowList rowsInMemory(const RowSource& from)
+{
+    std::vector<AddressRow> rows;
+    from.forEachRow([&rows](const AddressRow& row) { rows.push_back(row); });
+    return RowList(std::move(rows));
+}
 
 const RowSource& exportSource(Fixture& f, int64_t kind)
 {
@@ -116,7 +106,7 @@ const RowSource& exportSource(Fixture& f, int64_t kind)
     if (kind == 1)
         return database;
     // Made only when first asked for, so the other figures leave it out.
-    static const RowsInMemory memory(database);
+    static const RowList memory = rowsInMemory(database);
     return memory;
 }
 

@@ -1,13 +1,11 @@
 // kolvara export and kolvara duplicates on a real data folder named by
 // KOLVARA_DATA_DIR.
 
-#include "app/cli/Cli.h"
+#include "tests/app/CliRun.h"
 #include "app/startup/LocalStore.h"
 #include "store/AddressColumns.h"
 #include "tests/DatabaseTestEnvironment.h"
 #include "tests/TempDir.h"
-
-#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -15,12 +13,6 @@ namespace kolvara {
 namespace {
 
 [[maybe_unused]] const auto* const environment = test::registerDatabaseTestEnvironment();
-
-struct CommandRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
 
 class MaintenanceCommands : public ::testing::Test {
 protected:
@@ -40,47 +32,35 @@ protected:
 
     QString folder() const { return dir.filePath(QStringLiteral("daten")); }
 
-    CommandRun run(const QStringList& args)
-    {
-        QByteArray in, out, err;
-        QBuffer inBuf(&in), outBuf(&out), errBuf(&err);
-        inBuf.open(QIODevice::ReadOnly);
-        outBuf.open(QIODevice::WriteOnly);
-        errBuf.open(QIODevice::WriteOnly);
-        CommandRun result;
-        result.status = runCli(args, CommandIo{inBuf, outBuf, errBuf});
-        result.out = QString::fromUtf8(out);
-        result.err = QString::fromUtf8(err);
-        return result;
-    }
+    static test::CliRun run(const QStringList& args) { return test::runCommand(args); }
 
     test::TempDir dir;
 };
 
 TEST_F(MaintenanceCommands, DuplicatesAreListedThenRemoved)
 {
-    const CommandRun listed = run({"duplicates"});
+    const test::CliRun listed = run({"duplicates"});
     EXPECT_EQ(listed.status, 0) << listed.err.toStdString();
-    EXPECT_EQ(listed.out, QStringLiteral("3 Datensätze: 1, 2, 3\n1 Gruppen, 2 Datensätze zu viel\n"));
+    EXPECT_EQ(QString::fromUtf8(listed.out), QStringLiteral("3 Datensätze: 1, 2, 3\n1 Gruppen, 2 Datensätze zu viel\n"));
 
-    const CommandRun removed = run({"duplicates", "--remove"});
+    const test::CliRun removed = run({"duplicates", "--remove"});
     EXPECT_EQ(removed.status, 0) << removed.err.toStdString();
-    EXPECT_EQ(removed.out, QStringLiteral("Doubletten wurden entfernt!\n2 Datensätze gelöscht.\n"));
+    EXPECT_EQ(QString::fromUtf8(removed.out), QStringLiteral("Doubletten wurden entfernt!\n2 Datensätze gelöscht.\n"));
 
-    EXPECT_EQ(run({"duplicates"}).out, QStringLiteral("0 Gruppen, 0 Datensätze zu viel\n"));
+    EXPECT_EQ(QString::fromUtf8(run({"duplicates"}).out), QStringLiteral("0 Gruppen, 0 Datensätze zu viel\n"));
     EXPECT_EQ(run({"duplicates", "--alle"}).status, 2);
 }
 
 TEST_F(MaintenanceCommands, ExportWritesTheChosenColumnsAndAddsTheExtension)
 {
     const QString chosen = dir.filePath(QStringLiteral("adressen"));
-    const CommandRun exported = run({"export", "--format", "csv", "--columns", "firmenbez1,DatensatzNr", chosen});
+    const test::CliRun exported = run({"export", "--format", "csv", "--columns", "firmenbez1,DatensatzNr", chosen});
     EXPECT_EQ(exported.status, 0) << exported.err.toStdString();
-    EXPECT_EQ(exported.out, QStringLiteral("4 Datensätze als CSV in %1.csv geschrieben.\n").arg(chosen));
+    EXPECT_EQ(QString::fromUtf8(exported.out), QStringLiteral("4 Datensätze als CSV in %1.csv geschrieben.\n").arg(chosen));
     EXPECT_EQ(dir.read(QStringLiteral("adressen.csv")),
               QByteArray("DATENSATZNR;FIRMENBEZ1;\r\n1;A;\r\n2;A;\r\n3;A;\r\n4;B;\r\n"));
 
-    const CommandRun vcards = run({"export", "--format", "vcf", dir.filePath(QStringLiteral("karten"))});
+    const test::CliRun vcards = run({"export", "--format", "vcf", dir.filePath(QStringLiteral("karten"))});
     EXPECT_EQ(vcards.status, 0) << vcards.err.toStdString();
     EXPECT_EQ(dir.read(QStringLiteral("karten.vcf")).count("BEGIN:VCARD\r\n"), 4);
 }
@@ -101,7 +81,7 @@ TEST_F(MaintenanceCommands, ExportRefusesWhatItCannotDo)
         {{"export", dir.filePath(QStringLiteral("fehlt/a.csv"))}, 1, "konnte nicht geschrieben werden!"},
     };
     for (const Case& c : cases) {
-        const CommandRun r = run(c.args);
+        const test::CliRun r = run(c.args);
         EXPECT_EQ(r.status, c.status) << c.args.join(u' ').toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
     }
@@ -116,7 +96,7 @@ TEST_F(MaintenanceCommands, ADatabaseThatCannotBeOpenedEndsWithAGermanMessage)
     broken.write(QByteArray(40000, 'x'));
     broken.close();
     for (const QStringList& args : {QStringList{"export", dir.filePath("a.csv")}, QStringList{"duplicates"}}) {
-        const CommandRun r = run(args);
+        const test::CliRun r = run(args);
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(r.err.contains(QStringLiteral("Die Verbindung zur Datenbank konnte nicht hergestellt werden!")))
             << r.err.toStdString();

@@ -20,20 +20,7 @@
 
 namespace kolvara::test {
 
-// Rows handed over as they are, for the writers.
-class RowList : public RowSource {
-public:
-    explicit RowList(std::vector<AddressRow> rows = {}) : m_rows(std::move(rows)) {}
-    qint64 rowCount() const override { return static_cast<qint64>(m_rows.size()); }
-    void forEachRow(const std::function<void(const AddressRow&)>& visit) const override
-    {
-        for (const AddressRow& row : m_rows)
-            visit(row);
-    }
-
-private:
-    std::vector<AddressRow> m_rows;
-};
+using kolvara::RowList;
 
 inline AddressRow makeRow(std::initializer_list<std::pair<int, QVariant>> values)
 {
