@@ -13,7 +13,7 @@ qint64 DatabaseRowSource::rowCount() const
 void DatabaseRowSource::forEachRow(const std::function<void(const AddressRow&)>& visit) const
 {
     AddressStatements statements(m_attachment);
-    statements.readAll([&visit](AddressRow&& row) { visit(row); });
+    statements.forEachRow(visit);
 }
 
 }  // namespace kolvara

@@ -6,14 +6,12 @@ namespace kolvara {
 
 qint64 TableRowSource::rowCount() const
 {
-    return m_table.rowCount();
+    return m_table.storedRowCount();
 }
 
 void TableRowSource::forEachRow(const std::function<void(const AddressRow&)>& visit) const
 {
-    const int count = m_table.rowCount();
-    for (int i = 0; i < count; ++i)
-        visit(m_table.row(i));
+    m_table.forEachStoredRow(visit);
 }
 
 }  // namespace kolvara

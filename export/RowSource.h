@@ -24,7 +24,9 @@ public:
     virtual void forEachRow(const std::function<void(const AddressRow&)>& visit) const = 0;
 };
 
-// The rows of the open table view, in its order.
+// The rows the open table view's database holds, in record-number order,
+// read in one pass: write the view's pending changes first (applyUpdates)
+// so that they are among them. Throws StoreError.
 class TableRowSource : public RowSource {
 public:
     explicit TableRowSource(const AddressTable& table) : m_table(table) {}

@@ -25,8 +25,8 @@ QString columnList()
 // for almost every row; only longer ones come as BLOB in the column after.
 constexpr int kInlineInfoBytes = 250;
 
-// All columns; tail picks the rows.
-QString selectStatement(const QString& tail)
+// All columns of the rows the condition selects, after their key.
+QString selectStatement(const QString& condition)
 {
     QStringList names;
     for (int c = 0; c < col::Count; ++c) {
@@ -37,10 +37,12 @@ QString selectStatement(const QString& tail)
             names << columnName(c);
         }
     }
-    return QStringLiteral("SELECT RDB$DB_KEY, %1 FROM Addressen").arg(names.join(u", ")) + tail;
+    return QStringLiteral("SELECT RDB$DB_KEY, %1 FROM Addressen ").arg(names.join(u", ")) + condition;
 }
 
-const QString kSelectKeys = QStringLiteral("SELECT RDB$DB_KEY, DATENSATZNR FROM Addressen ORDER BY DatensatzNr");
+// In the table's own order: the pages are read one after the other, where
+// the order of the index would jump between them. The caller sorts.
+const QString kSelectKeys = QStringLiteral("SELECT RDB$DB_KEY, DATENSATZNR FROM Addressen");
 
 // Position of a column in the select list: after the key, and after the
 // second INFO field.
@@ -127,7 +129,7 @@ AddressStatements::AddressStatements(FirebirdAttachment& attachment) : m_attachm
         return statement;
     };
     m_selectKeys = prepared(kSelectKeys);
-    m_selectRow = prepared(selectStatement(QStringLiteral(" WHERE RDB$DB_KEY = ?")));
+    m_selectRow = prepared(selectStatement(QStringLiteral("WHERE RDB$DB_KEY = ?")));
     m_insert = prepared(insertStatement());
     m_update = prepared(updateStatement());
     m_delete = prepared(deleteStatement());
@@ -153,19 +155,14 @@ void AddressStatements::loadKeys(const std::function<void(RowKey, std::optional<
     transaction.commit();
 }
 
-void AddressStatements::readAll(const std::function<void(AddressRow&&)>& take)
+void AddressStatements::forEachRow(const std::function<void(const AddressRow&)>& take)
 {
     FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Read);
     FirebirdStatement select(m_attachment);
-    select.prepare(transaction, selectStatement(QStringLiteral(" ORDER BY DatensatzNr")));
+    select.prepare(transaction, selectStatement(QStringLiteral("ORDER BY DatensatzNr")));
     select.execute(transaction);
-    try {
-        while (select.fetch())
-            take(rowFrom(select, transaction));
-    } catch (...) {
-        select.closeCursor();
-        throw;
-    }
+    while (select.fetch())
+        take(rowFrom(select, transaction));
     select.closeCursor();
     transaction.commit();
 }

@@ -27,15 +27,15 @@ public:
     explicit AddressStatements(FirebirdAttachment& attachment);
     ~AddressStatements();
 
-    // The key and record number of every row, in record-number order: what
-    // the view needs to know of rows it does not show yet.
+    // The key and record number of every row, in the order the table stores
+    // them: what the view needs to know of rows it does not show yet.
     void loadKeys(const std::function<void(RowKey, std::optional<int>)>& take);
+    // Every row in record-number order, read in one pass without keeping
+    // them (export, transfer).
+    void forEachRow(const std::function<void(const AddressRow&)>& take);
     // The rows of these keys, read in one transaction; take() gets the
     // index into keys of each row found (a row deleted meanwhile is not).
     void loadRows(const std::vector<RowKey>& keys, const std::function<void(std::size_t, AddressRow&&)>& take);
-    // Every row in record-number order, in one select, each handed over
-    // and not kept (exports of the whole table).
-    void readAll(const std::function<void(AddressRow&&)>& take);
     // The number of rows, or the highest record number (0 for none).
     enum class Figure { RowCount, HighestNumber };
     int countOrHighest(Figure figure);

@@ -97,13 +97,24 @@ void AddressTable::loadRows()
 {
     if (m_rowsShown == Rows::NewOnly)
         return;
-    m_statements->loadKeys([this](RowKey key, std::optional<int> number) {
+    struct Stored {
+        std::optional<int> number;
+        RowKey key;
+    };
+    std::vector<Stored> stored;
+    m_statements->loadKeys([&stored](RowKey key, std::optional<int> number) { stored.push_back({number, key}); });
+    // Record-number order, NULL first as the database orders it; rows of the
+    // same number in the order the table stores them.
+    std::stable_sort(stored.begin(), stored.end(),
+                     [](const Stored& a, const Stored& b) { return numberBefore(a.number, b.number); });
+    m_rows.reserve(stored.size());
+    for (const Stored& s : stored) {
         auto entry = std::make_unique<Entry>();
-        entry->number = number;
-        entry->key = key;
+        entry->number = s.number;
+        entry->key = s.key;
         entry->stored = true;
         m_rows.push_back(std::move(entry));
-    });
+    }
 }
 
 void AddressTable::clear()
@@ -152,19 +163,29 @@ ApplyResult AddressTable::reload()
 
 int AddressTable::highestNumber() const
 {
+    return storedFigure(AddressStatements::Figure::HighestNumber);
+}
+
+int AddressTable::storedRowCount() const
+{
+    return storedFigure(AddressStatements::Figure::RowCount);
+}
+
+void AddressTable::forEachStoredRow(const std::function<void(const AddressRow&)>& take) const
+{
     requireOpen();
     try {
-        return m_statements->countOrHighest(AddressStatements::Figure::HighestNumber);
+        m_statements->forEachRow(take);
     } catch (const FirebirdError& error) {
         throw StoreError(error.message());
     }
 }
 
-int AddressTable::storedRowCount() const
+int AddressTable::storedFigure(AddressStatements::Figure figure) const
 {
     requireOpen();
     try {
-        return m_statements->countOrHighest(AddressStatements::Figure::RowCount);
+        return m_statements->countOrHighest(figure);
     } catch (const FirebirdError& error) {
         throw StoreError(error.message());
     }

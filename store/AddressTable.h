@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/AddressRow.h"
+#include "store/AddressStatements.h"
 
 #include <QObject>
 #include <QString>
@@ -15,7 +16,6 @@
 namespace kolvara {
 
 class AddressDatabase;
-class AddressStatements;
 
 struct ApplyResult {
     int applied = 0;
@@ -68,6 +68,11 @@ public:
     // asked of the database; throw StoreError when the table is not open.
     int highestNumber() const;
     int storedRowCount() const;
+    // Every row the database holds, in record-number order, read in one pass
+    // and not kept: for reading them all (export, transfer), far faster than
+    // row() over the whole view. Changes still pending are not among them;
+    // throws StoreError.
+    void forEachStoredRow(const std::function<void(const AddressRow&)>& take) const;
     // Reads the row's values when they are not read yet; the reference holds
     // until rows are read again (the next row() of another row, at the most).
     const AddressRow& row(int index) const;
@@ -123,6 +128,7 @@ private:
     struct Pending;
 
     void requireOpen() const;
+    int storedFigure(AddressStatements::Figure figure) const;
     void requireEditing() const;
     void postIfEditing();
     void insertEntry(std::unique_ptr<Entry> entry);

@@ -108,6 +108,21 @@ TEST_F(AddressTableTest, RowsAreReadWhenAskedForAndDroppedRowsComeBack)
     EXPECT_EQ(table().row(7999).text(col::FIRMENBEZ1), QStringLiteral("F8000"));
 }
 
+TEST_F(AddressTableTest, AllStoredRowsAreReadInOnePassInNumberOrder)
+{
+    test::execSql(*store.database, QStringLiteral("INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1, INFO) "
+                                                  "VALUES (2, 'B2', '%1')").arg(QString(3000, u'ä')));
+    QStringList seen;
+    QString longInfo;
+    table().forEachStoredRow([&](const AddressRow& row) {
+        seen << row.text(col::DATENSATZNR) + u':' + row.text(col::FIRMENBEZ1);
+        if (row.text(col::FIRMENBEZ1) == u"B2")
+            longInfo = row.text(col::INFO);
+    });
+    EXPECT_EQ(seen, QStringList({"1:A", "2:B", "2:B2", "3:C"}));
+    EXPECT_EQ(longInfo, QString(3000, u'ä'));
+}
+
 TEST_F(AddressTableTest, PostWritesTheRowAtOnce)
 {
     table().setCurrentIndex(1);
