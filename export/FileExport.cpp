@@ -4,6 +4,8 @@
 #include "export/VCardWriter.h"
 #include "export/WorkbookWriter.h"
 #include "export/XmlPacketWriter.h"
+#include "firebird/FirebirdError.h"
+#include "store/StoreError.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -16,6 +18,11 @@ QString fileFailed(const QString& path, const QString& reason)
 {
     return QStringLiteral("Die Datei \u201E%1\u201C konnte nicht geschrieben werden!\r\nFehlermeldung: %2")
         .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString readFailed(const QString& reason)
+{
+    return QStringLiteral("Die Tabelle 'Addressen' konnte nicht gelesen werden!\r\nFehlermeldung: ") + reason;
 }
 
 }  // namespace
@@ -53,6 +60,14 @@ ExportResult exportToFile(const ExportRequest& request, const RowSource& rows, c
     } catch (const ExportError& error) {
         file.cancelWriting();
         result.message = fileFailed(request.path, error.message());
+        return result;
+    } catch (const FirebirdError& error) {
+        file.cancelWriting();
+        result.message = readFailed(error.message());
+        return result;
+    } catch (const StoreError& error) {
+        file.cancelWriting();
+        result.message = readFailed(error.message());
         return result;
     }
     if (!file.commit()) {

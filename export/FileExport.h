@@ -27,7 +27,8 @@ qint64 writeExport(QIODevice& device, ExportFormat format, const RowSource& rows
 
 // Writes the file beside the target under a temporary name and puts it in
 // place only when it is complete, so a failed or cancelled export leaves no
-// half-written file and an existing file as it was.
+// half-written file and an existing file as it was. Rows that cannot be
+// read (FirebirdError, StoreError) fail the export with a German message.
 ExportResult exportToFile(const ExportRequest& request, const RowSource& rows, const ExportProgress& progress = {});
 
 inline constexpr const char* kExportDoneMessage = "Daten wurden gespeichert!";

@@ -3,7 +3,6 @@
 #include "app/cli/CommandStore.h"
 #include "export/DatabaseRowSource.h"
 #include "export/FileExport.h"
-#include "firebird/FirebirdError.h"
 #include "store/AddressColumns.h"
 
 #include <QDir>
@@ -126,13 +125,8 @@ int runExportCommand(const QStringList& args, const CommandIo& io)
     request.path = parsed->file;
     request.columns = parsed->columns;
     // Straight from the database: the rows go to the file one by one.
-    ExportResult result;
-    try {
-        result = exportToFile(request, DatabaseRowSource(store->database().attachment()), stderrProgress(io));
-    } catch (const FirebirdError& error) {
-        result.message = QStringLiteral("Die Tabelle 'Addressen' konnte nicht gelesen werden!\r\nFehlermeldung: ")
-                         + error.message();
-    }
+    const ExportResult result =
+        exportToFile(request, DatabaseRowSource(store->database().attachment()), stderrProgress(io));
     if (result.outcome != ExportResult::Outcome::Written) {
         io.message(result.message);
         return ExitFailure;

@@ -1,4 +1,5 @@
 #include "export/FileExport.h"
+#include "store/StoreError.h"
 
 #include "tests/TempDir.h"
 #include "tests/export/ExportFixture.h"
@@ -88,6 +89,18 @@ TEST_F(FileExportTarget, CancelledOrFailedExportLeavesThePreviousFile)
         return true;
     };
     EXPECT_THROW(exportToFile(request(ExportFormat::Csv), test::RowList(rows), breaking), std::runtime_error);
+    EXPECT_EQ(folder.read(QStringLiteral("adressen.out")), previous);
+    EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("adressen.out")});
+    // The store's own failure is a message, not an escape.
+    const auto lost = [](qint64 done, qint64) {
+        if (done >= 1000)
+            throw StoreError(QStringLiteral("Verbindung verloren"));
+        return true;
+    };
+    const ExportResult failed = exportToFile(request(ExportFormat::Xml), test::RowList(rows), lost);
+    EXPECT_EQ(failed.outcome, ExportResult::Outcome::Failed);
+    EXPECT_EQ(failed.message, QStringLiteral("Die Tabelle 'Addressen' konnte nicht gelesen werden!\r\n"
+                                             "Fehlermeldung: Verbindung verloren"));
     EXPECT_EQ(folder.read(QStringLiteral("adressen.out")), previous);
     EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("adressen.out")});
 }
