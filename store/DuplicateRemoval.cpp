@@ -110,25 +110,34 @@ std::vector<const Member*> membersOfPass(const std::vector<Group>& groups, std::
     return members;
 }
 
-// One transaction; one statement per record by its key, so no statement
-// grows with the number of groups. The record number guards against a key
-// given to another row since it was read.
-void deleteMembers(FirebirdAttachment& attachment, const std::vector<const Member*>& members)
-{
-    FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
-    FirebirdStatement remove(attachment);
-    remove.prepare(transaction, QStringLiteral("DELETE FROM Addressen WHERE RDB$DB_KEY = ? "
-                                               "AND DATENSATZNR IS NOT DISTINCT FROM ?"));
-    for (const Member* member : members) {
-        remove.bindOctets(0, member->rowKey);
-        if (member->number)
-            remove.bindInt(1, *member->number);
-        else
-            remove.bindNull(1);
-        remove.execute(transaction);
+// One statement per record by its key, so no statement grows with the
+// number of groups. The record number guards against a key given to
+// another row since it was read.
+class MemberDeletion {
+public:
+    explicit MemberDeletion(FirebirdAttachment& attachment)
+        : m_transaction(attachment, FirebirdTransaction::Access::Write), m_remove(attachment)
+    {
+        m_remove.prepare(m_transaction, QStringLiteral("DELETE FROM Addressen WHERE RDB$DB_KEY = ? "
+                                                       "AND DATENSATZNR IS NOT DISTINCT FROM ?"));
     }
-    transaction.commit();
-}
+    void remove(const std::vector<const Member*>& members)
+    {
+        for (const Member* member : members) {
+            m_remove.bindOctets(0, member->rowKey);
+            if (member->number)
+                m_remove.bindInt(1, *member->number);
+            else
+                m_remove.bindNull(1);
+            m_remove.execute(m_transaction);
+        }
+    }
+    void commit() { m_transaction.commit(); }
+
+private:
+    FirebirdTransaction m_transaction;
+    FirebirdStatement m_remove;
+};
 
 QString removalFailed(const QString& reason)
 {
@@ -197,7 +206,9 @@ int runDuplicatePass(FirebirdAttachment& attachment)
 {
     const std::vector<Group> groups = readGroups(attachment);
     const std::vector<const Member*> members = membersOfPass(groups, 0);
-    deleteMembers(attachment, members);
+    MemberDeletion deletion(attachment);
+    deletion.remove(members);
+    deletion.commit();
     return static_cast<int>(members.size());
 }
 
@@ -214,22 +225,30 @@ DuplicateRemovalResult removeDuplicates(AddressDatabase& database, AddressTable&
     result.failed = !groups;
     // The groups are read once; pass k takes the k-th newest of every
     // group, which is what reading them afresh before each pass would give.
-    while (groups && result.passes < kMaxDuplicatePasses) {
-        prompts.progress(result.passes, kMaxDuplicatePasses);
-        const std::vector<const Member*> members = membersOfPass(*groups, static_cast<std::size_t>(result.passes));
-        ++result.passes;
-        if (members.empty()) {
-            result.complete = true;
-            break;
-        }
+    // All passes go into one transaction, so each page of the table is
+    // written once, and a failure leaves every record where it was.
+    if (groups) {
         try {
-            deleteMembers(database.attachment(), members);
+            MemberDeletion deletion(database.attachment());
+            while (result.passes < kMaxDuplicatePasses) {
+                prompts.progress(result.passes, kMaxDuplicatePasses);
+                const std::vector<const Member*> members =
+                    membersOfPass(*groups, static_cast<std::size_t>(result.passes));
+                ++result.passes;
+                if (members.empty()) {
+                    result.complete = true;
+                    break;
+                }
+                deletion.remove(members);
+                result.deleted += static_cast<int>(members.size());
+            }
+            deletion.commit();
         } catch (const FirebirdError& error) {
             prompts.reportError(removalFailed(error.message()));
             result.failed = true;
-            break;
+            result.complete = false;
+            result.deleted = 0;
         }
-        result.deleted += static_cast<int>(members.size());
     }
     prompts.progress(kMaxDuplicatePasses, kMaxDuplicatePasses);
     if (result.deleted > 0) {

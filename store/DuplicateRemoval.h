@@ -52,8 +52,9 @@ struct DuplicateRemovalResult {
 };
 
 // Passes until one finds nothing, at most kMaxDuplicatePasses, without
-// asking. Changes the view still holds are written first; the view is
-// reloaded once at the end. A grouping that fails is tried once more after
+// asking. The groups are read once and all passes delete in one
+// transaction: a failure deletes nothing. Changes the view still holds are
+// written first; the view is reloaded once at the end. A grouping that fails is tried once more after
 // a beep and "Die Tabelle 'Addressen' konnte nicht geöffnet werden!"; a
 // second failure, or a deletion the database refuses, ends the run with the
 // database's message. Says "Doubletten wurden entfernt!" when complete.
