@@ -1,4 +1,7 @@
 #include "app/cli/Cli.h"
+#include "gui/DesktopApplication.h"
+#include "platform/DisplayCheck.h"
+#include "platform/TerminationSignals.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -7,7 +10,9 @@
 #include <exception>
 #include <new>
 
-int main(int argc, char* argv[])
+namespace {
+
+int runCommandLine(int argc, char* argv[], bool windowWanted)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Kolvara"));
@@ -17,10 +22,11 @@ int main(int argc, char* argv[])
     out.open(stdout, QIODevice::WriteOnly);
     err.open(stderr, QIODevice::WriteOnly);
     const kolvara::CommandIo io{in, out, err};
+    int status = kolvara::ExitFailure;
     // Whatever nobody caught ends with a German line and status 1, not with
     // an abort.
     try {
-        return kolvara::runCli(QCoreApplication::arguments().mid(1), io);
+        status = kolvara::runCli(QCoreApplication::arguments().mid(1), io);
     } catch (const std::bad_alloc&) {
         io.message(QStringLiteral("Kolvara wurde beendet: Der Arbeitsspeicher reicht nicht aus."));
     } catch (const std::exception& e) {
@@ -29,5 +35,23 @@ int main(int argc, char* argv[])
     } catch (...) {
         io.message(QStringLiteral("Kolvara wurde wegen eines unerwarteten Fehlers beendet."));
     }
-    return kolvara::ExitFailure;
+    if (windowWanted)
+        io.message(QStringLiteral("Das Fenster von Kolvara braucht eine Desktop-Sitzung; "
+                                  "\"kolvara import\" und \"kolvara recognise\" arbeiten auch ohne."));
+    return status;
+}
+
+}  // namespace
+
+// Without a command the desktop application starts; with one, or without a
+// desktop session, the command line does the work.
+int main(int argc, char* argv[])
+{
+    if (argc > 1)
+        return runCommandLine(argc, argv, false);
+    if (!kolvara::desktopSessionAvailable())
+        return runCommandLine(argc, argv, true);
+    kolvara::preferX11Platform();
+    kolvara::TerminationSignals::blockInEveryThread();
+    return kolvara::runDesktopApplication(argc, argv);
 }

@@ -7,7 +7,7 @@
 
 namespace kolvara {
 
-enum class RecognitionMode { None, Standard, Keyword };
+enum class RecognitionMode { None, Standard, Keyword, Extended };
 
 struct DispatchResult {
     bool recognised = false;
@@ -15,9 +15,12 @@ struct DispatchResult {
     RecognitionMode mode = RecognitionMode::None;
 };
 
-// Standard recognition when Modus1 is on; keyword recognition when Modus2 is
-// on and standard recognition did not accept the capture (it then works on
-// the lines as standard recognition left them).
+// Extended recognition first when Modus3 is on, on the lines as they came; a
+// capture it finds to be a list of firms or an address abroad stays
+// unrecognised. When it is not confident, standard recognition when Modus1 is on, then
+// keyword recognition when Modus2 is on and standard recognition did not
+// accept the capture (it then works on the lines as standard recognition left
+// them).
 DispatchResult dispatchRecognition(LineList& lines, TAdresse& adresse, const TGrundeinstellungen& settings,
                                    const QString& adrGrpZeichen1, RecognitionHooks& hooks);
 

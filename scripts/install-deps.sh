@@ -10,7 +10,8 @@ packages=(
   libxlsxwriter-dev
   libxcb1-dev libx11-xcb-dev libxcb-keysyms1-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3 python3-vobject
-  xvfb xclip xdotool x11-utils imagemagick fonts-dejavu-core
+  libasound2-dev libcanberra-dev
+  xvfb openbox xclip xdotool x11-utils x11-xserver-utils imagemagick fonts-dejavu-core
 )
 
 sudo_cmd=()

@@ -35,6 +35,9 @@ inline constexpr SettingKey Datenquelle{u"Datenquelle", Text, {}, {}};
 inline constexpr SettingKey InfoUebernahme{u"InfoUebernahme", Boolean, u"0", {}};
 inline constexpr SettingKey Modus1{u"Modus1", Boolean, u"0", u"1"};
 inline constexpr SettingKey Modus2{u"Modus2", Boolean, u"0", u"0"};
+// Extended recognition, tried before the other two modes: off in files that
+// lack it, so they behave as before; on for a new installation.
+inline constexpr SettingKey Modus3{u"Modus3", Boolean, u"0", u"1"};
 inline constexpr SettingKey TonAktiv{u"TonAktiv", Boolean, u"0", u"1"};
 inline constexpr SettingKey MBoxAktiv{u"MBoxAktiv", Boolean, u"0", u"1"};
 // Folder for unrecognised captures, inside the data folder.
@@ -47,6 +50,11 @@ inline constexpr SettingKey ButtonUebertrag{u"ButtonUebertrag", Text, {}, {}};
 // Counters of recognised (E) and unrecognised (F) captures.
 inline constexpr SettingKey E{u"E", Integer, u"0", {}};
 inline constexpr SettingKey F{u"F", Integer, u"0", {}};
+// Optional, never written: the target system's database (a path, relative
+// ones inside the data folder, or "host/port:/path") and its login.
+inline constexpr SettingKey ZielDatenbank{u"ZielDatenbank", Text, u"database.fdb", {}};
+inline constexpr SettingKey ZielBenutzer{u"ZielBenutzer", Text, u"sysdba", {}};
+inline constexpr SettingKey ZielPasswort{u"ZielPasswort", Text, u"plumbtide", {}};
 
 // Keyword n (1..10) of keyword recognition, "KW1" to "KW10": text, empty
 // when absent.
@@ -58,8 +66,9 @@ inline QString keyword(int n)
 
 // All fixed keys; a new installation's file holds those with a newInstall
 // value, in this order.
-inline constexpr std::array<SettingKey, 15> all{DatensatzNr, AdrGrpZeichen1, AdrGrpZeichen2, Datenquelle,
-                                                InfoUebernahme, Modus1, Modus2, TonAktiv, MBoxAktiv,
-                                                PathNotDetected, Schwelle, KeineDoubletten, ButtonUebertrag, E, F};
+inline constexpr std::array<SettingKey, 19> all{DatensatzNr, AdrGrpZeichen1, AdrGrpZeichen2, Datenquelle,
+                                                InfoUebernahme, Modus1, Modus2, Modus3, TonAktiv, MBoxAktiv,
+                                                PathNotDetected, Schwelle, KeineDoubletten, ButtonUebertrag, E, F,
+                                                ZielDatenbank, ZielBenutzer, ZielPasswort};
 
 }  // namespace kolvara::settingkeys

@@ -19,6 +19,7 @@ LoadedSettings loadSettings(const SettingsFile& file)
     s.record.KeineDoubletten = values.readBool(k::KeineDoubletten);
     s.record.Modus1 = values.readBool(k::Modus1);
     s.record.Modus2 = values.readBool(k::Modus2);
+    s.record.Modus3 = values.readBool(k::Modus3);
     s.record.Schwelle = values.readText(k::Schwelle);
     s.record.PathNotDetected = values.readText(k::PathNotDetected);
     for (int n = 1; n <= k::KeywordCount; ++n)

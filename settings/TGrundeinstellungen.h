@@ -14,6 +14,8 @@ struct TGrundeinstellungen {
     bool KeineDoubletten = false;
     bool Modus1 = false;
     bool Modus2 = false;
+    // Extended recognition, tried before the other two modes.
+    bool Modus3 = false;
     bool TonAktiv = false;
     bool MBoxAktiv = false;
     QString Schwelle;

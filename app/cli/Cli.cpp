@@ -4,6 +4,7 @@
 #include "app/cli/ExportCommand.h"
 #include "app/cli/ImportCommand.h"
 #include "app/cli/StartCommand.h"
+#include "app/cli/TransferCommand.h"
 #include "app/cli/RecogniseCommand.h"
 
 namespace kolvara {
@@ -15,6 +16,7 @@ QString cliUsage()
                           "Befehle:\n"
                           "  recognise [--settings INI_DATEI] [DATEI ...]   Adressen erkennen, ohne zu speichern\n"
                           "  import DATEI ...                               gespeicherte Texte erfassen und speichern\n"
+                          "  transfer [--duplicates skip|transfer] [--clear] Datensätze an das Zielsystem übergeben\n"
                           "  export [--format csv|xlsx|xml|vcf] [--columns SPALTE,...] DATEI\n"
                           "                                                 Adressen in eine Datei exportieren\n"
                           "  duplicates [--remove]                          Doubletten auflisten oder entfernen");
@@ -30,6 +32,8 @@ int runCli(const QStringList& args, const CommandIo& io)
         return runRecogniseCommand(rest, io);
     if (command == u"import")
         return runImportCommand(rest, io);
+    if (command == u"transfer")
+        return runTransferCommand(rest, io);
     if (command == u"export")
         return runExportCommand(rest, io);
     if (command == u"duplicates")

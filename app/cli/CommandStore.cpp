@@ -4,9 +4,9 @@
 
 namespace kolvara {
 
-std::unique_ptr<LocalStore> openStoreForCommand(const CommandIo& io)
+std::unique_ptr<LocalStore> openStoreForCommand(const CommandIo& io, AddressTable::Rows rows)
 {
-    ApplicationStart start = openApplicationStore(AddressTable::Rows::NewOnly);
+    ApplicationStart start = openApplicationStore(rows);
     for (const QString& message : start.messages)
         io.message(message);
     if (!start.settingsProblem.isEmpty())

@@ -12,6 +12,7 @@ const char* modeName(RecognitionMode mode)
     switch (mode) {
     case RecognitionMode::Standard: return "\"standard\"";
     case RecognitionMode::Keyword: return "\"keyword\"";
+    case RecognitionMode::Extended: return "\"extended\"";
     case RecognitionMode::None: break;
     }
     return "null";

@@ -2,6 +2,7 @@
 // the number of captures.
 
 #include "bench/recognition/CaptureSamples.h"
+#include "bench/recognition/CorpusScore.h"
 #include "recognition/ModeDispatch.h"
 #include "platform/TextDecoding.h"
 
@@ -21,11 +22,14 @@ long residentKilobytes()
     return resident * 4;
 }
 
-TGrundeinstellungen benchSettings(bool keywordMode)
+enum class Modes { Standard, StandardThenKeyword, ExtendedFirst, ExtendedOnly };
+
+TGrundeinstellungen benchSettings(Modes modes)
 {
     TGrundeinstellungen settings;
-    settings.Modus1 = true;
-    settings.Modus2 = keywordMode;
+    settings.Modus1 = modes != Modes::ExtendedOnly;
+    settings.Modus2 = modes == Modes::StandardThenKeyword;
+    settings.Modus3 = modes == Modes::ExtendedFirst || modes == Modes::ExtendedOnly;
     const char* keywords[] = {"Firma:", "Kontakt:", "Straße:", "PLZ:", "Ort:", "Land:", "Tel.", "Fax", "E-Mail:",
                               "Internet:"};
     for (int n = 1; n <= 10; ++n)
@@ -34,10 +38,24 @@ TGrundeinstellungen benchSettings(bool keywordMode)
     return settings;
 }
 
-void recogniseCaptures(benchmark::State& state, bool keywordMode)
+// The labelled corpus: captures of many layouts as people copy them.
+QStringList corpusCaptures()
 {
-    const QStringList captures = bench::generateCaptures(1000);
-    const TGrundeinstellungen settings = benchSettings(keywordMode);
+    QString error;
+    QStringList texts;
+    for (const bench::LabelledCapture& c : bench::readCorpus(QStringLiteral(KOLVARA_CORPUS_FILE), &error))
+        texts.append(c.text);
+    return texts;
+}
+
+void recogniseCaptures(benchmark::State& state, Modes modes, bool corpus)
+{
+    const QStringList captures = corpus ? corpusCaptures() : bench::generateCaptures(1000);
+    if (captures.isEmpty()) {
+        state.SkipWithError("no captures");
+        return;
+    }
+    const TGrundeinstellungen settings = benchSettings(modes);
     SilentHooks hooks;
     TAdresse adresse;
     qsizetype i = 0;
@@ -70,7 +88,11 @@ void decodeSavedCaptures(benchmark::State& state)
 }
 BENCHMARK(decodeSavedCaptures);
 
-BENCHMARK_CAPTURE(recogniseCaptures, standard, false)->MinTime(2.0);
-BENCHMARK_CAPTURE(recogniseCaptures, standard_then_keyword, true)->MinTime(2.0);
+BENCHMARK_CAPTURE(recogniseCaptures, standard, Modes::Standard, false)->MinTime(2.0);
+BENCHMARK_CAPTURE(recogniseCaptures, standard_then_keyword, Modes::StandardThenKeyword, false)->MinTime(2.0);
+BENCHMARK_CAPTURE(recogniseCaptures, extended_then_standard, Modes::ExtendedFirst, false)->MinTime(2.0);
+BENCHMARK_CAPTURE(recogniseCaptures, corpus_standard, Modes::Standard, true)->MinTime(2.0);
+BENCHMARK_CAPTURE(recogniseCaptures, corpus_extended_only, Modes::ExtendedOnly, true)->MinTime(2.0);
+BENCHMARK_CAPTURE(recogniseCaptures, corpus_extended_then_standard, Modes::ExtendedFirst, true)->MinTime(2.0);
 
 BENCHMARK_MAIN();

@@ -114,6 +114,37 @@ TEST(RecogniseCommand, NoInfoPromptAndGroupMarkFromSettings)
     EXPECT_EQ(record["Datenquelle"].toString(), "");
 }
 
+TEST(RecogniseCommand, ExtendedModeDecidesWhenModus3IsOn)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("Kolvara.ini");
+    const QString input = dir.filePath("in.txt");
+    writeFile(input, "Mit freundlichen Gr\xc3\xbc\xc3\x9f" "en\nAnna Schmidt\nLeiterin Einkauf\nBeispiel GmbH\n"
+                     "Adresse: Hauptstr. 5, 10115 Berlin\nTel. 030 123456\n");
+    struct Case { QByteArray ini; const char* mode; const char* company; };
+    const Case cases[] = {
+        {"[KOLVARA]\nModus1=1\nModus3=1\n", "extended", "Beispiel GmbH"},
+        {"[KOLVARA]\nModus1=1\nModus3=0\n", "standard", ""},
+        {"[KOLVARA]\nModus1=1\n", "standard", ""},  // absent Modus3 is off
+    };
+    for (const Case& c : cases) {
+        writeFile(ini, c.ini);
+        const CliRun run = runCommand({"recognise", "--settings", ini, input});
+        ASSERT_EQ(run.objects.size(), 1) << c.ini.toStdString();
+        EXPECT_EQ(run.objects[0]["mode"], QJsonValue(c.mode)) << c.ini.toStdString();
+        const QJsonObject record = run.objects[0]["record"].toObject();
+        if (*c.company) {
+            EXPECT_TRUE(run.objects[0]["recognised"].toBool());
+            EXPECT_EQ(record["Firmenbez1"].toString(), c.company);
+            EXPECT_EQ(record["Ansprechpartner1"].toString(), "Anna Schmidt");
+            EXPECT_EQ(record["Strasse"].toString(), "Hauptstr. 5");
+            EXPECT_EQ(record["Ort"].toString(), "Berlin");
+            EXPECT_EQ(record["ZOrt"].toInt(), 4);
+            EXPECT_EQ(run.objects[0]["lines"].toArray().size(), 6) << "the lines as they came";
+        }
+    }
+}
+
 TEST(RecogniseCommand, BothModesOffGivesRawLines)
 {
     QTemporaryDir dir;

@@ -38,6 +38,7 @@ TEST(DataFolderSetup, NewFolderGetsDefaultsAndExistingFilesStay)
     const LoadedSettings loaded = loadSettings(SettingsFile(folder.file("Kolvara.ini")));
     EXPECT_TRUE(loaded.record.Modus1);
     EXPECT_FALSE(loaded.record.Modus2);
+    EXPECT_TRUE(loaded.record.Modus3);
     EXPECT_TRUE(loaded.record.TonAktiv);
     EXPECT_TRUE(loaded.record.MBoxAktiv);
     EXPECT_EQ(loaded.record.PathNotDetected, "NotDetected");

@@ -1,5 +1,6 @@
 // Arbitrary bytes, decoded as a user's file, through the whole mode dispatch
-// with both modes on and into the JSON line.
+// into the JSON line: once with standard and keyword recognition, once with
+// extended recognition in front of them.
 
 #include "recognition/ModeDispatch.h"
 #include "app/cli/RecognitionJson.h"
@@ -12,10 +13,11 @@ using namespace kolvara;
 
 namespace {
 
-TGrundeinstellungen fuzzSettings()
+TGrundeinstellungen fuzzSettings(bool extended)
 {
     TGrundeinstellungen settings;
     settings.Modus1 = settings.Modus2 = true;
+    settings.Modus3 = extended;
     const char* keywords[] = {"Firma", "Herr", "Str", "PLZ", "Ort", "Land", "Tel", "Fax", "@", "www"};
     for (int n = 1; n <= 10; ++n)
         settings.keyword(n) = QString::fromUtf8(keywords[n - 1]);
@@ -27,12 +29,16 @@ TGrundeinstellungen fuzzSettings()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const TGrundeinstellungen settings = fuzzSettings();
+    static const TGrundeinstellungen settings[] = {fuzzSettings(false), fuzzSettings(true)};
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    LineList lines(decodeText(bytes).text);
-    TAdresse adresse;
+    const QString text = decodeText(bytes).text;
     SilentHooks hooks;
-    const DispatchResult result = dispatchRecognition(lines, adresse, settings, QStringLiteral("G"), hooks);
-    const QByteArray json = recognitionJsonLine(QStringLiteral("fuzz"), result, lines, adresse);
-    return json.isEmpty() ? -1 : 0;
+    for (const TGrundeinstellungen& s : settings) {
+        LineList lines(text);
+        TAdresse adresse;
+        const DispatchResult result = dispatchRecognition(lines, adresse, s, QStringLiteral("G"), hooks);
+        if (recognitionJsonLine(QStringLiteral("fuzz"), result, lines, adresse).isEmpty())
+            return -1;
+    }
+    return 0;
 }

@@ -22,10 +22,11 @@ void expectIndicesWithinLines(const TAdresse& adresse, const LineList& lines)
     }
 }
 
-DispatchResult runBothModes(const QString& text)
+DispatchResult runBothModes(const QString& text, bool extended = false)
 {
     TGrundeinstellungen settings;
     settings.Modus1 = settings.Modus2 = true;
+    settings.Modus3 = extended;
     for (int n = 1; n <= 10; ++n)
         settings.keyword(n) = QStringLiteral("K%1:").arg(n);
     settings.Schwelle = "50";
@@ -48,6 +49,9 @@ TEST(Robustness, HostileTextsEndWithoutCrash)
     QString manyTags;
     for (int i = 0; i < 2000; ++i)
         manyTags += QStringLiteral("<t%1>a").arg(i);
+    QString manyAddresses;
+    for (int i = 0; i < 5000; ++i)
+        manyAddresses += QStringLiteral("Firma %1 GmbH\nHauptstr. %1, %2 Berlin | Tel. 030 %3\n").arg(i).arg(10000 + i).arg(100000 + i);
     const QString texts[] = {
         QString(),
         QStringLiteral("   \r\n \t \r\n"),
@@ -59,10 +63,14 @@ TEST(Robustness, HostileTextsEndWithoutCrash)
         QString(QChar(0xD800)) + "Firma\n" + QChar(0xDC00) + "Hauptstr. 1\n10115 Berl" + QChar(0xDBFF),
         manyLines,
         manyTags,
+        manyAddresses,
         QStringLiteral("\"\"\"\" \" \"\nHerr\nDr.\n\"12345 Berlin"),
+        QStringLiteral("Herrn\nFrau\nAdresse:\nPLZ:\nOrt:\nTel.\n,,,|||···\n - \n12345 \n@\n[at]\nwww.\nhttp://"),
     };
-    for (const QString& text : texts)
+    for (const QString& text : texts) {
         runBothModes(text);
+        runBothModes(text, true);
+    }
 }
 
 TEST(Robustness, BothModesOffRecognisesNothing)

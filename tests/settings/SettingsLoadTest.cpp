@@ -31,6 +31,7 @@ TEST_F(SettingsLoadTest, NoFileGivesDefaults)
     EXPECT_FALSE(s.record.KeineDoubletten);
     EXPECT_FALSE(s.record.Modus1);
     EXPECT_FALSE(s.record.Modus2);
+    EXPECT_FALSE(s.record.Modus3);
     EXPECT_FALSE(s.record.TonAktiv);
     EXPECT_FALSE(s.record.MBoxAktiv);
     EXPECT_TRUE(s.record.Schwelle.isEmpty());
@@ -51,6 +52,7 @@ TEST_F(SettingsLoadTest, AllKeys)
                                   "KeineDoubletten=1\n"
                                   "Modus1=1\n"
                                   "Modus2=1\n"
+                                  "Modus3=1\n"
                                   "Schwelle=60,5\n"
                                   "PathNotDetected=Unerkannt\n"
                                   "KW1=Firma:\nKW2=Name:\nKW3=Strasse:\nKW4=PLZ:\nKW5=Ort:\n"
@@ -67,6 +69,7 @@ TEST_F(SettingsLoadTest, AllKeys)
     EXPECT_TRUE(s.record.KeineDoubletten);
     EXPECT_TRUE(s.record.Modus1);
     EXPECT_TRUE(s.record.Modus2);
+    EXPECT_TRUE(s.record.Modus3);
     EXPECT_EQ(s.record.Schwelle, "60,5");
     EXPECT_EQ(s.record.PathNotDetected, "Unerkannt");
     const char* const keywords[] = {"Firma:", "Name:", "Strasse:", "PLZ:", "Ort:",

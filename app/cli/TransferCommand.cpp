@@ -1,0 +1,129 @@
+#include "app/cli/TransferCommand.h"
+
+#include "app/cli/CommandStore.h"
+#include "settings/SettingsLoad.h"
+#include "store/TableClearing.h"
+#include "transfer/AddressTransfer.h"
+#include "transfer/TargetParameters.h"
+#include "transfer/TargetSystem.h"
+
+#include <optional>
+
+namespace kolvara {
+
+namespace {
+
+struct TransferOptions {
+    bool transferDuplicates = false;
+    bool clear = false;
+};
+
+std::optional<TransferOptions> parseOptions(const QStringList& args)
+{
+    TransferOptions options;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == u"--clear") {
+            options.clear = true;
+        } else if (args[i] == u"--duplicates" && i + 1 < args.size()
+                   && (args[i + 1] == u"skip" || args[i + 1] == u"transfer")) {
+            options.transferDuplicates = args[++i] == u"transfer";
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+// Answers the duplicate question from the option and shows progress on
+// standard error.
+class CommandLineQuestions : public TransferQuestions {
+public:
+    CommandLineQuestions(const CommandIo& io, bool transferDuplicates) : m_io(io), m_answer(transferDuplicates) {}
+
+    bool transferDuplicate(const QString&) override { return m_answer; }
+    void recordsHandled(int done, int total) override { show(QStringLiteral("Datensätze geprüft"), done, total); }
+    void rowsWritten(int done, int total) override { show(QStringLiteral("Kunden geschrieben"), done, total); }
+
+private:
+    void show(const QString& what, int done, int total)
+    {
+        // Every row on a slow terminal would cost more than the transfer.
+        if (done != total && done % 100 != 0)
+            return;
+        m_io.err.write(QStringLiteral("\r%1: %2 von %3").arg(what).arg(done).arg(total).toUtf8());
+        if (done == total)
+            m_io.err.write("\n");
+    }
+
+    const CommandIo& m_io;
+    bool m_answer;
+};
+
+QString lines(const QString& message)
+{
+    QString text = message;
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+void printOutcome(const CommandIo& io, const TransferOutcome& outcome)
+{
+    QString text;
+    for (const RecordTransfer& record : outcome.records) {
+        text += record.skipped()
+            ? QStringLiteral("Datensatz %1 übersprungen: das Zielsystem hat die Adresse schon\n").arg(record.record)
+            : QStringLiteral("Datensatz %1 \u2192 Kunde %2\n").arg(record.record).arg(record.customer);
+    }
+    text += lines(outcome.message) + u'\n';
+    io.out.write(text.toUtf8());
+}
+
+}  // namespace
+
+QString transferUsage()
+{
+    return QStringLiteral("Aufruf: kolvara transfer [--duplicates skip|transfer] [--clear]\n"
+                          "Übergibt alle gespeicherten Datensätze als neue Kunden an das Zielsystem.\n"
+                          "  --duplicates skip      Datensätze, deren Straße, PLZ und Ort das Zielsystem schon hat,\n"
+                          "                         auslassen (Voreinstellung)\n"
+                          "  --duplicates transfer  auch solche Datensätze übergeben\n"
+                          "  --clear                die Tabelle danach leeren, wenn alles angekommen ist");
+}
+
+int runTransferCommand(const QStringList& args, const CommandIo& io)
+{
+    const std::optional<TransferOptions> options = parseOptions(args);
+    if (!options) {
+        io.message(transferUsage());
+        return ExitUsage;
+    }
+    const std::unique_ptr<LocalStore> store = openStoreForCommand(io, AddressTable::Rows::All);
+    if (!store)
+        return ExitFailure;
+    const SettingsFile settings = store->settingsFile();
+    if (!loadSettings(settings).buttonUebertrag) {
+        io.message(QStringLiteral("Die Übertragung in das Zielsystem ist nicht freigeschaltet "
+                                  "(ButtonUebertrag=ON in Kolvara.ini)."));
+        return ExitFailure;
+    }
+    TargetSystem target(targetParameters(store->dataFolder(), settings.readAll()));
+    CommandLineQuestions questions(io, options->transferDuplicates);
+    const TransferOutcome outcome = transferAddresses(store->table(), target, questions);
+    if (!outcome.succeeded) {
+        io.message(lines(outcome.message));
+        return ExitFailure;
+    }
+    printOutcome(io, outcome);
+    if (options->clear) {
+        // Clear table in one transaction: every row or none.
+        const int count = store->table().rowCount();
+        if (const QString failure = deleteAllAddresses(store->database(), store->table()); !failure.isEmpty()) {
+            io.message(lines(failure));
+            return ExitFailure;
+        }
+        io.out.write(QStringLiteral("%1 Datensätze aus der Tabelle gelöscht.\n").arg(count).toUtf8());
+    }
+    store->close();
+    return ExitOk;
+}
+
+}  // namespace kolvara

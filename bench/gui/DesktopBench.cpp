@@ -1,0 +1,163 @@
+// Start-up, memory, capture and scrolling of the desktop window over a table
+// of N rows, on a real embedded database (offscreen platform unless
+// QT_QPA_PLATFORM says otherwise). One table size per run, so the memory
+// figures are this size's own; scripts/bench-desktop.sh runs the sizes.
+// Goals: main window shown under 1.5 s at 100,000 rows and under 3 s at
+// 1,000,000; resident memory under 200 MB at both; one capture's tick
+// (without the outcome window's second) under 50 ms at 1,000,000 rows; the
+// grid scrolls through all rows without stalls.
+// Usage: bench_desktop ROWS
+
+#include "app/startup/DataFolderSetup.h"
+#include "app/startup/LocalStore.h"
+#include "firebird/FirebirdStatement.h"
+#include "firebird/FirebirdTransaction.h"
+#include "gui/AddressBrowser.h"
+#include "gui/DesktopWindows.h"
+#include "settings/SettingsKeys.h"
+#include "store/AddressDatabase.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace kolvara;
+
+namespace {
+
+class BenchClipboard : public ClipboardAccess {
+public:
+    QString content;
+    QString text() override { return content; }
+    void clear() override { content.clear(); }
+};
+
+class Silence : public SoundOutput {
+public:
+    void tone(int, int) override {}
+    void defaultSound() override {}
+};
+
+// Fills the table in the engine itself: a loop of inserts in one block.
+void fill(const DataFolder& folder, int rows)
+{
+    AddressDatabase database;
+    database.connectLocal(folder.path());
+    FirebirdTransaction transaction(database.attachment(), FirebirdTransaction::Access::Write);
+    FirebirdStatement block(database.attachment());
+    block.prepare(transaction, QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN WHILE (i <= %1) DO BEGIN "
+        "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1, FIRMENBEZ2, ANSPRECHPARTNER1, ANREDE_AP1, TITEL_AP1, "
+        "STRASSE, PLZ, ORT, LAND, TELEFON, FAX, EMAIL, INTERNET, ADRGRPZEICHEN1, DATENQUELLE, INFO, UEBERNAHMEDAT) "
+        "VALUES (:i, 'Müller Maschinenbau GmbH & Co. KG ' || :i, 'Niederlassung Süd', 'Hans Beispiel', 'Herr ', "
+        "'Dr. ', 'Hauptstraße 12', '80331', 'München', 'D', '+49 89 1234567', '+49 89 1234568', "
+        "'info@mueller-maschinenbau.de', 'www.mueller-maschinenbau.de', 'Messe', 'Katalog 2024', "
+        "'Gegründet 1950, 120 Mitarbeiter', CURRENT_TIMESTAMP); i = i + 1; END END").arg(rows));
+    block.execute(transaction);
+    transaction.commit();
+    database.close();
+}
+
+long statusKilobytes(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
+double elapsedMs(const QElapsedTimer& timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    QApplication app(argc, argv);
+    const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
+    QTemporaryDir dir;
+    const DataFolder folder(dir.path());
+    setUpDataFolder(folder);
+    QElapsedTimer timer;
+    timer.start();
+    fill(folder, rows);
+    std::printf("Zeilen: %d (angelegt in %.1f s)\n", rows, elapsedMs(timer) / 1000);
+    const SettingsFile settingsFile(folder.file(SettingsFile::fileName()));
+    settingsFile.writeInt(settingkeys::DatensatzNr, rows);
+    const long kilobytesBefore = statusKilobytes("VmRSS");
+
+    // Start-up as the program does it: database and table, windows, settings
+    // load, the main window shown and painted.
+    timer.restart();
+    LocalStore store(folder);
+    if (!store.open()) {
+        std::fprintf(stderr, "%s\n", qPrintable(store.messages().join(u' ')));
+        return 1;
+    }
+    const double openMs = elapsedMs(timer);
+    BenchClipboard clipboard;
+    Silence sounds;
+    TGrundeinstellungen settings;
+    TAdresse adresse;
+    DesktopWindows windows(store, settings, adresse, clipboard, sounds);
+    windows.loadSettings();
+    TfMain& main = windows.main;
+    main.show();
+    QApplication::processEvents();
+    main.repaint();
+    const double startMs = elapsedMs(timer);
+    std::printf("Start bis Hauptfenster gezeigt: %.0f ms (davon Tabelle öffnen %.0f ms)\n", startMs, openMs);
+    std::printf("Speicher: %.0f MB belegt (%.0f MB durch Tabelle und Fenster)\n", statusKilobytes("VmRSS") / 1024.0,
+                (statusKilobytes("VmRSS") - kilobytesBefore) / 1024.0);
+
+    // Ticks: a recognised capture each, without the outcome window.
+    settings.MBoxAktiv = false;
+    main.setCaptureOn(false);
+    std::vector<double> ticks;
+    for (int i = 0; i < 15; ++i) {
+        clipboard.content = QStringLiteral("Musterfirma GmbH\nHauptstr. %1\n10115 Berlin\nTel. 030 1234567").arg(i + 1);
+        timer.restart();
+        main.captureTick();
+        ticks.push_back(elapsedMs(timer));
+    }
+    std::sort(ticks.begin(), ticks.end());
+    std::printf("Takt einer Erfassung: Median %.1f ms, höchstens %.1f ms\n", ticks[ticks.size() / 2], ticks.back());
+
+    // Scrolling: page by page through the grid, the slowest page counts.
+    QTableView* grid = main.browser->DBGridEh1;
+    QScrollBar* bar = grid->verticalScrollBar();
+    bar->setValue(0);
+    double slowest = 0;
+    int pages = 0;
+    QElapsedTimer total;
+    total.start();
+    const int step = std::max(1, bar->maximum() / 200);
+    for (int value = 0; value <= bar->maximum(); value += step, ++pages) {
+        timer.restart();
+        bar->setValue(value);
+        grid->viewport()->repaint();
+        slowest = std::max(slowest, elapsedMs(timer));
+    }
+    std::printf("Blättern: %d Sprünge über alle Zeilen in %.0f ms, langsamster %.1f ms\n", pages, elapsedMs(total),
+                slowest);
+    std::printf("Speicher am Ende: %.0f MB, Spitze %.0f MB\n", statusKilobytes("VmRSS") / 1024.0,
+                statusKilobytes("VmHWM") / 1024.0);
+    main.shutDown();
+    return 0;
+}

@@ -1,0 +1,171 @@
+#include "gui/AddressBrowser.h"
+
+#include "gui/RecordPanel.h"
+#include "gui/TableNavigator.h"
+#include "store/AddressColumns.h"
+#include "store/AddressTable.h"
+#include "store/AddressTableModel.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kolvara {
+
+namespace {
+
+// Characters the grid shows of a column before the user widens it: enough
+// for a typical value, never narrower than the heading.
+int typicalChars(int column)
+{
+    switch (column) {
+    case col::FIRMENBEZ1:
+    case col::FIRMENBEZ2:
+    case col::FIRMENBEZ3:
+    case col::EMAIL:
+    case col::INTERNET:
+        return 26;
+    case col::STRASSE:
+    case col::INFO:
+        return 22;
+    case col::ORT:
+    case col::ANSPRECHPARTNER1:
+    case col::ANSPRECHPARTNER2:
+    case col::DATENQUELLE:
+    case col::UEBERNAHMEDAT:
+        return 18;
+    case col::PLZ:
+    case col::LAND:
+    case col::ANREDE_AP1:
+    case col::ANREDE_AP2:
+    case col::ANREDE:
+    case col::TITEL_AP1:
+    case col::TITEL_AP2:
+    case col::TITEL:
+    case col::DATENSATZNR:
+        return 6;
+    default:
+        return 14;
+    }
+}
+
+void setTypicalColumnWidths(QTableView& grid)
+{
+    const QFontMetrics text(grid.font());
+    const QFontMetrics heading(grid.horizontalHeader()->font());
+    for (int column = 0; column < col::Count; ++column) {
+        const int headingWidth = heading.horizontalAdvance(columnName(column)) + 28;
+        grid.setColumnWidth(column, std::max(headingWidth, text.averageCharWidth() * typicalChars(column) + 12));
+    }
+}
+
+}  // namespace
+
+AddressBrowser::AddressBrowser(AddressTable& table, QWidget* parent) : QWidget(parent), m_table(table)
+{
+    m_model = new AddressTableModel(table, this);
+    connect(m_model, &AddressTableModel::editRefused, this, &AddressBrowser::statusMessage);
+
+    DBGridEh1 = new QTableView(this);
+    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
+    DBGridEh1->setModel(m_model);
+    DBGridEh1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGridEh1->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                               | QAbstractItemView::AnyKeyPressed);
+    DBGridEh1->setAlternatingRowColors(true);
+    DBGridEh1->verticalHeader()->setDefaultSectionSize(DBGridEh1->fontMetrics().height() + 8);
+    DBGridEh1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setTypicalColumnWidths(*DBGridEh1);
+    DBGridEh1->setWordWrap(false);
+    connect(DBGridEh1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { gridRowChosen(current.row()); });
+    connect(DBGridEh1, &QTableView::doubleClicked, this, &AddressBrowser::openFromGrid);
+
+    Panel1 = new RecordPanel(table, *m_model, this);
+    connect(Panel1, &RecordPanel::webAddressRequested, this, &AddressBrowser::webAddressRequested);
+
+    m_stack = new QStackedWidget(this);
+    m_stack->addWidget(DBGridEh1);
+    m_stack->addWidget(Panel1);
+
+    CB_AktDS = new QCheckBox(QStringLiteral("Tabellenansicht / Aktueller Datensatz"), this);
+    CB_AktDS->setObjectName(QStringLiteral("CB_AktDS"));
+    connect(CB_AktDS, &QCheckBox::clicked, this, &AddressBrowser::showSingleRecord);
+
+    DBNavigator1 = new TableNavigator(table, this);
+    connect(DBNavigator1, &TableNavigator::statusMessage, this, &AddressBrowser::statusMessage);
+
+    L_DSCount = new QLabel(this);
+    L_DSCount->setObjectName(QStringLiteral("L_DSCount"));
+    QFont bold = L_DSCount->font();
+    bold.setBold(true);
+    L_DSCount->setFont(bold);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(CB_AktDS);
+    bar->addSpacing(12);
+    bar->addWidget(DBNavigator1);
+    bar->addStretch();
+    bar->addWidget(L_DSCount);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(bar);
+    layout->addWidget(m_stack, 1);
+
+    for (auto signal : {&AddressTable::currentChanged, &AddressTable::rowInserted, &AddressTable::rowRemoved,
+                        &AddressTable::rowChanged})
+        connect(&table, signal, this, &AddressBrowser::followTable);
+    connect(&table, &AddressTable::resetDone, this, &AddressBrowser::followTable);
+    followTable();
+}
+
+QString AddressBrowser::countText(int currentIndex, int rowCount)
+{
+    return QStringLiteral("%1/%2").arg(currentIndex + 1).arg(rowCount);
+}
+
+void AddressBrowser::showSingleRecord(bool single)
+{
+    m_stack->setCurrentWidget(single ? static_cast<QWidget*>(Panel1) : DBGridEh1);
+}
+
+// The grid's cursor follows the table's current row, whoever moved it (the
+// navigator, a capture, contact-only capture).
+void AddressBrowser::followTable()
+{
+    const int row = m_table.currentIndex();
+    const QModelIndex current = DBGridEh1->currentIndex();
+    if (row >= 0 && current.row() != row) {
+        const QModelIndex target = m_model->index(row, current.isValid() ? current.column() : 0);
+        DBGridEh1->selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+        DBGridEh1->scrollTo(target);
+    }
+    updateCount();
+}
+
+void AddressBrowser::gridRowChosen(int row)
+{
+    if (row >= 0 && row != m_table.currentIndex() && m_table.isOpen())
+        m_table.setCurrentIndex(row);
+}
+
+void AddressBrowser::openFromGrid(const QModelIndex& index)
+{
+    if (!index.isValid() || columnName(index.column()) != u"INTERNET")
+        return;
+    const QString text = index.data().toString();
+    if (!text.isEmpty())
+        emit webAddressRequested(text);
+}
+
+void AddressBrowser::updateCount()
+{
+    if (m_table.isOpen())
+        L_DSCount->setText(countText(m_table.currentIndex(), m_table.rowCount()));
+}
+
+}  // namespace kolvara

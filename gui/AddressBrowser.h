@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QStackedWidget;
+class QTableView;
+
+namespace kolvara {
+
+class AddressTable;
+class AddressTableModel;
+class RecordPanel;
+class TableNavigator;
+
+// The stored addresses below the capture controls: the grid of all rows or
+// the current row alone, the navigator and the position label.
+class AddressBrowser : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AddressBrowser(AddressTable& table, QWidget* parent = nullptr);
+
+    // "3/17": the current row counted from 1, and the number of rows.
+    static QString countText(int currentIndex, int rowCount);
+
+    QTableView* DBGridEh1 = nullptr;
+    RecordPanel* Panel1 = nullptr;
+    QCheckBox* CB_AktDS = nullptr;
+    TableNavigator* DBNavigator1 = nullptr;
+    QLabel* L_DSCount = nullptr;
+
+signals:
+    void webAddressRequested(const QString& text);
+    void statusMessage(const QString& text);
+
+private:
+    void showSingleRecord(bool single);
+    void followTable();
+    void gridRowChosen(int row);
+    void openFromGrid(const QModelIndex& index);
+    void updateCount();
+
+    AddressTable& m_table;
+    AddressTableModel* m_model = nullptr;
+    QStackedWidget* m_stack = nullptr;
+};
+
+}  // namespace kolvara

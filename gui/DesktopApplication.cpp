@@ -1,0 +1,109 @@
+#include "gui/DesktopApplication.h"
+
+#include "app/startup/ApplicationStore.h"
+#include "gui/DesktopWindows.h"
+#include "gui/UserMessages.h"
+#include "platform/AppDataFolder.h"
+#include "platform/DesktopSounds.h"
+#include "platform/GlobalHotKey.h"
+#include "platform/SingleInstance.h"
+#include "platform/SystemClipboard.h"
+#include "platform/TerminationSignals.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace kolvara {
+
+namespace {
+
+// The general error report: an error nothing else caught ends the user's
+// action or the capture where it happened and is shown; the program goes on.
+class ReportingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            showUserMessage(nullptr, MessageKind::Error, QString::fromUtf8(e.what()));
+        } catch (...) {
+            showUserMessage(nullptr, MessageKind::Error, QStringLiteral("Unerwarteter Fehler."));
+        }
+        return false;
+    }
+};
+
+// The data folder's database with its table. When it cannot be opened the
+// user is told why and the program runs without the table; without any data
+// folder it cannot run at all (null).
+std::unique_ptr<LocalStore> openStore()
+{
+    ApplicationStart start = openApplicationStore();
+    if (!start.messages.isEmpty())
+        showUserMessage(nullptr, start.store ? MessageKind::Information : MessageKind::Error,
+                        start.messages.join(u'\n'));
+    if (start.store)
+        return std::move(start.store);
+    const DataFolder dataFolder(appDataFolder());
+    if (dataFolder.isEmpty())
+        return nullptr;
+    return std::make_unique<LocalStore>(dataFolder);
+}
+
+}  // namespace
+
+int runDesktopApplication(int& argc, char** argv)
+{
+    ReportingApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kolvara"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kolvara"));
+    QApplication::setDesktopFileName(QStringLiteral("kolvara"));
+    // The tray icon keeps the program alive; it ends by "Beenden" only.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // The session ending ends the program as "Beenden" does; before the main
+    // window exists there is nothing to keep.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, &QApplication::quit);
+
+    SystemClipboard clipboard;
+    SingleInstance instance;
+    if (!instance.acquire()) {
+        clipboard.clear();
+        showUserMessage(nullptr, MessageKind::Information, QStringLiteral("Programm ist bereits gestartet!"));
+        return 1;
+    }
+    // Text copied before the start is not captured.
+    clipboard.clear();
+
+    const std::unique_ptr<LocalStore> store = openStore();
+    if (!store)
+        return 1;
+
+    DesktopSounds sounds;
+    TGrundeinstellungen settings;
+    TAdresse adresse;
+    DesktopWindows windows(*store, settings, adresse, clipboard, sounds);
+    windows.loadSettings();
+    TfMain& main = windows.main;
+
+    GlobalHotKey* hotKey = GlobalHotKey::controlY(&main);
+    QObject::connect(hotKey, &GlobalHotKey::activated, &main, &TfMain::postCurrentRecord);
+    QObject::disconnect(&termination, nullptr, &app, nullptr);
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &main, &QWidget::close);
+
+    // The program sits beside the browser or word processor the user copies
+    // from; its window starts minimised.
+    // Asked for after the window is mapped: window managers ignore the
+    // request at the first mapping.
+    main.show();
+    QTimer::singleShot(0, &main, [&main] { main.setWindowState(main.windowState() | Qt::WindowMinimized); });
+    const int status = QApplication::exec();
+    main.shutDown();
+    return status;
+}
+
+}  // namespace kolvara

@@ -1,0 +1,24 @@
+#include "gui/DesktopWindows.h"
+
+#include "settings/SettingsLoad.h"
+
+namespace kolvara {
+
+DesktopWindows::DesktopWindows(LocalStore& store, TGrundeinstellungen& settings, TAdresse& adresse,
+                               ClipboardAccess& clipboard, SoundOutput& sounds)
+    : store(store),
+      settings(settings),
+      einstellungen(store.settingsFile(), settings, store.dataFolder()),
+      main(TfMainParts{store, settings, adresse, clipboard, sounds, message, einstellungen, help, exportDialog})
+{
+}
+
+void DesktopWindows::loadSettings()
+{
+    const LoadedSettings loaded = kolvara::loadSettings(store.settingsFile());
+    settings = loaded.record;
+    main.showSettings(loaded);
+    einstellungen.showSettings(loaded.record);
+}
+
+}  // namespace kolvara

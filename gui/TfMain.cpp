@@ -1,0 +1,545 @@
+#include "gui/TfMain.h"
+
+#include "app/capture/UnrecognisedCapture.h"
+#include "app/desktop/CaptureTimer.h"
+#include "app/desktop/ContactOnlyCapture.h"
+#include "app/desktop/SettingsInput.h"
+#include "gui/AddressBrowser.h"
+#include "gui/TfEinstellungen.h"
+#include "gui/TfHelp.h"
+#include "gui/TfMessage.h"
+#include "gui/UserMessages.h"
+#include "platform/DesktopOpener.h"
+#include "settings/SettingsKeys.h"
+#include "store/StoreAddress.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kolvara {
+
+namespace {
+
+namespace keys = settingkeys;
+
+const QString skyBlue = QStringLiteral("#a6caf0");
+
+QLabel* boldLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+void setTextColour(QWidget* widget, const QString& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor(colour));
+    palette.setColor(QPalette::ButtonText, QColor(colour));
+    widget->setPalette(palette);
+}
+
+// A round badge in the capture state's colour, for the tray and the window.
+QIcon stateIcon(bool on)
+{
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(on ? QColor(0x1a, 0x7f, 0x1a) : QColor(0xc8, 0x1e, 0x1e));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(4, 4, 56, 56);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(36);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("K"));
+    return QIcon(pixmap);
+}
+
+// A picture for a button: the theme's icon when the desktop has one,
+// otherwise a drawn sign, so the button never stands empty.
+QIcon pictureIcon(const QString& themeName, const QString& sign, const QColor& colour)
+{
+    if (QIcon::hasThemeIcon(themeName))
+        return QIcon::fromTheme(themeName);
+    QPixmap pixmap(48, 48);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(colour);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(40);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, sign);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+TfMain::TfMain(TfMainParts parts, QWidget* parent)
+    : QMainWindow(parent), m_parts(parts), m_sink(parts.store, parts.settings)
+{
+    setObjectName(QStringLiteral("TfMain"));
+    setWindowTitle(QStringLiteral("Kolvara"));
+    setWindowIcon(stateIcon(true));
+
+    browser = new AddressBrowser(m_parts.store.table(), this);
+    connect(browser, &AddressBrowser::webAddressRequested, this, &TfMain::openWebAddress);
+    connect(browser, &AddressBrowser::statusMessage, this, &TfMain::setStatusText);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(buildHeader());
+    layout->addWidget(buildCaptureArea());
+    layout->addWidget(buildSeriesFields());
+    layout->addWidget(browser, 1);
+    setCentralWidget(central);
+
+    m_statusText = new QLabel(this);
+    m_statusText->setObjectName(QStringLiteral("SB"));
+    statusBar()->addWidget(m_statusText, 1);
+
+    // Every number handed out shows in the counter field at once.
+    m_parts.store.table().setNumberingRule([this] {
+        const int number = takeNextRecordNumber(m_parts.store.settingsFile());
+        showRecordCounter(number);
+        return number;
+    });
+
+    CaptureContext context{
+        .settings = m_parts.settings,
+        .adresse = m_parts.adresse,
+        .adrGrpZeichen1 = [this] { return Edit_AdrGrpZeichen1->text(); },
+        .contactOnly = [this] { return CB_NurAP->isChecked(); },
+        .captureContactOnly =
+            [this](const LineList& lines) { captureContactOnly(m_parts.store.table(), lines, m_parts.adresse); },
+        .dataFolder = [this] { return m_parts.store.dataFolder(); },
+    };
+    m_cycle = std::make_unique<CaptureCycle>(std::move(context),
+                                             CapturePorts{m_parts.clipboard, m_parts.sounds, *this, m_sink});
+    m_timer = new CaptureTimer([this] { captureTick(); }, 1000, this);
+
+    createTrayIcon();
+    setCaptureOn(true);
+    resize(1120, 720);
+}
+
+TfMain::~TfMain()
+{
+    shutDown();
+}
+
+QWidget* TfMain::buildHeader()
+{
+    auto* header = new QWidget(this);
+    Label1 = boldLabel(QStringLiteral("Kolvara"), header);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont titleFont = Label1->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 2.0);
+    Label1->setFont(titleFont);
+    setTextColour(Label1, QStringLiteral("#1f4fbf"));
+    Label5 = new QLabel(QStringLiteral("V2.3"), header);
+    Label5->setObjectName(QStringLiteral("Label5"));
+
+    L_Statusbeschr = boldLabel(QStringLiteral("Status:"), header);
+    L_Statusbeschr->setObjectName(QStringLiteral("L_Statusbeschr"));
+    L_Status = boldLabel(QString(), header);
+    L_Status->setObjectName(QStringLiteral("L_Status"));
+    L_Status->setMinimumWidth(L_Status->fontMetrics().horizontalAdvance(QStringLiteral("DEAKTIVIERT")) + 8);
+    Btn_StatusA = button(QStringLiteral("Btn_StatusA"), QStringLiteral("Stop"));
+    Btn_StatusI = button(QStringLiteral("Btn_StatusI"), QStringLiteral("Starten"));
+    for (auto [switchButton, colour] : {std::pair{Btn_StatusA, "#c81e1e"}, std::pair{Btn_StatusI, "#1a7f1a"}}) {
+        QFont font = switchButton->font();
+        font.setBold(true);
+        switchButton->setFont(font);
+        setTextColour(switchButton, QString::fromLatin1(colour));
+        switchButton->setMinimumWidth(switchButton->fontMetrics().horizontalAdvance(QStringLiteral("Starten")) + 40);
+        connect(switchButton, &QPushButton::clicked, this, &TfMain::toggleCapture);
+    }
+    L_Erkrate = boldLabel(QString(), header);
+    L_Erkrate->setObjectName(QStringLiteral("L_Erkrate"));
+
+    auto* layout = new QHBoxLayout(header);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Label1);
+    layout->addWidget(Label5, 0, Qt::AlignBottom);
+    layout->addStretch();
+    layout->addWidget(L_Erkrate);
+    layout->addSpacing(24);
+    layout->addWidget(L_Statusbeschr);
+    layout->addWidget(L_Status);
+    layout->addWidget(Btn_StatusA);
+    layout->addWidget(Btn_StatusI);
+    return header;
+}
+
+QWidget* TfMain::buildCaptureArea()
+{
+    auto* area = new QWidget(this);
+    Memo1 = new QPlainTextEdit(area);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: black; }").arg(skyBlue));
+    Memo1->setPlaceholderText(QStringLiteral("Kopierte Adressen erscheinen hier."));
+
+    Btn_Einstellungen = new QToolButton(area);
+    Btn_Einstellungen->setObjectName(QStringLiteral("Btn_Einstellungen"));
+    Btn_Einstellungen->setIcon(
+        pictureIcon(QStringLiteral("preferences-system"), QStringLiteral("⚙"), QColor(0x44, 0x44, 0x44)));
+    Btn_Einstellungen->setToolTip(QStringLiteral("Einstellungen"));
+    connect(Btn_Einstellungen, &QToolButton::clicked, this, &TfMain::openSettings);
+    Btn_Hilfe = new QToolButton(area);
+    Btn_Hilfe->setObjectName(QStringLiteral("Btn_Hilfe"));
+    Btn_Hilfe->setIcon(pictureIcon(QStringLiteral("help-browser"), QStringLiteral("?"), QColor(0x1f, 0x4f, 0xbf)));
+    Btn_Hilfe->setToolTip(QStringLiteral("Hilfe"));
+    connect(Btn_Hilfe, &QToolButton::clicked, this, &TfMain::openHelp);
+    for (QToolButton* picture : {Btn_Einstellungen, Btn_Hilfe}) {
+        picture->setIconSize(QSize(24, 24));
+        picture->setAutoRaise(false);
+    }
+
+    Btn_NotDetected = button(QStringLiteral("Btn_NotDetected"), QStringLiteral("Nicht erkannt"));
+    connect(Btn_NotDetected, &QPushButton::clicked, this, &TfMain::openNotDetected);
+    Btn_Export = button(QStringLiteral("Btn_Export"), QStringLiteral("Adress-Export"));
+    connect(Btn_Export, &QPushButton::clicked, this, [this] { notAvailableYet(QStringLiteral("Der Adress-Export")); });
+    Btn_TabDel = button(QStringLiteral("Btn_TabDel"), QStringLiteral("Tabelle löschen"));
+    connect(Btn_TabDel, &QPushButton::clicked, this, [this] { notAvailableYet(QStringLiteral("Das Löschen der Tabelle")); });
+    Btn_Doublettensuche = button(QStringLiteral("Btn_Doublettensuche"), QStringLiteral("Doublettensuche"));
+    connect(Btn_Doublettensuche, &QPushButton::clicked, this,
+            [this] { notAvailableYet(QStringLiteral("Die Doublettensuche")); });
+    Btn_Uebertragen = button(QStringLiteral("Btn_Uebertragen"), QStringLiteral("Datensätze übertr."));
+    Btn_Uebertragen->setToolTip(
+        QStringLiteral("Doppelte Datensätze, die Strasse, PLZ und Ort identisch haben werden nicht übertragen!"));
+    connect(Btn_Uebertragen, &QPushButton::clicked, this,
+            [this] { notAvailableYet(QStringLiteral("Die Übertragung der Datensätze")); });
+    BitBtn1 = button(QStringLiteral("BitBtn1"), QStringLiteral("Beenden"));
+    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(Btn_Einstellungen);
+    pictures->addWidget(Btn_Hilfe);
+    pictures->addStretch();
+    auto* buttons = new QGridLayout;
+    buttons->addLayout(pictures, 0, 0, 1, 2);
+    buttons->addWidget(Btn_NotDetected, 1, 0);
+    buttons->addWidget(Btn_Export, 1, 1);
+    buttons->addWidget(Btn_TabDel, 2, 0);
+    buttons->addWidget(Btn_Doublettensuche, 2, 1);
+    buttons->addWidget(Btn_Uebertragen, 3, 0);
+    buttons->addWidget(BitBtn1, 3, 1);
+
+    auto* layout = new QHBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Memo1, 1);
+    layout->addLayout(buttons);
+    Memo1->setFixedHeight(buttons->sizeHint().height());
+    return area;
+}
+
+QWidget* TfMain::buildSeriesFields()
+{
+    auto* fields = new QWidget(this);
+    auto* layout = new QHBoxLayout(fields);
+    layout->setContentsMargins(0, 4, 0, 4);
+    const auto addField = [&](const QString& name, const QString& label, int widthChars) {
+        auto* edit = new QLineEdit(fields);
+        edit->setObjectName(name);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * widthChars + 16);
+        edit->installEventFilter(this);
+        auto* caption = new QLabel(label, fields);
+        caption->setBuddy(edit);
+        layout->addWidget(caption);
+        layout->addWidget(edit, widthChars);
+        layout->addSpacing(12);
+        return edit;
+    };
+    Edit_DatensatzNr = addField(QStringLiteral("Edit_DatensatzNr"), QStringLiteral("Datensatz-Nr."), 8);
+    Edit_AdrGrpZeichen1 = addField(QStringLiteral("Edit_AdrGrpZeichen1"), QStringLiteral("AdrGrpZeichen1"), 10);
+    Edit_AdrGrpZeichen2 = addField(QStringLiteral("Edit_AdrGrpZeichen2"), QStringLiteral("AdrGrpZeichen2"), 10);
+    Edit_Datenquelle = addField(QStringLiteral("Edit_Datenquelle"), QStringLiteral("Datenquelle"), 14);
+    CB_NurAP = new QCheckBox(QStringLiteral("Nur AP ermitteln"), fields);
+    CB_NurAP->setObjectName(QStringLiteral("CB_NurAP"));
+    layout->addWidget(CB_NurAP);
+    return fields;
+}
+
+QPushButton* TfMain::button(const QString& name, const QString& caption)
+{
+    auto* created = new QPushButton(caption, this);
+    created->setObjectName(name);
+    created->setAutoDefault(false);
+    return created;
+}
+
+void TfMain::showSettings(const LoadedSettings& loaded)
+{
+    Edit_DatensatzNr->setText(QString::number(loaded.datensatzNr));
+    Edit_AdrGrpZeichen1->setText(loaded.adrGrpZeichen1);
+    Edit_AdrGrpZeichen2->setText(loaded.adrGrpZeichen2);
+    Edit_Datenquelle->setText(loaded.datenquelle);
+    L_Erkrate->clear();
+    Btn_Uebertragen->setEnabled(loaded.buttonUebertrag);
+    L_Erkrate->setVisible(loaded.buttonUebertrag);
+}
+
+// ---- capture switch and tick ----
+
+void TfMain::setCaptureOn(bool on)
+{
+    if (on)
+        m_timer->start();
+    else
+        m_timer->stop();
+    Btn_StatusA->setVisible(on);
+    Btn_StatusI->setVisible(!on);
+    L_Status->setText(on ? QStringLiteral("AKTIV") : QStringLiteral("DEAKTIVIERT"));
+    setTextColour(L_Status, on ? QStringLiteral("#1a7f1a") : QStringLiteral("#c81e1e"));
+    updateTrayIcon();
+}
+
+bool TfMain::isCaptureOn() const
+{
+    return m_timer->isRunning();
+}
+
+void TfMain::toggleCapture()
+{
+    setCaptureOn(!isCaptureOn());
+}
+
+void TfMain::captureTick()
+{
+    m_cycle->tick();
+}
+
+void TfMain::postCurrentRecord()
+{
+    AddressTable& table = m_parts.store.table();
+    if (!table.isOpen())
+        return;
+    try {
+        table.edit();
+        const ApplyResult result = table.post();
+        if (result.failed > 0)
+            setStatusText(result.errors.join(QStringLiteral(" ")));
+    } catch (const std::exception& e) {
+        reportError(QString::fromUtf8(e.what()));
+    }
+}
+
+// ---- CaptureView ----
+
+void TfMain::showCaptureText(const QString& text)
+{
+    Memo1->setPlainText(text);
+}
+
+void TfMain::setStatusText(const QString& text)
+{
+    m_statusText->setText(text);
+}
+
+QString TfMain::statusText() const
+{
+    return m_statusText->text();
+}
+
+void TfMain::showOutcome(bool recognised)
+{
+    // With the outcome window switched off in the settings the status bar,
+    // the rate and the sounds still tell the outcome.
+    if (!m_parts.settings.MBoxAktiv)
+        return;
+    m_parts.message.setOutcome(recognised);
+    m_parts.message.showOutcome(this);
+}
+
+void TfMain::setRateLabel(const QString& text)
+{
+    L_Erkrate->setText(text);
+}
+
+QString TfMain::askInfo()
+{
+    return askUserText(this, QStringLiteral("Eingabe"), QStringLiteral("Bitte Info eingeben:"));
+}
+
+void TfMain::showMessage(const QString& text)
+{
+    showUserMessage(this, MessageKind::Information, text);
+}
+
+void TfMain::reportError(const QString& text)
+{
+    showUserMessage(this, MessageKind::Error, text);
+}
+
+// ---- buttons ----
+
+void TfMain::openSettings()
+{
+    setCaptureOn(false);
+    m_parts.einstellungen.exec();
+}
+
+void TfMain::openHelp()
+{
+    try {
+        m_parts.help.exec();
+    } catch (const std::exception& e) {
+        reportError(QString::fromUtf8(e.what()));
+    }
+}
+
+void TfMain::openNotDetected()
+{
+    const QString folder = unrecognisedCaptureFolder(m_parts.store.dataFolder(), m_parts.settings.PathNotDetected);
+    if (folder.isEmpty()) {
+        showMessage(QStringLiteral("Pfad 'NotDetected' wurde nicht gefunden!"));
+        return;
+    }
+    QDir().mkpath(folder);
+    if (!openFolder(folder))
+        setStatusText(QStringLiteral("Der Ordner %1 konnte nicht geöffnet werden.").arg(folder));
+}
+
+void TfMain::notAvailableYet(const QString& what)
+{
+    setStatusText(QStringLiteral("%1 ist noch nicht verfügbar.").arg(what));
+}
+
+void TfMain::openWebAddress(const QString& text)
+{
+    if (!kolvara::openWebAddress(text) && !text.trimmed().isEmpty())
+        setStatusText(QStringLiteral("Die Internetseite %1 konnte nicht geöffnet werden.").arg(text));
+}
+
+// ---- the four fields above the browser ----
+
+bool TfMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        for (QLineEdit* field : {Edit_DatensatzNr, Edit_AdrGrpZeichen1, Edit_AdrGrpZeichen2, Edit_Datenquelle}) {
+            if (watched == field)
+                writeSeriesField(field);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfMain::writeSeriesField(QLineEdit* field)
+{
+    const SettingsFile file = m_parts.store.settingsFile();
+    const QString text = field->text();
+    try {
+        if (field == Edit_DatensatzNr) {
+            const std::optional<int> number = parseRecordCounter(text);
+            if (!number) {
+                Edit_DatensatzNr->setText(QString::number(file.readInt(keys::DatensatzNr)));
+                reportError(recordCounterError(text));
+                return;
+            }
+            file.writeInt(keys::DatensatzNr, *number);
+        } else if (field == Edit_AdrGrpZeichen1) {
+            file.writeText(keys::AdrGrpZeichen1, text);
+            m_parts.adresse.AdrGrpzeichen1 = text;
+        } else if (field == Edit_AdrGrpZeichen2) {
+            file.writeText(keys::AdrGrpZeichen2, text);
+            m_parts.adresse.AdrGrpZeichen2 = text;
+        } else {
+            file.writeText(keys::Datenquelle, text);
+            m_parts.adresse.Datenquelle = text;
+        }
+    } catch (const SettingsWriteError& e) {
+        reportError(e.message());
+    }
+}
+
+void TfMain::showRecordCounter(int number)
+{
+    // What the user is typing there is written when he leaves the field.
+    if (!Edit_DatensatzNr->hasFocus())
+        Edit_DatensatzNr->setText(QString::number(number));
+}
+
+// ---- tray and end ----
+
+void TfMain::createTrayIcon()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_tray = new QSystemTrayIcon(this);
+    auto* menu = new QMenu(this);
+    QAction* toggle = menu->addAction(QString());
+    toggle->setObjectName(QStringLiteral("trayToggle"));
+    connect(toggle, &QAction::triggered, this, &TfMain::toggleCapture);
+    menu->addAction(QStringLiteral("Beenden"), this, &QWidget::close);
+    m_tray->setContextMenu(menu);
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            showFromTray();
+    });
+    m_tray->show();
+}
+
+void TfMain::updateTrayIcon()
+{
+    const bool on = isCaptureOn();
+    setWindowIcon(stateIcon(on));
+    if (!m_tray)
+        return;
+    m_tray->setIcon(stateIcon(on));
+    m_tray->setToolTip(on ? QStringLiteral("Kolvara: AKTIV") : QStringLiteral("Kolvara: DEAKTIVIERT"));
+    if (auto* toggle = m_tray->contextMenu()->findChild<QAction*>(QStringLiteral("trayToggle")))
+        toggle->setText(on ? QStringLiteral("Stop") : QStringLiteral("Starten"));
+}
+
+void TfMain::showFromTray()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void TfMain::closeEvent(QCloseEvent* event)
+{
+    shutDown();
+    event->accept();
+    QApplication::quit();
+}
+
+void TfMain::shutDown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    m_timer->stop();
+    // A field being edited is written before the end, like leaving it.
+    if (QLineEdit* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        focused && focused->window() == this)
+        focused->clearFocus();
+    m_parts.store.close();
+    if (m_tray)
+        m_tray->hide();
+}
+
+}  // namespace kolvara

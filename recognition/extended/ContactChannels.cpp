@@ -1,0 +1,191 @@
+#include "recognition/extended/ContactChannels.h"
+
+#include "recognition/extended/TextShapes.h"
+#include "recognition/extended/Vocabulary.h"
+
+namespace kolvara::extended {
+
+namespace {
+
+bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+bool isNumberChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return isAsciiDigit(c) || u == u'+' || u == u'(' || u == u')' || u == u'/' || u == u'-' || u == u'.'
+        || u == 0x2013 || isBlank(c);
+}
+
+Found found(QString value, QStringView text, qsizetype start, qsizetype end)
+{
+    return {std::move(value), trimBlanks(text.first(start)).toString(), trimBlanks(text.sliced(end)).toString()};
+}
+
+bool isMailLocalChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 128 && c.isLetterOrNumber()) || u == u'.' || u == u'_' || u == u'%' || u == u'+' || u == u'-';
+}
+
+bool isHostChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'.' || c == u'-';
+}
+
+// "name [at] firma [dot] de" and its relatives, written plainly.
+QString plainEmailText(QStringView text)
+{
+    static const QStringView at[] = {u" [at] ", u" (at) ", u" {at} ", u"[at]", u"(at)", u"{at}", u"[ät]", u"(ät)",
+                                     u" [ät] ", u" (ät) "};
+    static const QStringView dot[] = {u" [dot] ", u" (dot) ", u"[dot]", u"(dot)", u" [punkt] ", u" (punkt) ",
+                                      u"[punkt]", u"(punkt)"};
+    QString s = text.toString();
+    for (QStringView a : at)
+        s.replace(a.toString(), QStringLiteral("@"), Qt::CaseInsensitive);
+    for (QStringView d : dot)
+        s.replace(d.toString(), QStringLiteral("."), Qt::CaseInsensitive);
+    return s;
+}
+
+}  // namespace
+
+Found findPhoneNumber(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && !(isAsciiDigit(text[start]) || text[start] == u'+' || text[start] == u'('))
+        ++start;
+    if (start == text.size())
+        return {};
+    qsizetype end = start;
+    while (end < text.size() && isNumberChar(text[end]))
+        ++end;
+    // Trailing blanks, dashes and slashes belong to what follows.
+    while (end > start && !isAsciiDigit(text[end - 1]) && text[end - 1] != u')')
+        --end;
+    QString value;
+    int digits = 0;
+    for (QChar c : text.sliced(start, end - start)) {
+        if (isBlank(c))
+            continue;
+        value += c == QChar(0x2013) ? QChar(u'-') : c;
+        digits += isAsciiDigit(c) ? 1 : 0;
+    }
+    if (digits < 6 || digits > 17 || value.size() > 30)
+        return {};
+    return found(std::move(value), text, start, end);
+}
+
+bool isPhoneShape(QStringView text)
+{
+    text = trimBlanks(text);
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    const bool plausibleStart = first == u'+' || first == u'0' || (first == u'(' && text.size() > 1 && text[1] == u'0');
+    if (!plausibleStart)
+        return false;
+    const Found number = findPhoneNumber(text);
+    return !number.value.isEmpty() && number.before.isEmpty() && number.after.isEmpty();
+}
+
+Found findEmail(QStringView original)
+{
+    const bool plain = original.contains(u'@');
+    const QString rewritten = plain ? QString() : plainEmailText(original);
+    const QStringView text = plain ? original : QStringView(rewritten);
+    const qsizetype at = text.indexOf(u'@');
+    if (at <= 0)
+        return {};
+    qsizetype start = at;
+    while (start > 0 && isMailLocalChar(text[start - 1]))
+        --start;
+    qsizetype end = at + 1;
+    while (end < text.size() && isHostChar(text[end]))
+        ++end;
+    while (end > at + 1 && (text[end - 1] == u'.' || text[end - 1] == u'-'))
+        --end;
+    while (start < at && text[start] == u'.')
+        ++start;
+    const QStringView local = text.sliced(start, at - start);
+    const QStringView host = text.sliced(at + 1, end - at - 1);
+    const qsizetype lastDot = host.lastIndexOf(u'.');
+    if (local.isEmpty() || lastDot <= 0 || host.size() - lastDot - 1 < 2 || end - start > 100)
+        return {};
+    Found result = found(text.sliced(start, end - start).toString(), text, start, end);
+    if (result.before.endsWith(u"mailto:", Qt::CaseInsensitive))
+        result.before.chop(7);
+    result.before = trimBlanks(result.before).toString();
+    return result;
+}
+
+namespace {
+
+qsizetype webStart(QStringView text)
+{
+    if (!text.contains(u'.'))
+        return -1;
+    static const QStringView starts[] = {u"https://", u"http://", u"www."};
+    qsizetype best = -1;
+    for (QStringView s : starts) {
+        const qsizetype at = text.indexOf(s, 0, Qt::CaseInsensitive);
+        if (at >= 0 && (best < 0 || at < best))
+            best = at;
+    }
+    return best;
+}
+
+bool isBareDomain(QStringView token)
+{
+    const QStringView tld = topLevelDomain(token);
+    if (tld.isEmpty() || !isKnownTopLevelDomain(tld) || token.contains(u'@'))
+        return false;
+    const QStringView host = token.first(token.indexOf(u'/') < 0 ? token.size() : token.indexOf(u'/'));
+    return host.size() > tld.size() + 2 && host.front().isLetterOrNumber();
+}
+
+}  // namespace
+
+Found findWebAddress(QStringView text, bool bare)
+{
+    qsizetype start = webStart(text);
+    if (start < 0 && !bare)
+        return {};
+    if (start < 0) {
+        const QStringView t = trimBlanks(text);
+        if (t.contains(u' ') || !isBareDomain(t))
+            return {};
+        start = text.indexOf(t);
+    }
+    qsizetype end = start;
+    while (end < text.size() && !isBlank(text[end]) && text[end] != u'|' && text[end] != u',')
+        ++end;
+    QStringView address = text.sliced(start, end - start);
+    while (!address.isEmpty() && (address.back() == u'/' || address.back() == u'.' || address.back() == u';'
+                                  || address.back() == u')'))
+        address.chop(1);
+    if (address.startsWith(u"https://", Qt::CaseInsensitive))
+        address = address.sliced(8);
+    else if (address.startsWith(u"http://", Qt::CaseInsensitive))
+        address = address.sliced(7);
+    if (address.size() < 4 || address.size() > 200 || address.contains(u'@') || !address.contains(u'.'))
+        return {};
+    return found(address.toString(), text, start, end);
+}
+
+QStringView topLevelDomain(QStringView address)
+{
+    qsizetype hostEnd = address.indexOf(u'/');
+    if (hostEnd < 0)
+        hostEnd = address.size();
+    const QStringView host = address.first(hostEnd);
+    const qsizetype dot = host.lastIndexOf(u'.');
+    if (dot < 0 || dot + 1 >= host.size())
+        return {};
+    const QStringView tld = host.sliced(dot + 1);
+    for (QChar c : tld)
+        if (!c.isLetter())
+            return {};
+    return tld;
+}
+
+}  // namespace kolvara::extended

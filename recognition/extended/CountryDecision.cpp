@@ -1,0 +1,146 @@
+#include "recognition/extended/CountryDecision.h"
+
+#include "recognition/extended/ContactChannels.h"
+#include "recognition/extended/TextShapes.h"
+#include "recognition/extended/Vocabulary.h"
+
+namespace kolvara::extended {
+
+namespace {
+
+const QString foreign = QStringLiteral("?");
+
+// A country line shortly after the postcode, or one labelled as such.
+QString countryLine(const Pieces& pieces, int after)
+{
+    const int n = int(pieces.size());
+    for (int j = after + 1; j < n && j <= after + 3; ++j)
+        if (pieces[std::size_t(j)].kind == PieceClass::Country)
+            return pieces[std::size_t(j)].country;
+    for (const Piece& p : pieces)
+        if (p.kind == PieceClass::Country && (p.hint == Hint::Country || p.country == foreign))
+            return p.country;
+    return {};
+}
+
+QString fromDiallingCode(const Pieces& pieces)
+{
+    for (const Piece& p : pieces) {
+        if (p.kind != PieceClass::Phone && p.kind != PieceClass::Fax && p.kind != PieceClass::Mobile)
+            continue;
+        QStringView number = p.value;
+        if (number.startsWith(u'+'))
+            number = number.sliced(1);
+        else if (number.startsWith(u"00"))
+            number = number.sliced(2);
+        else
+            continue;
+        for (const DiallingCode& code : diallingCodes())
+            if (number.startsWith(code.prefix))
+                return code.code.isEmpty() ? foreign : code.code.toString();
+        return foreign;
+    }
+    return {};
+}
+
+QString fromDomain(const Pieces& pieces)
+{
+    static const struct {
+        QStringView tld;
+        QStringView code;
+    } domains[] = {{u"de", u"D"}, {u"at", u"A"}, {u"ch", u"CH"}, {u"li", u"FL"}};
+    for (const Piece& p : pieces) {
+        if (p.kind != PieceClass::Email && p.kind != PieceClass::Web)
+            continue;
+        const QStringView tld = topLevelDomain(p.value);
+        for (const auto& d : domains)
+            if (tld.compare(d.tld, Qt::CaseInsensitive) == 0)
+                return d.code.toString();
+    }
+    return {};
+}
+
+// "Via Roma 12": a street named as in Italy, France or Spain.
+bool streetAbroad(const Pieces& pieces)
+{
+    for (const Piece& p : pieces) {
+        if (p.kind != PieceClass::Street)
+            continue;
+        QStringView first[1];
+        if (splitWords(p.value, first, 1) == 1 && equalsAny(first[0], foreignStreetStarts()))
+            return true;
+    }
+    return false;
+}
+
+// Switzerland writes no "ß": "Seestrasse" there, "Seestraße" in Austria.
+QString fromSpelling(const Pieces& pieces)
+{
+    for (const Piece& p : pieces) {
+        if (p.kind != PieceClass::Street)
+            continue;
+        if (p.value.contains(u'ß'))
+            return QStringLiteral("A");
+        if (p.value.contains(u"strasse", Qt::CaseInsensitive))
+            return QStringLiteral("CH");
+    }
+    return {};
+}
+
+bool isLiechtensteinPostcode(const QString& plz)
+{
+    const int n = plz.toInt();
+    return n >= 9485 && n <= 9498;
+}
+
+}  // namespace
+
+bool plainlyAbroad(const Pieces& pieces)
+{
+    bool foreignLine = false;
+    for (const Piece& p : pieces) {
+        if (p.kind == PieceClass::Country && !p.country.isEmpty()) {
+            if (p.country != foreign)
+                return false;
+            foreignLine = true;
+        }
+    }
+    return foreignLine || (fromDiallingCode(pieces) == foreign && fromDomain(pieces).isEmpty())
+        || streetAbroad(pieces);
+}
+
+CountryVerdict decideCountry(const Pieces& pieces, int postcode, int city)
+{
+    const QString& plz = pieces[std::size_t(postcode)].value;
+    QString code = pieces[std::size_t(postcode)].country;
+    if (code.isEmpty())
+        code = countryLine(pieces, std::max(postcode, city));
+    if (code == foreign)
+        return {{}, true};
+    const QString dialled = fromDiallingCode(pieces);
+    const QString domain = fromDomain(pieces);
+    if (plz.size() == 5) {
+        if (code.isEmpty() && ((dialled == foreign && domain != u"D") || streetAbroad(pieces)))
+            return {{}, true};
+        if (!code.isEmpty() && code != u"D")
+            return {{}, true};
+        return {QStringLiteral("D"), false};
+    }
+    if (code == u"D")
+        return {};
+    if (code.isEmpty())
+        code = dialled == foreign ? QString() : dialled;
+    if (code.isEmpty() && dialled == foreign)
+        return {{}, true};
+    if (code.isEmpty())
+        code = domain == u"D" ? QString() : domain;
+    if (code.isEmpty())
+        code = countryOfTown(pieces[std::size_t(city)].city).toString();
+    if (code.isEmpty())
+        code = fromSpelling(pieces);
+    if (code == u"CH" && isLiechtensteinPostcode(plz) && (domain == u"FL" || dialled == u"FL"))
+        code = QStringLiteral("FL");
+    return {code, false};
+}
+
+}  // namespace kolvara::extended

@@ -1,0 +1,313 @@
+#include "recognition/extended/FieldAssignment.h"
+
+#include "recognition/extended/ContactChannels.h"
+#include "recognition/extended/CountryDecision.h"
+#include "recognition/extended/PersonShapes.h"
+
+#include <optional>
+
+namespace kolvara::extended {
+
+namespace {
+
+// A postcode with its place, and the street or post box written before it.
+struct Block {
+    int postcode = -1;  // piece with the postcode
+    int city = -1;      // piece with the place (the same piece unless labelled apart)
+    int street = -1;
+};
+
+bool isStreetPiece(const Piece& p)
+{
+    return p.kind == PieceClass::Street || p.kind == PieceClass::PostBox;
+}
+
+// The street for the postcode at piece k: the piece before it on its line,
+// the piece in the same column of the line above, or a labelled street just before.
+int streetBefore(const Pieces& pieces, int k)
+{
+    const Piece& anchor = pieces[std::size_t(k)];
+    if (k > 0 && pieces[std::size_t(k - 1)].line == anchor.line)
+        return isStreetPiece(pieces[std::size_t(k - 1)]) ? k - 1 : -1;
+    int last = k - 1;
+    if (last >= 0) {
+        const int line = pieces[std::size_t(last)].line;
+        int first = last;
+        while (first > 0 && pieces[std::size_t(first - 1)].line == line)
+            --first;
+        for (int j = first; j <= last; ++j)
+            if (pieces[std::size_t(j)].column == anchor.column && isStreetPiece(pieces[std::size_t(j)]))
+                return j;
+        if (isStreetPiece(pieces[std::size_t(last)]))
+            return last;
+    }
+    for (int j = k - 1; j >= 0 && j >= k - 4; --j)
+        if (pieces[std::size_t(j)].hint == Hint::Street && isStreetPiece(pieces[std::size_t(j)]))
+            return j;
+    return -1;
+}
+
+std::vector<Block> findBlocks(const Pieces& pieces)
+{
+    std::vector<Block> blocks;
+    const int n = int(pieces.size());
+    for (int k = 0; k < n; ++k) {
+        const Piece& p = pieces[std::size_t(k)];
+        Block b;
+        if (p.kind == PieceClass::PostcodeCity) {
+            b = {k, k, streetBefore(pieces, k)};
+        } else if (p.kind == PieceClass::Postcode) {
+            // "PLZ: 12345" and "Ort: Stadt" on lines of their own.
+            for (int j = std::max(0, k - 2); j < std::min(n, k + 3); ++j)
+                if (pieces[std::size_t(j)].kind == PieceClass::City)
+                    b = {k, j, streetBefore(pieces, std::min(j, k))};
+            if (b.city < 0)
+                continue;
+        } else {
+            continue;
+        }
+        if (b.street >= 0)
+            blocks.push_back(b);
+    }
+    return blocks;
+}
+
+bool sameAddress(const Pieces& pieces, const Block& a, const Block& b)
+{
+    return pieces[std::size_t(a.postcode)].value == pieces[std::size_t(b.postcode)].value
+        && pieces[std::size_t(a.street)].value.compare(pieces[std::size_t(b.street)].value, Qt::CaseInsensitive) == 0;
+}
+
+// Postcodes with their places under different numbers, leaving out the one
+// of a post box: a list of firms, also when their streets are missing.
+bool severalPostcodes(const Pieces& pieces, const std::vector<Block>& blocks)
+{
+    QString boxPostcode;
+    for (const Block& b : blocks)
+        if (pieces[std::size_t(b.street)].kind == PieceClass::PostBox)
+            boxPostcode = pieces[std::size_t(b.postcode)].value;
+    QString seen;
+    for (const Piece& p : pieces) {
+        if (p.kind != PieceClass::PostcodeCity || p.value == boxPostcode || p.value == seen)
+            continue;
+        if (!seen.isEmpty())
+            return true;
+        seen = p.value;
+    }
+    return false;
+}
+
+// The one address of the capture: a street beats a post box; two different
+// streets or postcodes make a list, which is no address.
+std::optional<Block> chooseBlock(const Pieces& pieces, bool& several)
+{
+    const std::vector<Block> blocks = findBlocks(pieces);
+    several = severalPostcodes(pieces, blocks);
+    std::optional<Block> chosen;
+    for (const Block& b : blocks) {
+        if (!chosen) {
+            chosen = b;
+            continue;
+        }
+        if (sameAddress(pieces, *chosen, b))
+            continue;
+        const bool chosenBox = pieces[std::size_t(chosen->street)].kind == PieceClass::PostBox;
+        const bool box = pieces[std::size_t(b.street)].kind == PieceClass::PostBox;
+        if (chosenBox && !box)
+            chosen = b;
+        else if (chosenBox == box)
+            several = true;
+    }
+    return chosen;
+}
+
+int firstLabelled(const Pieces& pieces, Hint hint, PieceClass kind)
+{
+    for (std::size_t j = 0; j < pieces.size(); ++j)
+        if (pieces[j].hint == hint && pieces[j].kind == kind)
+            return int(j);
+    return -1;
+}
+
+// Longer lines are text, not a company name, and would not fit its column.
+constexpr qsizetype longestCompanyLine = 120;
+
+bool mayBeCompany(const Piece& p)
+{
+    return !p.executive && p.hint == Hint::None && (p.kind == PieceClass::Company || p.kind == PieceClass::Text)
+        && p.text.size() <= longestCompanyLine;
+}
+
+bool mayBeFirstCompanyLine(const Piece& p)
+{
+    return mayBeCompany(p) && !p.continuation;
+}
+
+// Company lines stand above the street: a line with a legal form first, then
+// one with a trade word, then the first plain line that is no name.
+int chooseCompany(const Pieces& pieces, int street)
+{
+    const int labelled = firstLabelled(pieces, Hint::Company, PieceClass::Company);
+    if (labelled >= 0 && pieces[std::size_t(labelled)].text.size() <= longestCompanyLine)
+        return labelled;
+    int trade = -1, plain = -1, name = -1;
+    for (int j = 0; j < street; ++j) {
+        const Piece& p = pieces[std::size_t(j)];
+        if (!mayBeFirstCompanyLine(p))
+            continue;
+        if (hasLegalForm(p.text))
+            return j;
+        // A trade word alone ("Restaurant") is the category under a name, not the name.
+        const bool category = p.kind == PieceClass::Company && !p.text.contains(u' ');
+        if (p.kind == PieceClass::Company && !category && trade < 0)
+            trade = j;
+        else if (category && name < 0)
+            name = j;
+        else if (p.kind == PieceClass::Text && !p.nameLike && plain < 0)
+            plain = j;
+        else if (p.kind == PieceClass::Text && name < 0)
+            name = j;
+    }
+    if (trade >= 0)
+        return trade;
+    if (plain >= 0)
+        return plain;
+    if (name >= 0)
+        return name;
+    // "Hauptstr. 5, 12345 Stadt" first and the firm below it.
+    for (std::size_t j = std::size_t(street) + 1; j < pieces.size(); ++j)
+        if (mayBeCompany(pieces[j]) && hasLegalForm(pieces[j].text))
+            return int(j);
+    return -1;
+}
+
+bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
+{
+    const Piece& p = pieces[std::size_t(j)];
+    if (j == company || p.executive || p.hint != Hint::None)
+        return false;
+    if (p.kind == PieceClass::Person)
+        return true;
+    if (!p.nameLike || p.kind != PieceClass::Text || p.continuation)
+        return false;
+    // A name nobody vouched for: under a greeting, over a role, or between firm and street.
+    const bool overRole = j + 1 < int(pieces.size()) && pieces[std::size_t(j + 1)].kind == PieceClass::Role;
+    const bool underGreeting = j > 0 && pieces[std::size_t(j - 1)].greeting;
+    const bool overStreet = j + 1 == street && company >= 0 && company < j;
+    return overRole || underGreeting || overStreet;
+}
+
+int chooseContact(const Pieces& pieces, int company, int street)
+{
+    const int labelled = firstLabelled(pieces, Hint::Contact, PieceClass::Person);
+    if (labelled >= 0)
+        return labelled;
+    for (int j = 0; j < int(pieces.size()); ++j)
+        if (isContactCandidate(pieces, j, company, street))
+            return j;
+    return -1;
+}
+
+int firstOf(const Pieces& pieces, PieceClass kind, bool labelledOnly = false)
+{
+    for (std::size_t j = 0; j < pieces.size(); ++j)
+        if (pieces[j].kind == kind && (!labelledOnly || pieces[j].hint != Hint::None))
+            return int(j);
+    return -1;
+}
+
+void setText(QString& field, std::int32_t& index, const Piece& piece, const QString& text)
+{
+    field = text;
+    index = piece.line;
+}
+
+void fillCompany(const Pieces& pieces, int company, int street, TAdresse& a)
+{
+    if (company < 0)
+        return;
+    setText(a.Firmenbez1, a.ZFirmenbez1, pieces[std::size_t(company)], pieces[std::size_t(company)].text);
+    QString* texts[] = {&a.FirmenBez2, &a.FirmenBez3};
+    std::int32_t* indices[] = {&a.ZFirmenBez2, &a.ZFirmenBez3};
+    int filled = 0;
+    for (int j = company + 1; j < street && filled < 2; ++j) {
+        const Piece& p = pieces[std::size_t(j)];
+        if (!mayBeCompany(p) || !p.continuation)
+            break;
+        setText(*texts[filled], *indices[filled], p, p.text);
+        ++filled;
+    }
+}
+
+void fillContact(const Piece& piece, TAdresse& a)
+{
+    PersonName person;
+    if (!parsePersonName(piece.text, person))
+        person.name = piece.text;
+    a.Anrede_AP1 = person.anrede;
+    a.Titel_AP1 = person.titel;
+    a.Ansprechpartner1 = person.name;
+    a.ZAnsprechpartner1 = piece.line;
+}
+
+void fillChannels(const Pieces& pieces, TAdresse& a)
+{
+    int phone = firstOf(pieces, PieceClass::Phone, true);
+    if (phone < 0)
+        phone = firstOf(pieces, PieceClass::Phone);
+    if (phone < 0)
+        phone = firstOf(pieces, PieceClass::Mobile);
+    const struct {
+        int piece;
+        QString TAdresse::*field;
+        std::int32_t TAdresse::*index;
+    } channels[] = {
+        {phone, &TAdresse::Telefon, &TAdresse::ZTelefon},
+        {firstOf(pieces, PieceClass::Fax), &TAdresse::Fax, &TAdresse::ZFax},
+        {firstOf(pieces, PieceClass::Email), &TAdresse::Email, &TAdresse::ZEmail},
+        {firstOf(pieces, PieceClass::Web), &TAdresse::Internet, &TAdresse::ZInternet},
+    };
+    for (const auto& c : channels)
+        if (c.piece >= 0)
+            setText(a.*c.field, a.*c.index, pieces[std::size_t(c.piece)], pieces[std::size_t(c.piece)].value);
+}
+
+}  // namespace
+
+Verdict assignFields(const Pieces& pieces, TAdresse& a)
+{
+    bool several = false;
+    const std::optional<Block> block = chooseBlock(pieces, several);
+    if (!block && several)
+        return Verdict::SeveralAddresses;
+    if (!block)
+        return plainlyAbroad(pieces) ? Verdict::OutsideRegion : Verdict::NoPostcode;
+    const Piece& postcode = pieces[std::size_t(block->postcode)];
+    const Piece& city = pieces[std::size_t(block->city)];
+    const Piece& street = pieces[std::size_t(block->street)];
+    setText(a.Strasse, a.ZStrasse, street, street.value);
+    setText(a.plz, a.Zplz, postcode, postcode.value);
+    setText(a.Ort, a.ZOrt, city, city.city);
+    fillChannels(pieces, a);
+
+    const int company = chooseCompany(pieces, block->street);
+    const int contact = chooseContact(pieces, company, block->street);
+    fillCompany(pieces, company, block->street, a);
+    if (contact >= 0)
+        fillContact(pieces[std::size_t(contact)], a);
+
+    const CountryVerdict country = decideCountry(pieces, block->postcode, block->city);
+    a.Land = country.code;
+    a.ZLand = city.line;
+    if (several)
+        return Verdict::SeveralAddresses;
+    if (country.outside)
+        return Verdict::OutsideRegion;
+    if (country.code.isEmpty())
+        return Verdict::UnknownCountry;
+    if (company < 0 && contact < 0)
+        return Verdict::NoName;
+    return Verdict::Accepted;
+}
+
+}  // namespace kolvara::extended

@@ -1,0 +1,283 @@
+#include "recognition/extended/LineClassifier.h"
+
+#include "recognition/extended/ContactChannels.h"
+#include "recognition/extended/PersonShapes.h"
+#include "recognition/extended/PostalShapes.h"
+#include "recognition/extended/TextShapes.h"
+
+namespace kolvara::extended {
+
+namespace {
+
+bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+bool startsWithGreeting(QStringView t)
+{
+    for (QStringView g : greetingStarts()) {
+        if (t.startsWith(g) && (t.size() == g.size() || !t[g.size()].isLetter() || g.back() == u' '))
+            return true;
+    }
+    return false;
+}
+
+// "4,6 ★★★★☆ (123)", "12,3 km", "1.", "Seite 1 von 4"
+bool isRatingOrCounter(QStringView t)
+{
+    qsizetype i = 0;
+    while (i < t.size() && isAsciiDigit(t[i]))
+        ++i;
+    if (i == 0 || i > 3)
+        return t.startsWith(u"Seite ");
+    if (i == t.size())
+        return true;
+    if (t[i] == u'.' && i + 1 == t.size())
+        return true;
+    if ((t[i] == u',' || t[i] == u'.') && i + 1 < t.size() && isAsciiDigit(t[i + 1])) {
+        const QStringView rest = trimBlanks(t.sliced(i + 2));
+        return rest.isEmpty() || rest.startsWith(u"km") || rest.startsWith(u'(') || !rest.front().isLetterOrNumber();
+    }
+    return false;
+}
+
+bool hasClockTime(QStringView t)
+{
+    for (qsizetype i = 1; i + 2 < t.size(); ++i)
+        if ((t[i] == u':' || t[i] == u'.') && isAsciiDigit(t[i - 1]) && isAsciiDigit(t[i + 1])
+            && isAsciiDigit(t[i + 2]) && (i + 3 == t.size() || !isAsciiDigit(t[i + 3])) && t.contains(u"Uhr"))
+            return true;
+    return false;
+}
+
+bool isSentence(QStringView t)
+{
+    QStringView words[16];
+    const int n = splitWords(t, words, 16);
+    int lower = 0;
+    for (int i = 1; i < n; ++i)
+        lower += words[i].front().isLower() ? 1 : 0;
+    if (n >= 5 && lower >= 3)
+        return true;
+    return n >= 4 && (t.endsWith(u'.') || t.endsWith(u'!') || t.endsWith(u'?')) && lower >= 2;
+}
+
+void setPhone(Piece& p, Hint hint, Found&& number)
+{
+    p.kind = hint == Hint::Fax ? PieceClass::Fax : hint == Hint::Mobile ? PieceClass::Mobile : PieceClass::Phone;
+    p.value = std::move(number.value);
+}
+
+// An e-mail or web address found in the piece; what follows it is left over.
+bool take(Piece& p, PieceClass kind, Found&& found, QString& leftover)
+{
+    if (found.value.isEmpty())
+        return false;
+    p.kind = kind;
+    p.value = std::move(found.value);
+    leftover = std::move(found.after);
+    return true;
+}
+
+// What the value under a label is; false when it does not fit the label.
+bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
+{
+    PostcodeCity pc;
+    StreetShape street;
+    switch (hint) {
+    case Hint::Phone:
+    case Hint::Fax:
+    case Hint::Mobile: {
+        Found number = findPhoneNumber(value);
+        if (number.value.isEmpty())
+            return false;
+        leftover = std::move(number.after);
+        setPhone(p, hint, std::move(number));
+        return true;
+    }
+    case Hint::Email:
+        return take(p, PieceClass::Email, findEmail(value), leftover);
+    case Hint::Web:
+        return take(p, PieceClass::Web, findWebAddress(value, true), leftover);
+    case Hint::Company:
+    case Hint::Contact: {
+        // "Name:" and "Kontakt:" stand before firms, people and numbers alike.
+        if (value.contains(u'@') || findPhoneNumber(value).value.size() >= 6)
+            return false;
+        PersonName person;
+        const bool company = looksLikeCompany(value) || (hint == Hint::Company && !parsePersonName(value, person));
+        p.kind = company || hint == Hint::Company ? PieceClass::Company : PieceClass::Person;
+        if (p.kind == PieceClass::Company)
+            p.hint = Hint::Company;
+        return true;
+    }
+    case Hint::Executive:
+        p.kind = PieceClass::Noise;
+        p.executive = true;
+        return true;
+    case Hint::Street:
+    case Hint::PostcodeCity:
+    case Hint::Postcode:
+    case Hint::City:
+        if (parsePostcodeCity(value, pc)) {
+            p.kind = PieceClass::PostcodeCity;
+            p.value = pc.postcode;
+            p.city = pc.city;
+            p.country = pc.country;
+            return true;
+        }
+        if (hint == Hint::Street && parseStreet(value, street)) {
+            p.kind = PieceClass::Street;
+            p.value = street.street;
+            p.strongStreet = true;
+            return true;
+        }
+        if (hint == Hint::Street && isPostBox(value)) {
+            p.kind = PieceClass::PostBox;
+            p.value = collapseBlanks(value);
+            return true;
+        }
+        if ((hint == Hint::Postcode || hint == Hint::PostcodeCity) && parsePostcode(value, pc)) {
+            p.kind = PieceClass::Postcode;
+            p.value = pc.postcode;
+            p.country = pc.country;
+            return true;
+        }
+        if ((hint == Hint::City || hint == Hint::PostcodeCity) && isPlaceName(value)) {
+            p.kind = PieceClass::City;
+            p.city = collapseBlanks(value);
+            return true;
+        }
+        return false;
+    case Hint::Country:
+        p.kind = PieceClass::Country;
+        if (!parseCountry(value, p.country))
+            p.country.clear();
+        return true;
+    case Hint::None:
+        break;
+    }
+    return false;
+}
+
+void classifyPlain(Piece& p, QStringView t, QString& leftover)
+{
+    PostcodeCity pc;
+    StreetShape street;
+    PersonName person;
+    if (t.startsWith(u'>') || isNoiseText(t)) {
+        p.kind = PieceClass::Noise;
+        p.greeting = startsWithGreeting(t);
+        return;
+    }
+    const bool maybeMail = t.contains(u'@')
+        || ((t.contains(u')') || t.contains(u']'))
+            && (t.contains(u"at)", Qt::CaseInsensitive) || t.contains(u"at]", Qt::CaseInsensitive)));
+    if ((maybeMail && take(p, PieceClass::Email, findEmail(t), leftover))
+        || take(p, PieceClass::Web, findWebAddress(t, true), leftover))
+        return;
+    if (isCompanyContinuation(t)) {
+        p.continuation = true;
+    } else if (parsePostcodeCity(t, pc)) {
+        p.kind = PieceClass::PostcodeCity;
+        p.value = pc.postcode;
+        p.city = pc.city;
+        p.country = pc.country;
+    } else if (isPhoneShape(t)) {
+        p.kind = PieceClass::Phone;
+        p.value = findPhoneNumber(t).value;
+    } else if (parseCountry(t, p.country)) {
+        p.kind = PieceClass::Country;
+    } else if (isPostBox(t)) {
+        p.kind = PieceClass::PostBox;
+        p.value = collapseBlanks(t);
+    } else if (parseStreet(t, street)) {
+        p.kind = PieceClass::Street;
+        p.value = street.street;
+        p.strongStreet = street.strong;
+    } else if (hasLegalForm(t)) {
+        p.kind = PieceClass::Company;
+    } else if (parsePersonName(t, person) && (!person.anrede.isEmpty() || !person.titel.isEmpty())) {
+        p.kind = PieceClass::Person;
+    } else if (isRoleLine(t)) {
+        p.kind = PieceClass::Role;
+    } else if (looksLikeCompany(t)) {
+        p.kind = PieceClass::Company;
+    } else if (parsePersonName(t, person)) {
+        p.kind = person.certain ? PieceClass::Person : PieceClass::Text;
+        p.nameLike = true;
+    }
+}
+
+}  // namespace
+
+bool isNoiseText(QStringView t)
+{
+    // Rules and separator lines ("--", "_____") hold neither letters nor digits.
+    if (letterCount(t) == 0 && !hasDigit(t))
+        return true;
+    if (startsWithGreeting(t) || isNavigationText(t) || isRatingOrCounter(t) || hasClockTime(t))
+        return true;
+    if (noiseWords().occursIn(t) || (hasDigit(t) && weekdayWords().occursAsWordIn(t)))
+        return true;
+    // A heading such as "Hier finden Sie uns:".
+    if (t.endsWith(u':'))
+        return true;
+    return isSentence(t);
+}
+
+QString classifyPiece(Piece& p, QStringView text)
+{
+    text = trimBlanks(text);
+    p.text = collapseBlanks(text);
+    QString leftover;
+    const LabelMatch label = matchLabel(text);
+    // "Geschäftsführer" alone under a name is a role; with a colon it heads the next line.
+    const bool role = label.hint == Hint::Executive && !label.colon && label.value.isEmpty();
+    if (label.hint != Hint::None && !role) {
+        if (label.value.isEmpty() && !label.weak) {
+            p.kind = PieceClass::Heading;
+            p.hint = label.hint;
+            return {};
+        }
+        Piece labelled = p;
+        labelled.text = collapseBlanks(label.value);
+        labelled.hint = label.hint;
+        if (classifyValue(labelled, label.hint, label.value, leftover)) {
+            p = std::move(labelled);
+            return leftover;
+        }
+        const bool channel = label.hint == Hint::Phone || label.hint == Hint::Fax || label.hint == Hint::Mobile
+            || label.hint == Hint::Email || label.hint == Hint::Web;
+        if (!label.weak && channel) {
+            // "Telefon: siehe unten": a labelled line without its value.
+            p.kind = PieceClass::Noise;
+            return {};
+        }
+        if (!label.weak) {
+            p.text = collapseBlanks(label.value);
+            classifyPlain(p, label.value, leftover);
+            return leftover;
+        }
+    }
+    if (isSalutationWord(text)) {
+        // "Herrn" on a line of its own, the name on the next.
+        p.kind = PieceClass::Heading;
+        p.hint = Hint::Contact;
+        return {};
+    }
+    classifyPlain(p, text, leftover);
+    return leftover;
+}
+
+bool classifyUnderLabel(Piece& piece, Hint hint)
+{
+    Piece labelled = piece;
+    labelled.hint = hint;
+    labelled.executive = hint == Hint::Executive;
+    QString leftover;
+    if (!classifyValue(labelled, hint, piece.text, leftover))
+        return false;
+    piece = std::move(labelled);
+    return true;
+}
+
+}  // namespace kolvara::extended

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "recognition/extended/Piece.h"
+
+#include <QStringView>
+
+namespace kolvara::extended {
+
+// Classifies a piece from its text, reading a field label in front of it.
+// Returns the text left over behind a number, e-mail or web address ("Tel.
+// 0711 1 Fax 0711 2"), which is to be classified as a piece of its own.
+QString classifyPiece(Piece& piece, QStringView text);
+
+// Classifies a piece whose label stood before it, on its own ("Telefon:" on
+// one line, the number on the next). Returns false when the value does not
+// fit the label; the piece is then left as it was.
+bool classifyUnderLabel(Piece& piece, Hint hint);
+
+// Greetings, opening hours, ratings, register, tax and bank lines,
+// navigation, sentences.
+bool isNoiseText(QStringView text);
+
+}  // namespace kolvara::extended

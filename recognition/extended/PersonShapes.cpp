@@ -1,0 +1,147 @@
+#include "recognition/extended/PersonShapes.h"
+
+#include "recognition/extended/TextShapes.h"
+#include "recognition/extended/Vocabulary.h"
+
+namespace kolvara::extended {
+
+namespace {
+
+constexpr QStringView nameParticles[] = {u"von", u"van", u"de", u"zu", u"der", u"den", u"vom", u"zur", u"di",
+                                         u"da", u"le", u"la", u"ten", u"ter", u"dos", u"del", u"y"};
+
+bool isNameWord(QStringView w)
+{
+    if (!startsUpper(w))
+        return equalsAny(w, nameParticles);
+    if (!startsUpper(w) || w.size() > 25)
+        return false;
+    for (QChar c : w)
+        if (!(c.isLetter() || c == u'-' || c == u'\'' || c == u'.'))
+            return false;
+    return letterCount(w) >= 1 && !w.endsWith(u'-');
+}
+
+QString salutationOf(QStringView w)
+{
+    if (w == u"Herr" || w == u"Hr." || w == u"Herrn")
+        return QStringLiteral("Herr");
+    if (w == u"Frau" || w == u"Fr.")
+        return QStringLiteral("Frau");
+    return {};
+}
+
+bool isTitle(QStringView w)
+{
+    for (QStringView t : titles())
+        if (w == t)
+            return true;
+    return false;
+}
+
+bool knownGivenName(QStringView w)
+{
+    if (isGivenName(w))
+        return true;
+    const qsizetype dash = w.indexOf(u'-');
+    return dash > 0 && isGivenName(w.first(dash));
+}
+
+}  // namespace
+
+bool isSalutationWord(QStringView word)
+{
+    return !salutationOf(word).isEmpty();
+}
+
+bool parsePersonName(QStringView text, PersonName& out)
+{
+    text = trimBlanks(text);
+    if (text.size() > 60 || hasDigit(text) || text.contains(u'@') || text.contains(u'&'))
+        return false;
+    QStringView words[10];
+    const int n = splitWords(text, words, 10);
+    int i = 0;
+    PersonName person;
+    if (i < n && !(person.anrede = salutationOf(words[i])).isEmpty())
+        ++i;
+    QString titel;
+    while (i < n && isTitle(words[i])) {
+        titel += titel.isEmpty() ? QString() : QStringLiteral(" ");
+        titel += words[i];
+        ++i;
+    }
+    person.titel = titel;
+    const int nameWords = n - i;
+    const bool introduced = !person.anrede.isEmpty() || !person.titel.isEmpty();
+    if (nameWords < (introduced ? 1 : 2) || nameWords > 4)
+        return false;
+    for (int k = i; k < n; ++k)
+        if (!isNameWord(words[k]))
+            return false;
+    if (!startsUpper(words[i]))
+        return false;
+    QString name;
+    for (int k = i; k < n; ++k) {
+        if (k > i)
+            name += u' ';
+        name += words[k];
+    }
+    person.name = std::move(name);
+    person.certain = introduced || knownGivenName(words[i]);
+    out = std::move(person);
+    return true;
+}
+
+bool hasLegalForm(QStringView text)
+{
+    return legalForms().occursAsWordIn(text);
+}
+
+bool looksLikeCompany(QStringView text)
+{
+    if (hasLegalForm(text) || businessWords().occursAsWordIn(text))
+        return true;
+    QStringView words[10];
+    const int n = splitWords(text, words, 10);
+    for (int i = 0; i < n; ++i) {
+        // A trade ending counts on a longer word only: "Metallbau", not "Bau" in a name.
+        if (words[i].size() > 6 && startsUpper(words[i]) && endsWithAny(words[i], businessEndings()))
+            return true;
+    }
+    return text.contains(u'&') || text.contains(u" und ") || text.contains(u'+');
+}
+
+bool isRoleLine(QStringView text)
+{
+    text = trimBlanks(text);
+    if (text.size() > 60 || hasDigit(text) || hasLegalForm(text))
+        return false;
+    QStringView words[8];
+    const int n = splitWords(text, words, 8);
+    if (n == 0 || n > 6)
+        return false;
+    const QStringView first = words[0];
+    if (!startsUpper(first))
+        return false;
+    for (QStringView role : roleWords()) {
+        if (role.front() == first.front() && first == role)
+            return true;
+        // "Vertriebsleiterin", "Projektleiter": a role word at the end of the first word.
+        if (first.size() > role.size() + 2 && role.size() >= 6 && first.endsWith(role, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+bool isCompanyContinuation(QStringView text)
+{
+    text = trimBlanks(text);
+    QStringView first[1];
+    if (splitWords(text, first, 1) == 0)
+        return false;
+    return equalsAny(first[0], companyContinuations()) || text.startsWith(u"c/o") || text.startsWith(u"z. Hd.")
+        || text.startsWith(u"z.Hd.");
+}
+
+}  // namespace kolvara::extended

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringView>
+
+#include <array>
+#include <bitset>
+#include <span>
+#include <vector>
+
+namespace kolvara::extended {
+
+// A word table that finds any of its phrases in a text in one pass over
+// the text, instead of one search per phrase. Letter case counts.
+class PhraseTable {
+public:
+    explicit PhraseTable(std::span<const QStringView> phrases);
+
+    // Whether a phrase occurs anywhere in the text.
+    bool occursIn(QStringView text) const { return find(text, false); }
+    // Whether a phrase occurs as a whole word: not glued to letters or digits
+    // at an end where the phrase itself begins or ends with one.
+    bool occursAsWordIn(QStringView text) const { return find(text, true); }
+
+private:
+    bool find(QStringView text, bool wholeWord) const;
+    const std::vector<QStringView>& candidates(QChar first) const;
+
+    std::bitset<128> m_asciiStarts;  // the ASCII characters some phrase starts with
+    std::array<std::vector<QStringView>, 128> m_ascii;
+    std::vector<QStringView> m_other;
+};
+
+}  // namespace kolvara::extended

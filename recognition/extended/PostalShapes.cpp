@@ -1,0 +1,254 @@
+#include "recognition/extended/PostalShapes.h"
+
+#include "recognition/extended/TextShapes.h"
+#include "recognition/extended/Vocabulary.h"
+
+namespace kolvara::extended {
+
+namespace {
+
+bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+constexpr QStringView placeSmallWords[] = {
+    u"am", u"an", u"der", u"die", u"den", u"dem", u"des", u"im", u"in", u"ob", u"bei", u"vor", u"auf", u"unter",
+    u"zu", u"zum", u"zur", u"a.", u"b.", u"d.", u"i.", u"v.", u"a.d.", u"v.d.", u"ü.", u"u.", u"und", u"en",
+    u"sur", u"sous", u"la", u"le", u"de", u"di", u"vom", u"ob der", u"a.M.", u"a.Rh.", u"i.Br.", u"/",
+};
+
+// Reads an optional country prefix ("D-", "CH ", "A–") and the digits after it.
+struct PostcodeStart {
+    QStringView prefix;
+    QStringView digits;
+    QStringView rest;
+};
+
+bool readPostcodeStart(QStringView t, PostcodeStart& out)
+{
+    qsizetype i = 0;
+    while (i < t.size() && i < 3 && t[i].unicode() >= u'A' && t[i].unicode() <= u'Z')
+        ++i;
+    out.prefix = t.first(i);
+    if (i > 0) {
+        if (i < t.size() && (t[i] == u'-' || t[i] == QChar(0x2013)))
+            ++i;
+        while (i < t.size() && isBlank(t[i]))
+            ++i;
+    }
+    const qsizetype digitsStart = i;
+    while (i < t.size() && isAsciiDigit(t[i]))
+        ++i;
+    out.digits = t.sliced(digitsStart, i - digitsStart);
+    if (out.digits.size() < 4 || out.digits.size() > 5)
+        return false;
+    if (i < t.size() && !isBlank(t[i]))
+        return false;
+    out.rest = trimBlanks(t.sliced(i));
+    return true;
+}
+
+bool countryOfPrefix(QStringView prefix, QString& country)
+{
+    if (prefix.isEmpty())
+        return true;
+    for (const CountryName& p : postcodePrefixes()) {
+        if (prefix == p.name) {
+            country = p.code.isEmpty() ? QStringLiteral("?") : p.code.toString();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool isPlaceName(QStringView text)
+{
+    text = trimBlanks(text);
+    if (text.isEmpty() || text.size() > 45 || hasDigit(text) || !startsUpper(text))
+        return false;
+    QStringView words[8];
+    const int n = splitWords(text, words, 8);
+    if (n > 6)
+        return false;
+    // "1234 AB Amsterdam": two capitals before the place belong to a Dutch postcode.
+    if (n > 1 && words[0].size() == 2 && words[0][0].isUpper() && words[0][1].isUpper())
+        return false;
+    for (int i = 0; i < n; ++i) {
+        const QStringView w = words[i];
+        if (!startsUpper(w) && equalsAny(w, placeSmallWords))
+            continue;
+        const QStringView core = w.startsWith(u'(') ? w.sliced(1) : w;
+        if (!startsUpper(core))
+            return false;
+        for (QChar c : w)
+            if (!(c.isLetter() || c == u'-' || c == u'.' || c == u'\'' || c == u'(' || c == u')' || c == u'/'))
+                return false;
+    }
+    return letterCount(text) >= 2;
+}
+
+bool parsePostcodeCity(QStringView text, PostcodeCity& out)
+{
+    PostcodeStart start;
+    if (!readPostcodeStart(trimBlanks(text), start) || start.rest.isEmpty() || !isPlaceName(start.rest))
+        return false;
+    QString country;
+    if (!countryOfPrefix(start.prefix, country))
+        return false;
+    out = {start.digits.toString(), collapseBlanks(start.rest), country};
+    return true;
+}
+
+bool parsePostcode(QStringView text, PostcodeCity& out)
+{
+    PostcodeStart start;
+    QString country;
+    if (!readPostcodeStart(trimBlanks(text), start) || !start.rest.isEmpty()
+        || !countryOfPrefix(start.prefix, country))
+        return false;
+    out = {start.digits.toString(), QString(), country};
+    return true;
+}
+
+bool parseCountry(QStringView text, QString& code)
+{
+    text = trimBlanks(text);
+    if (text.size() < 2 || text.size() > 26 || hasDigit(text))
+        return false;
+    const QChar first = text.front().toLower();
+    for (const CountryName& c : countryNames()) {
+        if (c.name.front().toLower() == first && text.compare(c.name, Qt::CaseInsensitive) == 0) {
+            code = c.code.isEmpty() ? QStringLiteral("?") : c.code.toString();
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+bool isNumberWord(QStringView w)
+{
+    // "12", "12a", "12-14", "5/2/3", "3a-3c"
+    if (w.isEmpty() || !isAsciiDigit(w.front()))
+        return false;
+    int run = 0;
+    for (qsizetype i = 0; i < w.size(); ++i) {
+        const QChar c = w[i];
+        if (isAsciiDigit(c)) {
+            if (++run > 4)
+                return false;
+        } else if (c.isLetter() && c.unicode() < 128) {
+            if (i == 0 || !isAsciiDigit(w[i - 1]) || (i + 1 < w.size() && w[i + 1].isLetter()))
+                return false;
+            run = 0;
+        } else if (c == u'-' || c == u'/' || c == QChar(0x2013)) {
+            if (i + 1 == w.size())
+                return false;
+            run = 0;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isConnector(QStringView w)
+{
+    return w == u"-" || w == u"/" || w == u"–";
+}
+
+bool isSuffixLetter(QStringView w)
+{
+    return w.size() == 1 && w.front().isLetter() && w.front().unicode() < 128;
+}
+
+// Counts the words at the end that make the house number; 0 when there is none.
+int houseNumberWords(const QStringView* words, int n)
+{
+    int k = n;
+    if (k > 1 && isSuffixLetter(words[k - 1]) && isNumberWord(words[k - 2]))
+        k -= 2;
+    else if (k > 0 && isNumberWord(words[k - 1]))
+        k -= 1;
+    else
+        return 0;
+    // "12 - 14"
+    if (k > 2 && isConnector(words[k - 1]) && isNumberWord(words[k - 2]))
+        k -= 2;
+    return n - k;
+}
+
+bool isStreetName(const QStringView* words, int n, bool& strong)
+{
+    if (n == 0 || n > 6)
+        return false;
+    int letters = 0;
+    bool digits = false;
+    for (int i = 0; i < n; ++i) {
+        letters += letterCount(words[i]);
+        digits = digits || hasDigit(words[i]);
+        if (words[i].contains(u'@') || words[i].contains(u':'))
+            return false;
+        if (endsWithAny(words[i], streetEndings()))
+            strong = true;
+    }
+    strong = strong || startsWithAny(words[0], streetStarts());
+    if (letters < 3 || !(startsUpper(words[0]) || strong))
+        return false;
+    // Digits inside the name only for names like "Straße des 17. Juni".
+    return !digits || strong;
+}
+
+}  // namespace
+
+bool parseStreet(QStringView text, StreetShape& out)
+{
+    text = trimBlanks(text);
+    if (text.size() > 70 || legalForms().occursAsWordIn(text))
+        return false;
+    QStringView words[12];
+    int n = splitWords(text, words, 12);
+    if (n == 12 || n == 0)
+        return false;
+    int numberWords = houseNumberWords(words, n);
+    QString glued;
+    if (numberWords == 0) {
+        // "Kieselstr.3", "Hauptstraße12": the number glued to the name.
+        const QStringView last = words[n - 1];
+        qsizetype d = 0;
+        while (d < last.size() && !isAsciiDigit(last[d]))
+            ++d;
+        if (d == 0 || d == last.size() || !isNumberWord(last.sliced(d)))
+            return false;
+        const QStringView name = last.first(d);
+        if (!(name.endsWith(u'.') || endsWithAny(name, streetEndings())))
+            return false;
+        words[n - 1] = name;
+        bool strong = false;
+        if (!isStreetName(words, n, strong))
+            return false;
+        out = {collapseBlanks(text), strong};
+        return true;
+    }
+    bool strong = false;
+    if (!isStreetName(words, n - numberWords, strong))
+        return false;
+    out = {collapseBlanks(text), strong};
+    return true;
+}
+
+bool isPostBox(QStringView text)
+{
+    text = trimBlanks(text);
+    static const QStringView starts[] = {u"Postfach", u"Pf.", u"PF", u"Postbox", u"Case postale"};
+    for (QStringView s : starts) {
+        if (text.startsWith(s, Qt::CaseInsensitive)) {
+            const QStringView rest = text.sliced(s.size());
+            return hasDigit(rest) && letterCount(rest) == 0;
+        }
+    }
+    return false;
+}
+
+}  // namespace kolvara::extended

@@ -1,0 +1,229 @@
+#include "recognition/extended/Segmenter.h"
+
+#include "recognition/TextOps.h"
+#include "recognition/extended/LineClassifier.h"
+#include "recognition/extended/PersonShapes.h"
+#include "recognition/extended/TextShapes.h"
+
+namespace kolvara::extended {
+
+namespace {
+
+struct Segment {
+    QStringView text;
+    bool soft = false;  // cut from the one before at a comma or dash
+};
+
+bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+bool isHardSeparator(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'\t' || u == u'|' || u == 0x00B7 || u == 0x2022 || u == 0x22C5 || u == 0x25CF;
+}
+
+// "0711 - 123456": the dash is inside a number when only digits follow it.
+bool onlyDigitsFollow(QStringView rest)
+{
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        const QChar c = rest[i];
+        if (isHardSeparator(c) || c == u',' || (isBlank(c) && i + 1 < rest.size() && isBlank(rest[i + 1])))
+            break;
+        if (!isAsciiDigit(c) && !isBlank(c))
+            return false;
+    }
+    return true;
+}
+
+// The width of a separator at position i of the line, 0 when there is none.
+// `soft` tells whether it is a comma or dash, which may cut a name apart.
+qsizetype separatorAt(QStringView t, qsizetype i, bool& soft)
+{
+    const QChar c = t[i];
+    soft = false;
+    if (isHardSeparator(c))
+        return 1;
+    if (isBlank(c)) {
+        qsizetype j = i;
+        while (j < t.size() && isBlank(t[j]))
+            ++j;
+        if (j - i >= 2)
+            return j - i;
+        // " - " and " – " between words, but not inside a number "0711 - 123456".
+        if (j + 1 < t.size() && (t[j] == u'-' || t[j] == QChar(0x2013) || t[j] == QChar(0x2014)) && isBlank(t[j + 1])) {
+            const bool digitsAround = i > 0 && isAsciiDigit(t[i - 1]) && j + 2 < t.size() && isAsciiDigit(t[j + 2]);
+            if (!digitsAround || !onlyDigitsFollow(t.sliced(j + 2))) {
+                soft = true;
+                return j + 2 - i;
+            }
+        }
+        return 0;
+    }
+    if (c == u',' || c == u';') {
+        const bool digitsAround = i > 0 && isAsciiDigit(t[i - 1]) && i + 1 < t.size() && isAsciiDigit(t[i + 1]);
+        soft = !digitsAround;
+        return digitsAround ? 0 : 1;
+    }
+    return 0;
+}
+
+int splitSegments(QStringView t, Segment* out, int max)
+{
+    int n = 0;
+    qsizetype start = 0;
+    bool nextSoft = false;
+    // A label at the start of the line stays whole ("PLZ, Ort:").
+    const LabelMatch label = matchLabel(t);
+    const qsizetype labelEnd = label.hint == Hint::None ? 0 : t.size() - label.value.size();
+    for (qsizetype i = labelEnd; i < t.size() && n < max - 1;) {
+        bool soft = false;
+        const qsizetype width = separatorAt(t, i, soft);
+        if (width == 0) {
+            ++i;
+            continue;
+        }
+        const QStringView piece = trimBlanks(t.sliced(start, i - start));
+        if (!piece.isEmpty())
+            out[n++] = {piece, nextSoft};
+        nextSoft = soft;
+        i += width;
+        start = i;
+    }
+    const QStringView last = trimBlanks(t.sliced(start));
+    if (!last.isEmpty())
+        out[n++] = {last, nextSoft};
+    return n;
+}
+
+bool startsQuotedReply(QStringView t)
+{
+    if (t.endsWith(u':'))
+        return t.contains(u" schrieb") || t.contains(u" wrote");
+    return t.startsWith(u"-----")
+        || t.startsWith(u"Von: ") || t.startsWith(u"From: ");
+}
+
+bool isMailHeader(QStringView t)
+{
+    static const QStringView headers[] = {u"Von:", u"An:", u"Cc:", u"CC:", u"Betreff:", u"Gesendet:", u"Datum:",
+                                          u"From:", u"To:", u"Sent:", u"Subject:", u"Date:"};
+    return startsWithAny(t, headers);
+}
+
+bool isPlain(const Piece& p)
+{
+    return p.hint == Hint::None && (p.kind == PieceClass::Text || p.kind == PieceClass::Company);
+}
+
+bool takesPlainTail(const Piece& p)
+{
+    return isPlain(p) || (p.hint == Hint::Company && p.kind == PieceClass::Company);
+}
+
+// "Hartz, Esser und Lindenberg" was cut at its comma: plain neighbours on
+// one line become one piece again.
+void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
+{
+    for (std::size_t k = pieces.size(); k-- > lineStart + 1;) {
+        Piece& right = pieces[k];
+        Piece& left = pieces[k - 1];
+        if (!right.softJoin || !takesPlainTail(left) || !isPlain(right))
+            continue;
+        if (left.hint == Hint::Company) {
+            // "Firma: Seidel, Dingelstedt und Matula"
+            left.text += QStringLiteral(", ") + right.text;
+            pieces.erase(pieces.begin() + std::ptrdiff_t(k));
+            continue;
+        }
+        Piece joined;
+        joined.line = left.line;
+        joined.column = left.column;
+        joined.softJoin = left.softJoin;
+        classifyPiece(joined, left.text + QStringLiteral(", ") + right.text);
+        if (!isPlain(joined))
+            continue;
+        left = std::move(joined);
+        pieces.erase(pieces.begin() + std::ptrdiff_t(k));
+    }
+}
+
+void addLine(Pieces& pieces, QStringView t, int lineIndex)
+{
+    Segment segments[24];
+    const int n = splitSegments(t, segments, 24);
+    const std::size_t lineStart = pieces.size();
+    int column = 0;
+    for (int s = 0; s < n; ++s) {
+        QStringView text = segments[s].text;
+        QString rest;
+        bool soft = segments[s].soft;
+        // A piece may hold more than one number or address: go on with what is left.
+        for (int round = 0; round < 4 && !text.isEmpty(); ++round) {
+            Piece piece;
+            piece.line = lineIndex;
+            piece.column = column++;
+            piece.softJoin = soft;
+            QString leftover = classifyPiece(piece, text);
+            pieces.push_back(std::move(piece));
+            rest = std::move(leftover);
+            text = rest;
+            soft = false;
+        }
+    }
+    joinPlainNeighbours(pieces, lineStart);
+}
+
+bool takesHeading(const Piece& p)
+{
+    return p.hint == Hint::None
+        && (p.kind == PieceClass::Text || p.kind == PieceClass::Person || p.kind == PieceClass::Company
+            || p.kind == PieceClass::Street || p.kind == PieceClass::Role);
+}
+
+// A label on its own ("Anschrift:", "Vertreten durch:") gives its meaning to the piece after it.
+void applyHeadings(Pieces& pieces)
+{
+    for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
+        if (pieces[k].kind != PieceClass::Heading || !takesHeading(pieces[k + 1]))
+            continue;
+        Piece& next = pieces[k + 1];
+        if (pieces[k].hint == Hint::Executive) {
+            if (next.kind == PieceClass::Person || next.nameLike) {
+                next.kind = PieceClass::Noise;
+                next.executive = true;
+            }
+            continue;
+        }
+        // A salutation on a line of its own belongs to the name below it.
+        if (isSalutationWord(pieces[k].text))
+            next.text = pieces[k].text + u' ' + next.text;
+        classifyUnderLabel(next, pieces[k].hint);
+    }
+}
+
+}  // namespace
+
+Pieces splitIntoPieces(const LineList& lines)
+{
+    Pieces pieces;
+    pieces.reserve(std::size_t(lines.count()) + 8);
+    for (int i = 0; i < lines.count(); ++i) {
+        const QString& line = lines.lines()[i];
+        const QString untagged = line.contains(u'<') ? text::removeTags(line) : QString();
+        const QStringView t = trimBlanks(untagged.isNull() ? QStringView(line) : QStringView(untagged));
+        if (t.isEmpty())
+            continue;
+        if (isMailHeader(t))
+            continue;
+        // A reply quoted below the text; at the very top it is a forwarded mail.
+        if (startsQuotedReply(t) && !pieces.empty())
+            break;
+        if (t.startsWith(u'>'))
+            continue;
+        addLine(pieces, t, i);
+    }
+    applyHeadings(pieces);
+    return pieces;
+}
+
+}  // namespace kolvara::extended

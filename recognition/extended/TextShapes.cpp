@@ -1,0 +1,146 @@
+#include "recognition/extended/TextShapes.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace kolvara::extended {
+
+QStringView trimBlanks(QStringView text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && isBlank(text[b]))
+        ++b;
+    while (e > b && isBlank(text[e - 1]))
+        --e;
+    return text.sliced(b, e - b);
+}
+
+QString collapseBlanks(QStringView text)
+{
+    text = trimBlanks(text);
+    QString out;
+    out.reserve(text.size());
+    bool blank = false;
+    for (QChar c : text) {
+        if (isBlank(c)) {
+            blank = true;
+            continue;
+        }
+        if (blank)
+            out += u' ';
+        blank = false;
+        out += c;
+    }
+    return out;
+}
+
+int splitWords(QStringView text, QStringView* words, int max)
+{
+    int n = 0;
+    qsizetype i = 0;
+    const qsizetype size = text.size();
+    while (i < size && n < max) {
+        while (i < size && isBlank(text[i]))
+            ++i;
+        const qsizetype start = i;
+        while (i < size && !isBlank(text[i]))
+            ++i;
+        if (i > start)
+            words[n++] = text.sliced(start, i - start);
+    }
+    return n;
+}
+
+bool startsUpper(QStringView word)
+{
+    return !word.isEmpty() && word.front().isUpper();
+}
+
+bool hasDigit(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; });
+}
+
+int letterCount(QStringView text)
+{
+    return int(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }));
+}
+
+bool equalsAny(QStringView text, std::span<const QStringView> entries)
+{
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](QStringView e) { return text.compare(e, Qt::CaseInsensitive) == 0; });
+}
+
+bool startsWithAny(QStringView text, std::span<const QStringView> entries)
+{
+    return std::any_of(entries.begin(), entries.end(), [&](QStringView e) { return text.startsWith(e); });
+}
+
+bool endsWithAny(QStringView word, std::span<const QStringView> endings)
+{
+    // The word's end in small letters once, then plain comparisons.
+    constexpr qsizetype keep = 16;
+    std::array<QChar, keep> tail;
+    const qsizetype n = std::min(word.size(), keep);
+    for (qsizetype i = 0; i < n; ++i)
+        tail[std::size_t(i)] = word[word.size() - n + i].toLower();
+    const QStringView lower(tail.data(), n);
+    for (QStringView e : endings)
+        if (e.size() <= n && lower.endsWith(e))
+            return true;
+    return false;
+}
+
+namespace {
+
+// The labels by the capital of their first letter, so a piece is compared
+// with the few that can match.
+const std::vector<const Label*>& labelsStartingLike(QChar first)
+{
+    static const auto buckets = [] {
+        std::array<std::vector<const Label*>, 128> b;
+        for (const Label& label : labels()) {
+            const char16_t c = label.text.front().toUpper().unicode();
+            b[c < 128 ? c : 0].push_back(&label);
+        }
+        return b;
+    }();
+    const char16_t c = first.toUpper().unicode();
+    return buckets[c < 128 ? c : 0];
+}
+
+}  // namespace
+
+LabelMatch matchLabel(QStringView piece)
+{
+    if (piece.isEmpty())
+        return {};
+    for (const Label* labelEntry : labelsStartingLike(piece.front())) {
+        const Label& label = *labelEntry;
+        const qsizetype n = label.text.size();
+        if (piece.size() < n)
+            continue;
+        // One-letter labels only in capitals, so "e" or "m" of a sentence is never one.
+        const Qt::CaseSensitivity cs = n <= 2 ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        if (!piece.startsWith(label.text, cs))
+            continue;
+        QStringView rest = piece.sliced(n);
+        const bool endsWord = !label.text.back().isLetter();
+        if (!rest.isEmpty() && !endsWord && rest.front().isLetterOrNumber())
+            continue;
+        if (!rest.isEmpty() && !endsWord && rest.front() != u':' && !isBlank(rest.front()) && rest.front() != u'.')
+            continue;
+        rest = trimBlanks(rest);
+        const bool colon = rest.startsWith(u':');
+        if (label.needsColon && !colon)
+            continue;
+        while (!rest.isEmpty() && (rest.front() == u':' || rest.front() == u'.' || isBlank(rest.front())))
+            rest = rest.sliced(1);
+        return {label.hint, rest, !colon && n <= 2, colon};
+    }
+    return {};
+}
+
+}  // namespace kolvara::extended

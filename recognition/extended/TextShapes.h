@@ -1,0 +1,52 @@
+#pragma once
+
+// Small shape tests on words and pieces, shared by the classifiers.
+
+#include "recognition/extended/Vocabulary.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <span>
+
+namespace kolvara::extended {
+
+// Blanks, tabs, no-break and other spaces.
+inline bool isBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u <= 32)
+        return true;
+    if (u < 0xA0)
+        return false;
+    return u == 0x00A0 || u == 0x200B || u == 0xFEFF || (u >= 0x2000 && u <= 0x200A) || u == 0x202F || u == 0x3000;
+}
+QStringView trimBlanks(QStringView text);
+// Trimmed, with every run of blanks made one blank.
+QString collapseBlanks(QStringView text);
+
+// The blank-separated words of a text, at most `max`; returns how many.
+int splitWords(QStringView text, QStringView* words, int max);
+
+bool startsUpper(QStringView word);
+bool hasDigit(QStringView text);
+int letterCount(QStringView text);
+
+// Whether the text equals one of the entries, ignoring letter case.
+bool equalsAny(QStringView text, std::span<const QStringView> entries);
+// Whether the text starts with one of the entries (exact case).
+bool startsWithAny(QStringView text, std::span<const QStringView> entries);
+// Whether the word ends with one of the endings, which are written in small
+// letters; the word's letter case does not count.
+bool endsWithAny(QStringView word, std::span<const QStringView> endings);
+
+struct LabelMatch {
+    Hint hint = Hint::None;
+    QStringView value;  // what follows the label and its colon
+    bool weak = false;  // a short label that counts only before a value of its kind
+    bool colon = false;
+};
+// The field label the piece starts with, if any.
+LabelMatch matchLabel(QStringView piece);
+
+}  // namespace kolvara::extended

@@ -1,0 +1,437 @@
+#include "recognition/extended/Vocabulary.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+
+namespace kolvara::extended {
+
+namespace {
+
+using H = Hint;
+
+constexpr Label labelTable[] = {
+    {u"Name der Firma", H::Company, false},
+    {u"Firmenbezeichnung", H::Company, false},
+    {u"Firmenname", H::Company, false},
+    {u"Unternehmen", H::Company, true},
+    {u"Firma", H::Company, false},
+    {u"Company", H::Company, true},
+    {u"Ihre Ansprechpartnerin", H::Contact, false},
+    {u"Ihr Ansprechpartner", H::Contact, false},
+    {u"Ansprechpartnerin", H::Contact, false},
+    {u"Ansprechpartner", H::Contact, false},
+    {u"Ansprechperson", H::Contact, false},
+    {u"Kontaktperson", H::Contact, false},
+    {u"Kontakt", H::Contact, true},
+    {u"Inhaberin", H::Contact, true},
+    {u"Inhaber", H::Contact, true},
+    {u"Inh.", H::Contact, false},
+    {u"Name", H::Contact, true},
+    {u"Vertretungsberechtigte Geschäftsführer", H::Executive, false},
+    {u"Vertretungsberechtigter Geschäftsführer", H::Executive, false},
+    {u"Vertreten durch", H::Executive, false},
+    {u"Geschäftsführerin", H::Executive, false},
+    {u"Geschäftsführer", H::Executive, false},
+    {u"Geschäftsführung", H::Executive, false},
+    {u"Geschäftsleitung", H::Executive, false},
+    {u"Vorstandsvorsitzender", H::Executive, false},
+    {u"Vorstand", H::Executive, false},
+    {u"Vorsitzender", H::Executive, true},
+    {u"Aufsichtsratsvorsitzender", H::Executive, false},
+    {u"Inhaltlich verantwortlich", H::Executive, false},
+    {u"Verantwortlich", H::Executive, true},
+    {u"V.i.S.d.P.", H::Executive, false},
+    {u"Prokurist", H::Executive, true},
+    {u"Straße und Hausnummer", H::Street, false},
+    {u"Straße / Nr.", H::Street, false},
+    {u"Straße/Nr.", H::Street, false},
+    {u"Strasse / Nr.", H::Street, false},
+    {u"Straße", H::Street, true},
+    {u"Strasse", H::Street, true},
+    {u"Str.", H::Street, true},
+    {u"Postanschrift", H::Street, false},
+    {u"Hausanschrift", H::Street, false},
+    {u"Besucheradresse", H::Street, false},
+    {u"Lieferadresse", H::Street, false},
+    {u"Anschrift", H::Street, false},
+    {u"Adresse", H::Street, false},
+    {u"Address", H::Street, true},
+    {u"PLZ / Ort", H::PostcodeCity, false},
+    {u"PLZ/Ort", H::PostcodeCity, false},
+    {u"PLZ, Ort", H::PostcodeCity, false},
+    {u"PLZ Ort", H::PostcodeCity, false},
+    {u"Postleitzahl", H::Postcode, false},
+    {u"PLZ", H::Postcode, false},
+    {u"Wohnort", H::City, false},
+    {u"Stadt", H::City, false},
+    {u"Ort", H::City, false},
+    {u"Land", H::Country, true},
+    {u"Country", H::Country, true},
+    {u"Telefonnummer", H::Phone, false},
+    {u"Telefon-Nr.", H::Phone, false},
+    {u"Tel.-Nr.", H::Phone, false},
+    {u"Telefon", H::Phone, false},
+    {u"Festnetz", H::Phone, false},
+    {u"Rufnummer", H::Phone, false},
+    {u"Zentrale", H::Phone, true},
+    {u"Phone", H::Phone, false},
+    {u"Tel.", H::Phone, false},
+    {u"Tel", H::Phone, false},
+    {u"Fon", H::Phone, false},
+    {u"Tél.", H::Phone, false},
+    {u"T.", H::Phone, false},
+    {u"T", H::Phone, false},
+    {u"☎", H::Phone, false},
+    {u"Faxnummer", H::Fax, false},
+    {u"Fax-Nr.", H::Fax, false},
+    {u"Telefax", H::Fax, false},
+    {u"Fax", H::Fax, false},
+    {u"F.", H::Fax, false},
+    {u"F", H::Fax, false},
+    {u"Mobiltelefon", H::Mobile, false},
+    {u"Mobilfunk", H::Mobile, false},
+    {u"Mobil", H::Mobile, false},
+    {u"Mobile", H::Mobile, false},
+    {u"Handy", H::Mobile, false},
+    {u"Mob.", H::Mobile, false},
+    {u"M.", H::Mobile, false},
+    {u"M", H::Mobile, false},
+    {u"E-Mail-Adresse", H::Email, false},
+    {u"Mailadresse", H::Email, false},
+    {u"E-Mail", H::Email, false},
+    {u"E-mail", H::Email, false},
+    {u"Email", H::Email, false},
+    {u"Mail", H::Email, false},
+    {u"E", H::Email, false},
+    {u"Website", H::Web, false},
+    {u"Webseite", H::Web, false},
+    {u"Homepage", H::Web, false},
+    {u"Internet", H::Web, false},
+    {u"Web", H::Web, false},
+    {u"www", H::Web, true},
+    {u"URL", H::Web, true},
+    {u"W", H::Web, false},
+};
+
+constexpr QStringView legalFormTable[] = {
+    u"GmbH & Co. KGaA", u"GmbH & Co. KG", u"GmbH & Co KG", u"AG & Co. KG", u"UG (haftungsbeschränkt)",
+    u"gGmbH", u"GmbH", u"GesmbH", u"Ges.m.b.H.", u"mbH", u"KGaA", u"AG", u"KG", u"OHG", u"oHG", u"GbR",
+    u"PartG mbB", u"PartG", u"PartGmbB", u"e.K.", u"e. K.", u"e.Kfm.", u"e.Kfr.", u"e.V.", u"e. V.", u"eG",
+    u"e.G.", u"SE", u"UG", u"OG", u"e.U.", u"Sàrl", u"Sarl", u"SA", u"Genossenschaft", u"Stiftung",
+    u"Ltd.", u"Ltd", u"Inc.", u"LLC", u"B.V.", u"S.A.", u"S.r.l.", u"S.L.", u"GIE", u"SAS", u"Co.",
+};
+
+constexpr QStringView businessWordTable[] = {
+    u"Bäckerei", u"Autohaus", u"Friseursalon", u"Friseur", u"Zahnarztpraxis", u"Praxis", u"Tischlerei",
+    u"Apotheke", u"Metzgerei", u"Fleischerei", u"Hotel", u"Gasthaus", u"Gasthof", u"Restaurant", u"Café",
+    u"Blumenhaus", u"Optik", u"Fahrschule", u"Physiotherapie", u"Kanzlei", u"Buchhandlung", u"Malerbetrieb",
+    u"Reisebüro", u"Weingut", u"Schreinerei", u"Hörakustik", u"Rechtsanwälte", u"Rechtsanwalt",
+    u"Rechtsanwältin", u"Steuerberater", u"Steuerberatung", u"Architekten", u"Architekturbüro", u"Partner",
+    u"Partnerschaft", u"Ingenieurbüro", u"Stadtwerke", u"Verlag", u"Druckerei", u"Spedition", u"Elektro",
+    u"Immobilien", u"Logistik", u"Consulting", u"Software", u"Transporte", u"Gartenbau", u"Dachdeckerei",
+    u"Sanitär", u"Reisen", u"Personalservice", u"Holzbau", u"Fensterbau", u"Maschinenbau", u"Metallbau",
+    u"Bau", u"Gruppe", u"Group", u"Holding", u"Werke", u"Werk", u"Verband", u"Verein", u"Institut",
+    u"Klinik", u"Klinikum", u"Akademie", u"Schule", u"Hochschule", u"Universität", u"Gemeinde",
+    u"Stadtverwaltung", u"Landratsamt", u"Sparkasse", u"Bank", u"Versicherung", u"Agentur", u"Studio",
+    u"Service", u"Services", u"Systeme", u"Systems", u"Solutions", u"Handel", u"Vertrieb", u"Zentrum",
+    u"Center", u"Kfz", u"Pflegedienst", u"Getränke", u"Möbel", u"Baustoffe", u"Heizung", u"Haustechnik",
+    u"Elektrotechnik", u"Medizintechnik", u"Verpackungen", u"Autoservice", u"Tankstelle", u"Shop",
+};
+
+constexpr QStringView businessEndingTable[] = {
+    u"technik", u"bau", u"service", u"haus", u"werk", u"handel", u"vertrieb", u"beratung", u"design",
+    u"systeme", u"logistik", u"software", u"markt", u"zentrum", u"praxis", u"studio", u"werkstatt",
+    u"betrieb", u"verwaltung", u"versand", u"reinigung", u"druck", u"tec", u"tech", u"data", u"media",
+};
+
+constexpr QStringView continuationTable[] = {
+    u"Niederlassung", u"Zweigniederlassung", u"Abteilung", u"Filiale", u"Standort", u"Werk",
+    u"Geschäftsstelle", u"Vertriebsbüro", u"Servicecenter", u"Büro", u"Zweigstelle", u"Außenstelle",
+    u"Lehrstuhl", u"Fachbereich", u"c/o", u"z. Hd.", u"z.Hd.", u"Bereich", u"Sparte",
+};
+
+constexpr QStringView streetEndingTable[] = {
+    u"straße", u"strasse", u"str.", u"str", u"weg", u"allee", u"platz", u"gasse", u"ring", u"damm",
+    u"ufer", u"chaussee", u"steig", u"pfad", u"markt", u"berg", u"hof", u"park", u"feld", u"graben",
+    u"kamp", u"wall", u"tor", u"brücke", u"zeile", u"stieg", u"twiete", u"deich", u"anger", u"höhe",
+    u"garten", u"bogen", u"kai", u"promenade", u"gürtel", u"lände", u"steg", u"grund", u"winkel",
+    u"siedlung", u"stätte", u"wiese", u"au", u"bach", u"hang", u"rain", u"leite", u"halde", u"tal",
+    u"wald", u"dorf", u"heide", u"koppel", u"gang", u"hain", u"busch", u"brink", u"berg", u"quai",
+};
+
+constexpr QStringView streetStartTable[] = {
+    u"Am", u"An", u"Auf", u"Im", u"In", u"Zum", u"Zur", u"Unter", u"Hinter", u"Vor", u"Bei", u"Alte",
+    u"Alter", u"Neue", u"Neuer", u"Obere", u"Untere", u"Große", u"Kleine", u"Straße", u"Platz", u"Rue",
+    u"Via", u"Avenue", u"Chemin", u"Route",
+};
+
+constexpr QStringView foreignStreetStartTable[] = {
+    u"Via", u"Viale", u"Piazza", u"Piazzale", u"Corso", u"Largo", u"Vicolo", u"Contrada", u"Rue", u"Avenue",
+    u"Boulevard", u"Chemin", u"Impasse", u"Allée", u"Calle", u"Avenida", u"Plaza", u"Paseo", u"Carrer",
+    u"Camino", u"Rua", u"Travessa", u"Ulica", u"ul.",
+};
+
+struct Town {
+    QStringView name;
+    QStringView code;
+};
+
+constexpr Town townTable[] = {
+    {u"Wien", u"A"}, {u"Graz", u"A"}, {u"Linz", u"A"}, {u"Salzburg", u"A"}, {u"Innsbruck", u"A"},
+    {u"Klagenfurt", u"A"}, {u"Klagenfurt am Wörthersee", u"A"}, {u"Villach", u"A"}, {u"Wels", u"A"},
+    {u"St. Pölten", u"A"}, {u"Sankt Pölten", u"A"}, {u"Dornbirn", u"A"}, {u"Wiener Neustadt", u"A"},
+    {u"Steyr", u"A"}, {u"Feldkirch", u"A"}, {u"Bregenz", u"A"}, {u"Leonding", u"A"}, {u"Klosterneuburg", u"A"},
+    {u"Leoben", u"A"}, {u"Krems", u"A"}, {u"Krems an der Donau", u"A"}, {u"Traun", u"A"}, {u"Amstetten", u"A"},
+    {u"Kapfenberg", u"A"}, {u"Mödling", u"A"}, {u"Lustenau", u"A"}, {u"Hallein", u"A"}, {u"Kufstein", u"A"},
+    {u"Traiskirchen", u"A"}, {u"Schwechat", u"A"}, {u"Braunau am Inn", u"A"}, {u"Stockerau", u"A"},
+    {u"Saalfelden", u"A"}, {u"Ansfelden", u"A"}, {u"Tulln", u"A"}, {u"Hohenems", u"A"}, {u"Spittal an der Drau", u"A"},
+    {u"Telfs", u"A"}, {u"Ternitz", u"A"}, {u"Perchtoldsdorf", u"A"}, {u"Feldkirchen", u"A"}, {u"Bludenz", u"A"},
+    {u"Bad Ischl", u"A"}, {u"Eisenstadt", u"A"}, {u"Schwaz", u"A"}, {u"Hall in Tirol", u"A"}, {u"Wolfsberg", u"A"},
+    {u"Lienz", u"A"}, {u"Gmunden", u"A"}, {u"Vöcklabruck", u"A"}, {u"Zell am See", u"A"}, {u"Kitzbühel", u"A"},
+    {u"Zürich", u"CH"}, {u"Genf", u"CH"}, {u"Genève", u"CH"}, {u"Basel", u"CH"}, {u"Bern", u"CH"},
+    {u"Lausanne", u"CH"}, {u"Winterthur", u"CH"}, {u"Luzern", u"CH"}, {u"St. Gallen", u"CH"},
+    {u"Sankt Gallen", u"CH"}, {u"Lugano", u"CH"}, {u"Biel", u"CH"}, {u"Biel/Bienne", u"CH"}, {u"Thun", u"CH"},
+    {u"Köniz", u"CH"}, {u"La Chaux-de-Fonds", u"CH"}, {u"Fribourg", u"CH"}, {u"Freiburg im Üechtland", u"CH"},
+    {u"Schaffhausen", u"CH"}, {u"Chur", u"CH"}, {u"Vernier", u"CH"}, {u"Neuchâtel", u"CH"}, {u"Uster", u"CH"},
+    {u"Sion", u"CH"}, {u"Lancy", u"CH"}, {u"Emmen", u"CH"}, {u"Yverdon-les-Bains", u"CH"}, {u"Zug", u"CH"},
+    {u"Kriens", u"CH"}, {u"Rapperswil-Jona", u"CH"}, {u"Dübendorf", u"CH"}, {u"Dietikon", u"CH"},
+    {u"Montreux", u"CH"}, {u"Frauenfeld", u"CH"}, {u"Wetzikon", u"CH"}, {u"Baar", u"CH"}, {u"Riehen", u"CH"},
+    {u"Wädenswil", u"CH"}, {u"Wil", u"CH"}, {u"Renens", u"CH"}, {u"Aarau", u"CH"}, {u"Allschwil", u"CH"},
+    {u"Bulle", u"CH"}, {u"Kloten", u"CH"}, {u"Horgen", u"CH"}, {u"Carouge", u"CH"}, {u"Bellinzona", u"CH"},
+    {u"Olten", u"CH"}, {u"Solothurn", u"CH"}, {u"Locarno", u"CH"}, {u"Nyon", u"CH"}, {u"Vevey", u"CH"},
+    {u"Glarus", u"CH"}, {u"Liestal", u"CH"}, {u"Davos", u"CH"}, {u"Herisau", u"CH"}, {u"Sitten", u"CH"},
+    {u"Vaduz", u"FL"}, {u"Schaan", u"FL"}, {u"Triesen", u"FL"}, {u"Balzers", u"FL"}, {u"Eschen", u"FL"},
+    {u"Mauren", u"FL"}, {u"Triesenberg", u"FL"}, {u"Ruggell", u"FL"}, {u"Gamprin", u"FL"}, {u"Schellenberg", u"FL"},
+    {u"Planken", u"FL"},
+};
+
+
+constexpr QStringView titleTable[] = {
+    u"Prof.", u"Dr.", u"Dr.-Ing.", u"Dr.-Ing", u"Dr. med.", u"med.", u"dent.", u"rer.", u"nat.",
+    u"Dipl.-Ing.", u"Dipl.-Kfm.", u"Dipl.-Kffr.", u"Dipl.-Kaufm.", u"Dipl.-Wirt.-Ing.", u"Dipl.-Inf.",
+    u"Dipl.-Betriebsw.", u"Dipl.-Psych.", u"Dipl.", u"Mag.", u"Ing.", u"DI", u"lic.", u"iur.", u"phil.",
+    u"MBA", u"M.A.", u"B.A.", u"M.Sc.", u"B.Sc.", u"LL.M.",
+};
+
+constexpr QStringView roleWordTable[] = {
+    u"Geschäftsführer", u"Geschäftsführerin", u"Geschäftsführung", u"Geschäftsleitung", u"Leiter",
+    u"Leiterin", u"Leitung", u"Teamleitung", u"Teamleiter", u"Teamleiterin", u"Manager", u"Managerin",
+    u"Vertriebsleiter", u"Vertriebsleiterin", u"Projektleiter", u"Projektleiterin", u"Assistenz",
+    u"Assistent", u"Assistentin", u"Inhaber", u"Inhaberin", u"Prokurist", u"Prokuristin", u"Büroleitung",
+    u"Sachbearbeiter", u"Sachbearbeiterin", u"Berater", u"Beraterin", u"Kundenberater", u"Kundenberaterin",
+    u"Referent", u"Referentin", u"Disponent", u"Disponentin", u"Einkauf", u"Verkauf", u"Vertrieb",
+    u"Marketing", u"Buchhaltung", u"Personal", u"Sales", u"Head", u"Director", u"CEO", u"CFO", u"CTO",
+    u"COO", u"Vorstand", u"Partner", u"Partnerin", u"Senior", u"Junior", u"Consultant", u"Account",
+    u"Mitarbeiter", u"Mitarbeiterin", u"Ingenieur", u"Ingenieurin", u"Architekt", u"Architektin",
+    u"Steuerberaterin", u"Rechtsanwältin", u"Rechtsanwalt", u"Bauleiter", u"Key", u"Office",
+    u"Innendienst", u"Außendienst", u"Kundenservice", u"Support", u"Gesellschafter", u"Gesellschafterin",
+};
+
+constexpr QStringView greetingTable[] = {
+    u"Mit freundlichen", u"Mit besten", u"Mit herzlichen", u"Mit vielen", u"Viele Grüße", u"Viele Grüsse",
+    u"Beste Grüße", u"Beste Grüsse", u"Freundliche Grüße", u"Freundliche Grüsse", u"Herzliche Grüße",
+    u"Herzliche Grüsse", u"Schöne Grüße", u"Liebe Grüße", u"Besten Gruß", u"Gruß", u"Grüße", u"MfG",
+    u"LG", u"VG", u"Sehr geehrte", u"Hallo", u"Guten Tag", u"Liebe ", u"Lieber ", u"Best regards",
+    u"Kind regards", u"Regards", u"Dear ", u"Gesendet von", u"Sent from", u"Von meinem", u"Danke",
+    u"Vielen Dank",
+};
+
+constexpr QStringView noiseWordTable[] = {
+    u"Öffnungszeit", u"Geöffnet", u"geöffnet", u"Geschlossen", u"geschlossen", u"Schließt", u"Öffnet",
+    u" Uhr", u"Mo-Fr", u"Mo.-Fr.", u"Mo–Fr", u"Bewertung", u"Rezension",
+    u"★", u"☆", u"Amtsgericht", u"Registergericht", u"Registernummer", u"Registereintrag",
+    u"Handelsregister", u"HRB ", u"HRA ", u"HRB-", u"GnR ", u"USt", u"Umsatzsteuer",
+    u"Steuernummer", u"Steuer-Nr", u"St.-Nr", u"IBAN", u"BIC", u"SWIFT", u"Bankverbindung", u"Konto",
+    u"Sitz der Gesellschaft", u"Sitz:", u"Firmenbuch", u"FN ", u"UID", u"CHE-", u"MwSt", u"Plus Code",
+    u"Gläubiger", u"WEEE", u"Seite ", u"Datenschutz", u"Haftung", u"Streitschlichtung", u"Streitbeilegung",
+    u"Urheberrecht", u"Copyright", u"©", u"Alle Rechte", u"vertraulich", u"Adressat", u"Absender",
+    u"ausdrucken", u"Aufsichtsbehörde", u"Berufsbezeichnung", u"Bildnachweis", u"Cookie",
+    u"Newsletter", u"abmelden",
+};
+
+constexpr QStringView weekdayTable[] = {
+    u"Mo", u"Di", u"Mi", u"Do", u"Fr", u"Sa", u"So", u"Mo.", u"Di.", u"Mi.", u"Do.", u"Fr.", u"Sa.", u"So.",
+    u"Montag", u"Dienstag", u"Mittwoch", u"Donnerstag", u"Freitag", u"Samstag", u"Sonntag", u"Feiertag",
+    u"Feiertags", u"täglich", u"werktags",
+};
+
+constexpr QStringView navigationTable[] = {
+    u"Startseite", u"Home", u"Über uns", u"Leistungen", u"Kontakt", u"Route", u"Website", u"Webseite",
+    u"Anrufen", u"Speichern", u"Teilen", u"Wegbeschreibung", u"Karte anzeigen", u"Karte", u"Zurück",
+    u"Zurück zur Übersicht", u"Details", u"Angebot anfordern", u"E-Mail", u"E-Mail senden", u"In der Nähe",
+    u"An Smartphone senden", u"Anbieter beanspruchen", u"Änderung vorschlagen", u"Menü", u"Suche",
+    u"Impressum", u"IMPRESSUM", u"AGB", u"Jetzt geschlossen", u"Jetzt geöffnet", u"Mehr", u"Mehr anzeigen",
+    u"Anfahrt", u"Kontaktdaten", u"Kontaktformular", u"Registereintrag", u"Handelsregister",
+    u"Umsatzsteuer-ID", u"Streitschlichtung", u"Haftungsausschluss", u"Haftung für Inhalte",
+    u"Anbieterkennzeichnung", u"Herausgeber", u"Diensteanbieter", u"Angaben gemäß § 5 TMG",
+    u"Angaben gemäß § 5 DDG", u"Angaben gemäß § 5 ECG", u"Angaben gemäß § 5 ECG", u"Postanschrift",
+    u"Anschrift", u"Adresse", u"Standort", u"Unsere Adresse", u"So erreichen Sie uns", u"Bürozeiten",
+    u"Öffnungszeiten", u"Sprechzeiten", u"Rezensionen", u"Fotos", u"Übersicht", u"Produkte", u"Jobs",
+    u"Karriere", u"Presse", u"News", u"Aktuelles", u"Login", u"Anmelden", u"Warenkorb", u"Deutsch",
+    u"English", u"Drucken", u"Teilen auf Facebook", u"Folgen Sie uns", u"Facebook", u"Instagram",
+    u"LinkedIn", u"XING", u"Twitter", u"YouTube", u"Dienstleistungen", u"Team", u"Referenzen",
+};
+
+
+constexpr CountryName countryTable[] = {
+    {u"Deutschland", u"D"}, {u"Germany", u"D"}, {u"Bundesrepublik Deutschland", u"D"}, {u"DE", u"D"},
+    {u"Österreich", u"A"}, {u"Oesterreich", u"A"}, {u"Austria", u"A"}, {u"AT", u"A"},
+    {u"Schweiz", u"CH"}, {u"Switzerland", u"CH"}, {u"Suisse", u"CH"}, {u"Svizzera", u"CH"},
+    {u"CH", u"CH"}, {u"Liechtenstein", u"FL"}, {u"Fürstentum Liechtenstein", u"FL"}, {u"FL", u"FL"},
+    {u"France", u""}, {u"Frankreich", u""}, {u"Italia", u""}, {u"Italien", u""}, {u"Italy", u""},
+    {u"España", u""}, {u"Spanien", u""}, {u"Spain", u""}, {u"Nederland", u""}, {u"Niederlande", u""},
+    {u"Netherlands", u""}, {u"The Netherlands", u""}, {u"Belgien", u""}, {u"Belgique", u""},
+    {u"België", u""}, {u"Belgium", u""}, {u"Luxemburg", u""}, {u"Luxembourg", u""}, {u"Dänemark", u""},
+    {u"Danmark", u""}, {u"Denmark", u""}, {u"Polen", u""}, {u"Polska", u""}, {u"Poland", u""},
+    {u"Tschechien", u""}, {u"Czech Republic", u""}, {u"Česko", u""}, {u"USA", u""}, {u"U.S.A.", u""},
+    {u"United States", u""}, {u"Vereinigte Staaten", u""}, {u"United Kingdom", u""}, {u"UK", u""},
+    {u"Großbritannien", u""}, {u"England", u""}, {u"Schweden", u""}, {u"Sverige", u""}, {u"Sweden", u""},
+    {u"Norwegen", u""}, {u"Norge", u""}, {u"Norway", u""}, {u"Finnland", u""}, {u"Suomi", u""},
+    {u"Finland", u""}, {u"Portugal", u""}, {u"Ungarn", u""}, {u"Magyarország", u""}, {u"Hungary", u""},
+    {u"Slowenien", u""}, {u"Slovenija", u""}, {u"Kroatien", u""}, {u"Hrvatska", u""}, {u"Griechenland", u""},
+    {u"Türkei", u""}, {u"Türkiye", u""}, {u"China", u""}, {u"Japan", u""}, {u"Kanada", u""}, {u"Canada", u""},
+    {u"Australien", u""}, {u"Australia", u""}, {u"Irland", u""}, {u"Ireland", u""}, {u"Rumänien", u""},
+    {u"România", u""}, {u"Bulgarien", u""}, {u"Slowakei", u""}, {u"Slovensko", u""}, {u"Estland", u""},
+    {u"Lettland", u""}, {u"Litauen", u""}, {u"Monaco", u""}, {u"Andorra", u""}, {u"Russland", u""},
+    {u"Indien", u""}, {u"India", u""}, {u"Brasilien", u""}, {u"Brasil", u""}, {u"Mexiko", u""},
+    {u"México", u""},
+};
+
+constexpr CountryName prefixTable[] = {
+    {u"D", u"D"}, {u"DE", u"D"}, {u"A", u"A"}, {u"AT", u"A"}, {u"CH", u"CH"}, {u"FL", u"FL"}, {u"LI", u"FL"},
+    {u"F", u""}, {u"FR", u""}, {u"I", u""}, {u"IT", u""}, {u"E", u""}, {u"ES", u""}, {u"NL", u""},
+    {u"B", u""}, {u"BE", u""}, {u"L", u""}, {u"LU", u""}, {u"DK", u""}, {u"PL", u""}, {u"CZ", u""},
+    {u"S", u""}, {u"SE", u""}, {u"N", u""}, {u"NO", u""}, {u"FIN", u""}, {u"FI", u""}, {u"P", u""},
+    {u"PT", u""}, {u"H", u""}, {u"HU", u""}, {u"SLO", u""}, {u"SI", u""}, {u"HR", u""}, {u"GR", u""},
+    {u"SK", u""}, {u"RO", u""}, {u"BG", u""}, {u"US", u""}, {u"USA", u""}, {u"GB", u""}, {u"UK", u""},
+    {u"IRL", u""}, {u"IE", u""}, {u"MC", u""}, {u"TR", u""},
+};
+
+constexpr DiallingCode diallingTable[] = {
+    {u"423", u"FL"}, {u"352", u""}, {u"420", u""}, {u"421", u""}, {u"353", u""}, {u"351", u""},
+    {u"358", u""}, {u"385", u""}, {u"386", u""}, {u"49", u"D"}, {u"43", u"A"}, {u"41", u"CH"},
+    {u"33", u""}, {u"39", u""}, {u"34", u""}, {u"31", u""}, {u"32", u""}, {u"44", u""}, {u"45", u""},
+    {u"46", u""}, {u"47", u""}, {u"48", u""}, {u"36", u""}, {u"30", u""}, {u"40", u""}, {u"90", u""},
+    {u"1", u""}, {u"7", u""},
+};
+
+constexpr QStringView topLevelDomainTable[] = {
+    u"de", u"at", u"ch", u"li", u"com", u"net", u"org", u"eu", u"info", u"biz", u"io", u"shop", u"online",
+    u"berlin", u"hamburg", u"bayern", u"koeln", u"nrw", u"ruhr", u"wien", u"swiss", u"gmbh", u"ag", u"co",
+    u"name", u"email", u"team", u"digital", u"tech", u"app", u"fr", u"it", u"es", u"nl", u"be", u"lu",
+    u"dk", u"pl", u"cz", u"uk", u"us", u"se", u"no", u"fi", u"pt", u"hu", u"si", u"hr", u"gr", u"sk",
+    u"ro", u"bg", u"ie", u"tr",
+};
+
+// Common given names in German-speaking countries, old and young.
+constexpr QStringView givenNameText =
+    u"Aaron Adam Adrian Agnes Ahmed Alexander Alexandra Alfred Ali Alice Alina Alma Alois Amelie Ana Andrea "
+    u"Andreas Angela Angelika Anja Anke Anna Anne Annette Anton Antonia Armin Arne Arnold Artur Astrid August "
+    u"Barbara Bastian Beate Ben Benedikt Benjamin Bernd Bernhard Bertram Bettina Bianca Birgit Björn Boris "
+    u"Brigitte Bruno Carina Carl Carla Carmen Carola Caroline Carsten Charlotte Chiara Christa Christian "
+    u"Christiane Christina Christine Christoph Christopher Clara Claudia Cornelia Daniel Daniela Danny David "
+    u"Denis Dennis Detlef Diana Dieter Dietmar Dirk Dominik Doris Dorothea Edith Eduard Elena Elias Elif "
+    u"Elisabeth Elke Ella Ellen Emil Emilia Emily Emma Erich Erik Erika Ernst Erwin Esther Eva Fabian Felix "
+    u"Finn Florian Frank Franz Franziska Frieda Friedrich Fritz Gabriele Georg Gerd Gerhard Gertrud Gisela "
+    u"Greta Gregor Gudrun Günter Günther Hanna Hannah Hannes Hans Harald Hartmut Heike Heinrich Heinz Helen "
+    u"Helena Helga Helmut Henrik Henry Herbert Hermann Hilde Holger Horst Hubert Ida Ilse Ina Ines Ingo "
+    u"Ingrid Irene Iris Isabel Isabella Jan Jana Janina Jannik Jens Jessica Joachim Johann Johanna Johannes "
+    u"Jonas Jonathan Josef Julia Julian Juliane Jürgen Jutta Kai Karin Karl Karla Karolina Katharina Kathrin "
+    u"Katja Katrin Kerstin Kevin Kilian Klaus Konrad Kristina Kurt Lara Lars Laura Lea Lena Leni Lennard "
+    u"Leo Leon Leonie Lilly Lina Linda Lisa Lothar Louis Luca Lucas Luis Luisa Lukas Luise Lutz Magdalena "
+    u"Maik Malte Manfred Manuel Manuela Marc Marcel Marco Marcus Margarete Maria Marie Marina Mario Marion "
+    u"Marius Mark Markus Marlene Martha Martin Martina Mathias Matthias Max Maximilian Maya Melanie Mia "
+    u"Michael Michaela Michelle Mila Milan Miriam Mirko Monika Moritz Nadine Natalie Nele Nicole Niklas "
+    u"Nils Nina Noah Norbert Olaf Olga Oliver Oskar Ole Otto Patrick Patricia Paul Paula Peter Petra "
+    u"Philipp Pia Rainer Ralf Ralph Regina Reinhard Renate René Richard Robert Robin Roland Rolf Roman Rosa "
+    u"Rudolf Ruth Sabine Sabrina Sandra Sarah Sascha Sebastian Silke Simon Simone Sofia Sonja Sophia Sophie "
+    u"Stefan Stefanie Steffen Stephan Stephanie Susanne Svenja Sven Sylvia Tanja Thomas Thorsten Tim Timo "
+    u"Tobias Tom Torsten Udo Ulla Ulrich Ulrike Ursula Uta Ute Uwe Valentin Valentina Vanessa Vera Verena "
+    u"Viktor Viktoria Volker Walter Werner Wilhelm Willi Wolfgang Yannick Yvonne Zoe Jörg Jörn Sönke Merle "
+    u"Frauke Wiebke Hauke Hinrich Gesa Antje Maren Tjark Jonte Mats Matteo Emre Mehmet Mustafa Murat Fatma "
+    u"Ayse Aylin Can Deniz Leyla Yusuf Ahmet Hasan Hüseyin Ibrahim Omar Said Sami Ivan Igor Natascha Olga "
+    u"Irina Sergej Dimitri Alessandro Giuseppe Marco Francesco Luigi Paolo Giovanni Pierre Jean Michel "
+    u"Nicolas Antoine Carlos Juan Pedro Miguel Jose José Pablo Diego Luca Elias Levi Luke John James "
+    u"William Jack Oscar Charlie Harry George Emily Olivia Amelia Isla Ava Grace Sophie Lily Ella Ruby "
+    u"Alicia Ariane Bärbel Benno Berit Bernadette Brunhilde Claus Cordula Corinna Dagmar Dörte Edgar Egon "
+    u"Elfriede Elmar Elsa Emine Erna Ewald Falk Ferdinand Friederike Fynn Gabi Gerda Gernot Gottfried Hagen "
+    u"Hedwig Heidi Heiko Helene Henning Hildegard Hugo Ilka Ilona Irmgard Jacqueline Janine Jasmin Jennifer "
+    u"Joanna Jochen Jonna Judith Karen Karsten Käthe Knut Kornelia Lothar Ludwig Lydia Malina Marek Margit "
+    u"Marta Mathilda Mattis Meike Melissa Mira Nora Oskar Pascal Pauline Philippa Quirin Raphael Rebecca "
+    u"Reiner Ricarda Rita Ronja Rüdiger Sandro Siegfried Sigrid Silvia Stella Theo Theresa Thilo Till "
+    u"Tilman Tina Toni Ulf Ursel Vincent Waltraud Wilfried Wiltrud Xaver Yasmin Zeynep Hans-Peter "
+    u"Karl-Heinz Hans-Jürgen Klaus-Dieter Anna-Lena Eva-Maria Hans-Georg Ann-Kathrin Marie-Luise";
+
+// Each word table searched as phrases is indexed once, at its first use.
+template <const auto& table>
+const PhraseTable& phrasesOf()
+{
+    static const PhraseTable phrases(table);
+    return phrases;
+}
+
+}  // namespace
+
+std::span<const Label> labels() { return labelTable; }
+const PhraseTable& legalForms() { return phrasesOf<legalFormTable>(); }
+const PhraseTable& businessWords() { return phrasesOf<businessWordTable>(); }
+std::span<const QStringView> businessEndings() { return businessEndingTable; }
+std::span<const QStringView> companyContinuations() { return continuationTable; }
+std::span<const QStringView> streetEndings() { return streetEndingTable; }
+std::span<const QStringView> streetStarts() { return streetStartTable; }
+std::span<const QStringView> titles() { return titleTable; }
+std::span<const QStringView> roleWords() { return roleWordTable; }
+std::span<const QStringView> greetingStarts() { return greetingTable; }
+const PhraseTable& noiseWords() { return phrasesOf<noiseWordTable>(); }
+const PhraseTable& weekdayWords() { return phrasesOf<weekdayTable>(); }
+std::span<const CountryName> countryNames() { return countryTable; }
+std::span<const CountryName> postcodePrefixes() { return prefixTable; }
+std::span<const DiallingCode> diallingCodes() { return diallingTable; }
+
+bool isGivenName(QStringView word)
+{
+    // Built once; the views point into the table text, which lives for the program.
+    static const QSet<QStringView> names = [] {
+        QSet<QStringView> set;
+        for (QStringView name : givenNameText.tokenize(u' '))
+            set.insert(name);
+        return set;
+    }();
+    return names.contains(word);
+}
+
+bool isNavigationText(QStringView piece)
+{
+    static const QSet<QStringView> lines = [] {
+        QSet<QStringView> set;
+        for (QStringView text : navigationTable)
+            set.insert(text);
+        return set;
+    }();
+    return lines.contains(piece);
+}
+
+QStringView countryOfTown(QStringView town)
+{
+    static const QHash<QStringView, QStringView> towns = [] {
+        QHash<QStringView, QStringView> map;
+        for (const Town& t : townTable)
+            map.insert(t.name, t.code);
+        return map;
+    }();
+    return towns.value(town);
+}
+
+std::span<const QStringView> foreignStreetStarts() { return foreignStreetStartTable; }
+
+bool isKnownTopLevelDomain(QStringView tld)
+{
+    return std::any_of(std::begin(topLevelDomainTable), std::end(topLevelDomainTable),
+                       [&](QStringView known) { return tld.compare(known, Qt::CaseInsensitive) == 0; });
+}
+
+}  // namespace kolvara::extended

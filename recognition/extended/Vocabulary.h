@@ -1,0 +1,99 @@
+#pragma once
+
+// The word tables of extended recognition. Each table lives in one place and
+// is read by whatever needs it; all are built into the program.
+
+#include "recognition/extended/PhraseTable.h"
+
+#include <QStringView>
+
+#include <span>
+
+namespace kolvara::extended {
+
+// What a label in front of a value says the value is.
+enum class Hint : unsigned char {
+    None,
+    Company,
+    Contact,
+    Executive,  // managing directors and the like: company facts, not the contact
+    Street,
+    PostcodeCity,
+    Postcode,
+    City,
+    Country,
+    Phone,
+    Fax,
+    Mobile,
+    Email,
+    Web,
+};
+
+struct Label {
+    QStringView text;
+    Hint hint;
+    // Short labels ("T", "Ort") count only with a colon or before a value of their kind.
+    bool needsColon;
+};
+
+// Field labels, longest first where one starts another.
+std::span<const Label> labels();
+
+// Legal forms, matched as whole words at any place in a line ("GmbH & Co. KG").
+const PhraseTable& legalForms();
+// Words that name a business or its trade ("Bäckerei", "Rechtsanwälte").
+const PhraseTable& businessWords();
+// Word endings of trades ("…technik", "…bau").
+std::span<const QStringView> businessEndings();
+// Lines under a company name that belong to it ("Niederlassung Süd").
+std::span<const QStringView> companyContinuations();
+
+// Street name endings and the words streets start with.
+std::span<const QStringView> streetEndings();
+std::span<const QStringView> streetStarts();
+
+// Titles in front of a name; several may follow each other ("Prof. Dr.").
+std::span<const QStringView> titles();
+// Words of job titles and roles ("Geschäftsführer", "Leiterin Einkauf").
+std::span<const QStringView> roleWords();
+// Common given names, for telling a name line from a company line.
+bool isGivenName(QStringView word);
+
+// Lines that start like these are greetings or sign-offs.
+std::span<const QStringView> greetingStarts();
+// Words that mark opening hours, ratings, register, tax and bank lines.
+const PhraseTable& noiseWords();
+// Days of the week, which with a digit make a line of opening hours.
+const PhraseTable& weekdayWords();
+// Whole lines of navigation, buttons and headings.
+bool isNavigationText(QStringView piece);
+
+struct CountryName {
+    QStringView name;
+    QStringView code;  // "D", "A", "CH", "FL"; empty for a country outside them
+};
+std::span<const CountryName> countryNames();
+// Prefixes in front of a postcode ("D-", "CH-"), with their country code;
+// an empty code marks a country outside the four.
+std::span<const CountryName> postcodePrefixes();
+
+struct DiallingCode {
+    QStringView prefix;  // without "+" or "00"
+    QStringView code;
+};
+// International dialling codes, longest first; empty code for foreign ones.
+std::span<const DiallingCode> diallingCodes();
+
+// Larger towns of Austria, Switzerland and Liechtenstein with their country
+// code: a four-digit postcode before one of them needs no other sign of its
+// country. Names that exist in more than one of the countries are left out.
+QStringView countryOfTown(QStringView town);
+
+// First words of street names abroad ("Via", "Rue"): with a five-digit
+// postcode they point to Italy, France or Spain rather than Germany.
+std::span<const QStringView> foreignStreetStarts();
+
+// Top-level domains of web and e-mail addresses that are taken bare.
+bool isKnownTopLevelDomain(QStringView tld);
+
+}  // namespace kolvara::extended

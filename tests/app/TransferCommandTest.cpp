@@ -1,0 +1,162 @@
+// kolvara transfer on a real data folder: its settings file, its local
+// database and a target database.fdb beside them.
+#include "app/cli/Cli.h"
+
+#include "tests/QtPrinters.h"
+#include "tests/store/StoreFixture.h"
+#include "tests/transfer/TargetFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+
+namespace kolvara {
+namespace {
+
+struct CommandRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+class TransferCommandTest : public ::testing::Test {
+protected:
+    TransferCommandTest() : target(folder.file(QStringLiteral("database.fdb")))
+    {
+        writeSettings("ButtonUebertrag=ON\n");
+        qputenv("KOLVARA_DATA_DIR", folder.path().toUtf8());
+    }
+    ~TransferCommandTest() override { qunsetenv("KOLVARA_DATA_DIR"); }
+
+    void writeSettings(const QByteArray& lines) const
+    {
+        QFile file(folder.file(QStringLiteral("Kolvara.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[KOLVARA]\n" + lines);
+    }
+
+    // Stores records with these companies at street, postcode and city of
+    // their own unless `street` is given.
+    void store(const QStringList& companies, const QString& street = {}) const
+    {
+        test::OpenStore local(folder);
+        for (const QString& company : companies)
+            test::addRecord(*local.table, {{col::FIRMENBEZ1, company},
+                                           {col::STRASSE, street.isEmpty() ? company + QStringLiteral("weg 1") : street},
+                                           {col::PLZ, QStringLiteral("12345")},
+                                           {col::ORT, QStringLiteral("Musterstadt")}});
+    }
+
+    int localCount() const
+    {
+        test::OpenStore local(folder);
+        return local.table->rowCount();
+    }
+
+    CommandRun run(const QStringList& args) const
+    {
+        QByteArray in, out, err;
+        QBuffer inBuf(&in), outBuf(&out), errBuf(&err);
+        inBuf.open(QIODevice::ReadOnly);
+        outBuf.open(QIODevice::WriteOnly);
+        errBuf.open(QIODevice::WriteOnly);
+        CommandRun result;
+        result.status = runCli(QStringList{QStringLiteral("transfer")} + args, CommandIo{inBuf, outBuf, errBuf});
+        result.out = QString::fromUtf8(out);
+        result.err = QString::fromUtf8(err);
+        return result;
+    }
+
+    test::DataFolder folder;
+    test::TargetDatabase target;
+};
+
+TEST_F(TransferCommandTest, PrintsEachRecordAndKeepsTheTableWithoutClear)
+{
+    store({QStringLiteral("Alpha"), QStringLiteral("Beta")});
+    const CommandRun result = run({});
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QStringLiteral("Datensatz 1 \u2192 Kunde 1000\nDatensatz 2 \u2192 Kunde 1001\n"
+                                         "2 Datensätze wurden übertragen!\n"));
+    EXPECT_TRUE(result.err.contains(QStringLiteral("Kunden geschrieben: 2 von 2")));
+    EXPECT_EQ(target.customerNumbers(), (QList<int>{1000, 1001}));
+    EXPECT_EQ(localCount(), 2);
+}
+
+TEST_F(TransferCommandTest, DuplicatesAreSkippedUnlessAskedFor)
+{
+    target.addCustomer(1, QStringLiteral("Hauptstr. 5"), QStringLiteral("12345"), QStringLiteral("Musterstadt"));
+    store({QStringLiteral("Alpha")}, QStringLiteral("Hauptstr. 5"));
+    store({QStringLiteral("Beta")});
+
+    CommandRun result = run({QStringLiteral("--duplicates"), QStringLiteral("skip"), QStringLiteral("--clear")});
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QStringLiteral("Datensatz 1 übersprungen: das Zielsystem hat die Adresse schon\n"
+                                         "Datensatz 2 \u2192 Kunde 1000\n"
+                                         "1 Datensätze wurden übertragen!\n"
+                                         "1 Datensatz wurde übersprungen, weil das Zielsystem die Adresse schon hat.\n"
+                                         "2 Datensätze aus der Tabelle gelöscht.\n"));
+    EXPECT_EQ(localCount(), 0);
+
+    store({QStringLiteral("Gamma")}, QStringLiteral("Hauptstr. 5"));
+    result = run({QStringLiteral("--duplicates"), QStringLiteral("transfer")});
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(target.customerNumbers(), (QList<int>{1, 1000, 1001}));
+}
+
+TEST_F(TransferCommandTest, FailureLeavesTheTableAndExitsWithOne)
+{
+    target.exec(QStringLiteral("UPDATE NR_KREIS SET NRSUB = 2"));
+    store({QStringLiteral("Alpha")});
+    const CommandRun result = run({QStringLiteral("--clear")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, QString());
+    EXPECT_TRUE(result.err.contains(QStringLiteral("Im Zielsystem fehlt der Nummernkreis 'BDF'")))
+        << result.err.toStdString();
+    EXPECT_EQ(localCount(), 1);
+}
+
+TEST_F(TransferCommandTest, RefusedUnlessTheTransferIsSwitchedOn)
+{
+    store({QStringLiteral("Alpha")});
+    for (const QByteArray& setting : {QByteArray("ButtonUebertrag=on\n"), QByteArray()}) {
+        writeSettings(setting);
+        const CommandRun result = run({});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, QStringLiteral("Die Übertragung in das Zielsystem ist nicht freigeschaltet "
+                                             "(ButtonUebertrag=ON in Kolvara.ini).\n"));
+    }
+    EXPECT_EQ(target.customerCount(), 0);
+}
+
+TEST_F(TransferCommandTest, TargetNamedInTheSettingsFile)
+{
+    const test::TargetDatabase elsewhere(folder.file(QStringLiteral("anderes.fdb")));
+    writeSettings("ButtonUebertrag=ON\nZielDatenbank=anderes.fdb\n");
+    store({QStringLiteral("Alpha")});
+    EXPECT_EQ(run({}).status, 0);
+    EXPECT_EQ(elsewhere.customerCount(), 1);
+    EXPECT_EQ(target.customerCount(), 0);
+
+    writeSettings("ButtonUebertrag=ON\nZielDatenbank=fehlt.fdb\n");
+    const CommandRun missing = run({});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.err.startsWith(QStringLiteral("Die Verbindung zur Datenbank konnte nicht hergestellt werden!\n"
+                                                      "Fehlermeldung: ")))
+        << missing.err.toStdString();
+}
+
+TEST_F(TransferCommandTest, BadOptionsShowTheUsage)
+{
+    for (const QStringList& args : {QStringList{QStringLiteral("--duplicates")},
+                                    QStringList{QStringLiteral("--duplicates"), QStringLiteral("ja")},
+                                    QStringList{QStringLiteral("--alles")}}) {
+        const CommandRun result = run(args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(result.err.startsWith(QStringLiteral("Aufruf: kolvara transfer"))) << result.err.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace kolvara

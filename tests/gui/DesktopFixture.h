@@ -1,0 +1,60 @@
+#pragma once
+
+// The desktop's windows over a real database and settings file in a
+// temporary data folder, with the clipboard, the speaker and the message
+// boxes replaced by recorders.
+
+#include "app/startup/LocalStore.h"
+#include "gui/DesktopWindows.h"
+#include "tests/TempDir.h"
+#include "tests/app/CaptureFakes.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class QWidget;
+
+namespace kolvara::test {
+
+inline const QString sampleAddress =
+    QStringLiteral("Musterfirma GmbH\nHauptstr. 5\n10115 Berlin\nTel. 030 1234567\nwww.musterfirma.de");
+
+class DesktopFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the windows; extraSettings ("Key=value" lines) are written into
+    // the default settings file first. The outcome window and the capture
+    // timer are switched off: the tests run the ticks.
+    void start(const QByteArray& extraSettings = {});
+
+    // One capture of text through the main window.
+    void capture(const QString& text);
+    // Gives the focus to `to`, taking it from whatever had it, as a click
+    // or the tab key would.
+    static void moveFocus(QWidget* to);
+    // A column of the current row.
+    QString current(int column) const;
+
+    TempDir dir;
+    DataFolder folder;
+    std::unique_ptr<LocalStore> store;
+    FakeClipboard clipboard;
+    RecordingSounds sounds;
+    TGrundeinstellungen settings;
+    TAdresse adresse;
+    std::unique_ptr<DesktopWindows> windows;
+    TfMessage* message = nullptr;
+    TfEinstellungen* einstellungen = nullptr;
+    TfMain* main = nullptr;
+    // Message boxes and prompts, in order: "error: ...", "info: ...",
+    // "question: ...", "prompt: ...".
+    QStringList boxes;
+    QString promptAnswer;
+};
+
+}  // namespace kolvara::test

@@ -1,0 +1,36 @@
+// Widget tests need a QApplication before anything else makes a core
+// application; the database environment then only sets the engine's lock
+// folder. Both are registered here, in this order.
+
+#include "tests/DatabaseTestEnvironment.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WidgetEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+        static int argc = 1;
+        static char name[] = "kolvara_gui_tests";
+        static char* argv[] = {name, nullptr};
+        m_app = std::make_unique<QApplication>(argc, argv);
+    }
+
+    // The application must go before static destruction, while its
+    // platform plugin is still there.
+    void TearDown() override { m_app.reset(); }
+
+private:
+    std::unique_ptr<QApplication> m_app;
+};
+
+[[maybe_unused]] const auto* const widgets = ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
+[[maybe_unused]] const auto* const databases = kolvara::test::registerDatabaseTestEnvironment();
+
+}  // namespace

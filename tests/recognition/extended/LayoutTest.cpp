@@ -1,0 +1,196 @@
+#include "tests/QtPrinters.h"
+#include "recognition/extended/ExtendedRecognition.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace kolvara;
+using extended::Verdict;
+
+namespace {
+
+// The fields a case names; every other scored field must come out empty.
+using Fields = std::map<std::string, const char*>;
+
+QString& field(TAdresse& a, const std::string& name)
+{
+    static const std::map<std::string, QString TAdresse::*> members{
+        {"Firmenbez1", &TAdresse::Firmenbez1}, {"FirmenBez2", &TAdresse::FirmenBez2},
+        {"FirmenBez3", &TAdresse::FirmenBez3}, {"Anrede_AP1", &TAdresse::Anrede_AP1},
+        {"Titel_AP1", &TAdresse::Titel_AP1},   {"Ansprechpartner1", &TAdresse::Ansprechpartner1},
+        {"Strasse", &TAdresse::Strasse},       {"plz", &TAdresse::plz},
+        {"Ort", &TAdresse::Ort},               {"Land", &TAdresse::Land},
+        {"Telefon", &TAdresse::Telefon},       {"Fax", &TAdresse::Fax},
+        {"Email", &TAdresse::Email},           {"Internet", &TAdresse::Internet}};
+    return a.*members.at(name);
+}
+
+struct LayoutCase {
+    const char* layout;
+    const char* text;
+    Fields fields;
+};
+
+class AddressLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(AddressLayout, EveryFieldRight)
+{
+    const LayoutCase& c = GetParam();
+    TAdresse a;
+    ASSERT_EQ(recogniseExtended(LineList(QString::fromUtf8(c.text)), a), Verdict::Accepted) << c.text;
+    for (const char* name : {"Firmenbez1", "FirmenBez2", "FirmenBez3", "Anrede_AP1", "Titel_AP1", "Ansprechpartner1",
+                             "Strasse", "plz", "Ort", "Land", "Telefon", "Fax", "Email", "Internet"}) {
+        const auto it = c.fields.find(name);
+        EXPECT_EQ(field(a, name), QString::fromUtf8(it == c.fields.end() ? "" : it->second)) << name << "\n" << c.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, AddressLayout, ::testing::Values(
+    LayoutCase{"imprint",
+               "Startseite\nLeistungen\nImpressum\n\nAngaben gemäß § 5 TMG\n\nSchreinerei Holzwurm GmbH\n"
+               "Am Sägewerk 12\n79098 Freiburg im Breisgau\n\nVertreten durch:\nMarkus Holzwurm\n\nKontakt\n"
+               "Telefon: 0761 / 456 78-0\nE-Mail: info[at]holzwurm-freiburg.de\n\nRegistereintrag\n"
+               "Registergericht: Amtsgericht Freiburg\nRegisternummer: HRB 701234\n",
+               {{"Firmenbez1", "Schreinerei Holzwurm GmbH"}, {"Strasse", "Am Sägewerk 12"}, {"plz", "79098"},
+                {"Ort", "Freiburg im Breisgau"}, {"Land", "D"}, {"Telefon", "0761/45678-0"},
+                {"Email", "info@holzwurm-freiburg.de"}}},
+    LayoutCase{"signature",
+               "Hallo Herr Berger,\n\nanbei die Unterlagen.\n\nViele Grüße\n\nSophie Wagner\nLeiterin Einkauf\n\n"
+               "Wagner & Söhne Metallbau GmbH\nIndustriestraße 7 | 33602 Bielefeld\n"
+               "T +49 521 998877-12 | M +49 171 2233445\ns.wagner@wagner-metallbau.de | www.wagner-metallbau.de\n"
+               "Geschäftsführer: Thomas Wagner | Amtsgericht Bielefeld HRB 4711\n",
+               {{"Firmenbez1", "Wagner & Söhne Metallbau GmbH"}, {"Ansprechpartner1", "Sophie Wagner"},
+                {"Strasse", "Industriestraße 7"}, {"plz", "33602"}, {"Ort", "Bielefeld"}, {"Land", "D"},
+                {"Telefon", "+49521998877-12"}, {"Email", "s.wagner@wagner-metallbau.de"},
+                {"Internet", "www.wagner-metallbau.de"}}},
+    LayoutCase{"placecard",
+               "Café Sonnenschein\n4,7 ★★★★★ (212)\nCafé · €€\nAdresse: Marktplatz 3, 97070 Würzburg\n"
+               "Öffnungszeiten: Geöffnet ⋅ Schließt um 18:00\nTelefon: 0931 123456\nWebsite: cafe-sonnenschein.de\n",
+               {{"Firmenbez1", "Café Sonnenschein"}, {"Strasse", "Marktplatz 3"}, {"plz", "97070"}, {"Ort", "Würzburg"},
+                {"Land", "D"}, {"Telefon", "0931123456"}, {"Internet", "cafe-sonnenschein.de"}}},
+    LayoutCase{"directory",
+               "3.\nElektro Kaiser e.K.\nElektroinstallation\nBerliner Allee 15, 40212 Düsseldorf\n1,2 km\n"
+               "0211 3344556\nJetzt geschlossen\nWebsite\nE-Mail\n",
+               {{"Firmenbez1", "Elektro Kaiser e.K."}, {"Strasse", "Berliner Allee 15"}, {"plz", "40212"},
+                {"Ort", "Düsseldorf"}, {"Land", "D"}, {"Telefon", "02113344556"}}},
+    LayoutCase{"letterhead",
+               "Seite 1 von 2\nHanse Logistik GmbH          Telefon: 040 123456-0\n"
+               "Kaiserkai 12                 Telefax: 040 123456-99\n"
+               "20457 Hamburg                www.hanse-logistik.de\n"
+               "Geschäftsführung: Jan Petersen · Amtsgericht Hamburg HRB 98765 · USt-IdNr. DE123456789\n",
+               {{"Firmenbez1", "Hanse Logistik GmbH"}, {"Strasse", "Kaiserkai 12"}, {"plz", "20457"},
+                {"Ort", "Hamburg"}, {"Land", "D"}, {"Telefon", "040123456-0"}, {"Fax", "040123456-99"},
+                {"Internet", "www.hanse-logistik.de"}}},
+    LayoutCase{"form",
+               "Lieferantendaten\nFirma: Brandt Verpackungen GmbH\nAnsprechpartner: Herr Dipl.-Ing. Uwe Brandt\n"
+               "Straße: Gewerbering 4\nPLZ: 04109\nOrt: Leipzig\nTelefon: 0341 778899\n"
+               "E-Mail: einkauf@brandt-verpackungen.de\n",
+               {{"Firmenbez1", "Brandt Verpackungen GmbH"}, {"Anrede_AP1", "Herr"}, {"Titel_AP1", "Dipl.-Ing."},
+                {"Ansprechpartner1", "Uwe Brandt"}, {"Strasse", "Gewerbering 4"}, {"plz", "04109"},
+                {"Ort", "Leipzig"}, {"Land", "D"}, {"Telefon", "0341778899"},
+                {"Email", "einkauf@brandt-verpackungen.de"}}},
+    LayoutCase{"plain",
+               "Musterfirma GmbH\nNiederlassung Süd\nFrau Dr. Erika Beispiel\nHauptstr. 5\nD-70173 Stuttgart\n"
+               "Tel. 0711 123456\nFax 0711 123457\n",
+               {{"Firmenbez1", "Musterfirma GmbH"}, {"FirmenBez2", "Niederlassung Süd"}, {"Anrede_AP1", "Frau"},
+                {"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Erika Beispiel"}, {"Strasse", "Hauptstr. 5"},
+                {"plz", "70173"}, {"Ort", "Stuttgart"}, {"Land", "D"}, {"Telefon", "0711123456"},
+                {"Fax", "0711123457"}}},
+    LayoutCase{"austria",
+               "Alpenblick Tourismus GmbH\nMariahilfer Straße 12/3/4\n1060 Wien\nÖsterreich\nTel.: +43 1 5123456\n",
+               {{"Firmenbez1", "Alpenblick Tourismus GmbH"}, {"Strasse", "Mariahilfer Straße 12/3/4"},
+                {"plz", "1060"}, {"Ort", "Wien"}, {"Land", "A"}, {"Telefon", "+4315123456"}}},
+    LayoutCase{"switzerland",
+               "Berger Treuhand AG\nBahnhofstrasse 10\n8001 Zürich\nTelefon +41 44 211 22 33\ninfo@berger-treuhand.ch\n",
+               {{"Firmenbez1", "Berger Treuhand AG"}, {"Strasse", "Bahnhofstrasse 10"}, {"plz", "8001"},
+                {"Ort", "Zürich"}, {"Land", "CH"}, {"Telefon", "+41442112233"}, {"Email", "info@berger-treuhand.ch"}}},
+    LayoutCase{"switzerland",
+               "Berger Treuhand AG\nBahnhofstrasse 10\n8001 Zürich\n",
+               {{"Firmenbez1", "Berger Treuhand AG"}, {"Strasse", "Bahnhofstrasse 10"}, {"plz", "8001"},
+                {"Ort", "Zürich"}, {"Land", "CH"}}},
+    LayoutCase{"switzerland",
+               "Berger Treuhand AG\nSeestrasse 10\n8800 Thalwil\n",
+               {{"Firmenbez1", "Berger Treuhand AG"}, {"Strasse", "Seestrasse 10"}, {"plz", "8800"},
+                {"Ort", "Thalwil"}, {"Land", "CH"}}},
+    LayoutCase{"austria",
+               "Tischlerei Moser\nHauptstraße 3\n4810 Gmunden-Ort\n",
+               {{"Firmenbez1", "Tischlerei Moser"}, {"Strasse", "Hauptstraße 3"}, {"plz", "4810"},
+                {"Ort", "Gmunden-Ort"}, {"Land", "A"}}},
+    LayoutCase{"private letter",
+               "Herrn\nDr. Hans Beispiel\nLindenweg 3\n01067 Dresden\n",
+               {{"Anrede_AP1", "Herr"}, {"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Hans Beispiel"},
+                {"Strasse", "Lindenweg 3"}, {"plz", "01067"}, {"Ort", "Dresden"}, {"Land", "D"}}},
+    LayoutCase{"form",
+               "Name: Kraus Logistik GmbH\nKontakt: info@kraus-logistik.de\nAdresse: Hafenstraße 2, 28217 Bremen\n",
+               {{"Firmenbez1", "Kraus Logistik GmbH"}, {"Strasse", "Hafenstraße 2"}, {"plz", "28217"},
+                {"Ort", "Bremen"}, {"Land", "D"}, {"Email", "info@kraus-logistik.de"}}},
+    LayoutCase{"mail with headers",
+               "Von: Peter Lang <p.lang@lang-it.de>\nGesendet: Montag, 3. März 2026 10:12\nAn: info@kunde.de\n"
+               "Betreff: Angebot\n\nHallo zusammen,\nanbei das Angebot.\nGruß\nPeter Lang\n"
+               "Lang IT-Service GmbH | Friedrichstraße 123 | 10117 Berlin\nT +49 30 2345678 | M +49 170 1234567\n",
+               {{"Firmenbez1", "Lang IT-Service GmbH"}, {"Ansprechpartner1", "Peter Lang"},
+                {"Strasse", "Friedrichstraße 123"}, {"plz", "10117"}, {"Ort", "Berlin"}, {"Land", "D"},
+                {"Telefon", "+49302345678"}}},
+    LayoutCase{"delivery note",
+               "Bitte senden Sie die Ware an:\nLager Nord\nMusterfirma GmbH\nLagerstraße 10\n28197 Bremen\n",
+               {{"Firmenbez1", "Musterfirma GmbH"}, {"Strasse", "Lagerstraße 10"}, {"plz", "28197"},
+                {"Ort", "Bremen"}, {"Land", "D"}}},
+    LayoutCase{"liechtenstein",
+               "Rhein Treuhand Anstalt\nStädtle 5\nFL-9490 Vaduz\n",
+               {{"Firmenbez1", "Rhein Treuhand Anstalt"}, {"Strasse", "Städtle 5"}, {"plz", "9490"}, {"Ort", "Vaduz"},
+                {"Land", "FL"}}}));
+
+struct RejectCase {
+    const char* kind;
+    const char* text;
+    Verdict verdict;
+};
+
+class NoAddress : public ::testing::TestWithParam<RejectCase> {};
+
+TEST_P(NoAddress, IsNotAccepted)
+{
+    TAdresse a;
+    EXPECT_EQ(recogniseExtended(LineList(QString::fromUtf8(GetParam().text)), a), GetParam().verdict)
+        << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NoAddress, ::testing::Values(
+    RejectCase{"list", "Bäckerei Schulze\nHauptstr. 5\n12345 Neustadt\nBäckerei Meier\nLindenweg 2\n12347 Neustadt\n",
+               Verdict::SeveralAddresses},
+    RejectCase{"list", "Treffer: 2\nA GmbH, Am Markt 1, 10115 Berlin\nB GmbH, Am Markt 2, 10115 Berlin\n",
+               Verdict::SeveralAddresses},
+    RejectCase{"foreign", "Dupont SARL\n12 rue de la Paix\n75002 Paris\nFrance\n", Verdict::OutsideRegion},
+    RejectCase{"foreign", "Dupont SARL\nRue de la Paix 12\nF-75002 Paris\n", Verdict::OutsideRegion},
+    RejectCase{"foreign", "Acme Inc.\n1600 Main Street\nSpringfield, IL 62701\nUSA\n", Verdict::OutsideRegion},
+    RejectCase{"foreign", "Jansen B.V.\nKeizersgracht 12\n1015 CS Amsterdam\nTel. +31 20 1234567\n",
+               Verdict::OutsideRegion},
+    RejectCase{"fragment", "Hauptstraße 5\n12345 Berlin\n", Verdict::NoName},
+    RejectCase{"fragment", "Müller GmbH\nTel. 030 1234567\ninfo@mueller.de\n", Verdict::NoPostcode},
+    RejectCase{"fragment", "Wir liefern nach 12345 Berlin und Umgebung.\n", Verdict::NoPostcode},
+    // Four digits, a town the built-in list does not know and nothing else: Austria or Switzerland?
+    RejectCase{"fragment", "Berger Treuhand AG\nSeeweg 10\n8800 Thalwil\n", Verdict::UnknownCountry},
+    RejectCase{"list", "Ergebnisse\nA GmbH\n10115 Berlin\nB GmbH\n80331 München\nC GmbH\n50667 Köln\n",
+               Verdict::SeveralAddresses},
+    RejectCase{"foreign", "Rossi S.r.l.\nVia Roma 12\n00184 Roma\n", Verdict::OutsideRegion},
+    RejectCase{"fragment", "", Verdict::NoPostcode}));
+
+TEST(ExtendedRecognition, LinesAndIndicesPointIntoTheCaptureAsItCame)
+{
+    const LineList lines(QString::fromUtf8("Impressum\n\nMüller GmbH\nHauptstr. 5, 12345 Berlin\nTel. 030 123456\n"
+                                           "Geschäftsführer: Hans Müller\nMitarbeiter: 25\n"));
+    TAdresse a;
+    ASSERT_EQ(recogniseExtended(lines, a), Verdict::Accepted);
+    EXPECT_EQ(a.ZAnzahlGesamt, 7);
+    EXPECT_EQ(a.ZFirmenbez1, 2);
+    EXPECT_EQ(a.ZStrasse, 3);
+    EXPECT_EQ(a.Zplz, 3);
+    EXPECT_EQ(a.ZOrt, 3);
+    EXPECT_EQ(a.ZTelefon, 4);
+    EXPECT_EQ(a.Ansprechpartner1, "") << "the managing director is a company fact, not the contact";
+    EXPECT_EQ(a.Info, " AnzMA : 25 GF : Hans Müller");
+    EXPECT_EQ(lines.count(), 7);
+}
+
+}  // namespace
