@@ -120,8 +120,8 @@ private:
     void toggleCapture();
     void openSettings();
     void openHelp();
+    void openExport();
     void openNotDetected();
-    void notAvailableYet(const QString& what);
     void transferRecords();
     void openWebAddress(const QString& text);
     void writeSeriesField(QLineEdit* field);

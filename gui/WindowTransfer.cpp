@@ -3,6 +3,7 @@
 #include "app/startup/LocalStore.h"
 #include "gui/TfMain.h"
 #include "gui/UserMessages.h"
+#include "gui/WindowPrompts.h"
 #include "store/TableClearing.h"
 #include "transfer/TargetParameters.h"
 #include "transfer/TargetSystem.h"
@@ -84,11 +85,6 @@ void WindowTransfer::rowsWritten(int done, int total)
     showProgress(QStringLiteral("Datensätze werden in das Zielsystem geschrieben …"), done, total);
 }
 
-void WindowTransfer::progress(int done, int total)
-{
-    showProgress(QStringLiteral("Datensätze werden gelöscht …"), done, total);
-}
-
 void WindowTransfer::showProgress(const QString& label, int done, int total)
 {
     if (!m_progress)
@@ -123,24 +119,10 @@ void WindowTransfer::showError(const QString& text)
     showUserMessage(&m_main, MessageKind::Error, text);
 }
 
-bool WindowTransfer::confirm(const QString& question)
-{
-    return showUserMessage(&m_main, MessageKind::Question, question);
-}
-
-void WindowTransfer::inform(const QString& message)
-{
-    showMessage(message);
-}
-
-void WindowTransfer::reportError(const QString& message)
-{
-    showError(message);
-}
-
 void WindowTransfer::clearTable()
 {
-    clearAddressTable(m_store.database(), m_store.table(), *this);
+    WindowPrompts prompts(&m_main);
+    clearAddressTable(m_store.database(), m_store.table(), prompts);
 }
 
 }  // namespace kolvara

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "store/MaintenancePrompts.h"
 #include "transfer/TransferButton.h"
 
 #include <memory>
@@ -19,7 +18,7 @@ class TfMain;
 // handled and the target is written, then "Tabelle löschen" with its own
 // question. The target named in the settings file is reached anew at every
 // press.
-class WindowTransfer : public TransferWindow, private MaintenancePrompts {
+class WindowTransfer : public TransferWindow {
 public:
     WindowTransfer(TfMain& main, LocalStore& store);
     ~WindowTransfer() override;
@@ -42,12 +41,6 @@ public:
     void showError(const QString& text) override;
 
 private:
-    // MaintenancePrompts, for clearing the table afterwards.
-    bool confirm(const QString& question) override;
-    void inform(const QString& message) override;
-    void reportError(const QString& message) override;
-    void progress(int done, int total) override;
-
     void showProgress(const QString& label, int done, int total);
     void clearTable();
 
