@@ -19,33 +19,13 @@ WindowTransfer::~WindowTransfer()
     finishTarget();
 }
 
-namespace {
-
-// Capture stays off until the final message and the question before
-// clearing are answered, not only while the records are walked: a record
-// captured while those boxes are open was never handed over and must not be
-// cleared with the rest.
-class CaptureHold {
-public:
-    explicit CaptureHold(TfMain& main) : m_main(main), m_wasOn(main.isCaptureOn()) { m_main.setCaptureOn(false); }
-    ~CaptureHold()
-    {
-        if (m_wasOn)
-            m_main.setCaptureOn(true);
-    }
-    CaptureHold(const CaptureHold&) = delete;
-    CaptureHold& operator=(const CaptureHold&) = delete;
-
-private:
-    TfMain& m_main;
-    bool m_wasOn;
-};
-
-}  // namespace
-
 TransferOutcome WindowTransfer::run()
 {
-    const CaptureHold hold(m_main);
+    // Capture stays off until the final message and the question before
+    // clearing are answered, not only while the records are walked: a record
+    // captured while those boxes are open was never handed over and must not
+    // be cleared with the rest.
+    const CapturePause pause(*this);
     finishTarget();
     m_target = std::make_unique<TargetSystem>(
         targetParameters(m_store.dataFolder(), m_store.settingsFile().readAll()));

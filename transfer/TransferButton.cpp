@@ -4,31 +4,17 @@
 
 namespace kolvara {
 
-namespace {
+CapturePause::CapturePause(TransferWindow& window) : m_window(window), m_wasOn(window.captureOn())
+{
+    if (m_wasOn)
+        m_window.setCaptureOn(false);
+}
 
-// Switches capture off for its lifetime and back as it was, also when the
-// transfer ends with an exception.
-class CapturePause {
-public:
-    explicit CapturePause(TransferWindow& window) : m_window(window), m_wasOn(window.captureOn())
-    {
-        if (m_wasOn)
-            m_window.setCaptureOn(false);
-    }
-    ~CapturePause()
-    {
-        if (m_wasOn)
-            m_window.setCaptureOn(true);
-    }
-    CapturePause(const CapturePause&) = delete;
-    CapturePause& operator=(const CapturePause&) = delete;
-
-private:
-    TransferWindow& m_window;
-    bool m_wasOn;
-};
-
-}  // namespace
+CapturePause::~CapturePause()
+{
+    if (m_wasOn)
+        m_window.setCaptureOn(true);
+}
 
 TransferOutcome runTransferButton(const AddressTable& table, TargetSystem& target, TransferWindow& window,
                                   const std::function<void()>& clearTable)

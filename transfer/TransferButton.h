@@ -23,6 +23,20 @@ public:
     virtual void showError(const QString& text) = 0;
 };
 
+// Switches capture off for its lifetime and back as it was, also when the
+// transfer ends with an exception.
+class CapturePause {
+public:
+    explicit CapturePause(TransferWindow& window);
+    ~CapturePause();
+    CapturePause(const CapturePause&) = delete;
+    CapturePause& operator=(const CapturePause&) = delete;
+
+private:
+    TransferWindow& m_window;
+    bool m_wasOn;
+};
+
 // The transfer button: capture is off while the records are walked (no
 // capture can change the table under the walk) and back as it was after.
 // On success the final message is shown and then `clearTable` runs, which
