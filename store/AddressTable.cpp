@@ -97,24 +97,22 @@ void AddressTable::loadRows()
 {
     if (m_rowsShown == Rows::NewOnly)
         return;
-    struct Stored {
-        std::optional<int> number;
-        RowKey key;
-    };
-    std::vector<Stored> stored;
-    m_statements->loadKeys([&stored](RowKey key, std::optional<int> number) { stored.push_back({number, key}); });
-    // Record-number order, NULL first as the database orders it; rows of the
-    // same number in the order the table stores them.
-    std::stable_sort(stored.begin(), stored.end(),
-                     [](const Stored& a, const Stored& b) { return numberBefore(a.number, b.number); });
-    m_rows.reserve(stored.size());
-    for (const Stored& s : stored) {
+    m_statements->loadKeys([this](RowKey key, std::optional<int> number) {
         auto entry = std::make_unique<Entry>();
-        entry->number = s.number;
-        entry->key = s.key;
+        entry->number = number;
+        entry->key = key;
         entry->stored = true;
         m_rows.push_back(std::move(entry));
-    }
+    });
+    // Record-number order, NULL first as the database orders it; rows of the
+    // same number in the order the table stores them. Rows stored one after
+    // the other with rising numbers come in that order already, and then
+    // sorting a million of them would be wasted.
+    const auto before = [](const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b) {
+        return numberBefore(a->number, b->number);
+    };
+    if (!std::is_sorted(m_rows.begin(), m_rows.end(), before))
+        std::stable_sort(m_rows.begin(), m_rows.end(), before);
 }
 
 void AddressTable::clear()
