@@ -12,15 +12,23 @@ namespace kolvara {
 
 // One row of the view. Its values are read when first needed and may be
 // dropped again (they are in the database); the record number stays known,
-// for the order of the view.
+// for the order of the view. Kept small (24 bytes): a million of them are
+// held while the view is open.
 struct AddressTable::Entry {
     std::unique_ptr<AddressRow> values;
-    std::optional<int> number;
     RowKey key = 0;
+    int knownNumber = 0;
+    bool hasNumber = false;
     // The row exists in the database (key is valid).
     bool stored = false;
 
-    std::optional<int> currentNumber() const { return values ? values->number() : number; }
+    std::optional<int> number() const { return hasNumber ? std::optional<int>(knownNumber) : std::nullopt; }
+    void setNumber(std::optional<int> n)
+    {
+        hasNumber = n.has_value();
+        knownNumber = n.value_or(0);
+    }
+    std::optional<int> currentNumber() const { return values ? values->number() : number(); }
 };
 
 namespace {
@@ -99,7 +107,7 @@ void AddressTable::loadRows()
         return;
     m_statements->loadKeys([this](RowKey key, std::optional<int> number) {
         auto entry = std::make_unique<Entry>();
-        entry->number = number;
+        entry->setNumber(number);
         entry->key = key;
         entry->stored = true;
         m_rows.push_back(std::move(entry));
@@ -109,7 +117,7 @@ void AddressTable::loadRows()
     // the other with rising numbers come in that order already, and then
     // sorting a million of them would be wasted.
     const auto before = [](const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b) {
-        return numberBefore(a->number, b->number);
+        return numberBefore(a->number(), b->number());
     };
     if (!std::is_sorted(m_rows.begin(), m_rows.end(), before))
         std::stable_sort(m_rows.begin(), m_rows.end(), before);
@@ -231,8 +239,8 @@ void AddressTable::readRowsAround(int index)
     for (Entry* entry : entries) {
         if (!entry->values) {
             entry->values = std::make_unique<AddressRow>();
-            if (entry->number)
-                entry->values->setNumber(*entry->number);
+            if (entry->hasNumber)
+                entry->values->setNumber(entry->knownNumber);
         }
         m_read.push_back(entry);
     }
@@ -253,7 +261,7 @@ void AddressTable::dropRowsNotNeeded()
             m_read.push_back(oldest);
             continue;
         }
-        oldest->number = oldest->values->number();
+        oldest->setNumber(oldest->values->number());
         oldest->values.reset();
     }
 }
