@@ -1,5 +1,10 @@
 #include "gui/TfMain.h"
 
+#include "gui/TfExport.h"
+#include "gui/WindowPrompts.h"
+#include "store/DuplicateRemoval.h"
+#include "store/TableClearing.h"
+
 #include "app/capture/UnrecognisedCapture.h"
 #include "app/desktop/CaptureTimer.h"
 #include "app/desktop/ContactOnlyCapture.h"
@@ -220,12 +225,17 @@ QWidget* TfMain::buildCaptureArea()
     Btn_NotDetected = button(QStringLiteral("Btn_NotDetected"), QStringLiteral("Nicht erkannt"));
     connect(Btn_NotDetected, &QPushButton::clicked, this, &TfMain::openNotDetected);
     Btn_Export = button(QStringLiteral("Btn_Export"), QStringLiteral("Adress-Export"));
-    connect(Btn_Export, &QPushButton::clicked, this, [this] { notAvailableYet(QStringLiteral("Der Adress-Export")); });
+    connect(Btn_Export, &QPushButton::clicked, this, &TfMain::openExport);
     Btn_TabDel = button(QStringLiteral("Btn_TabDel"), QStringLiteral("Tabelle löschen"));
-    connect(Btn_TabDel, &QPushButton::clicked, this, [this] { notAvailableYet(QStringLiteral("Das Löschen der Tabelle")); });
+    connect(Btn_TabDel, &QPushButton::clicked, this, [this] {
+        WindowPrompts prompts(this);
+        clearAddressTable(m_parts.store.database(), m_parts.store.table(), prompts);
+    });
     Btn_Doublettensuche = button(QStringLiteral("Btn_Doublettensuche"), QStringLiteral("Doublettensuche"));
-    connect(Btn_Doublettensuche, &QPushButton::clicked, this,
-            [this] { notAvailableYet(QStringLiteral("Die Doublettensuche")); });
+    connect(Btn_Doublettensuche, &QPushButton::clicked, this, [this] {
+        WindowPrompts prompts(this);
+        runDuplicateSearch(m_parts.store.database(), m_parts.store.table(), prompts);
+    });
     Btn_Uebertragen = button(QStringLiteral("Btn_Uebertragen"), QStringLiteral("Datensätze übertr."));
     Btn_Uebertragen->setToolTip(
         QStringLiteral("Doppelte Datensätze, die Strasse, PLZ und Ort identisch haben werden nicht übertragen!"));
@@ -399,6 +409,12 @@ void TfMain::openSettings()
 {
     setCaptureOn(false);
     m_parts.einstellungen.exec();
+}
+
+void TfMain::openExport()
+{
+    setCaptureOn(false);
+    m_parts.exportDialog.showFor(m_parts.store);
 }
 
 void TfMain::openHelp()

@@ -114,6 +114,7 @@ private:
     void toggleCapture();
     void openSettings();
     void openHelp();
+    void openExport();
     void openNotDetected();
     void notAvailableYet(const QString& what);
     void openWebAddress(const QString& text);

@@ -9,7 +9,7 @@ packages=(
   firebird3.0-server-core firebird3.0-server firebird3.0-utils firebird3.0-common libfbclient2 firebird-dev
   libxlsxwriter-dev
   libxcb1-dev libx11-xcb-dev libxcb-keysyms1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev python3 python3-vobject
   libasound2-dev libcanberra-dev
   xvfb openbox xclip xdotool x11-utils x11-xserver-utils imagemagick fonts-dejavu-core
 )

@@ -26,6 +26,9 @@ public:
         ASSERT_TRUE(m_lockFolder.isValid());
         qputenv("FIREBIRD_LOCK", QFile::encodeName(m_lockFolder.path()));
     }
+    // The application object goes before the program's exit handlers run:
+    // destroyed among them, after libraries' statics, it may crash.
+    void TearDown() override { m_app.reset(); }
 
 private:
     std::unique_ptr<QCoreApplication> m_app;

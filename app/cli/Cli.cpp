@@ -1,5 +1,7 @@
 #include "app/cli/Cli.h"
 
+#include "app/cli/DuplicatesCommand.h"
+#include "app/cli/ExportCommand.h"
 #include "app/cli/ImportCommand.h"
 #include "app/cli/StartCommand.h"
 #include "app/cli/TransferCommand.h"
@@ -14,7 +16,10 @@ QString cliUsage()
                           "Befehle:\n"
                           "  recognise [--settings INI_DATEI] [DATEI ...]   Adressen erkennen, ohne zu speichern\n"
                           "  import DATEI ...                               gespeicherte Texte erfassen und speichern\n"
-                          "  transfer [--duplicates skip|transfer] [--clear] Datensätze an das Zielsystem übergeben");
+                          "  transfer [--duplicates skip|transfer] [--clear] Datensätze an das Zielsystem übergeben\n"
+                          "  export [--format csv|xlsx|xml|vcf] [--columns SPALTE,...] DATEI\n"
+                          "                                                 Adressen in eine Datei exportieren\n"
+                          "  duplicates [--remove]                          Doubletten auflisten oder entfernen");
 }
 
 int runCli(const QStringList& args, const CommandIo& io)
@@ -29,6 +34,10 @@ int runCli(const QStringList& args, const CommandIo& io)
         return runImportCommand(rest, io);
     if (command == u"transfer")
         return runTransferCommand(rest, io);
+    if (command == u"export")
+        return runExportCommand(rest, io);
+    if (command == u"duplicates")
+        return runDuplicatesCommand(rest, io);
     if (command == u"--help" || command == u"-h" || command == u"help") {
         io.out.write(cliUsage().toUtf8() + '\n');
         return ExitOk;

@@ -13,6 +13,8 @@
 #include "firebird/FirebirdTransaction.h"
 #include "store/StoreAddress.h"
 
+#include "bench/PeakMemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -31,6 +33,9 @@
 
 namespace kolvara {
 namespace {
+
+using bench::kilobytesOf;
+using bench::resetPeakMemory;
 
 TAdresse sampleAddress(int n)
 {
@@ -135,23 +140,6 @@ double median(std::vector<double> values)
 double elapsedMs(const std::chrono::steady_clock::time_point& start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-long kilobytesOf(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0)
-            return std::stol(line.substr(key.size()));
-    }
-    return 0;
-}
-
-void resetPeakMemory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 constexpr int kScreenful = 50;

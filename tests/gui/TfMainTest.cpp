@@ -273,14 +273,22 @@ TEST_F(TfMainTest, WithoutButtonUebertragTheTransferIsOffAndTheRateHidden)
     EXPECT_FALSE(main->L_Erkrate->isVisible());
 }
 
-TEST_F(TfMainTest, ButtonsOfLaterWorkSayTheyAreNotAvailableYet)
+TEST_F(TfMainTest, DuplicateSearchAndClearingAskFirstThenWorkOnTheTable)
 {
     start();
-    for (QPushButton* button : {main->Btn_Export, main->Btn_TabDel, main->Btn_Doublettensuche}) {
-        main->setStatusText({});
-        QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_TRUE(main->statusText().contains("noch nicht verfügbar")) << button->objectName().toStdString();
-    }
+    capture(sampleAddress);
+    capture(sampleAddress);
+    ASSERT_EQ(store->table().rowCount(), 2);
+    boxes.clear();
+    QTest::mouseClick(main->Btn_Doublettensuche, Qt::LeftButton);
+    EXPECT_EQ(boxes, (QStringList{"question: Wollen Sie die Doublettensuche starten und die Doubletten entfernen?",
+                                  "info: Doubletten wurden entfernt!"}));
+    EXPECT_EQ(store->table().rowCount(), 1);
+
+    boxes.clear();
+    QTest::mouseClick(main->Btn_TabDel, Qt::LeftButton);
+    EXPECT_EQ(boxes, QStringList{"question: Wollen Sie wirklich alle Datensätze löschen?"});
+    EXPECT_EQ(store->table().rowCount(), 0);
 }
 
 TEST_F(TfMainTest, BeendenWritesWhatIsPendingAndClosesTheDatabase)

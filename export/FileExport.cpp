@@ -1,0 +1,81 @@
+#include "export/FileExport.h"
+
+#include "export/CsvWriter.h"
+#include "export/VCardWriter.h"
+#include "export/WorkbookWriter.h"
+#include "export/XmlPacketWriter.h"
+#include "firebird/FirebirdError.h"
+#include "store/StoreError.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace kolvara {
+
+namespace {
+
+QString fileFailed(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Die Datei \u201E%1\u201C konnte nicht geschrieben werden!\r\nFehlermeldung: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString readFailed(const QString& reason)
+{
+    return QStringLiteral("Die Tabelle 'Addressen' konnte nicht gelesen werden!\r\nFehlermeldung: ") + reason;
+}
+
+}  // namespace
+
+qint64 writeExport(QIODevice& device, ExportFormat format, const RowSource& rows, const QList<int>& columns,
+                   const ExportProgress& progress)
+{
+    switch (format) {
+    case ExportFormat::Csv:
+        return writeCsv(device, rows, columns, progress);
+    case ExportFormat::Excel:
+        return writeWorkbook(device, rows, columns, progress);
+    case ExportFormat::Xml:
+        return writeXmlPacket(device, rows, progress);
+    case ExportFormat::VCard:
+        return writeVCards(device, rows, progress);
+    }
+    return 0;
+}
+
+ExportResult exportToFile(const ExportRequest& request, const RowSource& rows, const ExportProgress& progress)
+{
+    ExportResult result;
+    QSaveFile file(request.path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.message = fileFailed(request.path, file.errorString());
+        return result;
+    }
+    try {
+        result.rows = writeExport(file, request.format, rows, request.columns, progress);
+    } catch (const ExportCancelled&) {
+        file.cancelWriting();
+        result.outcome = ExportResult::Outcome::Cancelled;
+        return result;
+    } catch (const ExportError& error) {
+        file.cancelWriting();
+        result.message = fileFailed(request.path, error.message());
+        return result;
+    } catch (const FirebirdError& error) {
+        file.cancelWriting();
+        result.message = readFailed(error.message());
+        return result;
+    } catch (const StoreError& error) {
+        file.cancelWriting();
+        result.message = readFailed(error.message());
+        return result;
+    }
+    if (!file.commit()) {
+        result.message = fileFailed(request.path, file.errorString());
+        return result;
+    }
+    result.outcome = ExportResult::Outcome::Written;
+    return result;
+}
+
+}  // namespace kolvara
