@@ -1,6 +1,7 @@
 #include "store/AddressStatements.h"
 
 #include "firebird/FirebirdAttachment.h"
+#include "firebird/FirebirdError.h"
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
 #include "store/StoreError.h"
@@ -40,9 +41,25 @@ QString selectStatement(const QString& condition)
     return QStringLiteral("SELECT RDB$DB_KEY, %1 FROM Addressen ").arg(names.join(u", ")) + condition;
 }
 
-// In the table's own order: the pages are read one after the other, where
-// the order of the index would jump between them. The caller sorts.
-const QString kSelectKeys = QStringLiteral("SELECT RDB$DB_KEY, DATENSATZNR FROM Addressen");
+// Keys and numbers handed over in batches: every fetch through the client
+// interface costs a few microseconds, which over a million rows was most of
+// the time the view took to open. The block reads the rows in the table's own
+// order (the pages one after the other, where the order of the index would
+// jump between them; the caller sorts) and packs each batch into one string:
+// per row the 8 bytes of the key, the number as digits (nothing for NULL) and
+// a comma.
+constexpr int kKeysPerBatch = 32;
+const QString kSelectKeys = QStringLiteral(
+    "EXECUTE BLOCK RETURNS (BATCH VARCHAR(%1) CHARACTER SET OCTETS) AS "
+    "DECLARE K CHAR(8) CHARACTER SET OCTETS; DECLARE N INTEGER; DECLARE C INTEGER = 0; "
+    "BEGIN BATCH = ''; "
+    "FOR SELECT RDB$DB_KEY, DATENSATZNR FROM Addressen INTO :K, :N DO BEGIN "
+    "BATCH = BATCH || K || COALESCE(CAST(N AS VARCHAR(11) CHARACTER SET OCTETS), '') || ','; "
+    "C = C + 1; "
+    "IF (C = %2) THEN BEGIN SUSPEND; BATCH = ''; C = 0; END "
+    "END "
+    "IF (C > 0) THEN SUSPEND; "
+    "END").arg(kKeysPerBatch * 20).arg(kKeysPerBatch);
 
 // Position of a column in the select list: after the key, and after the
 // second INFO field.
@@ -138,14 +155,42 @@ AddressStatements::AddressStatements(FirebirdAttachment& attachment) : m_attachm
 
 AddressStatements::~AddressStatements() = default;
 
+namespace {
+
+// Hands over the rows of one batch of kSelectKeys; false when it is malformed.
+bool takeBatch(QByteArrayView batch, const std::function<void(RowKey, std::optional<int>)>& take)
+{
+    while (!batch.isEmpty()) {
+        if (batch.size() < qsizetype(sizeof(RowKey)) + 1)
+            return false;
+        const RowKey key = keyFrom(batch.first(sizeof(RowKey)));
+        batch = batch.sliced(sizeof(RowKey));
+        const qsizetype comma = batch.indexOf(',');
+        if (comma < 0)
+            return false;
+        std::optional<int> number;
+        if (comma > 0) {
+            bool ok = false;
+            number = batch.first(comma).toInt(&ok);
+            if (!ok)
+                return false;
+        }
+        take(key, number);
+        batch = batch.sliced(comma + 1);
+    }
+    return true;
+}
+
+}  // namespace
+
 void AddressStatements::loadKeys(const std::function<void(RowKey, std::optional<int>)>& take)
 {
     FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Read);
     m_selectKeys->execute(transaction);
     try {
         while (m_selectKeys->fetch()) {
-            take(keyFrom(m_selectKeys->bytesValue(0)),
-                 m_selectKeys->isNull(1) ? std::nullopt : std::optional<int>(m_selectKeys->intValue(1)));
+            if (!takeBatch(m_selectKeys->bytesValue(0), take))
+                throw FirebirdError(QStringLiteral("Die Schlüssel der Zeilen kamen unvollständig an."), {});
         }
     } catch (...) {
         m_selectKeys->closeCursor();

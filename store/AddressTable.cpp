@@ -12,15 +12,23 @@ namespace kolvara {
 
 // One row of the view. Its values are read when first needed and may be
 // dropped again (they are in the database); the record number stays known,
-// for the order of the view.
+// for the order of the view. Kept small (24 bytes): a million of them are
+// held while the view is open.
 struct AddressTable::Entry {
     std::unique_ptr<AddressRow> values;
-    std::optional<int> number;
     RowKey key = 0;
+    int knownNumber = 0;
+    bool hasNumber = false;
     // The row exists in the database (key is valid).
     bool stored = false;
 
-    std::optional<int> currentNumber() const { return values ? values->number() : number; }
+    std::optional<int> number() const { return hasNumber ? std::optional<int>(knownNumber) : std::nullopt; }
+    void setNumber(std::optional<int> n)
+    {
+        hasNumber = n.has_value();
+        knownNumber = n.value_or(0);
+    }
+    std::optional<int> currentNumber() const { return values ? values->number() : number(); }
 };
 
 namespace {
@@ -97,24 +105,22 @@ void AddressTable::loadRows()
 {
     if (m_rowsShown == Rows::NewOnly)
         return;
-    struct Stored {
-        std::optional<int> number;
-        RowKey key;
-    };
-    std::vector<Stored> stored;
-    m_statements->loadKeys([&stored](RowKey key, std::optional<int> number) { stored.push_back({number, key}); });
-    // Record-number order, NULL first as the database orders it; rows of the
-    // same number in the order the table stores them.
-    std::stable_sort(stored.begin(), stored.end(),
-                     [](const Stored& a, const Stored& b) { return numberBefore(a.number, b.number); });
-    m_rows.reserve(stored.size());
-    for (const Stored& s : stored) {
+    m_statements->loadKeys([this](RowKey key, std::optional<int> number) {
         auto entry = std::make_unique<Entry>();
-        entry->number = s.number;
-        entry->key = s.key;
+        entry->setNumber(number);
+        entry->key = key;
         entry->stored = true;
         m_rows.push_back(std::move(entry));
-    }
+    });
+    // Record-number order, NULL first as the database orders it; rows of the
+    // same number in the order the table stores them. Rows stored one after
+    // the other with rising numbers come in that order already, and then
+    // sorting a million of them would be wasted.
+    const auto before = [](const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b) {
+        return numberBefore(a->number(), b->number());
+    };
+    if (!std::is_sorted(m_rows.begin(), m_rows.end(), before))
+        std::stable_sort(m_rows.begin(), m_rows.end(), before);
 }
 
 void AddressTable::clear()
@@ -233,8 +239,8 @@ void AddressTable::readRowsAround(int index)
     for (Entry* entry : entries) {
         if (!entry->values) {
             entry->values = std::make_unique<AddressRow>();
-            if (entry->number)
-                entry->values->setNumber(*entry->number);
+            if (entry->hasNumber)
+                entry->values->setNumber(entry->knownNumber);
         }
         m_read.push_back(entry);
     }
@@ -255,7 +261,7 @@ void AddressTable::dropRowsNotNeeded()
             m_read.push_back(oldest);
             continue;
         }
-        oldest->number = oldest->values->number();
+        oldest->setNumber(oldest->values->number());
         oldest->values.reset();
     }
 }

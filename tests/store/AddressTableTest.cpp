@@ -61,6 +61,32 @@ TEST_F(AddressTableTest, OpensInRecordNumberOrderWhateverOrderRowsWereStoredIn)
     EXPECT_EQ(table().state(), AddressTable::State::Browse);
 }
 
+// Keys and numbers come from the database in batches: rows across several
+// batches, stored out of order, with numbers that take the most digits or none.
+TEST_F(AddressTableTest, OpensManyRowsWithUnusualNumbersInOrder)
+{
+    test::execSql(*store.database, QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE i INTEGER = 100; BEGIN WHILE (i > 3) DO BEGIN "
+        "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1) VALUES (:i, 'F' || :i); i = i - 1; END END"));
+    test::execSql(*store.database, QStringLiteral(
+        "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1) VALUES (2147483647, 'F2147483647')"));
+    test::execSql(*store.database, QStringLiteral(
+        "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1) VALUES (-2147483648, 'F-2147483648')"));
+    test::execSql(*store.database, QStringLiteral("INSERT INTO Addressen (FIRMENBEZ1) VALUES ('ohne')"));
+    store.reopen();
+
+    ASSERT_EQ(table().rowCount(), 3 + 97 + 3);
+    EXPECT_TRUE(table().row(0).isNull(col::DATENSATZNR));
+    EXPECT_EQ(table().row(0).text(col::FIRMENBEZ1), u"ohne");
+    EXPECT_EQ(table().row(1).text(col::DATENSATZNR), u"-2147483648");
+    EXPECT_EQ(table().row(table().rowCount() - 1).text(col::FIRMENBEZ1), u"F2147483647");
+    for (int i = 5; i < table().rowCount() - 1; ++i) {
+        const AddressRow& row = table().row(i);
+        ASSERT_EQ(row.number().value_or(-1), i - 1);
+        EXPECT_EQ(row.text(col::FIRMENBEZ1), QStringLiteral("F%1").arg(i - 1));
+    }
+}
+
 // Storing without a window: the view holds only what it adds, numbered on
 // after the rows it never read; the database holds them all.
 TEST_F(AddressTableTest, ViewOfNewRowsOnlyReadsNoStoredRows)
