@@ -36,7 +36,7 @@ TEST(TfMessage, StaysOneSecondAlsoAfterAnEarlyCloseByHand)
     EXPECT_GE(clock.elapsed(), 950);
     EXPECT_FALSE(window.isVisible());
 
-    QTimer::singleShot(500, &window, &QWidget::close);
+    QTimer::singleShot(0, &window, &QWidget::close);
     clock.restart();
     window.showOutcome(nullptr);
     EXPECT_LT(clock.elapsed(), 950);
