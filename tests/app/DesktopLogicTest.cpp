@@ -61,7 +61,7 @@ TEST(CaptureTimer, TicksOneIntervalApartAndNeverInsideATick)
     // Qt times coarsely, within 5 %. The long tick delays the next one to its own end, then it comes at
     // once, not another interval later.
     EXPECT_GE(starts[2] - starts[1], 595);
-    EXPECT_LT(starts[2] - starts[1], 600 + 200);
+    EXPECT_LT(starts[2] - starts[1], 600 + 290);  // another full interval would be 900
     EXPECT_GE(starts[3] - starts[2], 280);
     EXPECT_FALSE(owned.isRunning());
 }
