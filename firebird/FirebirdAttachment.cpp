@@ -29,6 +29,8 @@ QByteArray attachParameters(const AttachParameters& parameters)
     if (!parameters.role.isEmpty())
         appendDpbItem(dpb, isc_dpb_sql_role_name, parameters.role.toUtf8());
     appendDpbItem(dpb, isc_dpb_lc_ctype, parameters.charset.toLatin1());
+    if (!parameters.engineSettings.isEmpty())
+        appendDpbItem(dpb, isc_dpb_config, parameters.engineSettings.toUtf8());
     return dpb;
 }
 

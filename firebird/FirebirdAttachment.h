@@ -17,6 +17,10 @@ struct AttachParameters {
     // Character set of the texts between client and database; UTF8 carries
     // every text unchanged.
     QString charset = QStringLiteral("UTF8");
+    // Settings of the database in the engine's configuration syntax
+    // ("GCPolicy = cooperative"), for the embedded engine: they take effect
+    // when this process opens the database first. Empty for none.
+    QString engineSettings;
 };
 
 // One attachment to a database. Transactions and statements of it must not

@@ -126,8 +126,17 @@ bool createLocalAddressDatabase(const AttachParameters& parameters)
 
 }  // namespace
 
-FirebirdAttachment attachLocalAddressDatabase(const AttachParameters& parameters)
+// The embedded engine's default has a background thread collect the old
+// versions of deleted rows while readers collect them too; the two contend
+// for every page, and after clearing 100,000 rows the next read of the table
+// took several times as long as the deletion itself. A store with a single
+// user gains nothing from the thread: readers collect on their way.
+const char* const kLocalEngineSettings = "GCPolicy = cooperative";
+
+FirebirdAttachment attachLocalAddressDatabase(const AttachParameters& given)
 {
+    AttachParameters parameters = given;
+    parameters.engineSettings = QString::fromLatin1(kLocalEngineSettings);
     removeAbandonedBuilds(parameters.database);
     const bool created = !QFileInfo::exists(parameters.database) && createLocalAddressDatabase(parameters);
     FirebirdAttachment attachment(parameters);
