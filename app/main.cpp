@@ -1,6 +1,7 @@
 #include "app/cli/Cli.h"
 #include "gui/DesktopApplication.h"
 #include "platform/DisplayCheck.h"
+#include "platform/LocalTimeZone.h"
 #include "platform/TerminationSignals.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,7 @@ int runCommandLine(int argc, char* argv[], bool windowWanted)
 // desktop session, the command line does the work.
 int main(int argc, char* argv[])
 {
+    kolvara::readLocalTimeZoneOnce();
     if (argc > 1)
         return runCommandLine(argc, argv, false);
     if (!kolvara::desktopSessionAvailable())

@@ -2,6 +2,8 @@
 
 #include "firebird/FirebirdStatus.h"
 
+#include <firebird/Interface.h>
+
 #include <QFile>
 
 namespace kolvara {
@@ -38,11 +40,37 @@ QByteArray attachParameters(const AttachParameters& parameters)
 
 FirebirdAttachment::FirebirdAttachment(const AttachParameters& parameters)
 {
-    ISC_STATUS_ARRAY status;
+    attach(parameters);
+}
+
+// Attaches through the object interface and takes the classic handle of the
+// same attachment for the statements; detaching through the handle ends both.
+void FirebirdAttachment::attach(const AttachParameters& parameters)
+{
+    Firebird::IMaster* master = Firebird::fb_get_master_interface();
+    Firebird::CheckStatusWrapper status(master->getStatus());
+    Firebird::IProvider* provider = master->getDispatcher();
     const QByteArray name = QFile::encodeName(parameters.database);
     const QByteArray dpb = attachParameters(parameters);
-    isc_attach_database(status, 0, name.constData(), &m_handle, static_cast<short>(dpb.size()), dpb.constData());
-    throwIfFailed(status);
+    Firebird::IAttachment* attached = provider->attachDatabase(&status, name.constData(), static_cast<unsigned>(dpb.size()),
+                                                               reinterpret_cast<const unsigned char*>(dpb.constData()));
+    provider->release();
+    if (status.getState() & Firebird::IStatus::STATE_ERRORS) {
+        FirebirdError error = errorFrom(status.getErrors());
+        status.dispose();
+        throw error;
+    }
+    status.dispose();
+    ISC_STATUS_ARRAY handleStatus;
+    fb_get_database_handle(handleStatus, &m_handle, attached);
+    if (hasFailed(handleStatus)) {
+        Firebird::CheckStatusWrapper detachStatus(master->getStatus());
+        attached->detach(&detachStatus);
+        detachStatus.dispose();
+        throw errorFrom(handleStatus);
+    }
+    m_object = attached;
+    m_parameters = parameters;
 }
 
 FirebirdAttachment FirebirdAttachment::create(const AttachParameters& parameters, int pageSize)
@@ -57,12 +85,17 @@ FirebirdAttachment FirebirdAttachment::create(const AttachParameters& parameters
     ISC_STATUS_ARRAY status;
     isc_dsql_execute_immediate(status, &created.m_handle, &transaction, 0, sql.constData(), kSqlDialect, nullptr);
     throwIfFailed(status);
+    // Creating hands out only a classic handle; attach again for both.
+    created.detach();
+    created.attach(parameters);
     return created;
 }
 
-FirebirdAttachment::FirebirdAttachment(FirebirdAttachment&& other) noexcept : m_handle(other.m_handle)
+FirebirdAttachment::FirebirdAttachment(FirebirdAttachment&& other) noexcept
+    : m_parameters(std::move(other.m_parameters)), m_handle(other.m_handle), m_object(other.m_object)
 {
     other.m_handle = 0;
+    other.m_object = nullptr;
 }
 
 FirebirdAttachment::~FirebirdAttachment()
@@ -77,6 +110,7 @@ void FirebirdAttachment::detach() noexcept
     ISC_STATUS_ARRAY status;
     isc_detach_database(status, &m_handle);
     m_handle = 0;
+    m_object = nullptr;
 }
 
 }  // namespace kolvara

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+namespace Firebird {
+class IAttachment;
+}
+
 namespace kolvara {
 
 // Where a database is and who attaches to it.
@@ -37,13 +41,24 @@ public:
     FirebirdAttachment(FirebirdAttachment&& other) noexcept;
     FirebirdAttachment& operator=(FirebirdAttachment&&) = delete;
 
+    // A second attachment to the same database as the same user, for work
+    // on another thread; throws FirebirdError.
+    FirebirdAttachment attachAgain() const { return FirebirdAttachment(m_parameters); }
+
     void detach() noexcept;
     bool isAttached() const { return m_handle != 0; }
     isc_db_handle* handle() { return &m_handle; }
+    // The same attachment through the client's object interface, which
+    // hands rows over in the engine's own layout (FirebirdCursor).
+    Firebird::IAttachment* object() { return m_object; }
 
 private:
     FirebirdAttachment() = default;
+    void attach(const AttachParameters& parameters);
+
+    AttachParameters m_parameters;
     isc_db_handle m_handle = 0;
+    Firebird::IAttachment* m_object = nullptr;
 };
 
 }  // namespace kolvara

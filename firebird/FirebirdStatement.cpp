@@ -2,6 +2,7 @@
 
 #include "firebird/FirebirdAttachment.h"
 #include "firebird/FirebirdStatus.h"
+#include "firebird/FirebirdTimestamp.h"
 #include "firebird/FirebirdTransaction.h"
 
 #include <cstring>
@@ -12,8 +13,6 @@ namespace {
 
 constexpr short kCharsetOctets = 1;
 constexpr short kCharsetUtf8 = 4;
-// Days between Firebird's day zero (17 Nov 1858) and the Julian day count.
-constexpr qint64 kJulianDayOfDateZero = 2400001;
 
 qsizetype bufferSize(const XSQLVAR& var)
 {
@@ -23,21 +22,6 @@ qsizetype bufferSize(const XSQLVAR& var)
     default:
         return qMax<qsizetype>(var.sqllen, 8);
     }
-}
-
-ISC_TIMESTAMP toIscTimestamp(const QDateTime& value)
-{
-    ISC_TIMESTAMP stamp;
-    stamp.timestamp_date = static_cast<ISC_DATE>(value.date().toJulianDay() - kJulianDayOfDateZero);
-    stamp.timestamp_time = static_cast<ISC_TIME>(value.time().msecsSinceStartOfDay()) * 10;
-    return stamp;
-}
-
-QDateTime fromIscTimestamp(const ISC_TIMESTAMP& stamp)
-{
-    const QDate date = QDate::fromJulianDay(stamp.timestamp_date + kJulianDayOfDateZero);
-    const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(stamp.timestamp_time / 10));
-    return QDateTime(date, time);
 }
 
 int statementType(isc_stmt_handle* handle)

@@ -7,8 +7,6 @@
 
 namespace kolvara {
 
-namespace {
-
 QByteArray transactionParameters(const TransactionOptions& options)
 {
     using Isolation = TransactionOptions::Isolation;
@@ -45,8 +43,6 @@ TransactionOptions presetFor(TransactionOptions::Access access)
                                                                     : TransactionOptions::Isolation::ReadCommitted;
     return options;
 }
-
-}  // namespace
 
 FirebirdTransaction::FirebirdTransaction(FirebirdAttachment& attachment, const TransactionOptions& options)
     : m_database(attachment.handle())

@@ -2,6 +2,7 @@
 
 #include <ibase.h>
 
+#include <QByteArray>
 #include <QString>
 
 namespace kolvara {
@@ -24,6 +25,11 @@ struct TransactionOptions {
     // With wait: give up after this many seconds; 0 waits without limit.
     int lockTimeoutSeconds = 0;
 };
+
+// The transaction parameter block the engine reads the options from.
+QByteArray transactionParameters(const TransactionOptions& options);
+// The options of FirebirdTransaction's two kinds (see there).
+TransactionOptions presetFor(TransactionOptions::Access access);
 
 class FirebirdTransaction {
 public:

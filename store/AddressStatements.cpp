@@ -1,9 +1,11 @@
 #include "store/AddressStatements.h"
 
 #include "firebird/FirebirdAttachment.h"
+#include "firebird/FirebirdCursor.h"
 #include "firebird/FirebirdError.h"
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
+#include "store/ReadAhead.h"
 #include "store/StoreError.h"
 
 #include <QStringList>
@@ -104,7 +106,10 @@ QByteArray bytesOf(RowKey key)
     return QByteArray(reinterpret_cast<const char*>(&key), sizeof key);
 }
 
-AddressRow rowFrom(FirebirdStatement& select, FirebirdTransaction& transaction)
+// The row from the select's columns; readLongInfo(field) gives the content
+// of the BLOB field that holds a long INFO.
+template <typename Select, typename ReadBlob>
+AddressRow rowFrom(const Select& select, const ReadBlob& readLongInfo)
 {
     AddressRow row;
     AddressRow::TextValues texts;
@@ -112,7 +117,7 @@ AddressRow rowFrom(FirebirdStatement& select, FirebirdTransaction& transaction)
     for (int c = 0; c < col::Count; ++c) {
         const int field = selectField(c);
         if (c == col::INFO && select.isNull(field) && !select.isNull(field + 1)) {
-            longInfo = select.blobValue(transaction, field + 1);
+            longInfo = readLongInfo(field + 1);
             texts[c] = QByteArrayView(longInfo);
             continue;
         }
@@ -133,6 +138,16 @@ AddressRow rowFrom(FirebirdStatement& select, FirebirdTransaction& transaction)
     }
     row.setTexts(texts);
     return row;
+}
+
+AddressRow rowFrom(FirebirdStatement& select, FirebirdTransaction& transaction)
+{
+    return rowFrom(select, [&](int field) { return select.blobValue(transaction, field); });
+}
+
+AddressRow rowFrom(FirebirdCursor& cursor)
+{
+    return rowFrom(cursor, [&](int field) { return cursor.blobValue(field); });
 }
 
 }  // namespace
@@ -200,16 +215,53 @@ void AddressStatements::loadKeys(const std::function<void(RowKey, std::optional<
     transaction.commit();
 }
 
+namespace {
+
+// Rows by record number, those without one first, as ORDER BY puts them.
+bool comesBefore(const AddressRow& a, const AddressRow& b)
+{
+    const std::optional<int> x = a.number();
+    const std::optional<int> y = b.number();
+    return y && (!x || *x < *y);
+}
+
+// The engine spends most of an export's time evaluating the columns of each
+// row, several times what writing the row to a file costs. So the rows are
+// read on two threads, each through an attachment of its own (one attachment
+// serves one call at a time), while take() works on the calling thread. The
+// halves are the even and the odd record numbers, rows without one going
+// with the even: both readers move through the table at the same pace, so
+// the merge never holds more than a few batches of either.
+const char* const kHalves[] = {
+    "WHERE DATENSATZNR IS NULL OR MOD(DATENSATZNR, 2) = 0 ORDER BY DATENSATZNR",
+    "WHERE MOD(DATENSATZNR, 2) <> 0 ORDER BY DATENSATZNR",
+};
+
+ReadAhead<AddressRow>::Producer rowReader(FirebirdAttachment& attachment, const QString& sql)
+{
+    return [&attachment, sql](const ReadAhead<AddressRow>::Pass& pass) {
+        FirebirdCursor cursor(attachment, sql);
+        while (cursor.fetch())
+            pass(rowFrom(cursor));
+    };
+}
+
+}  // namespace
+
 void AddressStatements::forEachRow(const std::function<void(const AddressRow&)>& take)
 {
-    FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Read);
-    FirebirdStatement select(m_attachment);
-    select.prepare(transaction, selectStatement(QStringLiteral("ORDER BY DatensatzNr")));
-    select.execute(transaction);
-    while (select.fetch())
-        take(rowFrom(select, transaction));
-    select.closeCursor();
-    transaction.commit();
+    std::optional<FirebirdAttachment> second;
+    try {
+        second.emplace(m_attachment.attachAgain());
+    } catch (const FirebirdError&) {
+        // A server that refuses another attachment: one reader does it all.
+        ReadAhead<AddressRow>::run(rowReader(m_attachment, selectStatement(QStringLiteral("ORDER BY DatensatzNr"))),
+                                   take);
+        return;
+    }
+    ReadAhead<AddressRow>::run({rowReader(m_attachment, selectStatement(QString::fromLatin1(kHalves[0]))),
+                                rowReader(*second, selectStatement(QString::fromLatin1(kHalves[1])))},
+                               comesBefore, take);
 }
 
 void AddressStatements::loadRows(const std::vector<RowKey>& keys,

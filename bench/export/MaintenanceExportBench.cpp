@@ -15,6 +15,7 @@
 #include "store/TableClearing.h"
 
 #include "bench/PeakMemory.h"
+#include "platform/LocalTimeZone.h"
 
 #include <benchmark/benchmark.h>
 
@@ -181,6 +182,7 @@ BENCHMARK(BM_ClearTable)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    kolvara::readLocalTimeZoneOnce();  // as the program does
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -14,6 +14,7 @@
 #include "firebird/FirebirdTransaction.h"
 #include "gui/AddressBrowser.h"
 #include "gui/DesktopWindows.h"
+#include "platform/LocalTimeZone.h"
 #include "settings/SettingsKeys.h"
 #include "store/AddressDatabase.h"
 
@@ -87,6 +88,7 @@ double elapsedMs(const QElapsedTimer& timer)
 
 int main(int argc, char* argv[])
 {
+    kolvara::readLocalTimeZoneOnce();  // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);

@@ -12,6 +12,7 @@
 #include "firebird/FirebirdAttachment.h"
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
+#include "platform/LocalTimeZone.h"
 #include "store/AddressDatabase.h"
 
 #include <QCoreApplication>
@@ -149,6 +150,7 @@ int customerCount(const QString& path)
 int main(int argc, char** argv)
 {
     using namespace kolvara;
+    readLocalTimeZoneOnce();  // as the program does
     QCoreApplication app(argc, argv);
     const int records = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int customers = argc > 2 ? std::atoi(argv[2]) : 100000;

@@ -134,10 +134,20 @@ TEST_F(AddressTableTest, RowsAreReadWhenAskedForAndDroppedRowsComeBack)
     EXPECT_EQ(table().row(7999).text(col::FIRMENBEZ1), QStringLiteral("F8000"));
 }
 
+// Two readers take the even and the odd numbers: merged, the rows come in
+// number order all the same, those without a number first, negative numbers
+// of both kinds in place, and rows of equal number in the order they were
+// stored; over many batches of both readers.
 TEST_F(AddressTableTest, AllStoredRowsAreReadInOnePassInNumberOrder)
 {
     test::execSql(*store.database, QStringLiteral("INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1, INFO) "
                                                   "VALUES (2, 'B2', '%1')").arg(QString(3000, u'ä')));
+    test::execSql(*store.database, QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE n INTEGER = 1003; BEGIN WHILE (n >= 4) DO BEGIN "
+        "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1) VALUES (:n, 'F' || :n); n = n - 1; END END"));
+    for (const char* row : {"(-2, 'M2')", "(NULL, 'ohne')", "(-3, 'M3')"})
+        test::execSql(*store.database, QStringLiteral("INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1) VALUES ")
+                                           + QString::fromLatin1(row));
     QStringList seen;
     QString longInfo;
     table().forEachStoredRow([&](const AddressRow& row) {
@@ -145,7 +155,10 @@ TEST_F(AddressTableTest, AllStoredRowsAreReadInOnePassInNumberOrder)
         if (row.text(col::FIRMENBEZ1) == u"B2")
             longInfo = row.text(col::INFO);
     });
-    EXPECT_EQ(seen, QStringList({"1:A", "2:B", "2:B2", "3:C"}));
+    QStringList expected{":ohne", "-3:M3", "-2:M2", "1:A", "2:B", "2:B2", "3:C"};
+    for (int n = 4; n <= 1003; ++n)
+        expected << QStringLiteral("%1:F%1").arg(n);
+    EXPECT_EQ(seen, expected);
     EXPECT_EQ(longInfo, QString(3000, u'ä'));
 }
 

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+namespace Firebird {
+class CheckStatusWrapper;
+class IAttachment;
+class IMessageMetadata;
+class IResultSet;
+class IStatement;
+class ITransaction;
+}  // namespace Firebird
+
+namespace kolvara {
+
+class FirebirdAttachment;
+
+// A SELECT read from start to end in a read-only snapshot transaction of its
+// own, each row taken in the engine's own message layout. Reading a whole
+// table this way costs a third less than through FirebirdStatement, which
+// copies every column of every row into a descriptor of its own.
+// Made, read and ended on one thread; the attachment may serve other threads
+// meanwhile (the client library takes turns). Failures throw FirebirdError.
+class FirebirdCursor {
+public:
+    FirebirdCursor(FirebirdAttachment& attachment, const QString& sql);
+    // Closes the cursor and ends the transaction.
+    ~FirebirdCursor();
+    FirebirdCursor(const FirebirdCursor&) = delete;
+    FirebirdCursor& operator=(const FirebirdCursor&) = delete;
+
+    // The next row; false after the last one.
+    bool fetch();
+
+    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    bool isNull(int column) const;
+    qint32 intValue(int column) const;
+    // The bytes of a CHAR or VARCHAR column (UTF-8 for text columns); valid
+    // until the next fetch().
+    QByteArrayView bytesValue(int column) const;
+    QDateTime timestampValue(int column) const;
+    // The content of a BLOB column, read through the cursor's transaction.
+    QByteArray blobValue(int column);
+
+private:
+    struct Column {
+        unsigned type = 0;
+        unsigned offset = 0;
+        unsigned nullOffset = 0;
+        unsigned length = 0;
+    };
+    const unsigned char* data(int column) const { return m_message.data() + m_columns[std::size_t(column)].offset; }
+    void check();
+    void end() noexcept;
+
+    Firebird::IAttachment* m_attachment;
+    Firebird::CheckStatusWrapper* m_status = nullptr;
+    Firebird::ITransaction* m_transaction = nullptr;
+    Firebird::IStatement* m_statement = nullptr;
+    Firebird::IMessageMetadata* m_layout = nullptr;
+    Firebird::IResultSet* m_cursor = nullptr;
+    std::vector<Column> m_columns;
+    std::vector<unsigned char> m_message;
+};
+
+}  // namespace kolvara
