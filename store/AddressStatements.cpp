@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstring>
+#include <thread>
 
 namespace kolvara {
 
@@ -227,11 +228,14 @@ bool comesBefore(const AddressRow& a, const AddressRow& b)
 
 // The engine spends most of an export's time evaluating the columns of each
 // row, several times what writing the row to a file costs. So the rows are
-// read on two threads, each through an attachment of its own (one attachment
-// serves one call at a time), while take() works on the calling thread. The
-// halves are the even and the odd record numbers, rows without one going
-// with the even: both readers move through the table at the same pace, so
-// the merge never holds more than a few batches of either.
+// read on another thread while take() works on the calling thread. With a
+// core to spare, two readers share the reading, each through an attachment
+// of its own (one attachment serves one call at a time). The halves are the
+// even and the odd record numbers, rows without one going with the even:
+// both readers move through the table at the same pace, so the merge never
+// holds more than a few batches of either. On two cores a second reader only
+// competes with the writer: measured, it was no faster and used a fifth more
+// processor time.
 const char* const kHalves[] = {
     "WHERE DATENSATZNR IS NULL OR MOD(DATENSATZNR, 2) = 0 ORDER BY DATENSATZNR",
     "WHERE MOD(DATENSATZNR, 2) <> 0 ORDER BY DATENSATZNR",
@@ -246,15 +250,24 @@ ReadAhead<AddressRow>::Producer rowReader(FirebirdAttachment& attachment, const 
     };
 }
 
+bool coreToSpare()
+{
+    return std::thread::hardware_concurrency() >= 3;
+}
+
 }  // namespace
 
-void AddressStatements::forEachRow(const std::function<void(const AddressRow&)>& take)
+void AddressStatements::forEachRow(const std::function<void(const AddressRow&)>& take, Readers readers)
 {
     std::optional<FirebirdAttachment> second;
-    try {
-        second.emplace(m_attachment.attachAgain());
-    } catch (const FirebirdError&) {
-        // A server that refuses another attachment: one reader does it all.
+    if (readers == Readers::Two || (readers == Readers::AsCoresAllow && coreToSpare())) {
+        try {
+            second.emplace(m_attachment.attachAgain());
+        } catch (const FirebirdError&) {
+            // A server that refuses another attachment: one reader does it all.
+        }
+    }
+    if (!second) {
         ReadAhead<AddressRow>::run(rowReader(m_attachment, selectStatement(QStringLiteral("ORDER BY DatensatzNr"))),
                                    take);
         return;

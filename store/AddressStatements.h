@@ -31,8 +31,10 @@ public:
     // them: what the view needs to know of rows it does not show yet.
     void loadKeys(const std::function<void(RowKey, std::optional<int>)>& take);
     // Every row in record-number order, read in one pass without keeping
-    // them (export, transfer).
-    void forEachRow(const std::function<void(const AddressRow&)>& take);
+    // them (export, transfer), on one reader thread or two while take() runs
+    // on the calling thread. Two only with a core to spare, unless told.
+    enum class Readers { AsCoresAllow, One, Two };
+    void forEachRow(const std::function<void(const AddressRow&)>& take, Readers readers = Readers::AsCoresAllow);
     // The rows of these keys, read in one transaction; take() gets the
     // index into keys of each row found (a row deleted meanwhile is not).
     void loadRows(const std::vector<RowKey>& keys, const std::function<void(std::size_t, AddressRow&&)>& take);

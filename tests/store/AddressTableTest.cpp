@@ -1,4 +1,5 @@
 #include "store/AddressColumns.h"
+#include "store/AddressStatements.h"
 #include "store/AddressTableModel.h"
 #include "settings/SettingsKeys.h"
 #include "store/StoreError.h"
@@ -134,11 +135,14 @@ TEST_F(AddressTableTest, RowsAreReadWhenAskedForAndDroppedRowsComeBack)
     EXPECT_EQ(table().row(7999).text(col::FIRMENBEZ1), QStringLiteral("F8000"));
 }
 
-// Two readers take the even and the odd numbers: merged, the rows come in
-// number order all the same, those without a number first, negative numbers
-// of both kinds in place, and rows of equal number in the order they were
-// stored; over many batches of both readers.
-TEST_F(AddressTableTest, AllStoredRowsAreReadInOnePassInNumberOrder)
+// All rows in number order, those without a number first, negative
+// numbers in place, rows of equal number in the order they were stored, a
+// long INFO whole; over many batches. With two readers, one takes the even
+// numbers and one the odd, and the merge must give the same.
+class AllStoredRowsTest : public AddressTableTest, public ::testing::WithParamInterface<AddressStatements::Readers> {
+};
+
+TEST_P(AllStoredRowsTest, AreReadInOnePassInNumberOrder)
 {
     test::execSql(*store.database, QStringLiteral("INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1, INFO) "
                                                   "VALUES (2, 'B2', '%1')").arg(QString(3000, u'ä')));
@@ -150,16 +154,27 @@ TEST_F(AddressTableTest, AllStoredRowsAreReadInOnePassInNumberOrder)
                                            + QString::fromLatin1(row));
     QStringList seen;
     QString longInfo;
-    table().forEachStoredRow([&](const AddressRow& row) {
+    AddressStatements(store.database->attachment()).forEachRow([&](const AddressRow& row) {
         seen << row.text(col::DATENSATZNR) + u':' + row.text(col::FIRMENBEZ1);
         if (row.text(col::FIRMENBEZ1) == u"B2")
             longInfo = row.text(col::INFO);
-    });
+    }, GetParam());
     QStringList expected{":ohne", "-3:M3", "-2:M2", "1:A", "2:B", "2:B2", "3:C"};
     for (int n = 4; n <= 1003; ++n)
         expected << QStringLiteral("%1:F%1").arg(n);
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(longInfo, QString(3000, u'ä'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, AllStoredRowsTest,
+                         ::testing::Values(AddressStatements::Readers::One, AddressStatements::Readers::Two));
+
+// The view's own pass gives what the database holds, in number order.
+TEST_F(AddressTableTest, AllStoredRowsAreReadInOnePassInNumberOrder)
+{
+    QStringList seen;
+    table().forEachStoredRow([&](const AddressRow& row) { seen << row.text(col::FIRMENBEZ1); });
+    EXPECT_EQ(seen, QStringList({"A", "B", "C"}));
 }
 
 TEST_F(AddressTableTest, PostWritesTheRowAtOnce)
