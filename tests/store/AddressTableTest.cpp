@@ -167,7 +167,10 @@ TEST_P(AllStoredRowsTest, AreReadInOnePassInNumberOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, AllStoredRowsTest,
-                         ::testing::Values(AddressStatements::Readers::One, AddressStatements::Readers::Two));
+                         ::testing::Values(AddressStatements::Readers::One, AddressStatements::Readers::Two),
+                         [](const auto& info) {
+                             return std::string(info.param == AddressStatements::Readers::One ? "One" : "Two");
+                         });
 
 // The view's own pass gives what the database holds, in number order.
 TEST_F(AddressTableTest, AllStoredRowsAreReadInOnePassInNumberOrder)
