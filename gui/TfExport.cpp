@@ -23,9 +23,15 @@ QString text(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
+QString askForFile(QWidget* parent, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, text(exporttexts::kCaption), QString(), filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
 }  // namespace
 
-TfExport::TfExport(QWidget* parent) : QDialog(parent)
+TfExport::TfExport(QWidget* parent) : QDialog(parent), m_fileChoice(askForFile)
 {
     setObjectName(QStringLiteral("TfExport"));
     setWindowTitle(text(exporttexts::kCaption));
@@ -107,9 +113,7 @@ void TfExport::runExport()
 {
     if (!m_store)
         return;
-    const QString chosen = QFileDialog::getSaveFileName(this, text(exporttexts::kCaption), QString(),
-                                                        m_state.fileFilter(), nullptr,
-                                                        QFileDialog::DontConfirmOverwrite);
+    const QString chosen = m_fileChoice(this, m_state.fileFilter());
     if (chosen.isEmpty())
         return;
     // What the view still holds is written first, so the file has it too.

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -28,6 +29,11 @@ public:
     // the format chosen last.
     void showFor(LocalStore& store);
 
+    // Asks for the file to write (the save dialog, with the format's
+    // filter); an empty text when the user cancels. Tests answer in its place.
+    using FileChoice = std::function<QString(QWidget* parent, const QString& filter)>;
+    void setFileChoice(FileChoice choice) { m_fileChoice = std::move(choice); }
+
     QScrollArea* fieldPanel = nullptr;
     std::array<QCheckBox*, col::Count> columnBoxes{};
     QRadioButton* RB_CSV = nullptr;
@@ -43,6 +49,7 @@ private:
     void chooseFormat(ExportFormat format);
     void runExport();
 
+    FileChoice m_fileChoice;
     ExportDialogState m_state;
     LocalStore* m_store = nullptr;
     QLabel* m_columnsHeading = nullptr;
