@@ -20,6 +20,7 @@
 #include "store/StoreAddress.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -560,6 +561,17 @@ void TfMain::showFromTray()
 
 void TfMain::closeEvent(QCloseEvent* event)
 {
+    // A dialog or the progress of a long task runs its own event loop below
+    // this call, with the database in use (an export reads it on another
+    // thread): ending now would close the database under it. The dialog is
+    // asked to close (a question counts as No, a task is cancelled) and the
+    // end comes once it has.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        event->ignore();
+        modal->close();
+        QTimer::singleShot(50, this, &QWidget::close);
+        return;
+    }
     shutDown();
     event->accept();
     QApplication::quit();

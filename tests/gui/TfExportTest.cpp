@@ -108,5 +108,23 @@ TEST_F(TfExportTest, ExportWritesTheTickedColumnsAndSaysSo)
     EXPECT_TRUE(boxes.isEmpty());
 }
 
+// The window manager's close or a termination signal while the dialog is
+// open (an export may be reading the database): the dialog closes first,
+// and the database only after it.
+TEST_F(TfExportTest, ClosingTheProgramWhileTheDialogIsOpenWaitsForIt)
+{
+    start();
+    bool openWhileDialog = false;
+    QTimer::singleShot(0, &dialog(), [&] {
+        main->close();
+        openWhileDialog = store->isOpen();
+    });
+    QTest::mouseClick(main->Btn_Export, Qt::LeftButton);  // back when the dialog has closed
+    EXPECT_TRUE(openWhileDialog);
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !store->isOpen(); }, 5000));
+    EXPECT_FALSE(main->isVisible());
+}
+
 }  // namespace
 }  // namespace kolvara::test
