@@ -29,12 +29,20 @@ QString columnList()
 // for almost every row; only longer ones come as BLOB in the column after.
 constexpr int kInlineInfoBytes = 250;
 
+// How INFO is selected. Checked measures every INFO first and hands over a
+// long one as BLOB. Cast hands over every INFO inline, and the BLOB's id
+// beside it, without measuring: a sixth faster over a whole table, but the
+// engine refuses the row of an INFO longer than the inline width.
+enum class InfoSelect { Checked, Cast };
+
 // All columns of the rows the condition selects, after their key.
-QString selectStatement(const QString& condition)
+QString selectStatement(const QString& condition, InfoSelect info = InfoSelect::Checked)
 {
     QStringList names;
     for (int c = 0; c < col::Count; ++c) {
-        if (c == col::INFO) {
+        if (c == col::INFO && info == InfoSelect::Cast) {
+            names << QStringLiteral("CAST(INFO AS VARCHAR(%1))").arg(kInlineInfoBytes) << QStringLiteral("INFO");
+        } else if (c == col::INFO) {
             names << QStringLiteral("IIF(OCTET_LENGTH(INFO) <= %1, CAST(INFO AS VARCHAR(%1)), NULL)").arg(kInlineInfoBytes)
                   << QStringLiteral("IIF(OCTET_LENGTH(INFO) > %1, INFO, NULL)").arg(kInlineInfoBytes);
         } else {
@@ -237,14 +245,72 @@ bool comesBefore(const AddressRow& a, const AddressRow& b)
 // competes with the writer: measured, it was no faster and used a fifth more
 // processor time.
 const char* const kHalves[] = {
-    "WHERE DATENSATZNR IS NULL OR MOD(DATENSATZNR, 2) = 0 ORDER BY DATENSATZNR",
-    "WHERE MOD(DATENSATZNR, 2) <> 0 ORDER BY DATENSATZNR",
+    "DATENSATZNR IS NULL OR MOD(DATENSATZNR, 2) = 0",
+    "MOD(DATENSATZNR, 2) <> 0",
 };
 
-ReadAhead<AddressRow>::Producer rowReader(FirebirdAttachment& attachment, const QString& sql)
+// The rows the conditions select, in number order.
+QString orderedSelect(QStringList conditions, InfoSelect info)
 {
-    return [&attachment, sql](const ReadAhead<AddressRow>::Pass& pass) {
-        FirebirdCursor cursor(attachment, sql);
+    conditions.removeAll(QString());
+    for (QString& condition : conditions)
+        condition = u'(' + condition + u')';
+    const QString where = conditions.isEmpty() ? QString() : QStringLiteral("WHERE ") + conditions.join(u" AND ");
+    return selectStatement(where + QStringLiteral(" ORDER BY DATENSATZNR"), info);
+}
+
+// Where a reader stands: the number of the last row it passed on and how
+// many rows of that number it passed, so that it can go on from there.
+class ReadPosition {
+public:
+    void passed(const AddressRow& row)
+    {
+        if (m_count > 0 && row.number() == m_number) {
+            ++m_count;
+            return;
+        }
+        m_number = row.number();
+        m_count = 1;
+    }
+    // The rows from the last number on (rows without a number come first).
+    QString condition() const
+    {
+        return m_count > 0 && m_number ? QStringLiteral("DATENSATZNR >= %1").arg(*m_number) : QString();
+    }
+    // Rows at the start of condition()'s that were passed on already.
+    int alreadyPassed() const { return m_count; }
+
+private:
+    std::optional<int> m_number;
+    int m_count = 0;
+};
+
+bool refusedLongInfo(const FirebirdError& error)
+{
+    return error.hasCode(isc_string_truncation);
+}
+
+// Reads with INFO cast inline; at the first INFO too long for that, goes on
+// from that row with every INFO checked, skipping what it passed on already.
+ReadAhead<AddressRow>::Producer rowReader(FirebirdAttachment& attachment, const QString& condition)
+{
+    return [&attachment, condition](const ReadAhead<AddressRow>::Pass& pass) {
+        ReadPosition position;
+        try {
+            FirebirdCursor cursor(attachment, orderedSelect({condition}, InfoSelect::Cast));
+            while (cursor.fetch()) {
+                AddressRow row = rowFrom(cursor);
+                position.passed(row);
+                pass(std::move(row));
+            }
+            return;
+        } catch (const FirebirdError& error) {
+            if (!refusedLongInfo(error))
+                throw;
+        }
+        FirebirdCursor cursor(attachment, orderedSelect({condition, position.condition()}, InfoSelect::Checked));
+        for (int skip = position.alreadyPassed(); skip > 0 && cursor.fetch(); --skip) {
+        }
         while (cursor.fetch())
             pass(rowFrom(cursor));
     };
@@ -268,12 +334,11 @@ void AddressStatements::forEachRow(const std::function<void(const AddressRow&)>&
         }
     }
     if (!second) {
-        ReadAhead<AddressRow>::run(rowReader(m_attachment, selectStatement(QStringLiteral("ORDER BY DatensatzNr"))),
-                                   take);
+        ReadAhead<AddressRow>::run(rowReader(m_attachment, QString()), take);
         return;
     }
-    ReadAhead<AddressRow>::run({rowReader(m_attachment, selectStatement(QString::fromLatin1(kHalves[0]))),
-                                rowReader(*second, selectStatement(QString::fromLatin1(kHalves[1])))},
+    ReadAhead<AddressRow>::run({rowReader(m_attachment, QString::fromLatin1(kHalves[0])),
+                                rowReader(*second, QString::fromLatin1(kHalves[1]))},
                                comesBefore, take);
 }
 

@@ -136,40 +136,53 @@ TEST_F(AddressTableTest, RowsAreReadWhenAskedForAndDroppedRowsComeBack)
 }
 
 // All rows in number order, those without a number first, negative
-// numbers in place, rows of equal number in the order they were stored, a
-// long INFO whole; over many batches. With two readers, one takes the even
-// numbers and one the odd, and the merge must give the same.
-class AllStoredRowsTest : public AddressTableTest, public ::testing::WithParamInterface<AddressStatements::Readers> {
+// numbers in place, rows of equal number in the order they were stored;
+// over many batches. With two readers, one takes the even numbers and one
+// the odd, and the merge must give the same. A long INFO makes a reader go
+// on from its row with another statement: wherever it is (among the rows
+// without a number, among rows of equal number, last), no row is lost,
+// repeated or cut.
+using Readers = AddressStatements::Readers;
+class AllStoredRowsTest : public AddressTableTest,
+                          public ::testing::WithParamInterface<std::tuple<Readers, const char*>> {
 };
 
 TEST_P(AllStoredRowsTest, AreReadInOnePassInNumberOrder)
 {
-    test::execSql(*store.database, QStringLiteral("INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1, INFO) "
-                                                  "VALUES (2, 'B2', '%1')").arg(QString(3000, u'ä')));
+    const auto [readers, longInfoRow] = GetParam();
+    test::execSql(*store.database, QStringLiteral("INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1) VALUES (2, 'B2')"));
     test::execSql(*store.database, QStringLiteral(
         "EXECUTE BLOCK AS DECLARE n INTEGER = 1003; BEGIN WHILE (n >= 4) DO BEGIN "
-        "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1) VALUES (:n, 'F' || :n); n = n - 1; END END"));
-    for (const char* row : {"(-2, 'M2')", "(NULL, 'ohne')", "(-3, 'M3')"})
+        "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1, INFO) VALUES (:n, 'F' || :n, 'kurz ' || :n); "
+        "n = n - 1; END END"));
+    for (const char* row : {"(-2, 'M2')", "(NULL, 'ohne')", "(-3, 'M3')", "(NULL, 'ohne2')"})
         test::execSql(*store.database, QStringLiteral("INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1) VALUES ")
                                            + QString::fromLatin1(row));
+    const QString longInfo(3000, u'ä');
+    test::execSql(*store.database, QStringLiteral("UPDATE Addressen SET INFO = '%1' WHERE FIRMENBEZ1 = '%2'")
+                                       .arg(longInfo, QString::fromLatin1(longInfoRow)));
     QStringList seen;
-    QString longInfo;
+    QString infoSeen;
     AddressStatements(store.database->attachment()).forEachRow([&](const AddressRow& row) {
         seen << row.text(col::DATENSATZNR) + u':' + row.text(col::FIRMENBEZ1);
-        if (row.text(col::FIRMENBEZ1) == u"B2")
-            longInfo = row.text(col::INFO);
-    }, GetParam());
-    QStringList expected{":ohne", "-3:M3", "-2:M2", "1:A", "2:B", "2:B2", "3:C"};
+        if (row.text(col::FIRMENBEZ1) == QLatin1StringView(longInfoRow))
+            infoSeen = row.text(col::INFO);
+        else if (row.number() > 3)
+            ASSERT_EQ(row.text(col::INFO), QStringLiteral("kurz %1").arg(*row.number()));
+    }, readers);
+    QStringList expected{":ohne", ":ohne2", "-3:M3", "-2:M2", "1:A", "2:B", "2:B2", "3:C"};
     for (int n = 4; n <= 1003; ++n)
         expected << QStringLiteral("%1:F%1").arg(n);
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(longInfo, QString(3000, u'ä'));
+    EXPECT_EQ(infoSeen, longInfo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, AllStoredRowsTest,
-                         ::testing::Values(AddressStatements::Readers::One, AddressStatements::Readers::Two),
+                         ::testing::Combine(::testing::Values(Readers::One, Readers::Two),
+                                            ::testing::Values("ohne2", "B2", "F1003")),
                          [](const auto& info) {
-                             return std::string(info.param == AddressStatements::Readers::One ? "One" : "Two");
+                             return std::string(std::get<0>(info.param) == Readers::One ? "One" : "Two")
+                                 + "LongInfoIn" + std::get<1>(info.param);
                          });
 
 // The view's own pass gives what the database holds, in number order.
