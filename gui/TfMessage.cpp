@@ -44,6 +44,8 @@ TfMessage::TfMessage(QWidget* parent) : QDialog(parent)
     setFixedSize(qMax(width, 420), Label_TRUE->sizeHint().height() + 56);
     Timer1.setSingleShot(true);
     Timer1.setInterval(1000);
+    // A coarse timer may end the second up to 5 % early.
+    Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &QDialog::accept);
 }
 
