@@ -1,5 +1,6 @@
 #include "store/AddressDatabase.h"
 
+#include "firebird/FirebirdCursor.h"
 #include "firebird/FirebirdError.h"
 #include "firebird/FirebirdLockFolder.h"
 #include "store/AddressDatabaseFile.h"
@@ -70,7 +71,34 @@ ConnectResult AddressDatabase::connect(const QString& serverPrefix, const QStrin
 
 void AddressDatabase::close()
 {
+    waitForBackgroundWork();
     m_attachment.reset();
+}
+
+void AddressDatabase::collectGarbageInBackground()
+{
+    if (!isOpen())
+        return;
+    waitForBackgroundWork();
+    std::shared_ptr<FirebirdAttachment> own;
+    try {
+        own = std::make_shared<FirebirdAttachment>(m_attachment->attachAgain());
+    } catch (const FirebirdError&) {
+        return;
+    }
+    m_collector = std::thread([own] {
+        try {
+            FirebirdCursor pass(*own, QStringLiteral("SELECT COUNT(*) FROM Addressen"));
+            pass.fetch();
+        } catch (const FirebirdError&) {
+        }
+    });
+}
+
+void AddressDatabase::waitForBackgroundWork()
+{
+    if (m_collector.joinable())
+        m_collector.join();
 }
 
 }  // namespace kolvara

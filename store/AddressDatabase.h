@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <thread>
 
 namespace kolvara {
 
@@ -48,7 +49,17 @@ public:
     ConnectResult connectLocal(const QString& folder);
 
     bool isOpen() const { return m_attachment != nullptr; }
+    // Waits for the background collection, then detaches.
     void close();
+
+    // After many rows were deleted: the old versions they leave are removed
+    // by the next pass over the table, which after clearing 100,000 rows
+    // takes longer than the deletion itself. A pass on a thread and an
+    // attachment of its own does it at once, without the user waiting.
+    // Best effort: a failure leaves the work to the next pass.
+    void collectGarbageInBackground();
+    // Returns when the background collection has ended.
+    void waitForBackgroundWork();
 
     // The open attachment, for the table view and statements of its own
     // (duplicate removal). Only while isOpen().
@@ -59,6 +70,7 @@ public:
 private:
     std::unique_ptr<FirebirdAttachment> m_attachment;
     QString m_databaseName;
+    std::thread m_collector;
 };
 
 // The two-line message of a failed connect.

@@ -167,6 +167,20 @@ ApplyResult AddressTable::reload()
     return result;
 }
 
+void AddressTable::forgetAllRows()
+{
+    requireOpen();
+    if (m_state != State::Browse)
+        cancel();
+    emit aboutToReset();
+    m_pending.clear();
+    m_read.clear();
+    m_rows.clear();
+    m_current = -1;
+    emit resetDone();
+    emit currentChanged(m_current);
+}
+
 int AddressTable::highestNumber() const
 {
     return storedFigure(AddressStatements::Figure::HighestNumber);

@@ -62,6 +62,10 @@ public:
     // Changes that still fail cannot survive the reload: they are dropped,
     // and the result names them.
     ApplyResult reload();
+    // After every row was deleted: the view ends empty, with its edit and
+    // pending changes dropped, without reading the table again (that read
+    // would collect the deleted rows' old versions while the user waits).
+    void forgetAllRows();
 
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     // The highest record number and the number of rows the database holds,

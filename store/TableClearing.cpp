@@ -6,7 +6,6 @@
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
 #include "store/MaintenancePrompts.h"
-#include "store/StoreError.h"
 
 namespace kolvara {
 
@@ -26,18 +25,6 @@ void deleteAllRows(FirebirdAttachment& attachment)
     transaction.commit();
 }
 
-// The rows are gone from the database: what the view still wants to write
-// about them has nothing left to write to.
-void dropUnwrittenChanges(AddressTable& table)
-{
-    if (table.state() != AddressTable::State::Browse)
-        table.cancel();
-    for (int i = table.rowCount() - 1; i >= 0; --i) {
-        if (table.hasPendingChange(i))
-            table.revertRow(i);
-    }
-}
-
 }  // namespace
 
 QString deleteAllAddresses(AddressDatabase& database, AddressTable& table)
@@ -49,14 +36,9 @@ QString deleteAllAddresses(AddressDatabase& database, AddressTable& table)
     } catch (const FirebirdError& error) {
         return clearFailed(error.message());
     }
-    dropUnwrittenChanges(table);
-    try {
-        // Deletions still pending refer to rows that are gone; reloading
-        // drops them with their (now meaningless) failures.
-        table.reload();
-    } catch (const StoreError& error) {
-        return error.message();
-    }
+    // What the view still wanted to write refers to rows that are gone.
+    table.forgetAllRows();
+    database.collectGarbageInBackground();
     return {};
 }
 

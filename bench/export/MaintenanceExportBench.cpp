@@ -165,15 +165,26 @@ void BM_FindDuplicateGroups(benchmark::State& state)
 }
 BENCHMARK(BM_FindDuplicateGroups)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The time is the user's wait: until the view is empty. The deleted rows'
+// old versions are collected on a thread of its own after that; the counter
+// says when that ended, counted from the start of the clearing.
 void BM_ClearTable(benchmark::State& state)
 {
     Fixture f(0);
     QString failure;
-    for (auto _ : state)
+    double collectedMs = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         failure = deleteAllAddresses(f.database, f.table);
+        state.PauseTiming();
+        f.database.waitForBackgroundWork();
+        collectedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.ResumeTiming();
+    }
     if (!failure.isEmpty())
         state.SkipWithError(failure.toUtf8().constData());
     state.counters["rows_left"] = f.table.rowCount();
+    state.counters["collected_after_ms"] = collectedMs;
 }
 BENCHMARK(BM_ClearTable)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -47,6 +47,26 @@ TEST_F(TableClearingTest, YesEmptiesDatabaseAndViewAndNumberingGoesOn)
     EXPECT_EQ(table().row(0).number(), 6);
 }
 
+// The deleted rows' old versions are collected on a thread of its own while
+// the store goes on: new rows are stored and read meanwhile, and closing
+// waits for the collection.
+TEST_F(TableClearingTest, StoreGoesOnWhileTheDeletedRowsAreCollected)
+{
+    test::execSql(*store.database, QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE n INTEGER = 1; BEGIN WHILE (n <= 5000) DO BEGIN "
+        "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1, INFO) VALUES (:n, 'F' || :n, 'Info ' || :n); "
+        "n = n + 1; END END"));
+    table().reload();
+    RecordingPrompts prompts(true);
+    ASSERT_TRUE(clearAddressTable(*store.database, table(), prompts));
+    addRows(2);
+    EXPECT_EQ(table().reload().failed, 0);
+    EXPECT_EQ(table().rowCount(), 2);
+    store.reopen();
+    EXPECT_EQ(table().rowCount(), 2);
+    EXPECT_EQ(storedRows(), 2);
+}
+
 TEST_F(TableClearingTest, NoOrAnEmptyTableChangesNothingAndSaysNothing)
 {
     RecordingPrompts yes(true);
