@@ -101,6 +101,11 @@ int main(int argc, char* argv[])
     windows.einstellungen.hide();
     ok &= save(windows.help, output, QStringLiteral("hilfe"));
     windows.help.hide();
+    // As an opening shows it: every column ticked.
+    for (QCheckBox* box : windows.exportDialog.columnBoxes)
+        box->setChecked(true);
+    ok &= save(windows.exportDialog, output, QStringLiteral("export"));
+    windows.exportDialog.hide();
     windows.message.setOutcome(true);
     ok &= save(windows.message, output, QStringLiteral("meldung-erfolg"));
     windows.message.setOutcome(false);
