@@ -5,6 +5,7 @@
 #include <firebird/Interface.h>
 
 #include <QFile>
+#include <QScopeGuard>
 
 namespace kolvara {
 
@@ -55,12 +56,8 @@ void FirebirdAttachment::attach(const AttachParameters& parameters)
     Firebird::IAttachment* attached = provider->attachDatabase(&status, name.constData(), static_cast<unsigned>(dpb.size()),
                                                                reinterpret_cast<const unsigned char*>(dpb.constData()));
     provider->release();
-    if (status.getState() & Firebird::IStatus::STATE_ERRORS) {
-        FirebirdError error = errorFrom(status.getErrors());
-        status.dispose();
-        throw error;
-    }
-    status.dispose();
+    const auto disposeStatus = qScopeGuard([&status] { status.dispose(); });
+    throwIfFailed(status);
     ISC_STATUS_ARRAY handleStatus;
     fb_get_database_handle(handleStatus, &m_handle, attached);
     if (hasFailed(handleStatus)) {

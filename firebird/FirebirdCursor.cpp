@@ -71,11 +71,7 @@ FirebirdCursor::~FirebirdCursor()
 
 void FirebirdCursor::check()
 {
-    if (!(m_status->getState() & IStatus::STATE_ERRORS))
-        return;
-    FirebirdError error = errorFrom(m_status->getErrors());
-    m_status->init();
-    throw error;
+    throwIfFailed(*m_status);
 }
 
 // Each object that fails to end is let go of as it is; a read-only
@@ -171,10 +167,9 @@ QByteArray FirebirdCursor::blobValue(int column)
         }
         if (result == IStatus::RESULT_NO_DATA)
             break;
-        FirebirdError error = errorFrom(m_status->getErrors());
-        m_status->init();
         blob->release();
-        throw error;
+        check();
+        throw FirebirdError(QStringLiteral("Ein Text der Datenbank konnte nicht gelesen werden."), {});
     }
     blob->close(m_status);
     if (m_status->getState() & IStatus::STATE_ERRORS)

@@ -1,5 +1,7 @@
 #include "firebird/FirebirdStatus.h"
 
+#include <firebird/Interface.h>
+
 #include <QStringList>
 
 #include <vector>
@@ -41,6 +43,15 @@ void throwIfFailed(const ISC_STATUS* status)
 {
     if (hasFailed(status))
         throw errorFrom(status);
+}
+
+void throwIfFailed(Firebird::CheckStatusWrapper& status)
+{
+    if (!(status.getState() & Firebird::IStatus::STATE_ERRORS))
+        return;
+    FirebirdError error = errorFrom(status.getErrors());
+    status.init();
+    throw error;
 }
 
 }  // namespace kolvara

@@ -6,6 +6,10 @@
 
 #include <ibase.h>
 
+namespace Firebird {
+class CheckStatusWrapper;
+}
+
 namespace kolvara {
 
 inline constexpr unsigned short kSqlDialect = 3;
@@ -15,5 +19,8 @@ bool hasFailed(const ISC_STATUS* status);
 FirebirdError errorFrom(const ISC_STATUS* status);
 // Throws FirebirdError when the status vector reports an error.
 void throwIfFailed(const ISC_STATUS* status);
+// The same for the status of the client's object interface, which is
+// cleared for its next use before the throw.
+void throwIfFailed(Firebird::CheckStatusWrapper& status);
 
 }  // namespace kolvara

@@ -123,11 +123,16 @@ void AddressTable::loadRows()
         std::stable_sort(m_rows.begin(), m_rows.end(), before);
 }
 
-void AddressTable::clear()
+void AddressTable::dropRows()
 {
     m_pending.clear();
     m_read.clear();
     m_rows.clear();
+}
+
+void AddressTable::clear()
+{
+    dropRows();
     m_beforeEdit.reset();
     m_statements.reset();
     m_state = State::Closed;
@@ -150,9 +155,7 @@ ApplyResult AddressTable::reload()
     postIfEditing();
     ApplyResult result = applyUpdates(-1);
     emit aboutToReset();
-    m_pending.clear();
-    m_read.clear();
-    m_rows.clear();
+    dropRows();
     try {
         loadRows();
     } catch (const FirebirdError& error) {
@@ -173,9 +176,7 @@ void AddressTable::forgetAllRows()
     if (m_state != State::Browse)
         cancel();
     emit aboutToReset();
-    m_pending.clear();
-    m_read.clear();
-    m_rows.clear();
+    dropRows();
     m_current = -1;
     emit resetDone();
     emit currentChanged(m_current);

@@ -146,6 +146,8 @@ private:
     void readRowsAround(int index);
     void dropRowsNotNeeded();
     void forgetRead(const Entry* entry);
+    // Forgets every row with its pending change, and what was read.
+    void dropRows();
     void clear();
 
     std::unique_ptr<AddressStatements> m_statements;
