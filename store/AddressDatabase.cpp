@@ -6,6 +6,8 @@
 #include "store/AddressDatabaseFile.h"
 #include "store/ConnectionParameters.h"
 
+#include <optional>
+
 namespace kolvara {
 
 namespace {
@@ -80,15 +82,15 @@ void AddressDatabase::collectGarbageInBackground()
     if (!isOpen())
         return;
     waitForBackgroundWork();
-    std::shared_ptr<FirebirdAttachment> own;
+    std::optional<FirebirdAttachment> own;
     try {
-        own = std::make_shared<FirebirdAttachment>(m_attachment->attachAgain());
+        own.emplace(m_attachment->attachAgain());
     } catch (const FirebirdError&) {
         return;
     }
-    m_collector = std::thread([own] {
+    m_collector = std::thread([own = std::move(*own)]() mutable {
         try {
-            FirebirdCursor pass(*own, QStringLiteral("SELECT COUNT(*) FROM Addressen"));
+            FirebirdCursor pass(own, QStringLiteral("SELECT COUNT(*) FROM Addressen"));
             pass.fetch();
         } catch (const FirebirdError&) {
         }
