@@ -3,6 +3,7 @@
 // whatever the umask, and a password file others may read is named once.
 
 #include "app/startup/PasswordFileCheck.h"
+#include "tests/FileMode.h"
 #include "tests/TempDir.h"
 
 #include <QFile>
@@ -16,13 +17,6 @@ using namespace kolvara;
 using namespace kolvara::test;
 
 namespace {
-
-mode_t modeOf(const QString& path)
-{
-    struct stat st {};
-    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
-    return st.st_mode & 0777;
-}
 
 // kolvara import under the given umask, on a data folder of the test's own.
 void importUnderUmask(mode_t mask, const QString& dataFolder, const QStringList& files)

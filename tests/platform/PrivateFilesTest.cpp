@@ -4,6 +4,7 @@
 
 #include "platform/PrivateFiles.h"
 #include "platform/TextDecoding.h"
+#include "tests/FileMode.h"
 #include "tests/TempDir.h"
 
 #include <QFile>
@@ -16,13 +17,6 @@ using namespace kolvara;
 using namespace kolvara::test;
 
 namespace {
-
-mode_t modeOf(const QString& path)
-{
-    struct stat st {};
-    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
-    return st.st_mode & 07777;
-}
 
 void setMode(const QString& path, mode_t mode)
 {
