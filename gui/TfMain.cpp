@@ -1,4 +1,5 @@
 #include "gui/TfMain.h"
+#include "platform/PrivateFiles.h"
 
 #include "gui/TfExport.h"
 #include "gui/WindowPrompts.h"
@@ -453,7 +454,7 @@ void TfMain::openNotDetected()
         showMessage(QStringLiteral("Pfad 'NotDetected' wurde nicht gefunden!"));
         return;
     }
-    QDir().mkpath(folder);
+    makePrivateFolder(folder);
     if (!openFolder(folder))
         setStatusText(QStringLiteral("Der Ordner %1 konnte nicht geöffnet werden.").arg(folder));
 }

@@ -1,4 +1,5 @@
 #include "platform/AppDataFolder.h"
+#include "platform/PrivateFiles.h"
 
 #include "platform/DataFolder.h"
 
@@ -73,14 +74,14 @@ QString prepareAppDataFolder()
 {
     const QString overridden = qEnvironmentVariable("KOLVARA_DATA_DIR");
     if (!overridden.isEmpty()) {
-        QDir().mkpath(overridden);
+        makePrivateFolder(overridden);
         return appDataFolder();
     }
     const SpecialFolders folders = systemSpecialFolders();
     const QString folder = programFolder();
     if (folder.contains(folders.programFiles) && !folderExists(folders.allUsersData)
         && !folderExists(folders.userData))
-        QDir().mkpath(folders.userData);
+        makePrivateFolder(folders.userData);
     return appDataFolder();
 }
 

@@ -65,6 +65,8 @@ QByteArray readAtMost(QIODevice& device, qint64 maxBytes);
 // Replaces the file with the bytes atomically: they are written to a
 // temporary file in the same folder, which is then renamed over the old file.
 // A failed write leaves the old file untouched. The folder must exist.
+// Everything written through here lives in the data folder, so a new file is
+// created private (PrivateFiles.h); an existing one keeps its permissions.
 // Returns false and sets error (if given) on failure.
 bool writeFileAtomically(const QString& path, QByteArrayView bytes, QString* error = nullptr);
 

@@ -1,4 +1,5 @@
 #include "settings/SettingsFile.h"
+#include "platform/PrivateFiles.h"
 
 #include "platform/TextDecoding.h"
 
@@ -106,7 +107,7 @@ void SettingsFile::writeTexts(const QList<std::pair<QString, QString>>& values) 
             throw SettingsWriteError(m_path, reason);
         document = IniDocument::parse(old->text);
         encoding = encodingForRewrite(old->encoding);
-    } else if (!info.absoluteDir().exists() && !QDir().mkpath(info.absolutePath())) {
+    } else if (!info.absoluteDir().exists() && !makePrivateFolder(info.absolutePath())) {
         throw SettingsWriteError(m_path, QStringLiteral("cannot create the folder"));
     }
     for (const auto& [key, value] : values)

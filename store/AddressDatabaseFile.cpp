@@ -4,6 +4,7 @@
 #include "firebird/FirebirdError.h"
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
+#include "platform/PrivateFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -116,6 +117,9 @@ bool createLocalAddressDatabase(const AttachParameters& parameters)
     AttachParameters buildingParameters = parameters;
     buildingParameters.database = building;
     createAddressDatabase(buildingParameters);
+    // The engine gives its group access for a server; in-process, only the
+    // owner (and the group of a shared data folder) ever opens the file.
+    QFile::setPermissions(building, privateFilePermissions(QFileInfo(path).absolutePath()));
     if (QFile::rename(building, path))
         return true;
     QFile::remove(building);

@@ -1,4 +1,5 @@
 #include "app/capture/UnrecognisedCapture.h"
+#include "platform/PrivateFiles.h"
 
 #include "platform/TextDecoding.h"
 
@@ -38,7 +39,7 @@ QString freePath(const QDir& dir, const QString& fileName)
 QString writeUnrecognisedCapture(const QString& folder, const QString& text, const QDateTime& when)
 {
     const QDir dir(folder);
-    if (!dir.mkpath(QStringLiteral(".")))
+    if (!makePrivateFolder(folder))
         throw std::runtime_error(
             QStringLiteral("Der Ordner %1 für nicht erkannte Adressen kann nicht angelegt werden.").arg(folder).toStdString());
     const QString path = freePath(dir, unrecognisedCaptureFileName(when));

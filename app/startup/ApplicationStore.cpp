@@ -1,6 +1,7 @@
 #include "app/startup/ApplicationStore.h"
 
 #include "app/startup/DataFolderSetup.h"
+#include "app/startup/PasswordFileCheck.h"
 #include "platform/AppDataFolder.h"
 #include "settings/SettingsKeys.h"
 #include "store/StoreError.h"
@@ -24,6 +25,7 @@ ApplicationStart openApplicationStore(AddressTable::Rows rows)
         start.messages << setupError;
         return start;
     }
+    start.messages << passwordFileWarnings(dataFolder);
     auto store = std::make_unique<LocalStore>(dataFolder);
     const bool opened = store->open(rows);
     start.messages << store->messages();

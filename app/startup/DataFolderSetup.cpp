@@ -1,4 +1,5 @@
 #include "app/startup/DataFolderSetup.h"
+#include "platform/PrivateFiles.h"
 
 #include "settings/SettingsFile.h"
 #include "platform/TextDecoding.h"
@@ -20,7 +21,7 @@ QString defaultSettingsText()
 
 bool setUpDataFolder(const DataFolder& dataFolder, QString* error)
 {
-    if (dataFolder.isEmpty() || !QDir().mkpath(dataFolder.path())) {
+    if (dataFolder.isEmpty() || !makePrivateFolder(dataFolder.path())) {
         if (error)
             *error = QStringLiteral("Der Datenordner %1 kann nicht angelegt werden.").arg(dataFolder.path());
         return false;
