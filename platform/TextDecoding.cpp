@@ -1,7 +1,8 @@
 #include "platform/TextDecoding.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <array>
@@ -219,7 +220,7 @@ std::optional<DecodedText> readTextFile(const QString& path, QString* error, qin
 
 bool writeFileAtomically(const QString& path, QByteArrayView bytes, QString* error)
 {
-    QSaveFile file(path);
+    AtomicFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes.data(), bytes.size()) == bytes.size()
         && file.commit())
         return true;

@@ -43,6 +43,21 @@ public:
     virtual void showMessage(const QString& text) = 0;
     // The general error report: an error nothing else caught.
     virtual void reportError(const QString& text) = 0;
+    // Switches capture off and says why, in the status bar and an error
+    // report: a failure that the next tick would meet again (a full disk,
+    // the database file gone), which the user has to mend first.
+    virtual void stopCapture(const QString& reason) = 0;
+};
+
+// A failure that stops capture (see CaptureView::stopCapture); the text
+// stays on the clipboard. The reason is German.
+class CaptureStopped : public std::runtime_error {
+public:
+    explicit CaptureStopped(const QString& reason) : std::runtime_error(reason.toStdString()), m_reason(reason) {}
+    const QString& reason() const noexcept { return m_reason; }
+
+private:
+    QString m_reason;
 };
 
 // A capture that cannot be stored, for a reason that trying again would not
