@@ -104,6 +104,8 @@ void SettingsFile::writeTexts(const QList<std::pair<QString, QString>>& values) 
     TextEncoding encoding = TextEncoding::Utf8;
     QString reason;
     if (info.exists()) {
+        if (info.isDir())
+            throw SettingsWriteError(m_path, QStringLiteral("Das ist ein Ordner."));
         if (!info.isWritable())
             throw SettingsWriteError(m_path, QStringLiteral("Die Datei ist schreibgeschützt."));
         const std::optional<DecodedText> old = readTextFile(m_path, &reason);
