@@ -49,28 +49,29 @@ public:
     virtual void stopCapture(const QString& reason) = 0;
 };
 
-// A failure that stops capture (see CaptureView::stopCapture); the text
-// stays on the clipboard. The reason is German.
-class CaptureStopped : public std::runtime_error {
+// A failure of a capture with a German reason, meant for the status bar.
+class CaptureFailure : public std::runtime_error {
 public:
-    explicit CaptureStopped(const QString& reason) : std::runtime_error(reason.toStdString()), m_reason(reason) {}
+    explicit CaptureFailure(const QString& reason) : std::runtime_error(reason.toStdString()), m_reason(reason) {}
     const QString& reason() const noexcept { return m_reason; }
 
 private:
     QString m_reason;
 };
 
+// A failure that stops capture (see CaptureView::stopCapture); the text
+// stays on the clipboard.
+class CaptureStopped : public CaptureFailure {
+public:
+    using CaptureFailure::CaptureFailure;
+};
+
 // A capture that cannot be stored, for a reason that trying again would not
 // mend (the table is not open, a value does not fit its column). The reason
-// is a German sentence saying the address was not stored and why, meant for
-// the status bar.
-class CaptureNotStored : public std::runtime_error {
+// is a German sentence saying the address was not stored and why.
+class CaptureNotStored : public CaptureFailure {
 public:
-    explicit CaptureNotStored(const QString& reason) : std::runtime_error(reason.toStdString()), m_reason(reason) {}
-    const QString& reason() const noexcept { return m_reason; }
-
-private:
-    QString m_reason;
+    using CaptureFailure::CaptureFailure;
 };
 
 class AddressSink {
