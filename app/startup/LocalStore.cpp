@@ -57,9 +57,8 @@ QString LocalStore::databaseFileProblem() const
     if (!m_databaseFile || identityOf(databasePath()) == m_databaseFile)
         return {};
     return QStringLiteral("Die Datenbankdatei %1 wurde gelöscht oder ersetzt, während das Programm lief; "
-                          "was jetzt gespeichert würde, ginge verloren. Die Erfassung ist ausgeschaltet, der Text "
-                          "bleibt in der Zwischenablage. Bitte beenden Sie das Programm und stellen Sie die Datei "
-                          "wieder her.")
+                          "was jetzt gespeichert würde, ginge beim Beenden verloren. Die Erfassung ist ausgeschaltet, "
+                          "der Text bleibt in der Zwischenablage.")
         .arg(QDir::toNativeSeparators(databasePath()));
 }
 

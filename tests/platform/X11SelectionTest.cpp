@@ -26,23 +26,50 @@ namespace {
 // An Xvfb of the test's own; DISPLAY points at it while it runs.
 class PrivateXServer : public ::testing::Test {
 protected:
+    // Each test process has a display number of its own (from its process
+    // id): servers started at once by -displayfd alone may pick the same
+    // one. A number in use makes the server end; the next one is tried.
     static void SetUpTestSuite()
     {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (startServer(200 + (getpid() * 7 + attempt * 101) % 700))
+                return;
+            TearDownTestSuite();
+        }
+        FAIL() << "Xvfb startet nicht (scripts/install-deps.sh)";
+    }
+    static bool startServer(int display)
+    {
         int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
+        if (pipe(fds) != 0)
+            return false;
         s_pid = fork();
         if (s_pid == 0) {
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
+            const std::string name = ":" + std::to_string(display);
+            execlp("Xvfb", "Xvfb", name.c_str(), "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset",
+                   static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
         char number[16] = {};
         const ssize_t got = read(fds[0], number, sizeof number - 1);
         close(fds[0]);
-        ASSERT_GT(got, 0) << "Xvfb fehlt (scripts/install-deps.sh)";
+        if (got <= 0)
+            return false;
         setenv("DISPLAY", (":" + std::string(number, std::strcspn(number, "\n"))).c_str(), 1);
+        for (int wait = 0; wait < 30; ++wait) {
+            if (waitpid(s_pid, nullptr, WNOHANG) != 0)
+                return false;
+            xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
+            const bool up = !xcb_connection_has_error(probe);
+            xcb_disconnect(probe);
+            if (up)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
     }
     static void TearDownTestSuite()
     {
@@ -50,6 +77,7 @@ protected:
             kill(s_pid, SIGTERM);
             waitpid(s_pid, nullptr, 0);
         }
+        s_pid = -1;
     }
     static pid_t s_pid;
 };
@@ -58,7 +86,7 @@ pid_t PrivateXServer::s_pid = -1;
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
     auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = reply->atom;
+    const xcb_atom_t a = reply ? reply->atom : XCB_NONE;
     std::free(reply);
     return a;
 }
@@ -70,6 +98,8 @@ public:
     explicit Owner(std::optional<QByteArray> answer) : m_answer(std::move(answer))
     {
         m_c = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_c))
+            return;
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data;
         m_window = xcb_generate_id(m_c);
         xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
@@ -82,11 +112,17 @@ public:
         if (m_answer)
             m_thread = std::thread([this] { serve(); });
     }
+    bool connected() const { return m_window != 0; }
+
     ~Owner()
     {
         m_stop = true;
         if (m_thread.joinable())
             m_thread.join();
+        if (!connected()) {
+            xcb_disconnect(m_c);
+            return;
+        }
         // Gone before the next test asks who owns the selection.
         xcb_destroy_window(m_c, m_window);
         std::free(xcb_get_selection_owner_reply(m_c, xcb_get_selection_owner(m_c, m_clipboard), nullptr));
@@ -135,24 +171,25 @@ using X11SelectionTest = PrivateXServer;
 
 }  // namespace
 
-TEST_F(X11SelectionTest, OwnerThatNeverAnswersCostsOnlyTheWait)
+TEST_F(X11SelectionTest, AnsweringOwnerGivesItsTextAndAHungOneOnlyTheWait)
 {
+    {
+        // What is read matters here, not how fast: room for a loaded machine.
+        X11Selection selection(std::chrono::milliseconds(3000));
+        ASSERT_TRUE(selection.isConnected());
+        EXPECT_EQ(selection.readText(), QByteArray());  // nobody owns it
+        const QByteArray text = QStringLiteral("Musterfirma GmbH\nKöln").toUtf8();
+        Owner answering(text);
+        ASSERT_TRUE(answering.connected());
+        EXPECT_EQ(selection.readText(), text);
+    }
     Owner hung(std::nullopt);
+    ASSERT_TRUE(hung.connected());
     X11Selection selection(std::chrono::milliseconds(300));
-    ASSERT_TRUE(selection.isConnected());
     for (int tick = 0; tick < 3; ++tick) {
         QElapsedTimer timer;
         timer.start();
         EXPECT_FALSE(selection.readText().has_value());
         EXPECT_LT(timer.elapsed(), 1000);
     }
-}
-
-TEST_F(X11SelectionTest, AnsweringOwnerGivesItsText)
-{
-    X11Selection selection(std::chrono::milliseconds(300));
-    EXPECT_EQ(selection.readText(), QByteArray());  // nobody owns it
-    const QByteArray text = QStringLiteral("Musterfirma GmbH\nKöln").toUtf8();
-    Owner answering(text);
-    EXPECT_EQ(selection.readText(), text);
 }
