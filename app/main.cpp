@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -49,6 +50,9 @@ int runCommandLine(int argc, char* argv[], bool windowWanted)
 int main(int argc, char* argv[])
 {
     kolvara::readLocalTimeZoneOnce();
+    // A file-size limit then makes a write fail (and be reported) instead of
+    // ending the program half-way through it.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc > 1)
         return runCommandLine(argc, argv, false);
     if (!kolvara::desktopSessionAvailable())

@@ -41,8 +41,7 @@ qint64 walkRows(const RowSource& source, const ExportProgress& progress,
 void throwWriteFailed(const QIODevice& device)
 {
     const QString reason = device.errorString();
-    throw ExportError(QStringLiteral("Die Daten konnten nicht geschrieben werden: %1")
-                          .arg(reason.isEmpty() ? QStringLiteral("unbekannter Fehler") : reason));
+    throw ExportError(reason.isEmpty() ? QStringLiteral("Die Daten konnten nicht geschrieben werden.") : reason);
 }
 
 void DeviceOutput::flush()

@@ -5,20 +5,15 @@
 #include "export/WorkbookWriter.h"
 #include "export/XmlPacketWriter.h"
 #include "firebird/FirebirdError.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileErrors.h"
 #include "store/StoreError.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace kolvara {
 
 namespace {
-
-QString fileFailed(const QString& path, const QString& reason)
-{
-    return QStringLiteral("Die Datei \u201E%1\u201C konnte nicht geschrieben werden!\r\nFehlermeldung: %2")
-        .arg(QDir::toNativeSeparators(path), reason);
-}
 
 QString readFailed(const QString& reason)
 {
@@ -46,9 +41,9 @@ qint64 writeExport(QIODevice& device, ExportFormat format, const RowSource& rows
 ExportResult exportToFile(const ExportRequest& request, const RowSource& rows, const ExportProgress& progress)
 {
     ExportResult result;
-    QSaveFile file(request.path);
+    AtomicFile file(request.path);
     if (!file.open(QIODevice::WriteOnly)) {
-        result.message = fileFailed(request.path, file.errorString());
+        result.message = fileWriteFailed(request.path, file.errorString());
         return result;
     }
     try {
@@ -59,7 +54,7 @@ ExportResult exportToFile(const ExportRequest& request, const RowSource& rows, c
         return result;
     } catch (const ExportError& error) {
         file.cancelWriting();
-        result.message = fileFailed(request.path, error.message());
+        result.message = fileWriteFailed(request.path, error.message());
         return result;
     } catch (const FirebirdError& error) {
         file.cancelWriting();
@@ -71,7 +66,7 @@ ExportResult exportToFile(const ExportRequest& request, const RowSource& rows, c
         return result;
     }
     if (!file.commit()) {
-        result.message = fileFailed(request.path, file.errorString());
+        result.message = fileWriteFailed(request.path, file.errorString());
         return result;
     }
     result.outcome = ExportResult::Outcome::Written;

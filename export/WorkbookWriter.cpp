@@ -23,7 +23,8 @@ using WorkbookHandle = std::unique_ptr<lxw_workbook, WorkbookCloser>;
 
 [[noreturn]] void throwLibraryError(lxw_error error)
 {
-    throw ExportError(QStringLiteral("Die Arbeitsmappe konnte nicht geschrieben werden: %1")
+    throw ExportError(QStringLiteral("Die Arbeitsmappe konnte im temporären Ordner nicht geschrieben werden "
+                                     "(Meldung der Bibliothek: \u201E%1\u201C).")
                           .arg(QString::fromUtf8(lxw_strerror(error))));
 }
 

@@ -67,9 +67,14 @@ int runDesktopApplication(int& argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The session ending ends the program as "Beenden" does; before the main
-    // window exists there is nothing to keep.
+    // window exists there is nothing to keep. A message box shown then runs
+    // its own event loop, which quitting the application does not end.
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, &QApplication::quit);
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        QApplication::quit();
+    });
 
     SystemClipboard clipboard;
     SingleInstance instance;

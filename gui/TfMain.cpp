@@ -7,6 +7,7 @@
 #include "store/TableClearing.h"
 
 #include "app/capture/UnrecognisedCapture.h"
+#include "app/startup/DataFolderSetup.h"
 #include "app/desktop/CaptureTimer.h"
 #include "app/desktop/ContactOnlyCapture.h"
 #include "app/desktop/SettingsInput.h"
@@ -357,9 +358,42 @@ void TfMain::toggleCapture()
 
 void TfMain::captureTick()
 {
-    if (!m_settingsProblem.isEmpty())
+    if (!settingsFileUsable())
         return;
     m_cycle->tick();
+}
+
+// The file may have been deleted, emptied or overwritten since the start;
+// writing into it blindly would number from 1 again and drop every other
+// setting.
+bool TfMain::settingsFileUsable()
+{
+    if (!m_settingsProblem.isEmpty())
+        return false;
+    SettingsRecheck recheck;
+    try {
+        recheck = recheckSettingsFile(m_parts.store.settingsFile(), [this] {
+            return m_parts.store.table().highestNumber();
+        });
+    } catch (const std::exception& e) {
+        recheck.problem = QString::fromUtf8(e.what());
+    }
+    if (!recheck.problem.isEmpty()) {
+        setSettingsProblem(recheck.problem);
+        reportError(recheck.problem);
+        return false;
+    }
+    if (recheck.recreated) {
+        const LoadedSettings loaded = loadSettings(m_parts.store.settingsFile());
+        m_parts.settings = loaded.record;
+        showSettings(loaded);
+        m_parts.einstellungen.showSettings(loaded.record);
+        setStatusText(QStringLiteral("Die Einstellungsdatei %1 fehlte; sie wurde mit den Voreinstellungen neu "
+                                     "angelegt, die Nummerierung geht nach Datensatz %2 weiter.")
+                          .arg(QDir::toNativeSeparators(m_parts.store.settingsFile().path()))
+                          .arg(loaded.datensatzNr));
+    }
+    return true;
 }
 
 void TfMain::postCurrentRecord()
@@ -424,11 +458,20 @@ void TfMain::reportError(const QString& text)
     showUserMessage(this, MessageKind::Error, text);
 }
 
+void TfMain::stopCapture(const QString& reason)
+{
+    setCaptureOn(false);
+    setStatusText(reason);
+    reportError(reason);
+}
+
 // ---- buttons ----
 
 void TfMain::openSettings()
 {
     setCaptureOn(false);
+    if (!settingsFileUsable())
+        return;
     m_parts.einstellungen.exec();
 }
 
@@ -486,10 +529,11 @@ bool TfMain::eventFilter(QObject* watched, QEvent* event)
 
 void TfMain::writeSeriesField(QLineEdit* field)
 {
-    if (!m_settingsProblem.isEmpty())
-        return;
-    const SettingsFile file = m_parts.store.settingsFile();
     const QString text = field->text();
+    if (!settingsFileUsable())
+        return;
+    field->setText(text);
+    const SettingsFile file = m_parts.store.settingsFile();
     try {
         if (field == Edit_DatensatzNr) {
             const std::optional<int> number = parseRecordCounter(text);

@@ -79,6 +79,7 @@ public:
     QString askInfo() override;
     void showMessage(const QString& text) override;
     void reportError(const QString& text) override;
+    void stopCapture(const QString& reason) override;
 
     QString statusText() const;
 
@@ -125,6 +126,9 @@ private:
     void transferRecords();
     void openWebAddress(const QString& text);
     void writeSeriesField(QLineEdit* field);
+    // Looks at the settings file again before anything may write it; false
+    // when it cannot be used (capture is then off and the reason shown).
+    bool settingsFileUsable();
     void showRecordCounter(int number);
 
     TfMainParts m_parts;

@@ -18,12 +18,9 @@ bool groupMayWrite(const QString& folder)
 
 }  // namespace
 
-QFileDevice::Permissions privateFilePermissions(const QString& folder)
+mode_t privateFileMode(const QString& folder)
 {
-    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (groupMayWrite(folder))
-        permissions |= QFileDevice::ReadGroup | QFileDevice::WriteGroup;
-    return permissions;
+    return groupMayWrite(folder) ? 0660 : 0600;
 }
 
 bool makePrivateFolder(const QString& path)

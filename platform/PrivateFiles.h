@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QFileDevice>
 #include <QString>
+
+#include <sys/types.h>
 
 namespace kolvara {
 
@@ -12,9 +13,10 @@ namespace kolvara {
 // one data folder), so what is created there keeps that group's access.
 // Existing folders and files are never changed.
 
-// The permissions for a new file in the folder: read and write for the owner,
-// and for the group where the folder lets its group write; never for others.
-QFileDevice::Permissions privateFilePermissions(const QString& folder);
+// The mode of a new file in the folder: read and write for the owner (0600),
+// and for the group where the folder lets its group write (0660); never for
+// others.
+mode_t privateFileMode(const QString& folder);
 
 // Creates the folder and every missing folder above it with access for the
 // owner only (and the group, inside a folder shared with its group). True

@@ -1,10 +1,10 @@
 #include "platform/TextDecoding.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/PrivateFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <array>
@@ -222,11 +222,9 @@ std::optional<DecodedText> readTextFile(const QString& path, QString* error, qin
 
 bool writeFileAtomically(const QString& path, QByteArrayView bytes, QString* error)
 {
-    const QFileInfo target(path);
-    const bool isNew = !target.exists();
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && (!isNew || file.setPermissions(privateFilePermissions(target.absolutePath())))
-        && file.write(bytes.data(), bytes.size()) == bytes.size()
+    AtomicFile file(path);
+    file.setNewFileMode(privateFileMode(QFileInfo(path).absolutePath()));
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes.data(), bytes.size()) == bytes.size()
         && file.commit())
         return true;
     if (error)

@@ -1,6 +1,7 @@
 #include "settings/SettingsFile.h"
-#include "platform/PrivateFiles.h"
 
+#include "platform/FileErrors.h"
+#include "platform/PrivateFiles.h"
 #include "platform/TextDecoding.h"
 
 #include <QDir>
@@ -9,7 +10,7 @@
 namespace kolvara {
 
 SettingsWriteError::SettingsWriteError(const QString& path, const QString& reason)
-    : std::runtime_error(QStringLiteral("In %1 kann nicht geschrieben werden").arg(path).toStdString()),
+    : FileWriteError(cannotWriteIn(path, reason)),
       m_path(path),
       m_reason(reason)
 {
@@ -79,8 +80,12 @@ QString SettingsFile::problem() const
     const std::optional<IniDocument> document = info.isDir() ? std::nullopt : loadIniFile(m_path, &reason);
     if (info.isDir())
         reason = QStringLiteral("Das ist ein Ordner.");
+    else if (!info.isReadable())
+        reason = QStringLiteral("Keine Leseberechtigung.");
+    else
+        reason = QStringLiteral("Systemmeldung: \u201E%1\u201C.").arg(reason);
     if (!document)
-        return QStringLiteral("Die Einstellungsdatei %1 kann nicht gelesen werden: %2.").arg(m_path, reason) + advice;
+        return QStringLiteral("Die Einstellungsdatei %1 kann nicht gelesen werden: %2").arg(m_path, reason) + advice;
     if (!document->hasSection(sectionName()))
         return QStringLiteral("Die Einstellungsdatei %1 enthält keinen Abschnitt [%2]; die Einstellungen fehlen.")
                    .arg(m_path, sectionName())
@@ -100,15 +105,18 @@ void SettingsFile::writeTexts(const QList<std::pair<QString, QString>>& values) 
     TextEncoding encoding = TextEncoding::Utf8;
     QString reason;
     if (info.exists()) {
+        if (info.isDir())
+            throw SettingsWriteError(m_path, QStringLiteral("Das ist ein Ordner."));
         if (!info.isWritable())
-            throw SettingsWriteError(m_path, QStringLiteral("file is read-only"));
+            throw SettingsWriteError(m_path, QStringLiteral("Die Datei ist schreibgeschützt."));
         const std::optional<DecodedText> old = readTextFile(m_path, &reason);
         if (!old)
-            throw SettingsWriteError(m_path, reason);
+            throw SettingsWriteError(m_path, QStringLiteral("Die Datei kann nicht gelesen werden (Systemmeldung: "
+                                                            "\u201E%1\u201C).").arg(reason));
         document = IniDocument::parse(old->text);
         encoding = encodingForRewrite(old->encoding);
     } else if (!info.absoluteDir().exists() && !makePrivateFolder(info.absolutePath())) {
-        throw SettingsWriteError(m_path, QStringLiteral("cannot create the folder"));
+        throw SettingsWriteError(m_path, QStringLiteral("Der Ordner kann nicht angelegt werden."));
     }
     for (const auto& [key, value] : values)
         document.setValue(sectionName(), key, value);

@@ -3,6 +3,7 @@
 #include "settings/IniDocument.h"
 #include "settings/SettingsKeys.h"
 #include "platform/DataFolder.h"
+#include "platform/FileErrors.h"
 
 #include <QString>
 #include <QStringView>
@@ -12,14 +13,14 @@
 namespace kolvara {
 
 // A setting write that could not write the settings file. The message is
-// "In <path> kann nicht geschrieben werden"; reason() tells the cause for logs.
-class SettingsWriteError : public std::runtime_error {
+// "In <path> kann nicht geschrieben werden: " and the German reason (a full
+// disk named as such), which reason() gives alone.
+class SettingsWriteError : public FileWriteError {
 public:
     SettingsWriteError(const QString& path, const QString& reason);
 
     const QString& path() const noexcept { return m_path; }
     const QString& reason() const noexcept { return m_reason; }
-    QString message() const { return QString::fromUtf8(what()); }
 
 private:
     QString m_path;

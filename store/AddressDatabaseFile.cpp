@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <sys/stat.h>
 
 namespace kolvara {
 
@@ -119,7 +120,7 @@ bool createLocalAddressDatabase(const AttachParameters& parameters)
     createAddressDatabase(buildingParameters);
     // The engine gives its group access for a server; in-process, only the
     // owner (and the group of a shared data folder) ever opens the file.
-    QFile::setPermissions(building, privateFilePermissions(QFileInfo(path).absolutePath()));
+    ::chmod(QFile::encodeName(building).constData(), privateFileMode(QFileInfo(path).absolutePath()));
     if (QFile::rename(building, path))
         return true;
     QFile::remove(building);

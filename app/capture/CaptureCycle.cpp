@@ -39,18 +39,36 @@ void CaptureCycle::tick()
             result.recognised ? reportRecognised() : reportNotRecognised();
         }
     } catch (const CaptureNotStored& notStored) {
-        try {
-            reportNotStored(notStored.reason());
-        } catch (const std::exception& e) {
-            m_ports.view.reportError(QString::fromStdString(e.what()));
+        if (!keepNotStored(notStored.reason()))
             return;
-        }
+    } catch (const FileWriteError& e) {
+        // The clipboard keeps the text; capturing again would only fail again.
+        m_ports.view.stopCapture(e.message());
+        return;
+    } catch (const CaptureStopped& e) {
+        m_ports.view.stopCapture(e.reason());
+        return;
     } catch (const std::exception& e) {
         // The clipboard keeps the text: the next tick tries again.
         m_ports.view.reportError(QString::fromStdString(e.what()));
         return;
     }
     m_ports.clipboard.clear();
+    if (!m_rateFailure.isEmpty())
+        m_ports.view.stopCapture(std::exchange(m_rateFailure, QString()));
+}
+
+bool CaptureCycle::keepNotStored(const QString& reason)
+{
+    try {
+        reportNotStored(reason);
+        return true;
+    } catch (const FileWriteError& e) {
+        m_ports.view.stopCapture(e.message());
+    } catch (const std::exception& e) {
+        m_ports.view.reportError(QString::fromStdString(e.what()));
+    }
+    return false;
 }
 
 void CaptureCycle::reportRecognised()
@@ -92,6 +110,9 @@ void CaptureCycle::keepTooLong(const QString& text)
         const QString path = saveUnrecognised(text);
         m_ports.view.setStatusText(
             QStringLiteral("Der Text ist %1; er liegt unverändert in %2").arg(tooLongForAnAddress(), path));
+    } catch (const FileWriteError& e) {
+        m_ports.view.stopCapture(e.message());
+        return;
     } catch (const std::exception& e) {
         m_ports.view.reportError(QString::fromStdString(e.what()));
         return;
@@ -120,7 +141,13 @@ QString CaptureCycle::saveUnrecognised(const QString& text)
 void CaptureCycle::updateRate(bool recognised)
 {
     const SettingsFile settings = SettingsFile::inFolder(m_context.dataFolder());
-    m_ports.view.setRateLabel(recognitionRateLabel(updateRecognitionRate(settings, recognised)));
+    try {
+        m_ports.view.setRateLabel(recognitionRateLabel(updateRecognitionRate(settings, recognised)));
+    } catch (const FileWriteError& e) {
+        // The text is stored or kept already, so the clipboard is emptied all
+        // the same; only this capture is missing from the rate.
+        m_rateFailure = e.message();
+    }
 }
 
 }  // namespace kolvara

@@ -47,6 +47,8 @@ private:
     void reportRecognised();
     void reportNotRecognised();
     void reportNotStored(const QString& reason);
+    // Keeps a text that could not be stored; false when that failed too.
+    bool keepNotStored(const QString& reason);
     void keepTooLong(const QString& text);
     QString saveUnrecognised();
     QString saveUnrecognised(const QString& text);
@@ -55,6 +57,9 @@ private:
     CaptureContext m_context;
     CapturePorts m_ports;
     LineList m_lines;
+    // Why the counters of this capture could not be written; told once the
+    // clipboard is empty.
+    QString m_rateFailure;
 };
 
 }  // namespace kolvara

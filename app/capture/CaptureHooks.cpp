@@ -1,5 +1,6 @@
 #include "app/capture/CaptureHooks.h"
 
+#include "platform/FileErrors.h"
 #include "platform/TextDecoding.h"
 
 #include <stdexcept>
@@ -11,7 +12,7 @@ void CaptureHooks::saveLastAddress(const LineList& lines)
     const QString path = m_dataFolder.file(QStringLiteral("LastAddress.txt"));
     QString error;
     if (!writeTextFile(path, lines.text(), &error))
-        throw std::runtime_error(QStringLiteral("In %1 kann nicht geschrieben werden (%2)").arg(path, error).toStdString());
+        throw FileWriteError(cannotWriteIn(path, error));
 }
 
 void CaptureHooks::setStatusText(const QString& text)

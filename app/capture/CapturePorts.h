@@ -43,19 +43,35 @@ public:
     virtual void showMessage(const QString& text) = 0;
     // The general error report: an error nothing else caught.
     virtual void reportError(const QString& text) = 0;
+    // Switches capture off and says why, in the status bar and an error
+    // report: a failure that the next tick would meet again (a full disk,
+    // the database file gone), which the user has to mend first.
+    virtual void stopCapture(const QString& reason) = 0;
 };
 
-// A capture that cannot be stored, for a reason that trying again would not
-// mend (the table is not open, a value does not fit its column). The reason
-// is a German sentence saying the address was not stored and why, meant for
-// the status bar.
-class CaptureNotStored : public std::runtime_error {
+// A failure of a capture with a German reason, meant for the status bar.
+class CaptureFailure : public std::runtime_error {
 public:
-    explicit CaptureNotStored(const QString& reason) : std::runtime_error(reason.toStdString()), m_reason(reason) {}
+    explicit CaptureFailure(const QString& reason) : std::runtime_error(reason.toStdString()), m_reason(reason) {}
     const QString& reason() const noexcept { return m_reason; }
 
 private:
     QString m_reason;
+};
+
+// A failure that stops capture (see CaptureView::stopCapture); the text
+// stays on the clipboard.
+class CaptureStopped : public CaptureFailure {
+public:
+    using CaptureFailure::CaptureFailure;
+};
+
+// A capture that cannot be stored, for a reason that trying again would not
+// mend (the table is not open, a value does not fit its column). The reason
+// is a German sentence saying the address was not stored and why.
+class CaptureNotStored : public CaptureFailure {
+public:
+    using CaptureFailure::CaptureFailure;
 };
 
 class AddressSink {

@@ -9,6 +9,22 @@
 
 namespace kolvara {
 
+namespace {
+
+// The text is stored or kept by now: a rate that cannot be counted must not
+// make it look lost.
+QString countCapture(const SettingsFile& ini, bool recognised)
+{
+    try {
+        updateRecognitionRate(ini, recognised);
+    } catch (const FileWriteError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+}  // namespace
+
 ImportOutcome importText(const QString& text, const DataFolder& dataFolder, const TGrundeinstellungen& settings,
                          const QString& adrGrpZeichen1, AddressSink& sink, const QDateTime& now)
 {
@@ -27,7 +43,7 @@ ImportOutcome importText(const QString& text, const DataFolder& dataFolder, cons
         if (dispatchRecognition(lines, adresse, withoutPrompt, adrGrpZeichen1, hooks).recognised) {
             outcome.kind = ImportOutcome::Kind::Stored;
             outcome.recordNumber = hooks.storedRecordNumber().value_or(0);
-            updateRecognitionRate(ini, true);
+            outcome.rateFailure = countCapture(ini, true);
             return outcome;
         }
     } catch (const CaptureNotStored& notStored) {
@@ -37,7 +53,7 @@ ImportOutcome importText(const QString& text, const DataFolder& dataFolder, cons
         return outcome;
     }
     outcome.unrecognisedFile = writeUnrecognisedCapture(unrecognisedFolder, lines.text(), now);
-    updateRecognitionRate(ini, false);
+    outcome.rateFailure = countCapture(ini, false);
     return outcome;
 }
 

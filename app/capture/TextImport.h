@@ -17,6 +17,9 @@ struct ImportOutcome {
     int recordNumber = 0;        // Stored
     QString unrecognisedFile;    // NotRecognised, NotStored
     QString reason;              // NotStored
+    // Stored or NotRecognised, but the recognition rate could not count it
+    // (the settings file could not be written): why, in German.
+    QString rateFailure;
 };
 
 // One saved text through what a capture does with it: mode dispatch,

@@ -1,6 +1,7 @@
 #include "app/capture/UnrecognisedCapture.h"
-#include "platform/PrivateFiles.h"
 
+#include "platform/FileErrors.h"
+#include "platform/PrivateFiles.h"
 #include "platform/TextDecoding.h"
 
 #include <QDir>
@@ -40,13 +41,12 @@ QString writeUnrecognisedCapture(const QString& folder, const QString& text, con
 {
     const QDir dir(folder);
     if (!makePrivateFolder(folder))
-        throw std::runtime_error(
-            QStringLiteral("Der Ordner %1 für nicht erkannte Adressen kann nicht angelegt werden.").arg(folder).toStdString());
+        throw FileWriteError(
+            QStringLiteral("Der Ordner %1 für nicht erkannte Adressen kann nicht angelegt werden.").arg(folder));
     const QString path = freePath(dir, unrecognisedCaptureFileName(when));
     QString error;
     if (!writeTextFile(path, text, &error))
-        throw std::runtime_error(
-            QStringLiteral("In %1 kann nicht geschrieben werden (%2)").arg(path, error).toStdString());
+        throw FileWriteError(cannotWriteIn(path, error));
     return path;
 }
 

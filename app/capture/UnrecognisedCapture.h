@@ -17,7 +17,7 @@ QString unrecognisedCaptureFileName(const QDateTime& when);
 
 // Writes the captured text (UTF-8, CR LF between lines) into the folder,
 // creating it when missing. A second failure within the same second gets its
-// own file ("_2", "_3", ...). Returns the path; throws std::runtime_error
+// own file ("_2", "_3", ...). Returns the path; throws FileWriteError
 // with a German message when the file cannot be written.
 QString writeUnrecognisedCapture(const QString& folder, const QString& text, const QDateTime& when);
 

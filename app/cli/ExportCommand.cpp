@@ -34,7 +34,8 @@ int columnNamed(const QString& name)
     return -1;
 }
 
-// The columns in table order, each once; an unknown name gives nullopt.
+// The columns in table order, each once; an unknown name or none at all
+// gives nullopt.
 std::optional<QList<int>> parseColumns(const QString& list, const CommandIo& io)
 {
     QList<int> columns;
@@ -46,6 +47,11 @@ std::optional<QList<int>> parseColumns(const QString& list, const CommandIo& io)
         }
         if (!columns.contains(column))
             columns << column;
+    }
+    // A file without columns holds nothing worth writing.
+    if (columns.isEmpty()) {
+        io.message(QStringLiteral("--columns nennt keine Spalte."));
+        return std::nullopt;
     }
     std::sort(columns.begin(), columns.end());
     return columns;

@@ -20,10 +20,14 @@ struct ImportTotals {
     int stored = 0;
     int notRecognised = 0;
     int failed = 0;
+    int notCounted = 0;  // in the recognition rate: the settings file could not be written
 };
 
 QString describe(const ImportOutcome& outcome)
 {
+    if (!outcome.rateFailure.isEmpty())
+        return describe(ImportOutcome{outcome.kind, outcome.recordNumber, outcome.unrecognisedFile, outcome.reason, {}})
+            + QStringLiteral("; nicht in der Erkennungsrate gezählt: ") + outcome.rateFailure;
     switch (outcome.kind) {
     case ImportOutcome::Kind::Stored:
         return QStringLiteral("gespeichert als Datensatz %1").arg(outcome.recordNumber);
@@ -39,6 +43,8 @@ QString describe(const ImportOutcome& outcome)
 
 void count(const ImportOutcome& outcome, ImportTotals& totals)
 {
+    if (!outcome.rateFailure.isEmpty())
+        ++totals.notCounted;
     if (outcome.kind == ImportOutcome::Kind::Stored)
         ++totals.stored;
     else if (outcome.kind == ImportOutcome::Kind::NotRecognised || outcome.kind == ImportOutcome::Kind::TooLong)
@@ -124,7 +130,7 @@ int runImportCommand(const QStringList& args, const CommandIo& io)
     io.out.write(QStringLiteral("%1 Dateien: %2 gespeichert, %3 nicht erkannt, %4 nicht gelesen, %5 Fehler\n")
                      .arg(files.size()).arg(totals.stored).arg(totals.notRecognised).arg(unreadable)
                      .arg(totals.failed).toUtf8());
-    return (unreadable > 0 || totals.failed > 0) ? ExitFailure : ExitOk;
+    return (unreadable > 0 || totals.failed > 0 || totals.notCounted > 0) ? ExitFailure : ExitOk;
 }
 
 }  // namespace kolvara

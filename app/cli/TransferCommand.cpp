@@ -44,6 +44,15 @@ public:
     void recordsHandled(int done, int total) override { show(QStringLiteral("Datensätze geprüft"), done, total); }
     void rowsWritten(int done, int total) override { show(QStringLiteral("Kunden geschrieben"), done, total); }
 
+    // Ends a progress line a failure cut short, so the message that follows
+    // stands on a line of its own.
+    void endProgressLine()
+    {
+        if (m_lineOpen)
+            m_io.err.write("\n");
+        m_lineOpen = false;
+    }
+
 private:
     void show(const QString& what, int done, int total)
     {
@@ -51,12 +60,14 @@ private:
         if (done != total && done % 100 != 0)
             return;
         m_io.err.write(QStringLiteral("\r%1: %2 von %3").arg(what).arg(done).arg(total).toUtf8());
+        m_lineOpen = true;
         if (done == total)
-            m_io.err.write("\n");
+            endProgressLine();
     }
 
     const CommandIo& m_io;
     bool m_answer;
+    bool m_lineOpen = false;
 };
 
 QString lines(const QString& message)
@@ -108,6 +119,7 @@ int runTransferCommand(const QStringList& args, const CommandIo& io)
     TargetSystem target(targetParameters(store->dataFolder(), settings.readAll()));
     CommandLineQuestions questions(io, options->transferDuplicates);
     const TransferOutcome outcome = transferAddresses(store->table(), target, questions);
+    questions.endProgressLine();
     if (!outcome.succeeded) {
         io.message(lines(outcome.message));
         return ExitFailure;

@@ -6,6 +6,7 @@
 #include "settings/SettingsKeys.h"
 #include "store/StoreError.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace kolvara {
@@ -32,12 +33,19 @@ ApplicationStart openApplicationStore(AddressTable::Rows rows)
     if (!opened)
         return start;
     try {
-        if (settingsMissing && store->table().highestNumber() > 0)
-            settings.writeInt(settingkeys::DatensatzNr, store->table().highestNumber());
+        QString error;
+        const int highest = settingsMissing ? store->table().highestNumber() : 0;
+        // The defaults just written lack the highest number: they go again,
+        // so that the next start tries once more instead of numbering from 1.
+        if (highest > 0 && !recreateSettingsFile(settings, highest, &error)) {
+            QFile::remove(settings.path());
+            start.settingsProblem = error;
+        }
     } catch (const std::exception& e) {
-        start.messages << QString::fromStdString(e.what());
+        start.settingsProblem = QString::fromStdString(e.what());
     }
-    start.settingsProblem = settings.problem();
+    if (start.settingsProblem.isEmpty())
+        start.settingsProblem = settings.problem();
     if (!start.settingsProblem.isEmpty())
         start.messages << start.settingsProblem;
     start.store = std::move(store);

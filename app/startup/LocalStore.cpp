@@ -5,6 +5,11 @@
 #include "store/StoreAddress.h"
 #include "store/StoreError.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+
 namespace kolvara {
 
 LocalStore::LocalStore(DataFolder dataFolder) : m_dataFolder(std::move(dataFolder))
@@ -30,7 +35,31 @@ bool LocalStore::open(AddressTable::Rows rows)
         m_messages << e.message();
         return false;
     }
+    m_databaseFile = identityOf(databasePath());
     return true;
+}
+
+QString LocalStore::databasePath() const
+{
+    return m_dataFolder.file(QString::fromLatin1(kDatabaseFileName));
+}
+
+std::optional<LocalStore::FileIdentity> LocalStore::identityOf(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(info.st_dev), quint64(info.st_ino)};
+}
+
+QString LocalStore::databaseFileProblem() const
+{
+    if (!m_databaseFile || identityOf(databasePath()) == m_databaseFile)
+        return {};
+    return QStringLiteral("Die Datenbankdatei %1 wurde gelöscht oder ersetzt, während das Programm lief; "
+                          "was jetzt gespeichert würde, ginge beim Beenden verloren. Die Erfassung ist ausgeschaltet, "
+                          "der Text bleibt in der Zwischenablage.")
+        .arg(QDir::toNativeSeparators(databasePath()));
 }
 
 void LocalStore::close()
@@ -44,6 +73,8 @@ void LocalStore::close()
 
 int DatabaseSink::storeAddress(TAdresse& adresse)
 {
+    if (const QString problem = m_store.databaseFileProblem(); !problem.isEmpty())
+        throw CaptureStopped(problem);
     takeStoreSettings(m_store.settingsFile(), adresse, m_settings);
     try {
         kolvara::storeAddress(m_store.table(), adresse);

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace kolvara {
 
 // The local database of a data folder with its open address table, numbered
@@ -35,8 +37,22 @@ public:
     const DataFolder& dataFolder() const { return m_dataFolder; }
     SettingsFile settingsFile() const { return SettingsFile::inFolder(m_dataFolder); }
 
+    // Why the database file is no longer the one opened (deleted, moved or
+    // replaced while the program runs), in German; empty while it is. Rows
+    // written now would go into a file nobody can open again.
+    QString databaseFileProblem() const;
+
 private:
+    struct FileIdentity {
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    static std::optional<FileIdentity> identityOf(const QString& path);
+    QString databasePath() const;
+
     DataFolder m_dataFolder;
+    std::optional<FileIdentity> m_databaseFile;
     AddressDatabase m_database;
     AddressTable m_table;
     QStringList m_messages;

@@ -2,6 +2,7 @@
 #include "tests/app/CaptureFakes.h"
 #include "app/capture/RecognitionRate.h"
 #include "settings/SettingsFile.h"
+#include "tests/FileSizeLimit.h"
 #include "tests/TempDir.h"
 
 #include <QDir>
@@ -198,8 +199,56 @@ TEST_F(CaptureCycleTest, UnwritableFolderIsAnErrorNotALoss)
     data.write("NotDetected", "a file where the folder should be");
     clipboard.content = "nicht erkennbar";
     cycle.tick();
-    EXPECT_TRUE(view.events.last().startsWith("error: "));
+    // Capture stops: the next tick would only fail again.
+    EXPECT_TRUE(view.events.last().startsWith("stopped: ")) << view.events.join('\n').toStdString();
     EXPECT_EQ(clipboard.content, "nicht erkennbar");
+}
+
+// A write that fails (here past a file-size limit, as on a full disk) is
+// never a loss: what was stored or kept leaves the clipboard, what was not
+// stays on it, and capture stops with the reason.
+TEST_F(CaptureCycleTest, FailedWritesLoseNothing)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        rlim_t limit;          // the settings file below is larger
+        std::size_t stored;
+        bool keptAsFile;
+        bool clipboardEmptied;
+    };
+    // LastAddress.txt and the kept text fit under 100 bytes, the settings
+    // file does not; under 10 bytes nothing fits.
+    for (const Case& c : {Case{"counters", address, 100, 1, false, true},
+                          Case{"counters, unrecognised", "nicht erkennbar", 100, 0, true, true},
+                          Case{"last address", address, 10, 0, false, false},
+                          Case{"unrecognised", "nicht erkennbar", 10, 0, false, false}}) {
+        TempDir folder;
+        const QByteArray padding = "Datenquelle=" + QByteArray(200, 'q') + "\n";
+        folder.write("Kolvara.ini", "[KOLVARA]\nE=4\nF=1\n" + padding);
+        MemorySink rows;
+        RecordingView seen;
+        FakeClipboard board;
+        board.content = c.text;
+        CaptureCycle limited{CaptureContext{settings, adresse, [] { return QString(); }, [] { return false; },
+                                            [](const LineList&) {}, [&] { return DataFolder(folder.path()); },
+                                            [this] { return now; }},
+                             CapturePorts{board, sounds, seen, rows}};
+        {
+            FileSizeLimit limit(c.limit);
+            limited.tick();
+        }
+        EXPECT_EQ(rows.rows.size(), c.stored) << c.name;
+        const QStringList kept = QDir(folder.filePath("NotDetected")).entryList(QDir::Files);
+        EXPECT_EQ(kept.size(), c.keptAsFile ? 1 : 0) << c.name;
+        for (const QString& file : kept)
+            EXPECT_EQ(folder.read("NotDetected/" + file), c.text.toUtf8()) << c.name;
+        EXPECT_EQ(board.content.isEmpty(), c.clipboardEmptied) << c.name;
+        ASSERT_FALSE(seen.events.isEmpty()) << c.name;
+        EXPECT_TRUE(seen.events.last().startsWith("stopped: ")) << c.name << ": " << seen.events.join('|').toStdString();
+        EXPECT_TRUE(seen.events.last().contains("größer, als das System erlaubt")) << c.name;
+        EXPECT_EQ(folder.read("Kolvara.ini"), "[KOLVARA]\nE=4\nF=1\n" + padding) << c.name;
+    }
 }
 
 TEST(RecognitionRate, TextFormat)

@@ -58,6 +58,7 @@ public:
     }
     void showMessage(const QString& text) override { events << "message: " + text; }
     void reportError(const QString& text) override { events << "error: " + text; }
+    void stopCapture(const QString& reason) override { events << "stopped: " + reason; }
 };
 
 // Keeps stored records in memory and numbers them; can be told to fail.

@@ -78,8 +78,11 @@ TEST_F(MaintenanceCommands, ExportRefusesWhatItCannotDo)
         {{"export", "--columns", "FIRMA", target}, 2, "Unbekannte Spalte \"FIRMA\"."},
         {{"export"}, 2, "Aufruf: kolvara export"},
         {{"export", target, target}, 2, "Aufruf: kolvara export"},
+        {{"export", "--columns", ",", target}, 2, "--columns nennt keine Spalte."},
         {{"export", dir.filePath(QStringLiteral("fehlt/a.csv"))}, 1, "konnte nicht geschrieben werden!"},
+        {{"export", dir.filePath(QStringLiteral("ordner.csv"))}, 1, "Fehlermeldung: Das ist ein Ordner. (Systemmeldung: "},
     };
+    QDir(dir.path()).mkdir(QStringLiteral("ordner.csv"));
     for (const Case& c : cases) {
         const test::CliRun r = run(c.args);
         EXPECT_EQ(r.status, c.status) << c.args.join(u' ').toStdString();

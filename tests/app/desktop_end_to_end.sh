@@ -153,6 +153,16 @@ xdotool key Return
 ends "$second" 10
 [ "$status" = 1 ] || fail "die zweite Instanz endet mit $status"
 kill -0 "$app" || fail "die erste Instanz ist beendet"
+# Its message box gives way to SIGTERM and SIGINT as well.
+for signal in TERM INT; do
+  KOLVARA_DATA_DIR="$data/" "$kolvara" >>"$work/app.log" 2>&1 &
+  second=$!
+  pids+=($second)
+  wait_for 20 xdotool search --pid "$second" --onlyvisible --name '^Kolvara$' || fail "keine Meldung der zweiten Instanz"
+  kill -"$signal" "$second"
+  ends "$second" 5
+done
+kill -0 "$app" || fail "die erste Instanz ist beendet"
 
 echo "5. Schließen durch den Fenstermanager beendet geordnet"
 activate "$main_window"

@@ -45,7 +45,7 @@ TEST(CsvWriter, FailingDeviceIsReportedInGerman)
         writeCsv(device, test::RowList(test::sampleRows()), allColumns());
         FAIL() << "no error";
     } catch (const ExportError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Die Daten konnten nicht geschrieben werden: Datenträger voll"));
+        EXPECT_EQ(error.message(), QStringLiteral("Datenträger voll"));
     }
 }
 

@@ -79,8 +79,7 @@ TEST_P(UnderUmask, AFolderSharedWithItsGroupKeepsTheGroupsAccess)
     EXPECT_EQ(modeOf(shared + "/NotDetected"), 02770u);
     ASSERT_TRUE(writeTextFile(shared + "/LastAddress.txt", u"x"));
     EXPECT_EQ(modeOf(shared + "/LastAddress.txt"), 0660u);
-    EXPECT_EQ(privateFilePermissions(shared),
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup);
+    EXPECT_EQ(privateFileMode(shared), 0660u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Umasks, UnderUmask, testing::Values(mode_t(022), mode_t(077), mode_t(0)));

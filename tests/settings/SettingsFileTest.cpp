@@ -283,10 +283,12 @@ void expectWriteError(const SettingsFile& file)
         file.writeBool(settingkeys::Modus1, true);
         ADD_FAILURE() << "no error";
     } catch (const SettingsWriteError& e) {
-        EXPECT_EQ(e.message(), "In " + file.path() + " kann nicht geschrieben werden");
+        // The sentence, then the German reason.
+        EXPECT_EQ(e.message(), "In " + file.path() + " kann nicht geschrieben werden: " + e.reason());
+        EXPECT_FALSE(e.reason().isEmpty());
         EXPECT_EQ(e.path(), file.path());
         const std::runtime_error& base = e;
-        EXPECT_EQ(std::string(base.what()), ("In " + file.path() + " kann nicht geschrieben werden").toStdString());
+        EXPECT_EQ(QString::fromStdString(base.what()), e.message());
     }
 }
 
