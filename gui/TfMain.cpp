@@ -15,7 +15,6 @@
 #include "gui/TfMessage.h"
 #include "gui/UserMessages.h"
 #include "gui/WindowTransfer.h"
-#include "platform/DesktopOpener.h"
 #include "settings/SettingsKeys.h"
 #include "store/StoreAddress.h"
 
@@ -454,7 +453,7 @@ void TfMain::openNotDetected()
         return;
     }
     QDir().mkpath(folder);
-    if (!openFolder(folder))
+    if (!m_parts.opener.openFolder(folder))
         setStatusText(QStringLiteral("Der Ordner %1 konnte nicht geöffnet werden.").arg(folder));
 }
 
@@ -466,7 +465,7 @@ void TfMain::transferRecords()
 
 void TfMain::openWebAddress(const QString& text)
 {
-    if (!kolvara::openWebAddress(text) && !text.trimmed().isEmpty())
+    if (!m_parts.opener.openWebAddress(text) && !text.trimmed().isEmpty())
         setStatusText(QStringLiteral("Die Internetseite %1 konnte nicht geöffnet werden.").arg(text));
 }
 

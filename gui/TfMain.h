@@ -3,6 +3,7 @@
 #include "app/capture/CaptureCycle.h"
 #include "app/capture/CapturePorts.h"
 #include "app/startup/LocalStore.h"
+#include "platform/DesktopOpener.h"
 #include "settings/SettingsLoad.h"
 
 #include <QMainWindow>
@@ -34,6 +35,7 @@ struct TfMainParts {
     TAdresse& adresse;
     ClipboardAccess& clipboard;
     SoundOutput& sounds;
+    DesktopOpener& opener;
     TfMessage& message;
     TfEinstellungen& einstellungen;
     TfHelp& help;

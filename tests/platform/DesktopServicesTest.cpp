@@ -1,6 +1,6 @@
-#include "platform/DesktopOpener.h"
 #include "platform/DesktopSounds.h"
 #include "platform/SingleInstance.h"
+#include "platform/SystemDesktopOpener.h"
 #include "tests/TempDir.h"
 
 #include <QElapsedTimer>
