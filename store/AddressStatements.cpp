@@ -285,11 +285,6 @@ private:
     int m_count = 0;
 };
 
-bool refusedLongInfo(const FirebirdError& error)
-{
-    return error.hasCode(isc_string_truncation);
-}
-
 // Reads with INFO cast inline; at the first INFO too long for that, goes on
 // from that row with every INFO checked, skipping what it passed on already.
 ReadAhead<AddressRow>::Producer rowReader(FirebirdAttachment& attachment, const QString& condition)
@@ -305,7 +300,7 @@ ReadAhead<AddressRow>::Producer rowReader(FirebirdAttachment& attachment, const 
             }
             return;
         } catch (const FirebirdError& error) {
-            if (!refusedLongInfo(error))
+            if (!error.isTruncation())
                 throw;
         }
         FirebirdCursor cursor(attachment, orderedSelect({condition, position.condition()}, InfoSelect::Checked));

@@ -101,11 +101,6 @@ TransactionOptions writeOptions()
     return options;
 }
 
-bool isConflict(const FirebirdError& error)
-{
-    return error.hasCode(isc_update_conflict) || error.hasCode(isc_deadlock) || error.hasCode(isc_lock_conflict);
-}
-
 }  // namespace
 
 TargetSystem::TargetSystem(TargetParameters parameters) : m_parameters(std::move(parameters)) {}
@@ -231,13 +226,13 @@ void TargetSystem::advanceNumberRanges(FirebirdTransaction& transaction)
         try {
             statement.execute(transaction);
         } catch (const FirebirdError& error) {
-            if (error.hasCode(isc_lock_timeout))
+            if (error.isLockTimeout())
                 throw TransferError(nothingTransferred(
                     QStringLiteral("Der Nummernkreis '%1' wird seit %2 Sekunden von einem anderen Benutzer bearbeitet. "
                                    "Bitte versuchen Sie es später noch einmal.")
                         .arg(range.code)
                         .arg(kLockTimeoutSeconds)));
-            if (isConflict(error))
+            if (error.isConflict())
                 throw TransferError(rangeChangedMessage(range.code));
             throw TransferError(nothingTransferred(
                 QStringLiteral("Der Nummernkreis '%1' konnte nicht fortgeschrieben werden.\r\nFehlermeldung: %2")

@@ -1,0 +1,135 @@
+#include "firebird/FirebirdAttachment.h"
+#include "firebird/FirebirdError.h"
+#include "firebird/FirebirdStatement.h"
+#include "firebird/FirebirdTransaction.h"
+#include "tests/DatabaseTestEnvironment.h"
+#include "tests/LoopbackServer.h"
+#include "tests/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace kolvara {
+namespace {
+
+[[maybe_unused]] const auto* const environment = test::registerDatabaseTestEnvironment();
+
+// The named questions, asked of what the engine really reports.
+struct Answers {
+    bool conflict = false;
+    bool lockTimeout = false;
+    bool truncation = false;
+    bool connectionLost = false;
+};
+
+Answers answersOf(const FirebirdError& error)
+{
+    return {error.isConflict(), error.isLockTimeout(), error.isTruncation(), error.isConnectionLost()};
+}
+
+std::optional<FirebirdError> errorOf(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const FirebirdError& error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+void execute(FirebirdAttachment& attachment, FirebirdTransaction& transaction, const QString& sql)
+{
+    FirebirdStatement statement(attachment);
+    statement.prepare(transaction, sql);
+    statement.execute(transaction);
+}
+
+TEST(FirebirdError, AnswersWhatTheEmbeddedEngineReports)
+{
+    test::TempDir folder;
+    FirebirdAttachment attachment = FirebirdAttachment::create(
+        {folder.filePath(QStringLiteral("errors.fdb")), QStringLiteral("SYSDBA"), QStringLiteral("masterkey")});
+    {
+        FirebirdTransaction setup(attachment, FirebirdTransaction::Access::Write);
+        setup.executeImmediate(QStringLiteral("CREATE TABLE T (N INTEGER, S VARCHAR(3))"));
+        setup.commit();
+    }
+    {
+        FirebirdTransaction fill(attachment, FirebirdTransaction::Access::Write);
+        execute(attachment, fill, QStringLiteral("INSERT INTO T VALUES (1, 'abc')"));
+        fill.commit();
+    }
+    // A first transaction holds the row changed while the others try.
+    FirebirdTransaction holder(attachment, FirebirdTransaction::Access::Write);
+    execute(attachment, holder, QStringLiteral("UPDATE T SET S = 'x' WHERE N = 1"));
+    TransactionOptions waiting = presetFor(TransactionOptions::Access::Write);
+    waiting.wait = true;
+    waiting.lockTimeoutSeconds = 1;
+
+    const struct {
+        const char* what;
+        std::function<void()> work;
+        Answers expected;
+    } cases[] = {
+        {"value too long",
+         [&] {
+             FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
+             execute(attachment, transaction, QStringLiteral("INSERT INTO T VALUES (2, 'viel zu lang')"));
+         },
+         {.truncation = true}},
+        {"row held, no waiting",
+         [&] {
+             FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
+             execute(attachment, transaction, QStringLiteral("UPDATE T SET S = 'y' WHERE N = 1"));
+         },
+         {.conflict = true}},
+        {"row held, waiting a second",
+         [&] {
+             FirebirdTransaction transaction(attachment, waiting);
+             execute(attachment, transaction, QStringLiteral("UPDATE T SET S = 'y' WHERE N = 1"));
+         },
+         {.conflict = true, .lockTimeout = true}},
+        {"statement the engine refuses",
+         [&] {
+             FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Read);
+             execute(attachment, transaction, QStringLiteral("SELECT NOPE FROM T"));
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        const std::optional<FirebirdError> error = errorOf(c.work);
+        ASSERT_TRUE(error) << c.what;
+        const Answers got = answersOf(*error);
+        EXPECT_EQ(got.conflict, c.expected.conflict) << c.what << ": " << error->what();
+        EXPECT_EQ(got.lockTimeout, c.expected.lockTimeout) << c.what << ": " << error->what();
+        EXPECT_EQ(got.truncation, c.expected.truncation) << c.what << ": " << error->what();
+        EXPECT_FALSE(got.connectionLost) << c.what << ": " << error->what();
+        EXPECT_FALSE(error->databaseInUse()) << c.what;
+    }
+}
+
+TEST(FirebirdError, AServerThatWentAwayIsALostConnection)
+{
+    if (!test::LoopbackServer::available())
+        GTEST_SKIP() << "firebird3.0-server is not installed; run scripts/install-deps.sh";
+    test::LoopbackServer server;
+    const QString why = server.start();
+    ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+    FirebirdAttachment attachment = FirebirdAttachment::create(
+        {server.databaseName(QStringLiteral("lost.fdb")), QStringLiteral("SYSDBA"), test::kServerPassword});
+    server.stop();
+
+    const std::optional<FirebirdError> error = errorOf([&] {
+        FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
+        transaction.executeImmediate(QStringLiteral("CREATE TABLE T (N INTEGER)"));
+        transaction.commit();
+    });
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->isConnectionLost()) << error->what();
+    EXPECT_FALSE(error->isConflict()) << error->what();
+}
+
+}  // namespace
+}  // namespace kolvara
