@@ -46,11 +46,20 @@ void execute(FirebirdAttachment& attachment, FirebirdTransaction& transaction, c
     statement.execute(transaction);
 }
 
+AttachParameters parameters(const QString& database, const QString& password)
+{
+    AttachParameters parameters;
+    parameters.database = database;
+    parameters.user = QStringLiteral("SYSDBA");
+    parameters.password = password;
+    return parameters;
+}
+
 TEST(FirebirdError, AnswersWhatTheEmbeddedEngineReports)
 {
     test::TempDir folder;
-    FirebirdAttachment attachment = FirebirdAttachment::create(
-        {folder.filePath(QStringLiteral("errors.fdb")), QStringLiteral("SYSDBA"), QStringLiteral("masterkey")});
+    FirebirdAttachment attachment =
+        FirebirdAttachment::create(parameters(folder.filePath(QStringLiteral("errors.fdb")), QStringLiteral("masterkey")));
     {
         FirebirdTransaction setup(attachment, FirebirdTransaction::Access::Write);
         setup.executeImmediate(QStringLiteral("CREATE TABLE T (N INTEGER, S VARCHAR(3))"));
@@ -61,9 +70,10 @@ TEST(FirebirdError, AnswersWhatTheEmbeddedEngineReports)
         execute(attachment, fill, QStringLiteral("INSERT INTO T VALUES (1, 'abc')"));
         fill.commit();
     }
-    // A first transaction holds the row changed while the others try.
-    FirebirdTransaction holder(attachment, FirebirdTransaction::Access::Write);
-    execute(attachment, holder, QStringLiteral("UPDATE T SET S = 'x' WHERE N = 1"));
+    // Another user holds the row changed while the others try.
+    FirebirdAttachment other = attachment.attachAgain();
+    FirebirdTransaction holder(other, FirebirdTransaction::Access::Write);
+    execute(other, holder, QStringLiteral("UPDATE T SET S = 'x' WHERE N = 1"));
     TransactionOptions waiting = presetFor(TransactionOptions::Access::Write);
     waiting.wait = true;
     waiting.lockTimeoutSeconds = 1;
@@ -85,12 +95,14 @@ TEST(FirebirdError, AnswersWhatTheEmbeddedEngineReports)
              execute(attachment, transaction, QStringLiteral("UPDATE T SET S = 'y' WHERE N = 1"));
          },
          {.conflict = true}},
+        // The engine reports a row still held when the wait ends as a
+        // conflict, not as the lock timeout.
         {"row held, waiting a second",
          [&] {
              FirebirdTransaction transaction(attachment, waiting);
              execute(attachment, transaction, QStringLiteral("UPDATE T SET S = 'y' WHERE N = 1"));
          },
-         {.conflict = true, .lockTimeout = true}},
+         {.conflict = true}},
         {"statement the engine refuses",
          [&] {
              FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Read);
@@ -117,8 +129,8 @@ TEST(FirebirdError, AServerThatWentAwayIsALostConnection)
     test::LoopbackServer server;
     const QString why = server.start();
     ASSERT_TRUE(why.isEmpty()) << why.toStdString();
-    FirebirdAttachment attachment = FirebirdAttachment::create(
-        {server.databaseName(QStringLiteral("lost.fdb")), QStringLiteral("SYSDBA"), test::kServerPassword});
+    FirebirdAttachment attachment =
+        FirebirdAttachment::create(parameters(server.databaseName(QStringLiteral("lost.fdb")), test::kServerPassword));
     server.stop();
 
     const std::optional<FirebirdError> error = errorOf([&] {
