@@ -5,6 +5,7 @@
 #include "export/WorkbookWriter.h"
 #include "export/XmlPacketWriter.h"
 #include "firebird/FirebirdError.h"
+#include "store/AddressColumns.h"
 #include "store/StoreError.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ QString fileFailed(const QString& path, const QString& reason)
 
 QString readFailed(const QString& reason)
 {
-    return QStringLiteral("Die Tabelle 'Addressen' konnte nicht gelesen werden!\r\nFehlermeldung: ") + reason;
+    return QStringLiteral("Die Tabelle '%1' konnte nicht gelesen werden!\r\nFehlermeldung: ").arg(kAddressTable) + reason;
 }
 
 }  // namespace

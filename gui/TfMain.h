@@ -126,7 +126,9 @@ private:
     void openNotDetected();
     void transferRecords();
     void openWebAddress(const QString& text);
-    void writeSeriesField(QLineEdit* field);
+    struct SeriesField;
+    static const SeriesField kSeriesFields[4];
+    void writeSeriesField(const SeriesField& field);
     void showRecordCounter(int number);
 
     TfMainParts m_parts;

@@ -5,6 +5,7 @@
 #include "firebird/FirebirdError.h"
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
+#include "store/AddressColumns.h"
 #include "store/ReadAhead.h"
 #include "store/StoreError.h"
 
@@ -49,7 +50,7 @@ QString selectStatement(const QString& condition, InfoSelect info = InfoSelect::
             names << columnName(c);
         }
     }
-    return QStringLiteral("SELECT RDB$DB_KEY, %1 FROM Addressen ").arg(names.join(u", ")) + condition;
+    return QStringLiteral("SELECT RDB$DB_KEY, %1 FROM %2 ").arg(names.join(u", "), kAddressTable) + condition;
 }
 
 // Keys and numbers handed over in batches: every fetch through the client
@@ -64,13 +65,13 @@ const QString kSelectKeys = QStringLiteral(
     "EXECUTE BLOCK RETURNS (BATCH VARCHAR(%1) CHARACTER SET OCTETS) AS "
     "DECLARE K CHAR(8) CHARACTER SET OCTETS; DECLARE N INTEGER; DECLARE C INTEGER = 0; "
     "BEGIN BATCH = ''; "
-    "FOR SELECT RDB$DB_KEY, DATENSATZNR FROM Addressen INTO :K, :N DO BEGIN "
+    "FOR SELECT RDB$DB_KEY, DATENSATZNR FROM %3 INTO :K, :N DO BEGIN "
     "BATCH = BATCH || K || COALESCE(CAST(N AS VARCHAR(11) CHARACTER SET OCTETS), '') || ','; "
     "C = C + 1; "
     "IF (C = %2) THEN BEGIN SUSPEND; BATCH = ''; C = 0; END "
     "END "
     "IF (C > 0) THEN SUSPEND; "
-    "END").arg(kKeysPerBatch * 20).arg(kKeysPerBatch);
+    "END").arg(kKeysPerBatch * 20).arg(kKeysPerBatch).arg(kAddressTable);
 
 // Position of a column in the select list: after the key, and after the
 // second INFO field.
@@ -84,8 +85,8 @@ QString insertStatement()
     QStringList marks;
     for (int c = 0; c < col::Count; ++c)
         marks << QStringLiteral("?");
-    return QStringLiteral("INSERT INTO Addressen (%1) VALUES (%2) RETURNING RDB$DB_KEY")
-        .arg(columnList(), marks.join(QStringLiteral(", ")));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING RDB$DB_KEY")
+        .arg(kAddressTable, columnList(), marks.join(QStringLiteral(", ")));
 }
 
 const QString kRowTarget = QStringLiteral(" WHERE RDB$DB_KEY = ? AND DATENSATZNR IS NOT DISTINCT FROM ?");
@@ -95,12 +96,12 @@ QString updateStatement()
     QStringList assignments;
     for (int c = 0; c < col::Count; ++c)
         assignments << columnName(c) + QStringLiteral(" = ?");
-    return QStringLiteral("UPDATE Addressen SET ") + assignments.join(QStringLiteral(", ")) + kRowTarget;
+    return QStringLiteral("UPDATE %1 SET %2").arg(kAddressTable, assignments.join(QStringLiteral(", "))) + kRowTarget;
 }
 
 QString deleteStatement()
 {
-    return QStringLiteral("DELETE FROM Addressen") + kRowTarget;
+    return QStringLiteral("DELETE FROM %1").arg(kAddressTable) + kRowTarget;
 }
 
 RowKey keyFrom(QByteArrayView bytes)
@@ -226,12 +227,9 @@ void AddressStatements::loadKeys(const std::function<void(RowKey, std::optional<
 
 namespace {
 
-// Rows by record number, those without one first, as ORDER BY puts them.
 bool comesBefore(const AddressRow& a, const AddressRow& b)
 {
-    const std::optional<int> x = a.number();
-    const std::optional<int> y = b.number();
-    return y && (!x || *x < *y);
+    return numberComesBefore(a.number(), b.number());
 }
 
 // The engine spends most of an export's time evaluating the columns of each
@@ -360,8 +358,9 @@ int AddressStatements::countOrHighest(Figure figure)
 {
     FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Read);
     FirebirdStatement statement(m_attachment);
-    statement.prepare(transaction, figure == Figure::RowCount ? QStringLiteral("SELECT COUNT(*) FROM Addressen")
-                                                              : QStringLiteral("SELECT MAX(DATENSATZNR) FROM Addressen"));
+    const QString figureSql =
+        figure == Figure::RowCount ? QStringLiteral("SELECT COUNT(*) FROM %1") : QStringLiteral("SELECT MAX(DATENSATZNR) FROM %1");
+    statement.prepare(transaction, figureSql.arg(kAddressTable));
     statement.execute(transaction);
     const int highest = statement.fetch() && !statement.isNull(0) ? statement.intValue(0) : 0;
     statement.closeCursor();

@@ -6,6 +6,7 @@
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
 #include "store/AddressDatabase.h"
+#include "store/TableMessages.h"
 
 #include <QStringList>
 
@@ -18,12 +19,6 @@ struct TargetSystem::Connection {
 };
 
 namespace {
-
-QString tableFailed(const char* table, const QString& reason)
-{
-    return QStringLiteral("Die Tabelle '%1' konnte nicht geöffnet werden!\r\nFehlermeldung: %2")
-        .arg(QString::fromLatin1(table), reason);
-}
 
 QString nothingTransferred(const QString& why)
 {
@@ -126,14 +121,14 @@ bool TargetSystem::open(QString* message)
     try {
         readNumberRanges();
     } catch (const FirebirdError& error) {
-        *message = tableFailed("NR_KREIS", error.message());
+        *message = tableNotOpened(u"NR_KREIS", error.message());
         discard();
         return false;
     }
     try {
         readKnownAddresses();
     } catch (const FirebirdError& error) {
-        *message = tableFailed("BEDARFER", error.message());
+        *message = tableNotOpened(u"BEDARFER", error.message());
         discard();
         return false;
     }
@@ -249,7 +244,7 @@ void TargetSystem::insertRows(FirebirdTransaction& transaction, const std::funct
     try {
         statement.prepare(transaction, insertStatement());
     } catch (const FirebirdError& error) {
-        throw TransferError(nothingTransferred(tableFailed("BEDARFER", error.message())));
+        throw TransferError(nothingTransferred(tableNotOpened(u"BEDARFER", error.message())));
     }
     const int total = pendingRows();
     for (int i = 0; i < total; ++i) {
