@@ -46,7 +46,6 @@ public:
     FirebirdAttachment attachAgain() const { return FirebirdAttachment(m_parameters); }
 
     void detach() noexcept;
-    bool isAttached() const { return m_handle != 0; }
     FirebirdHandle* handle() { return &m_handle; }
     // The same attachment through the client's object interface, which
     // hands rows over in the engine's own layout (FirebirdCursor).
