@@ -457,27 +457,27 @@ std::vector<WordTable> wordTables()
     std::vector<QStringView> givenNames;
     for (QStringView name : givenNameText.tokenize(u' '))
         givenNames.push_back(name);
+    const auto countryName = [](const CountryName& c) { return c.name; };
     return {
+        // labels
         {"labels", wordsOf(labels(), [](const Label& l) { return l.text; })},
-        {"legal forms", wordsOf(legalFormTable)},
-        {"business words", wordsOf(businessWordTable)},
-        {"business endings", wordsOf(businessEndingTable)},
-        {"company continuations", wordsOf(continuationTable)},
-        {"street endings", wordsOf(streetEndingTable)},
-        {"street starts", wordsOf(streetStartTable)},
+        // companies
+        {"legal forms", wordsOf(legalFormTable)}, {"business words", wordsOf(businessWordTable)},
+        {"business endings", wordsOf(businessEndingTable)}, {"company continuations", wordsOf(continuationTable)},
+        // streets and places
+        {"street endings", wordsOf(streetEndingTable)}, {"street starts", wordsOf(streetStartTable)},
         {"foreign street starts", wordsOf(foreignStreetStartTable)},
         {"towns", wordsOf(std::span<const Town>(townTable), [](const Town& t) { return t.name; })},
-        {"titles", wordsOf(titleTable)},
-        {"role words", wordsOf(roleWordTable)},
-        {"greetings", wordsOf(greetingTable)},
-        {"noise words", wordsOf(noiseWordTable)},
-        {"weekdays", wordsOf(weekdayTable)},
-        {"navigation", wordsOf(navigationTable)},
-        {"countries", wordsOf(countryNames(), [](const CountryName& c) { return c.name; })},
-        {"postcode prefixes", wordsOf(postcodePrefixes(), [](const CountryName& c) { return c.name; })},
+        // people
+        {"titles", wordsOf(titleTable)}, {"role words", wordsOf(roleWordTable)}, {"given names", givenNames},
+        // what is no address
+        {"greetings", wordsOf(greetingTable)}, {"noise words", wordsOf(noiseWordTable)},
+        {"weekdays", wordsOf(weekdayTable)}, {"navigation", wordsOf(navigationTable)},
+        // countries and their signs
+        {"countries", wordsOf(countryNames(), countryName)},
+        {"postcode prefixes", wordsOf(postcodePrefixes(), countryName)},
         {"dialling codes", wordsOf(diallingCodes(), [](const DiallingCode& d) { return d.prefix; })},
         {"top-level domains", wordsOf(topLevelDomainTable)},
-        {"given names", givenNames},
     };
 }
 

@@ -78,40 +78,26 @@ TEST(FirebirdError, AnswersWhatTheEmbeddedEngineReports)
     waiting.wait = true;
     waiting.lockTimeoutSeconds = 1;
 
+    const TransactionOptions write = presetFor(TransactionOptions::Access::Write);
+    const TransactionOptions read = presetFor(TransactionOptions::Access::Read);
     const struct {
         const char* what;
-        std::function<void()> work;
+        TransactionOptions options;
+        const char* sql;
         Answers expected;
     } cases[] = {
-        {"value too long",
-         [&] {
-             FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
-             execute(attachment, transaction, QStringLiteral("INSERT INTO T VALUES (2, 'viel zu lang')"));
-         },
-         {.truncation = true}},
-        {"row held, no waiting",
-         [&] {
-             FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
-             execute(attachment, transaction, QStringLiteral("UPDATE T SET S = 'y' WHERE N = 1"));
-         },
-         {.conflict = true}},
+        {"value too long", write, "INSERT INTO T VALUES (2, 'viel zu lang')", {.truncation = true}},
+        {"row held, no waiting", write, "UPDATE T SET S = 'y' WHERE N = 1", {.conflict = true}},
         // The engine reports a row still held when the wait ends as a
         // conflict, not as the lock timeout.
-        {"row held, waiting a second",
-         [&] {
-             FirebirdTransaction transaction(attachment, waiting);
-             execute(attachment, transaction, QStringLiteral("UPDATE T SET S = 'y' WHERE N = 1"));
-         },
-         {.conflict = true}},
-        {"statement the engine refuses",
-         [&] {
-             FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Read);
-             execute(attachment, transaction, QStringLiteral("SELECT NOPE FROM T"));
-         },
-         {}},
+        {"row held, waiting a second", waiting, "UPDATE T SET S = 'y' WHERE N = 1", {.conflict = true}},
+        {"statement the engine refuses", read, "SELECT NOPE FROM T", {}},
     };
     for (const auto& c : cases) {
-        const std::optional<FirebirdError> error = errorOf(c.work);
+        const std::optional<FirebirdError> error = errorOf([&] {
+            FirebirdTransaction transaction(attachment, c.options);
+            execute(attachment, transaction, QString::fromUtf8(c.sql));
+        });
         ASSERT_TRUE(error) << c.what;
         const Answers got = answersOf(*error);
         EXPECT_EQ(got.conflict, c.expected.conflict) << c.what << ": " << error->what();
@@ -122,13 +108,10 @@ TEST(FirebirdError, AnswersWhatTheEmbeddedEngineReports)
     }
 }
 
-TEST(FirebirdError, AServerThatWentAwayIsALostConnection)
+using FirebirdServerError = test::LoopbackServerTest;
+
+TEST_F(FirebirdServerError, AServerThatWentAwayIsALostConnection)
 {
-    if (!test::LoopbackServer::available())
-        GTEST_SKIP() << "firebird3.0-server is not installed; run scripts/install-deps.sh";
-    test::LoopbackServer server;
-    const QString why = server.start();
-    ASSERT_TRUE(why.isEmpty()) << why.toStdString();
     FirebirdAttachment attachment =
         FirebirdAttachment::create(parameters(server.databaseName(QStringLiteral("lost.fdb")), test::kServerPassword));
     server.stop();
