@@ -9,8 +9,9 @@ QString callOf(const CliCommand& command)
     return command.name.toString() + u' ' + command.arguments.toString();
 }
 
-// Where the summaries of the overview begin.
-constexpr qsizetype kSummaryColumn = 49;
+// The overview's calls are padded to this width and followed by a blank and
+// the summary; a call much longer than that has its summary on the next line.
+constexpr qsizetype kCallWidth = 48;
 
 }  // namespace
 
@@ -23,9 +24,9 @@ QString overviewLine(const CliCommand& command)
 {
     const QString call = QStringLiteral("  ") + callOf(command);
     const QString summary = command.summary.toString();
-    if (call.size() < kSummaryColumn)
-        return call.leftJustified(kSummaryColumn) + summary;
-    return call + u'\n' + QString(kSummaryColumn, u' ') + summary;
+    if (call.size() <= kCallWidth + 1)
+        return call.leftJustified(kCallWidth) + u' ' + summary;
+    return call + u'\n' + QString(kCallWidth + 1, u' ') + summary;
 }
 
 }  // namespace kolvara
