@@ -1,8 +1,6 @@
+#include "app/WindowStart.h"
 #include "app/cli/Cli.h"
-#include "gui/DesktopApplication.h"
-#include "platform/DisplayCheck.h"
 #include "platform/LocalTimeZone.h"
-#include "platform/TerminationSignals.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,7 +12,7 @@
 
 namespace {
 
-int runCommandLine(int argc, char* argv[], bool windowWanted)
+int runCommandLine(int argc, char* argv[], const QString& noWindowReason = {})
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Kolvara"));
@@ -37,16 +35,15 @@ int runCommandLine(int argc, char* argv[], bool windowWanted)
     } catch (...) {
         io.message(QStringLiteral("Kolvara wurde wegen eines unerwarteten Fehlers beendet."));
     }
-    if (windowWanted)
-        io.message(QStringLiteral("Das Fenster von Kolvara braucht eine Desktop-Sitzung; "
-                                  "\"kolvara import\" und \"kolvara recognise\" arbeiten auch ohne."));
+    if (!noWindowReason.isEmpty())
+        io.message(noWindowReason);
     return status;
 }
 
 }  // namespace
 
-// Without a command the desktop application starts; with one, or without a
-// desktop session, the command line does the work.
+// Without a command the desktop application starts; with one, or where no
+// window can open, the command line does the work.
 int main(int argc, char* argv[])
 {
     kolvara::readLocalTimeZoneOnce();
@@ -54,10 +51,9 @@ int main(int argc, char* argv[])
     // ending the program half-way through it.
     std::signal(SIGXFSZ, SIG_IGN);
     if (argc > 1)
-        return runCommandLine(argc, argv, false);
-    if (!kolvara::desktopSessionAvailable())
-        return runCommandLine(argc, argv, true);
-    kolvara::preferX11Platform();
-    kolvara::TerminationSignals::blockInEveryThread();
-    return kolvara::runDesktopApplication(argc, argv);
+        return runCommandLine(argc, argv);
+    const QString noWindowReason = kolvara::windowUnavailableReason();
+    if (!noWindowReason.isEmpty())
+        return runCommandLine(argc, argv, noWindowReason);
+    return kolvara::runWindow(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include "firebird/FirebirdError.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileErrors.h"
+#include "store/AddressColumns.h"
 #include "store/StoreError.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@ namespace {
 
 QString readFailed(const QString& reason)
 {
-    return QStringLiteral("Die Tabelle 'Addressen' konnte nicht gelesen werden!\r\nFehlermeldung: ") + reason;
+    return QStringLiteral("Die Tabelle '%1' konnte nicht gelesen werden!\r\nFehlermeldung: ").arg(kAddressTable) + reason;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ibase.h>
+#include "firebird/FirebirdHandle.h"
 
 #include <QString>
 
@@ -46,8 +46,7 @@ public:
     FirebirdAttachment attachAgain() const { return FirebirdAttachment(m_parameters); }
 
     void detach() noexcept;
-    bool isAttached() const { return m_handle != 0; }
-    isc_db_handle* handle() { return &m_handle; }
+    FirebirdHandle* handle() { return &m_handle; }
     // The same attachment through the client's object interface, which
     // hands rows over in the engine's own layout (FirebirdCursor).
     Firebird::IAttachment* object() { return m_object; }
@@ -57,7 +56,7 @@ private:
     void attach(const AttachParameters& parameters);
 
     AttachParameters m_parameters;
-    isc_db_handle m_handle = 0;
+    FirebirdHandle m_handle = 0;
     Firebird::IAttachment* m_object = nullptr;
 };
 

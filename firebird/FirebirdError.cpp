@@ -11,14 +11,35 @@ FirebirdError::FirebirdError(const QString& message, std::vector<std::intptr_t> 
 {
 }
 
-bool FirebirdError::hasCode(std::intptr_t code) const
+bool FirebirdError::hasAnyCode(std::initializer_list<std::intptr_t> codes) const
 {
-    return std::find(m_codes.begin(), m_codes.end(), code) != m_codes.end();
+    return std::find_first_of(m_codes.begin(), m_codes.end(), codes.begin(), codes.end()) != m_codes.end();
 }
 
 bool FirebirdError::databaseInUse() const
 {
-    return hasCode(isc_already_opened);
+    return hasAnyCode({isc_already_opened});
+}
+
+bool FirebirdError::isConflict() const
+{
+    return hasAnyCode({isc_update_conflict, isc_deadlock, isc_lock_conflict});
+}
+
+bool FirebirdError::isLockTimeout() const
+{
+    return hasAnyCode({isc_lock_timeout});
+}
+
+bool FirebirdError::isTruncation() const
+{
+    return hasAnyCode({isc_string_truncation});
+}
+
+bool FirebirdError::isConnectionLost() const
+{
+    return hasAnyCode({isc_network_error, isc_net_read_err, isc_net_write_err, isc_lost_db_connection,
+                       isc_conn_lost, isc_att_shutdown, isc_shutdown});
 }
 
 }  // namespace kolvara

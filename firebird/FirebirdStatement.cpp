@@ -6,6 +6,7 @@
 #include "firebird/FirebirdTransaction.h"
 
 #include <cstring>
+#include <vector>
 
 namespace kolvara {
 
@@ -37,9 +38,29 @@ int statementType(isc_stmt_handle* handle)
     return static_cast<int>(isc_vax_integer(buffer + 3, length));
 }
 
+struct Slot {
+    std::vector<char> buffer;
+    short indicator = 0;
+    QByteArray bytes;
+    ISC_QUAD blobId{};
+    bool isBlobText = false;
+    short describedType = 0;
+};
+
 }  // namespace
 
-FirebirdStatement::FirebirdStatement(FirebirdAttachment& attachment) : m_database(attachment.handle())
+struct FirebirdStatement::Area {
+    std::vector<char> storage;  // the XSQLDA
+    std::vector<Slot> cells;
+    XSQLDA* sqlda() { return reinterpret_cast<XSQLDA*>(storage.data()); }
+    const XSQLDA* sqlda() const { return reinterpret_cast<const XSQLDA*>(storage.data()); }
+    XSQLVAR& variable(int index) { return sqlda()->sqlvar[index]; }
+    const XSQLVAR& variable(int index) const { return sqlda()->sqlvar[index]; }
+    void allocate(int count);
+};
+
+FirebirdStatement::FirebirdStatement(FirebirdAttachment& attachment)
+    : m_database(attachment.handle()), m_in(std::make_unique<Area>()), m_out(std::make_unique<Area>())
 {
     ISC_STATUS_ARRAY status;
     isc_dsql_allocate_statement(status, m_database, &m_handle);
@@ -54,12 +75,12 @@ FirebirdStatement::~FirebirdStatement()
     }
 }
 
-void FirebirdStatement::allocate(Area& area, int count)
+void FirebirdStatement::Area::allocate(int count)
 {
     const int n = qMax(count, 1);
-    area.storage.assign(XSQLDA_LENGTH(n), 0);
-    area.cells.assign(static_cast<std::size_t>(n), Slot{});
-    XSQLDA* sqlda = area.sqlda();
+    storage.assign(XSQLDA_LENGTH(n), 0);
+    cells.assign(static_cast<std::size_t>(n), Slot{});
+    XSQLDA* sqlda = this->sqlda();
     sqlda->version = SQLDA_VERSION1;
     sqlda->sqln = static_cast<ISC_SHORT>(n);
 }
@@ -67,13 +88,13 @@ void FirebirdStatement::allocate(Area& area, int count)
 void FirebirdStatement::prepare(FirebirdTransaction& transaction, const QString& sql)
 {
     ISC_STATUS_ARRAY status;
-    allocate(m_out, 32);
+    m_out->allocate(32);
     const QByteArray text = sql.toUtf8();
-    isc_dsql_prepare(status, transaction.handle(), &m_handle, 0, text.constData(), kSqlDialect, m_out.sqlda());
+    isc_dsql_prepare(status, transaction.handle(), &m_handle, 0, text.constData(), kSqlDialect, m_out->sqlda());
     throwIfFailed(status);
-    if (m_out.sqlda()->sqld > m_out.sqlda()->sqln) {
-        allocate(m_out, m_out.sqlda()->sqld);
-        isc_dsql_describe(status, &m_handle, kSqlDialect, m_out.sqlda());
+    if (m_out->sqlda()->sqld > m_out->sqlda()->sqln) {
+        m_out->allocate(m_out->sqlda()->sqld);
+        isc_dsql_describe(status, &m_handle, kSqlDialect, m_out->sqlda());
         throwIfFailed(status);
     }
     m_type = statementType(&m_handle);
@@ -84,26 +105,26 @@ void FirebirdStatement::prepare(FirebirdTransaction& transaction, const QString&
 void FirebirdStatement::describeInput()
 {
     ISC_STATUS_ARRAY status;
-    allocate(m_in, 32);
-    isc_dsql_describe_bind(status, &m_handle, kSqlDialect, m_in.sqlda());
+    m_in->allocate(32);
+    isc_dsql_describe_bind(status, &m_handle, kSqlDialect, m_in->sqlda());
     throwIfFailed(status);
-    if (m_in.sqlda()->sqld > m_in.sqlda()->sqln) {
-        allocate(m_in, m_in.sqlda()->sqld);
-        isc_dsql_describe_bind(status, &m_handle, kSqlDialect, m_in.sqlda());
+    if (m_in->sqlda()->sqld > m_in->sqlda()->sqln) {
+        m_in->allocate(m_in->sqlda()->sqld);
+        isc_dsql_describe_bind(status, &m_handle, kSqlDialect, m_in->sqlda());
         throwIfFailed(status);
     }
-    for (int i = 0; i < m_in.sqlda()->sqld; ++i) {
-        m_in.cells[static_cast<std::size_t>(i)].describedType = static_cast<short>(input(i).sqltype & ~1);
+    for (int i = 0; i < m_in->sqlda()->sqld; ++i) {
+        m_in->cells[static_cast<std::size_t>(i)].describedType = static_cast<short>(m_in->variable(i).sqltype & ~1);
         bindNull(i);
     }
 }
 
 void FirebirdStatement::bindOutput()
 {
-    XSQLDA* sqlda = m_out.sqlda();
+    XSQLDA* sqlda = m_out->sqlda();
     for (int i = 0; i < sqlda->sqld; ++i) {
         XSQLVAR& var = sqlda->sqlvar[i];
-        Slot& slot = m_out.cells[static_cast<std::size_t>(i)];
+        Slot& slot = m_out->cells[static_cast<std::size_t>(i)];
         slot.buffer.assign(static_cast<std::size_t>(bufferSize(var)), 0);
         var.sqltype |= 1;  // always report NULL through the indicator
         var.sqldata = slot.buffer.data();
@@ -111,20 +132,10 @@ void FirebirdStatement::bindOutput()
     }
 }
 
-XSQLVAR& FirebirdStatement::input(int index)
-{
-    return m_in.sqlda()->sqlvar[index];
-}
-
-const XSQLVAR& FirebirdStatement::output(int column) const
-{
-    return m_out.sqlda()->sqlvar[column];
-}
-
 void FirebirdStatement::bindNull(int index)
 {
-    XSQLVAR& var = input(index);
-    Slot& slot = m_in.cells[static_cast<std::size_t>(index)];
+    XSQLVAR& var = m_in->variable(index);
+    Slot& slot = m_in->cells[static_cast<std::size_t>(index)];
     slot.bytes.clear();
     slot.isBlobText = false;
     slot.buffer.assign(8, 0);
@@ -139,8 +150,8 @@ void FirebirdStatement::bindNull(int index)
 void FirebirdStatement::bindInt(int index, qint32 value)
 {
     bindNull(index);
-    XSQLVAR& var = input(index);
-    Slot& slot = m_in.cells[static_cast<std::size_t>(index)];
+    XSQLVAR& var = m_in->variable(index);
+    Slot& slot = m_in->cells[static_cast<std::size_t>(index)];
     std::memcpy(slot.buffer.data(), &value, sizeof value);
     slot.indicator = 0;
     var.sqltype = SQL_LONG | 1;
@@ -153,8 +164,8 @@ void FirebirdStatement::bindTimestamp(int index, const QDateTime& value)
     bindNull(index);
     if (!value.isValid())
         return;
-    XSQLVAR& var = input(index);
-    Slot& slot = m_in.cells[static_cast<std::size_t>(index)];
+    XSQLVAR& var = m_in->variable(index);
+    Slot& slot = m_in->cells[static_cast<std::size_t>(index)];
     const ISC_TIMESTAMP stamp = toIscTimestamp(value);
     std::memcpy(slot.buffer.data(), &stamp, sizeof stamp);
     slot.indicator = 0;
@@ -174,10 +185,10 @@ void FirebirdStatement::bindOctets(int index, QByteArray bytes)
 
 void FirebirdStatement::bindBytes(int index, QByteArray bytes, short characterSet)
 {
-    const bool blobParameter = m_in.cells[static_cast<std::size_t>(index)].describedType == SQL_BLOB;
+    const bool blobParameter = m_in->cells[static_cast<std::size_t>(index)].describedType == SQL_BLOB;
     bindNull(index);
-    XSQLVAR& var = input(index);
-    Slot& slot = m_in.cells[static_cast<std::size_t>(index)];
+    XSQLVAR& var = m_in->variable(index);
+    Slot& slot = m_in->cells[static_cast<std::size_t>(index)];
     slot.bytes = std::move(bytes);
     slot.indicator = 0;
     if (blobParameter) {
@@ -205,8 +216,8 @@ void FirebirdStatement::writeBlobParameters(FirebirdTransaction& transaction)
                                           isc_bpb_source_interp, 1, kCharsetUtf8,
                                           isc_bpb_target_type, 1, 1,
                                           isc_bpb_target_interp, 1, kCharsetUtf8};
-    for (int i = 0; i < m_in.sqlda()->sqld; ++i) {
-        Slot& slot = m_in.cells[static_cast<std::size_t>(i)];
+    for (int i = 0; i < m_in->sqlda()->sqld; ++i) {
+        Slot& slot = m_in->cells[static_cast<std::size_t>(i)];
         if (!slot.isBlobText || slot.indicator < 0)
             continue;
         ISC_STATUS_ARRAY status;
@@ -233,9 +244,9 @@ void FirebirdStatement::execute(FirebirdTransaction& transaction)
 {
     writeBlobParameters(transaction);
     ISC_STATUS_ARRAY status;
-    XSQLDA* in = m_in.sqlda()->sqld > 0 ? m_in.sqlda() : nullptr;
+    XSQLDA* in = m_in->sqlda()->sqld > 0 ? m_in->sqlda() : nullptr;
     if (m_type == isc_info_sql_stmt_exec_procedure)
-        isc_dsql_execute2(status, transaction.handle(), &m_handle, kSqlDialect, in, m_out.sqlda());
+        isc_dsql_execute2(status, transaction.handle(), &m_handle, kSqlDialect, in, m_out->sqlda());
     else
         isc_dsql_execute(status, transaction.handle(), &m_handle, kSqlDialect, in);
     throwIfFailed(status);
@@ -244,7 +255,7 @@ void FirebirdStatement::execute(FirebirdTransaction& transaction)
 bool FirebirdStatement::fetch()
 {
     ISC_STATUS_ARRAY status;
-    const ISC_STATUS result = isc_dsql_fetch(status, &m_handle, kSqlDialect, m_out.sqlda());
+    const ISC_STATUS result = isc_dsql_fetch(status, &m_handle, kSqlDialect, m_out->sqlda());
     if (result == 100)
         return false;
     throwIfFailed(status);
@@ -282,17 +293,17 @@ qint64 FirebirdStatement::affectedRows()
 
 int FirebirdStatement::columnCount() const
 {
-    return m_out.sqlda()->sqld;
+    return m_out->sqlda()->sqld;
 }
 
 bool FirebirdStatement::isNull(int column) const
 {
-    return m_out.cells[static_cast<std::size_t>(column)].indicator < 0;
+    return m_out->cells[static_cast<std::size_t>(column)].indicator < 0;
 }
 
 qint32 FirebirdStatement::intValue(int column) const
 {
-    const XSQLVAR& var = output(column);
+    const XSQLVAR& var = m_out->variable(column);
     switch (var.sqltype & ~1) {
     case SQL_SHORT:
         return *reinterpret_cast<const ISC_SHORT*>(var.sqldata);
@@ -305,7 +316,7 @@ qint32 FirebirdStatement::intValue(int column) const
 
 QByteArrayView FirebirdStatement::bytesValue(int column) const
 {
-    const XSQLVAR& var = output(column);
+    const XSQLVAR& var = m_out->variable(column);
     if ((var.sqltype & ~1) == SQL_VARYING) {
         const auto length = *reinterpret_cast<const short*>(var.sqldata);
         return QByteArrayView(var.sqldata + 2, length);
@@ -315,7 +326,7 @@ QByteArrayView FirebirdStatement::bytesValue(int column) const
 
 QByteArray FirebirdStatement::blobValue(FirebirdTransaction& transaction, int column) const
 {
-    const XSQLVAR& var = output(column);
+    const XSQLVAR& var = m_out->variable(column);
     ISC_QUAD id;
     std::memcpy(&id, var.sqldata, sizeof id);
     ISC_STATUS_ARRAY status;
@@ -344,7 +355,7 @@ QByteArray FirebirdStatement::blobValue(FirebirdTransaction& transaction, int co
 QDateTime FirebirdStatement::timestampValue(int column) const
 {
     ISC_TIMESTAMP stamp;
-    std::memcpy(&stamp, output(column).sqldata, sizeof stamp);
+    std::memcpy(&stamp, m_out->variable(column).sqldata, sizeof stamp);
     return fromIscTimestamp(stamp);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <ibase.h>
+#include "firebird/FirebirdHandle.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
-#include <vector>
+#include <memory>
 
 namespace kolvara {
 
@@ -52,33 +52,19 @@ public:
     QDateTime timestampValue(int column) const;
 
 private:
-    struct Slot {
-        std::vector<char> buffer;
-        short indicator = 0;
-        QByteArray bytes;
-        ISC_QUAD blobId{};
-        bool isBlobText = false;
-        short describedType = 0;
-    };
-    struct Area {
-        std::vector<char> storage;  // the XSQLDA
-        std::vector<Slot> cells;
-        XSQLDA* sqlda() { return reinterpret_cast<XSQLDA*>(storage.data()); }
-        const XSQLDA* sqlda() const { return reinterpret_cast<const XSQLDA*>(storage.data()); }
-    };
+    // A descriptor area of the client library with a cell for each of its
+    // values (defined with the library's types in the source).
+    struct Area;
 
-    static void allocate(Area& area, int count);
     void describeInput();
     void bindOutput();
     void bindBytes(int index, QByteArray bytes, short characterSet);
     void writeBlobParameters(FirebirdTransaction& transaction);
-    XSQLVAR& input(int index);
-    const XSQLVAR& output(int column) const;
 
-    isc_db_handle* m_database;
-    isc_stmt_handle m_handle = 0;
-    Area m_in;
-    Area m_out;
+    FirebirdHandle* m_database;
+    FirebirdHandle m_handle = 0;
+    std::unique_ptr<Area> m_in;
+    std::unique_ptr<Area> m_out;
     int m_type = 0;
 };
 

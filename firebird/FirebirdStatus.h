@@ -4,13 +4,21 @@
 
 #include "firebird/FirebirdError.h"
 
+#include "firebird/FirebirdHandle.h"
+
 #include <ibase.h>
+
+#include <type_traits>
 
 namespace Firebird {
 class CheckStatusWrapper;
 }
 
 namespace kolvara {
+
+static_assert(std::is_same_v<FirebirdHandle, isc_db_handle> && std::is_same_v<FirebirdHandle, isc_tr_handle>
+                  && std::is_same_v<FirebirdHandle, isc_stmt_handle>,
+              "FirebirdHandle must be the client library's handle type");
 
 inline constexpr unsigned short kSqlDialect = 3;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ibase.h>
+#include "firebird/FirebirdHandle.h"
 
 #include <QByteArray>
 #include <QString>
@@ -53,12 +53,12 @@ public:
     void commit();
     void rollback() noexcept;
 
-    isc_db_handle* database() const { return m_database; }
-    isc_tr_handle* handle() { return &m_handle; }
+    FirebirdHandle* database() const { return m_database; }
+    FirebirdHandle* handle() { return &m_handle; }
 
 private:
-    isc_db_handle* m_database;
-    isc_tr_handle m_handle = 0;
+    FirebirdHandle* m_database;
+    FirebirdHandle m_handle = 0;
 };
 
 }  // namespace kolvara

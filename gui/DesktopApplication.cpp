@@ -8,6 +8,7 @@
 #include "platform/GlobalHotKey.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemClipboard.h"
+#include "platform/SystemDesktopOpener.h"
 #include "platform/TerminationSignals.h"
 
 #include <QApplication>
@@ -91,9 +92,10 @@ int runDesktopApplication(int& argc, char** argv)
         return 1;
 
     DesktopSounds sounds;
+    SystemDesktopOpener opener;
     TGrundeinstellungen settings;
     TAdresse adresse;
-    DesktopWindows windows(*store, settings, adresse, clipboard, sounds);
+    DesktopWindows windows(*store, settings, adresse, clipboard, sounds, opener);
     windows.loadSettings();
     TfMain& main = windows.main;
 

@@ -5,11 +5,11 @@
 namespace kolvara {
 
 DesktopWindows::DesktopWindows(LocalStore& store, TGrundeinstellungen& settings, TAdresse& adresse,
-                               ClipboardAccess& clipboard, SoundOutput& sounds)
+                               ClipboardAccess& clipboard, SoundOutput& sounds, DesktopOpener& opener)
     : store(store),
       settings(settings),
       einstellungen(store.settingsFile(), settings, store.dataFolder()),
-      main(TfMainParts{store, settings, adresse, clipboard, sounds, message, einstellungen, help, exportDialog})
+      main(TfMainParts{store, settings, adresse, clipboard, sounds, opener, message, einstellungen, help, exportDialog})
 {
 }
 

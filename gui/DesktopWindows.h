@@ -12,7 +12,7 @@ namespace kolvara {
 // them; the records, the store and the services outlive them.
 struct DesktopWindows {
     DesktopWindows(LocalStore& store, TGrundeinstellungen& settings, TAdresse& adresse, ClipboardAccess& clipboard,
-                   SoundOutput& sounds);
+                   SoundOutput& sounds, DesktopOpener& opener);
 
     // The settings load: the settings record, the main window's fields and
     // the settings dialog's controls, from the settings file.

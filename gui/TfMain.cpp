@@ -17,7 +17,6 @@
 #include "gui/TfMessage.h"
 #include "gui/UserMessages.h"
 #include "gui/WindowTransfer.h"
-#include "platform/DesktopOpener.h"
 #include "settings/SettingsKeys.h"
 #include "store/StoreAddress.h"
 
@@ -103,6 +102,28 @@ QIcon pictureIcon(const QString& themeName, const QString& sign, const QColor& c
 }
 
 }  // namespace
+
+// The four fields above the browser, each with the settings key it shows and
+// writes. The record counter is a number; the other three are texts every
+// new record takes into its field of the address record.
+struct TfMain::SeriesField {
+    QLineEdit* TfMain::*edit;
+    const settingkeys::SettingKey* key;
+    const char16_t* caption;
+    int widthChars;
+    QString LoadedSettings::*loaded;  // nullptr for the counter
+    QString TAdresse::*recordField;   // nullptr for the counter
+};
+
+const TfMain::SeriesField TfMain::kSeriesFields[] = {
+    {&TfMain::Edit_DatensatzNr, &keys::DatensatzNr, u"Datensatz-Nr.", 8, nullptr, nullptr},
+    {&TfMain::Edit_AdrGrpZeichen1, &keys::AdrGrpZeichen1, u"AdrGrpZeichen1", 10, &LoadedSettings::adrGrpZeichen1,
+     &TAdresse::AdrGrpzeichen1},
+    {&TfMain::Edit_AdrGrpZeichen2, &keys::AdrGrpZeichen2, u"AdrGrpZeichen2", 10, &LoadedSettings::adrGrpZeichen2,
+     &TAdresse::AdrGrpZeichen2},
+    {&TfMain::Edit_Datenquelle, &keys::Datenquelle, u"Datenquelle", 14, &LoadedSettings::datenquelle,
+     &TAdresse::Datenquelle},
+};
 
 TfMain::TfMain(TfMainParts parts, QWidget* parent)
     : QMainWindow(parent), m_parts(parts), m_sink(parts.store, parts.settings)
@@ -288,10 +309,10 @@ QWidget* TfMain::buildSeriesFields()
         layout->addSpacing(12);
         return edit;
     };
-    Edit_DatensatzNr = addField(QStringLiteral("Edit_DatensatzNr"), QStringLiteral("Datensatz-Nr."), 8);
-    Edit_AdrGrpZeichen1 = addField(QStringLiteral("Edit_AdrGrpZeichen1"), QStringLiteral("AdrGrpZeichen1"), 10);
-    Edit_AdrGrpZeichen2 = addField(QStringLiteral("Edit_AdrGrpZeichen2"), QStringLiteral("AdrGrpZeichen2"), 10);
-    Edit_Datenquelle = addField(QStringLiteral("Edit_Datenquelle"), QStringLiteral("Datenquelle"), 14);
+    for (const SeriesField& field : kSeriesFields) {
+        this->*field.edit = addField(QStringLiteral("Edit_") + field.key->name.toString(),
+                                     QString::fromUtf16(field.caption), field.widthChars);
+    }
     CB_NurAP = new QCheckBox(QStringLiteral("Nur AP ermitteln"), fields);
     CB_NurAP->setObjectName(QStringLiteral("CB_NurAP"));
     layout->addWidget(CB_NurAP);
@@ -308,10 +329,9 @@ QPushButton* TfMain::button(const QString& name, const QString& caption)
 
 void TfMain::showSettings(const LoadedSettings& loaded)
 {
-    Edit_DatensatzNr->setText(QString::number(loaded.datensatzNr));
-    Edit_AdrGrpZeichen1->setText(loaded.adrGrpZeichen1);
-    Edit_AdrGrpZeichen2->setText(loaded.adrGrpZeichen2);
-    Edit_Datenquelle->setText(loaded.datenquelle);
+    for (const SeriesField& field : kSeriesFields) {
+        (this->*field.edit)->setText(field.loaded ? loaded.*field.loaded : QString::number(loaded.datensatzNr));
+    }
     L_Erkrate->clear();
     Btn_Uebertragen->setEnabled(loaded.buttonUebertrag);
     L_Erkrate->setVisible(loaded.buttonUebertrag);
@@ -327,8 +347,8 @@ void TfMain::setSettingsProblem(const QString& problem)
     setCaptureOn(false);
     for (QWidget* control : std::initializer_list<QWidget*>{Btn_StatusI, Btn_Einstellungen})
         control->setEnabled(false);
-    for (QLineEdit* field : {Edit_DatensatzNr, Edit_AdrGrpZeichen1, Edit_AdrGrpZeichen2, Edit_Datenquelle})
-        field->setReadOnly(true);
+    for (const SeriesField& field : kSeriesFields)
+        (this->*field.edit)->setReadOnly(true);
     setStatusText(problem);
 }
 
@@ -498,7 +518,7 @@ void TfMain::openNotDetected()
         return;
     }
     makePrivateFolder(folder);
-    if (!openFolder(folder))
+    if (!m_parts.opener.openFolder(folder))
         setStatusText(QStringLiteral("Der Ordner %1 konnte nicht geöffnet werden.").arg(folder));
 }
 
@@ -510,7 +530,7 @@ void TfMain::transferRecords()
 
 void TfMain::openWebAddress(const QString& text)
 {
-    if (!kolvara::openWebAddress(text) && !text.trimmed().isEmpty())
+    if (!m_parts.opener.openWebAddress(text) && !text.trimmed().isEmpty())
         setStatusText(QStringLiteral("Die Internetseite %1 konnte nicht geöffnet werden.").arg(text));
 }
 
@@ -519,23 +539,24 @@ void TfMain::openWebAddress(const QString& text)
 bool TfMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        for (QLineEdit* field : {Edit_DatensatzNr, Edit_AdrGrpZeichen1, Edit_AdrGrpZeichen2, Edit_Datenquelle}) {
-            if (watched == field)
+        for (const SeriesField& field : kSeriesFields) {
+            if (watched == this->*field.edit)
                 writeSeriesField(field);
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TfMain::writeSeriesField(QLineEdit* field)
+void TfMain::writeSeriesField(const SeriesField& field)
 {
-    const QString text = field->text();
+    QLineEdit* edit = this->*field.edit;
+    const QString text = edit->text();
     if (!settingsFileUsable())
         return;
-    field->setText(text);
+    edit->setText(text);
     const SettingsFile file = m_parts.store.settingsFile();
     try {
-        if (field == Edit_DatensatzNr) {
+        if (!field.recordField) {
             const std::optional<int> number = parseRecordCounter(text);
             if (!number) {
                 Edit_DatensatzNr->setText(QString::number(file.readInt(keys::DatensatzNr)));
@@ -543,15 +564,9 @@ void TfMain::writeSeriesField(QLineEdit* field)
                 return;
             }
             file.writeInt(keys::DatensatzNr, *number);
-        } else if (field == Edit_AdrGrpZeichen1) {
-            file.writeText(keys::AdrGrpZeichen1, text);
-            m_parts.adresse.AdrGrpzeichen1 = text;
-        } else if (field == Edit_AdrGrpZeichen2) {
-            file.writeText(keys::AdrGrpZeichen2, text);
-            m_parts.adresse.AdrGrpZeichen2 = text;
         } else {
-            file.writeText(keys::Datenquelle, text);
-            m_parts.adresse.Datenquelle = text;
+            file.writeText(*field.key, text);
+            m_parts.adresse.*field.recordField = text;
         }
     } catch (const SettingsWriteError& e) {
         reportError(e.message());

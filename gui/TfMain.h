@@ -3,6 +3,7 @@
 #include "app/capture/CaptureCycle.h"
 #include "app/capture/CapturePorts.h"
 #include "app/startup/LocalStore.h"
+#include "platform/DesktopOpener.h"
 #include "settings/SettingsLoad.h"
 
 #include <QMainWindow>
@@ -34,6 +35,7 @@ struct TfMainParts {
     TAdresse& adresse;
     ClipboardAccess& clipboard;
     SoundOutput& sounds;
+    DesktopOpener& opener;
     TfMessage& message;
     TfEinstellungen& einstellungen;
     TfHelp& help;
@@ -125,7 +127,9 @@ private:
     void openNotDetected();
     void transferRecords();
     void openWebAddress(const QString& text);
-    void writeSeriesField(QLineEdit* field);
+    struct SeriesField;
+    static const SeriesField kSeriesFields[4];
+    void writeSeriesField(const SeriesField& field);
     // Looks at the settings file again before anything may write it; false
     // when it cannot be used (capture is then off and the reason shown).
     bool settingsFileUsable();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/capture/CapturePorts.h"
+#include "platform/ClipboardAccess.h"
 
 #include <memory>
 

@@ -1,5 +1,7 @@
 #include "recognition/TextOps.h"
 
+#include "platform/TextTrim.h"
+
 #include <QVarLengthArray>
 
 #if defined(__SSE2__)
@@ -105,13 +107,7 @@ QString sliceFrom(QStringView text, qsizetype p)
 
 QStringView trimmedView(QStringView text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isTrimSpace(text[begin]))
-        ++begin;
-    while (end > begin && isTrimSpace(text[end - 1]))
-        --end;
-    return text.sliced(begin, end - begin);
+    return trimmedBy(text, isTrimSpace);
 }
 
 QString trimmed(QStringView text)

@@ -1,6 +1,7 @@
 #include "settings/IniDocument.h"
 
 #include "platform/TextDecoding.h"
+#include "platform/TextTrim.h"
 
 #include <limits>
 #include <stdexcept>
@@ -16,13 +17,7 @@ bool isBlank(QChar c)
 
 QStringView trimBlanks(QStringView s)
 {
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && isBlank(s[begin]))
-        ++begin;
-    while (end > begin && isBlank(s[end - 1]))
-        --end;
-    return s.sliced(begin, end - begin);
+    return trimmedBy(s, isBlank);
 }
 
 enum class LineKind { Other, Blank, Comment, Section, Entry };

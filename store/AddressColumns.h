@@ -82,14 +82,21 @@ const std::array<ColumnInfo, col::Count>& addressColumns();
 const ColumnInfo& columnInfo(int column);
 QString columnName(int column);
 
-// Every column but the record number and the moment of storing is text
-// (a test holds this against the kinds of the list).
+// The kinds of the list, known to the compiler: isTextColumn() runs for
+// every value of every row written or read.
+namespace col {
+#define KOLVARA_COLUMN_KIND(name, kind, width, ...) ColumnKind::kind,
+inline constexpr ColumnKind kinds[Count] = {KOLVARA_ADDRESS_COLUMNS(KOLVARA_COLUMN_KIND, KOLVARA_COLUMN_KIND)};
+#undef KOLVARA_COLUMN_KIND
+}  // namespace col
+
 inline bool isTextColumn(int column)
 {
-    return column != col::DATENSATZNR && column != col::UEBERNAHMEDAT;
+    const ColumnKind kind = col::kinds[column];
+    return kind == ColumnKind::Text || kind == ColumnKind::TextBlob;
 }
 
 // The table's name in every statement and message (with a double d).
-inline constexpr const char* kAddressTable = "Addressen";
+inline constexpr QStringView kAddressTable = u"Addressen";
 
 }  // namespace kolvara

@@ -3,6 +3,7 @@
 #include "firebird/FirebirdCursor.h"
 #include "firebird/FirebirdError.h"
 #include "firebird/FirebirdLockFolder.h"
+#include "store/AddressColumns.h"
 #include "store/AddressDatabaseFile.h"
 #include "store/ConnectionParameters.h"
 
@@ -90,7 +91,7 @@ void AddressDatabase::collectGarbageInBackground()
     }
     m_collector = std::thread([own = std::move(*own)]() mutable {
         try {
-            FirebirdCursor pass(own, QStringLiteral("SELECT COUNT(*) FROM Addressen"));
+            FirebirdCursor pass(own, QStringLiteral("SELECT COUNT(*) FROM %1").arg(kAddressTable));
             pass.fetch();
         } catch (const FirebirdError&) {
         }

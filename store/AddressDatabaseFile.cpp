@@ -40,25 +40,36 @@ QString createTableStatement()
     QStringList definitions;
     for (const ColumnInfo& column : addressColumns())
         definitions << QLatin1StringView(column.name) + u' ' + columnType(column);
-    return QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1StringView(kAddressTable), definitions.join(u", "));
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(kAddressTable, definitions.join(u", "));
 }
 
 // Not unique: record numbers may repeat. The index lets the engine read the
 // table in record-number order instead of sorting rows at their full width.
-const char* const kCreateIndex = "CREATE INDEX ADDRESSEN_DATENSATZNR ON Addressen (DATENSATZNR)";
+QString createIndexStatement()
+{
+    return QStringLiteral("CREATE INDEX ADDRESSEN_DATENSATZNR ON %1 (DATENSATZNR)").arg(kAddressTable);
+}
 
-const char* const kCountTables =
-    "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ADDRESSEN'";
-const char* const kCountNumberIndices =
-    "SELECT COUNT(*) FROM RDB$INDICES i JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
-    "WHERE i.RDB$RELATION_NAME = 'ADDRESSEN' AND s.RDB$FIELD_NAME = 'DATENSATZNR' "
-    "AND s.RDB$FIELD_POSITION = 0 AND COALESCE(i.RDB$INDEX_TYPE, 0) = 0";
+// The engine's catalogue holds unquoted names in upper case.
+QString countTablesStatement()
+{
+    return QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'")
+        .arg(kAddressTable.toString().toUpper());
+}
 
-qint32 countOf(FirebirdAttachment& attachment, const char* query)
+QString countNumberIndicesStatement()
+{
+    return QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES i JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+                          "WHERE i.RDB$RELATION_NAME = '%1' AND s.RDB$FIELD_NAME = 'DATENSATZNR' "
+                          "AND s.RDB$FIELD_POSITION = 0 AND COALESCE(i.RDB$INDEX_TYPE, 0) = 0")
+        .arg(kAddressTable.toString().toUpper());
+}
+
+qint32 countOf(FirebirdAttachment& attachment, const QString& query)
 {
     FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Read);
     FirebirdStatement statement(attachment);
-    statement.prepare(transaction, QString::fromLatin1(query));
+    statement.prepare(transaction, query);
     statement.execute(transaction);
     const qint32 count = statement.fetch() ? statement.intValue(0) : 0;
     statement.closeCursor();
@@ -74,10 +85,10 @@ void executeDdl(FirebirdAttachment& attachment, const QString& sql)
 
 void ensureAddressTable(FirebirdAttachment& attachment)
 {
-    if (countOf(attachment, kCountTables) == 0)
+    if (countOf(attachment, countTablesStatement()) == 0)
         executeDdl(attachment, createTableStatement());
-    if (countOf(attachment, kCountNumberIndices) == 0)
-        executeDdl(attachment, QString::fromLatin1(kCreateIndex));
+    if (countOf(attachment, countNumberIndicesStatement()) == 0)
+        executeDdl(attachment, createIndexStatement());
 }
 
 }  // namespace

@@ -190,4 +190,9 @@ void AddressRow::setValue(int column, const QVariant& value)
     setStoredAt(moment);
 }
 
+bool numberComesBefore(const std::optional<int>& a, const std::optional<int>& b)
+{
+    return b && (!a || *a < *b);
+}
+
 }  // namespace kolvara

@@ -68,4 +68,8 @@ private:
 // Characters as the database counts them (code points).
 qsizetype characterCount(QStringView text);
 
+// Record-number order as the database's ORDER BY gives it: records without
+// a number come first.
+bool numberComesBefore(const std::optional<int>& a, const std::optional<int>& b);
+
 }  // namespace kolvara

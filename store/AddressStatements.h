@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/AddressRow.h"
+#include "store/AddressScan.h"
 
 #include <QString>
 
@@ -30,10 +31,9 @@ public:
     // The key and record number of every row, in the order the table stores
     // them: what the view needs to know of rows it does not show yet.
     void loadKeys(const std::function<void(RowKey, std::optional<int>)>& take);
-    // Every row in record-number order, read in one pass without keeping
-    // them (export, transfer), on one reader thread or two while take() runs
-    // on the calling thread. Two only with a core to spare, unless told.
-    enum class Readers { AsCoresAllow, One, Two };
+    // Every row in record-number order, without keeping them: see
+    // scanAddressRows().
+    using Readers = ScanReaders;
     void forEachRow(const std::function<void(const AddressRow&)>& take, Readers readers = Readers::AsCoresAllow);
     // The rows of these keys, read in one transaction; take() gets the
     // index into keys of each row found (a row deleted meanwhile is not).

@@ -4,6 +4,7 @@
 #include "store/AddressStatements.h"
 #include "firebird/FirebirdError.h"
 #include "store/StoreError.h"
+#include "store/TableMessages.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -63,15 +64,7 @@ QString numberText(const std::optional<int>& number)
 
 StoreError openFailed(const QString& reason)
 {
-    return StoreError(QStringLiteral("Die Tabelle 'Addressen' konnte nicht geöffnet werden!\r\nFehlermeldung: ") + reason);
-}
-
-bool numberBefore(const std::optional<int>& a, const std::optional<int>& b)
-{
-    // NULL first, as the database orders it.
-    if (!a || !b)
-        return !a && b;
-    return *a < *b;
+    return StoreError(tableNotOpened(kAddressTable, reason));
 }
 
 }  // namespace
@@ -117,7 +110,7 @@ void AddressTable::loadRows()
     // the other with rising numbers come in that order already, and then
     // sorting a million of them would be wasted.
     const auto before = [](const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b) {
-        return numberBefore(a->number(), b->number());
+        return numberComesBefore(a->number(), b->number());
     };
     if (!std::is_sorted(m_rows.begin(), m_rows.end(), before))
         std::stable_sort(m_rows.begin(), m_rows.end(), before);
@@ -266,7 +259,7 @@ void AddressTable::readRowsAround(int index)
 // is pending or they are being edited.
 void AddressTable::dropRowsNotNeeded()
 {
-    const Entry* editing = (m_state == State::Edit || m_state == State::Insert) && m_current >= 0
+    const Entry* editing = isChanging() && m_current >= 0
         ? m_rows[static_cast<std::size_t>(m_current)].get()
         : nullptr;
     for (std::size_t tries = m_read.size(); m_read.size() > kRowsKept && tries > 0; --tries) {
@@ -294,18 +287,18 @@ QVariant AddressTable::value(int column) const
 void AddressTable::requireOpen() const
 {
     if (!isOpen())
-        throw StoreError(QStringLiteral("Die Tabelle 'Addressen' ist nicht geöffnet."));
+        throw StoreError(tableNotOpen(kAddressTable));
 }
 
 void AddressTable::requireEditing() const
 {
-    if (m_state != State::Edit && m_state != State::Insert)
+    if (!isChanging())
         throw std::logic_error("AddressTable: no row is being edited or inserted");
 }
 
 void AddressTable::postIfEditing()
 {
-    if (m_state == State::Edit || m_state == State::Insert)
+    if (isChanging())
         post();
 }
 
@@ -324,7 +317,7 @@ void AddressTable::insertEntry(std::unique_ptr<Entry> entry)
     const std::optional<int> number = entry->currentNumber();
     const auto at = std::upper_bound(m_rows.begin(), m_rows.end(), number,
                                      [](const std::optional<int>& n, const std::unique_ptr<Entry>& e) {
-                                         return numberBefore(n, e->currentNumber());
+                                         return numberComesBefore(n, e->currentNumber());
                                      });
     const int index = static_cast<int>(at - m_rows.begin());
     emit aboutToInsertRow(index);
@@ -362,7 +355,7 @@ void AddressTable::insert()
 void AddressTable::edit()
 {
     requireOpen();
-    if (m_state == State::Edit || m_state == State::Insert)
+    if (isChanging())
         return;
     if (m_rows.empty()) {
         insert();
@@ -517,7 +510,7 @@ void AddressTable::revertRow(int index)
 {
     requireOpen();
     Entry* entry = m_rows.at(static_cast<std::size_t>(index)).get();
-    if (index == m_current && (m_state == State::Edit || m_state == State::Insert)) {
+    if (index == m_current && isChanging()) {
         const bool inserting = m_state == State::Insert;
         cancel();
         if (inserting)

@@ -128,6 +128,8 @@ signals:
     void currentChanged(int index);
 
 private:
+    // A row is being edited or inserted.
+    bool isChanging() const { return m_state == State::Edit || m_state == State::Insert; }
     struct Entry;
     struct Pending;
 

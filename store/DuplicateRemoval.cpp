@@ -8,6 +8,7 @@
 #include "store/AddressTable.h"
 #include "store/MaintenancePrompts.h"
 #include "store/StoreError.h"
+#include "store/TableMessages.h"
 
 #include <QHash>
 #include <QStringList>
@@ -31,7 +32,7 @@ QString selectStatement()
     QStringList names;
     for (const int column : comparedColumns())
         names << columnName(column);
-    return QStringLiteral("SELECT RDB$DB_KEY, DATENSATZNR, %1 FROM Addressen").arg(names.join(u','));
+    return QStringLiteral("SELECT RDB$DB_KEY, DATENSATZNR, %1 FROM %2").arg(names.join(u','), kAddressTable);
 }
 
 // The compared values as one key, the way the database groups them: NULL
@@ -118,8 +119,8 @@ public:
     explicit MemberDeletion(FirebirdAttachment& attachment)
         : m_transaction(attachment, FirebirdTransaction::Access::Write), m_remove(attachment)
     {
-        m_remove.prepare(m_transaction, QStringLiteral("DELETE FROM Addressen WHERE RDB$DB_KEY = ? "
-                                                       "AND DATENSATZNR IS NOT DISTINCT FROM ?"));
+        m_remove.prepare(m_transaction, QStringLiteral("DELETE FROM %1 WHERE RDB$DB_KEY = ? "
+                                                       "AND DATENSATZNR IS NOT DISTINCT FROM ?").arg(kAddressTable));
     }
     void remove(const std::vector<const Member*>& members)
     {
@@ -144,11 +145,6 @@ QString removalFailed(const QString& reason)
     return QStringLiteral("Die Doubletten konnten nicht entfernt werden!\r\nFehlermeldung: ") + reason;
 }
 
-QString openFailed(const QString& reason)
-{
-    return QStringLiteral("Die Tabelle 'Addressen' konnte nicht geöffnet werden!\r\nFehlermeldung: ") + reason;
-}
-
 // Writes what the view still holds, so the passes see the same rows.
 void writePending(AddressTable& table, MaintenancePrompts& prompts)
 {
@@ -165,12 +161,12 @@ std::optional<std::vector<Group>> groupsWithRetry(FirebirdAttachment& attachment
         return readGroups(attachment);
     } catch (const FirebirdError&) {
         prompts.beep();
-        prompts.reportError(QStringLiteral("Die Tabelle 'Addressen' konnte nicht geöffnet werden!"));
+        prompts.reportError(tableNotOpened(kAddressTable));
     }
     try {
         return readGroups(attachment);
     } catch (const FirebirdError& error) {
-        prompts.reportError(openFailed(error.message()));
+        prompts.reportError(tableNotOpened(kAddressTable, error.message()));
         return std::nullopt;
     }
 }
@@ -217,7 +213,7 @@ DuplicateRemovalResult removeDuplicates(AddressDatabase& database, AddressTable&
     DuplicateRemovalResult result;
     if (!database.isOpen() || !table.isOpen()) {
         result.failed = true;
-        prompts.reportError(openFailed(QStringLiteral("Es besteht keine Verbindung zur Datenbank.")));
+        prompts.reportError(tableNotOpened(kAddressTable, QStringLiteral("Es besteht keine Verbindung zur Datenbank.")));
         return result;
     }
     writePending(table, prompts);

@@ -3,6 +3,7 @@
 #include "store/AddressTable.h"
 #include "settings/SettingsKeys.h"
 #include "store/StoreError.h"
+#include "store/TableMessages.h"
 
 #include <limits>
 
@@ -68,7 +69,7 @@ int takeNextRecordNumber(const SettingsFile& settings)
 void storeAddress(AddressTable& table, const TAdresse& adresse, const QDateTime& now)
 {
     if (!table.isOpen())
-        throw StoreError(kNotStored + QStringLiteral("Die Tabelle 'Addressen' ist nicht geöffnet."));
+        throw StoreError(kNotStored + tableNotOpen(kAddressTable));
     const AddressRow values = capturedValues(adresse, now);
 
     try {

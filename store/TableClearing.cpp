@@ -1,11 +1,13 @@
 #include "store/TableClearing.h"
 
+#include "store/AddressColumns.h"
 #include "store/AddressDatabase.h"
 #include "store/AddressTable.h"
 #include "firebird/FirebirdError.h"
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
 #include "store/MaintenancePrompts.h"
+#include "store/TableMessages.h"
 
 namespace kolvara {
 
@@ -20,7 +22,7 @@ void deleteAllRows(FirebirdAttachment& attachment)
 {
     FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
     FirebirdStatement statement(attachment);
-    statement.prepare(transaction, QStringLiteral("DELETE FROM Addressen"));
+    statement.prepare(transaction, QStringLiteral("DELETE FROM %1").arg(kAddressTable));
     statement.execute(transaction);
     transaction.commit();
 }
@@ -30,7 +32,7 @@ void deleteAllRows(FirebirdAttachment& attachment)
 QString deleteAllAddresses(AddressDatabase& database, AddressTable& table)
 {
     if (!database.isOpen() || !table.isOpen())
-        return clearFailed(QStringLiteral("Die Tabelle 'Addressen' ist nicht geöffnet."));
+        return clearFailed(tableNotOpen(kAddressTable));
     try {
         deleteAllRows(database.attachment());
     } catch (const FirebirdError& error) {

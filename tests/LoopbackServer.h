@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <gtest/gtest.h>
+
 namespace kolvara::test {
 
 inline const QString kServerBinary = QStringLiteral("/usr/sbin/firebird");
@@ -146,6 +148,22 @@ private:
     QTemporaryDir m_root;
     QProcess m_server;
     int m_port = 0;
+};
+
+// A test on the server path with a server of its own: skipped where the
+// server package is missing, failed where the server does not start.
+class LoopbackServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!LoopbackServer::available())
+            GTEST_SKIP() << "firebird3.0-server is not installed (" << kServerBinary.toStdString()
+                         << " missing); run scripts/install-deps.sh";
+        const QString why = server.start();
+        ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+    }
+
+    LoopbackServer server;
 };
 
 }  // namespace kolvara::test

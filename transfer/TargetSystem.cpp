@@ -6,6 +6,7 @@
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
 #include "store/AddressDatabase.h"
+#include "store/TableMessages.h"
 
 #include <QStringList>
 
@@ -18,12 +19,6 @@ struct TargetSystem::Connection {
 };
 
 namespace {
-
-QString tableFailed(const char* table, const QString& reason)
-{
-    return QStringLiteral("Die Tabelle '%1' konnte nicht geöffnet werden!\r\nFehlermeldung: %2")
-        .arg(QString::fromLatin1(table), reason);
-}
 
 QString nothingTransferred(const QString& why)
 {
@@ -101,11 +96,6 @@ TransactionOptions writeOptions()
     return options;
 }
 
-bool isConflict(const FirebirdError& error)
-{
-    return error.hasCode(isc_update_conflict) || error.hasCode(isc_deadlock) || error.hasCode(isc_lock_conflict);
-}
-
 }  // namespace
 
 TargetSystem::TargetSystem(TargetParameters parameters) : m_parameters(std::move(parameters)) {}
@@ -131,14 +121,14 @@ bool TargetSystem::open(QString* message)
     try {
         readNumberRanges();
     } catch (const FirebirdError& error) {
-        *message = tableFailed("NR_KREIS", error.message());
+        *message = tableNotOpened(u"NR_KREIS", error.message());
         discard();
         return false;
     }
     try {
         readKnownAddresses();
     } catch (const FirebirdError& error) {
-        *message = tableFailed("BEDARFER", error.message());
+        *message = tableNotOpened(u"BEDARFER", error.message());
         discard();
         return false;
     }
@@ -231,13 +221,13 @@ void TargetSystem::advanceNumberRanges(FirebirdTransaction& transaction)
         try {
             statement.execute(transaction);
         } catch (const FirebirdError& error) {
-            if (error.hasCode(isc_lock_timeout))
+            if (error.isLockTimeout())
                 throw TransferError(nothingTransferred(
                     QStringLiteral("Der Nummernkreis '%1' wird seit %2 Sekunden von einem anderen Benutzer bearbeitet. "
                                    "Bitte versuchen Sie es später noch einmal.")
                         .arg(range.code)
                         .arg(kLockTimeoutSeconds)));
-            if (isConflict(error))
+            if (error.isConflict())
                 throw TransferError(rangeChangedMessage(range.code));
             throw TransferError(nothingTransferred(
                 QStringLiteral("Der Nummernkreis '%1' konnte nicht fortgeschrieben werden.\r\nFehlermeldung: %2")
@@ -254,7 +244,7 @@ void TargetSystem::insertRows(FirebirdTransaction& transaction, const std::funct
     try {
         statement.prepare(transaction, insertStatement());
     } catch (const FirebirdError& error) {
-        throw TransferError(nothingTransferred(tableFailed("BEDARFER", error.message())));
+        throw TransferError(nothingTransferred(tableNotOpened(u"BEDARFER", error.message())));
     }
     const int total = pendingRows();
     for (int i = 0; i < total; ++i) {

@@ -2,8 +2,11 @@
 
 // The narrow interfaces through which the capture cycle reaches the
 // clipboard, the speaker, the windows and the database, so that the cycle
-// runs the same with the real ones, on the command line and in tests.
+// runs the same with the real ones, on the command line and in tests. The
+// clipboard's and the speaker's belong to the platform layer.
 
+#include "platform/ClipboardAccess.h"
+#include "platform/SoundOutput.h"
 #include "recognition/TAdresse.h"
 
 #include <QString>
@@ -11,21 +14,6 @@
 #include <stdexcept>
 
 namespace kolvara {
-
-class ClipboardAccess {
-public:
-    virtual ~ClipboardAccess() = default;
-    // The clipboard's text; empty when it holds none.
-    virtual QString text() = 0;
-    virtual void clear() = 0;
-};
-
-class SoundOutput {
-public:
-    virtual ~SoundOutput() = default;
-    virtual void tone(int frequencyHz, int durationMs) = 0;
-    virtual void defaultSound() = 0;
-};
 
 class CaptureView {
 public:

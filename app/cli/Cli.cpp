@@ -9,17 +9,21 @@
 
 namespace kolvara {
 
+namespace {
+
+const CliCommand* const kCommands[] = {&kRecogniseCommand, &kImportCommand, &kTransferCommand, &kExportCommand,
+                                       &kDuplicatesCommand};
+
+}  // namespace
+
 QString cliUsage()
 {
-    return QStringLiteral("Aufruf: kolvara [BEFEHL ...]\n"
-                          "Ohne Befehl richtet das Programm seinen Datenordner ein und meldet, was er enthält.\n"
-                          "Befehle:\n"
-                          "  recognise [--settings INI_DATEI] [DATEI ...]   Adressen erkennen, ohne zu speichern\n"
-                          "  import DATEI ...                               gespeicherte Texte erfassen und speichern\n"
-                          "  transfer [--duplicates skip|transfer] [--clear] Datensätze an das Zielsystem übergeben\n"
-                          "  export [--format csv|xlsx|xml|vcf] [--columns SPALTE,...] DATEI\n"
-                          "                                                 Adressen in eine Datei exportieren\n"
-                          "  duplicates [--remove]                          Doubletten auflisten oder entfernen");
+    QString usage = QStringLiteral("Aufruf: kolvara [BEFEHL ...]\n"
+                                   "Ohne Befehl richtet das Programm seinen Datenordner ein und meldet, was er enthält.\n"
+                                   "Befehle:");
+    for (const CliCommand* command : kCommands)
+        usage += u'\n' + overviewLine(*command);
+    return usage;
 }
 
 int runCli(const QStringList& args, const CommandIo& io)
@@ -28,16 +32,10 @@ int runCli(const QStringList& args, const CommandIo& io)
         return runStartCommand(io);
     const QString command = args.first();
     const QStringList rest = args.mid(1);
-    if (command == u"recognise")
-        return runRecogniseCommand(rest, io);
-    if (command == u"import")
-        return runImportCommand(rest, io);
-    if (command == u"transfer")
-        return runTransferCommand(rest, io);
-    if (command == u"export")
-        return runExportCommand(rest, io);
-    if (command == u"duplicates")
-        return runDuplicatesCommand(rest, io);
+    for (const CliCommand* known : kCommands) {
+        if (command == known->name)
+            return known->run(rest, io);
+    }
     if (command == u"--help" || command == u"-h" || command == u"help") {
         io.out.write(cliUsage().toUtf8() + '\n');
         return ExitOk;

@@ -2,8 +2,10 @@
 
 #include "app/cli/CommandStore.h"
 #include "firebird/FirebirdError.h"
+#include "store/AddressColumns.h"
 #include "store/DuplicateRemoval.h"
 #include "store/MaintenancePrompts.h"
+#include "store/TableMessages.h"
 
 namespace kolvara {
 
@@ -35,8 +37,7 @@ int listGroups(LocalStore& store, const CommandIo& io)
     try {
         groups = findDuplicateGroups(store.database().attachment());
     } catch (const FirebirdError& error) {
-        io.message(QStringLiteral("Die Tabelle 'Addressen' konnte nicht geöffnet werden!\r\nFehlermeldung: ")
-                   + error.message());
+        io.message(tableNotOpened(kAddressTable, error.message()));
         return ExitFailure;
     }
     qsizetype surplus = 0;
@@ -62,8 +63,7 @@ int removeAll(LocalStore& store, const CommandIo& io)
 
 QString duplicatesUsage()
 {
-    return QStringLiteral("Aufruf: kolvara duplicates [--remove]\n"
-                          "Listet die Gruppen doppelter Datensätze (Anzahl und Nummern); mit --remove werden\n"
+    return usageOf(kDuplicatesCommand, u"Listet die Gruppen doppelter Datensätze (Anzahl und Nummern); mit --remove werden\n"
                           "die Doubletten ohne Rückfrage entfernt, von jeder Gruppe bleibt der älteste.");
 }
 
@@ -79,5 +79,8 @@ int runDuplicatesCommand(const QStringList& args, const CommandIo& io)
         return ExitFailure;
     return remove ? removeAll(*store, io) : listGroups(*store, io);
 }
+
+const CliCommand kDuplicatesCommand{u"duplicates", u"[--remove]",
+                                    u"Doubletten auflisten oder entfernen", runDuplicatesCommand};
 
 }  // namespace kolvara

@@ -105,10 +105,9 @@ ExportProgress stderrProgress(const CommandIo& io)
 
 QString exportUsage()
 {
-    return QStringLiteral("Aufruf: kolvara export [--format csv|xlsx|xml|vcf] [--columns SPALTE,SPALTE,...] DATEI\n"
-                          "Schreibt die Adressen der Datenbank des Programms in DATEI (Vorgabe: CSV).\n"
-                          "Ohne Endung bekommt DATEI die des Formats. --columns wählt die Spalten für CSV\n"
-                          "und Excel (in der Reihenfolge der Tabelle); XML und vCard enthalten immer alle.");
+    return usageOf(kExportCommand, u"Schreibt die Adressen der Datenbank des Programms in DATEI (Vorgabe: CSV).\n"
+                   "Ohne Endung bekommt DATEI die des Formats. --columns wählt die Spalten für CSV\n"
+                   "und Excel (in der Reihenfolge der Tabelle); XML und vCard enthalten immer alle.");
 }
 
 int runExportCommand(const QStringList& args, const CommandIo& io)
@@ -143,5 +142,8 @@ int runExportCommand(const QStringList& args, const CommandIo& io)
                      .toUtf8());
     return ExitOk;
 }
+
+const CliCommand kExportCommand{u"export", u"[--format csv|xlsx|xml|vcf] [--columns SPALTE,SPALTE,...] DATEI",
+                                u"Adressen in eine Datei exportieren", runExportCommand};
 
 }  // namespace kolvara

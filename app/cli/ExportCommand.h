@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/cli/CommandIo.h"
+#include "app/cli/CliCommand.h"
 
 #include <QStringList>
 
@@ -12,5 +12,7 @@ namespace kolvara {
 int runExportCommand(const QStringList& args, const CommandIo& io);
 
 QString exportUsage();
+
+extern const CliCommand kExportCommand;
 
 }  // namespace kolvara

@@ -66,10 +66,9 @@ void printLine(const CommandIo& io, const QString& file, const QString& text)
 
 QString importUsage()
 {
-    return QStringLiteral("Aufruf: kolvara import DATEI ...\n"
-                          "Erfasst jede DATEI wie eine kopierte Adresse und speichert erkannte Adressen\n"
-                          "in der Datenbank des Programms; nicht erkannte Texte kommen in den Ordner\n"
-                          "für nicht erkannte Adressen.");
+    return usageOf(kImportCommand, u"Erfasst jede DATEI wie eine kopierte Adresse und speichert erkannte Adressen\n"
+                   "in der Datenbank des Programms; nicht erkannte Texte kommen in den Ordner\n"
+                   "für nicht erkannte Adressen.");
 }
 
 int runImportCommand(const QStringList& args, const CommandIo& io)
@@ -132,5 +131,8 @@ int runImportCommand(const QStringList& args, const CommandIo& io)
                      .arg(totals.failed).toUtf8());
     return (unreadable > 0 || totals.failed > 0 || totals.notCounted > 0) ? ExitFailure : ExitOk;
 }
+
+const CliCommand kImportCommand{u"import", u"DATEI ...",
+                                u"gespeicherte Texte erfassen und speichern", runImportCommand};
 
 }  // namespace kolvara

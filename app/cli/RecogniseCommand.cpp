@@ -87,9 +87,8 @@ std::optional<DecodedText> readSource(const QString& source, const CommandIo& io
 
 QString recogniseUsage()
 {
-    return QStringLiteral("Aufruf: kolvara recognise [--settings INI_DATEI] [DATEI ...]\n"
-                          "Erkennt die Adresse in jeder DATEI (ohne DATEI oder mit \"-\": Standardeingabe)\n"
-                          "und gibt je Eingabe eine JSON-Zeile aus. Es wird nichts gespeichert.");
+    return usageOf(kRecogniseCommand, u"Erkennt die Adresse in jeder DATEI (ohne DATEI oder mit \"-\": Standardeingabe)\n"
+                   "und gibt je Eingabe eine JSON-Zeile aus. Es wird nichts gespeichert.");
 }
 
 int runRecogniseCommand(const QStringList& args, const CommandIo& io)
@@ -135,5 +134,8 @@ int runRecogniseCommand(const QStringList& args, const CommandIo& io)
     }
     return status;
 }
+
+const CliCommand kRecogniseCommand{u"recognise", u"[--settings INI_DATEI] [DATEI ...]",
+                                   u"Adressen erkennen, ohne zu speichern", runRecogniseCommand};
 
 }  // namespace kolvara

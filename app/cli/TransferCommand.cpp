@@ -92,12 +92,11 @@ void printOutcome(const CommandIo& io, const TransferOutcome& outcome)
 
 QString transferUsage()
 {
-    return QStringLiteral("Aufruf: kolvara transfer [--duplicates skip|transfer] [--clear]\n"
-                          "Übergibt alle gespeicherten Datensätze als neue Kunden an das Zielsystem.\n"
-                          "  --duplicates skip      Datensätze, deren Straße, PLZ und Ort das Zielsystem schon hat,\n"
-                          "                         auslassen (Voreinstellung)\n"
-                          "  --duplicates transfer  auch solche Datensätze übergeben\n"
-                          "  --clear                die Tabelle danach leeren, wenn alles angekommen ist");
+    return usageOf(kTransferCommand, u"Übergibt alle gespeicherten Datensätze als neue Kunden an das Zielsystem.\n"
+                   "  --duplicates skip      Datensätze, deren Straße, PLZ und Ort das Zielsystem schon hat,\n"
+                   "                         auslassen (Voreinstellung)\n"
+                   "  --duplicates transfer  auch solche Datensätze übergeben\n"
+                   "  --clear                die Tabelle danach leeren, wenn alles angekommen ist");
 }
 
 int runTransferCommand(const QStringList& args, const CommandIo& io)
@@ -137,5 +136,8 @@ int runTransferCommand(const QStringList& args, const CommandIo& io)
     store->close();
     return ExitOk;
 }
+
+const CliCommand kTransferCommand{u"transfer", u"[--duplicates skip|transfer] [--clear]",
+                                  u"Datensätze an das Zielsystem übergeben", runTransferCommand};
 
 }  // namespace kolvara

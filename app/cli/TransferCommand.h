@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/cli/CommandIo.h"
+#include "app/cli/CliCommand.h"
 
 #include <QStringList>
 
@@ -11,5 +11,7 @@ namespace kolvara {
 int runTransferCommand(const QStringList& args, const CommandIo& io);
 
 QString transferUsage();
+
+extern const CliCommand kTransferCommand;
 
 }  // namespace kolvara

@@ -14,8 +14,9 @@ void captureContactOnly(AddressTable& table, const LineList& lines, TAdresse& ad
     adresse.Titel_AP1.clear();
     adresse.Ansprechpartner1.clear();
     if (!table.isOpen())
-        throw CaptureNotStored(QStringLiteral(
-            "Der Ansprechpartner wurde nicht gespeichert: die Tabelle 'Addressen' ist nicht geöffnet."));
+        throw CaptureNotStored(
+            QStringLiteral("Der Ansprechpartner wurde nicht gespeichert: die Tabelle '%1' ist nicht geöffnet.")
+                .arg(kAddressTable));
     const LineList firstLine(lines.get(0));
     try {
         table.edit();

@@ -14,6 +14,7 @@
 #include "firebird/FirebirdTransaction.h"
 #include "gui/AddressBrowser.h"
 #include "gui/DesktopWindows.h"
+#include "platform/SystemDesktopOpener.h"
 #include "platform/LocalTimeZone.h"
 #include "settings/SettingsKeys.h"
 #include "store/AddressDatabase.h"
@@ -115,9 +116,10 @@ int main(int argc, char* argv[])
     const double openMs = elapsedMs(timer);
     BenchClipboard clipboard;
     Silence sounds;
+    SystemDesktopOpener opener;
     TGrundeinstellungen settings;
     TAdresse adresse;
-    DesktopWindows windows(store, settings, adresse, clipboard, sounds);
+    DesktopWindows windows(store, settings, adresse, clipboard, sounds, opener);
     windows.loadSettings();
     TfMain& main = windows.main;
     main.show();

@@ -14,7 +14,7 @@ bool isNameWord(QStringView w)
 {
     if (!startsUpper(w))
         return equalsAny(w, nameParticles);
-    if (!startsUpper(w) || w.size() > 25)
+    if (w.size() > 25)
         return false;
     for (QChar c : w)
         if (!(c.isLetter() || c == u'-' || c == u'\'' || c == u'.'))

@@ -160,7 +160,7 @@ constexpr QStringView streetEndingTable[] = {
     u"kamp", u"wall", u"tor", u"brücke", u"zeile", u"stieg", u"twiete", u"deich", u"anger", u"höhe",
     u"garten", u"bogen", u"kai", u"promenade", u"gürtel", u"lände", u"steg", u"grund", u"winkel",
     u"siedlung", u"stätte", u"wiese", u"au", u"bach", u"hang", u"rain", u"leite", u"halde", u"tal",
-    u"wald", u"dorf", u"heide", u"koppel", u"gang", u"hain", u"busch", u"brink", u"berg", u"quai",
+    u"wald", u"dorf", u"heide", u"koppel", u"gang", u"hain", u"busch", u"brink", u"quai",
 };
 
 constexpr QStringView streetStartTable[] = {
@@ -265,10 +265,10 @@ constexpr QStringView navigationTable[] = {
     u"Zurück zur Übersicht", u"Details", u"Angebot anfordern", u"E-Mail", u"E-Mail senden", u"In der Nähe",
     u"An Smartphone senden", u"Anbieter beanspruchen", u"Änderung vorschlagen", u"Menü", u"Suche",
     u"Impressum", u"IMPRESSUM", u"AGB", u"Jetzt geschlossen", u"Jetzt geöffnet", u"Mehr", u"Mehr anzeigen",
-    u"Anfahrt", u"Kontaktdaten", u"Kontaktformular", u"Registereintrag", u"Handelsregister",
-    u"Umsatzsteuer-ID", u"Streitschlichtung", u"Haftungsausschluss", u"Haftung für Inhalte",
+    u"Anfahrt", u"Kontaktdaten", u"Kontaktformular",
+    u"Umsatzsteuer-ID", u"Haftungsausschluss", u"Haftung für Inhalte",
     u"Anbieterkennzeichnung", u"Herausgeber", u"Diensteanbieter", u"Angaben gemäß § 5 TMG",
-    u"Angaben gemäß § 5 DDG", u"Angaben gemäß § 5 ECG", u"Angaben gemäß § 5 ECG", u"Postanschrift",
+    u"Angaben gemäß § 5 DDG", u"Angaben gemäß § 5 ECG", u"Postanschrift",
     u"Anschrift", u"Adresse", u"Standort", u"Unsere Adresse", u"So erreichen Sie uns", u"Bürozeiten",
     u"Öffnungszeiten", u"Sprechzeiten", u"Rezensionen", u"Fotos", u"Übersicht", u"Produkte", u"Jobs",
     u"Karriere", u"Presse", u"News", u"Aktuelles", u"Login", u"Anmelden", u"Warenkorb", u"Deutsch",
@@ -353,15 +353,15 @@ constexpr QStringView givenNameText =
     u"Tobias Tom Torsten Udo Ulla Ulrich Ulrike Ursula Uta Ute Uwe Valentin Valentina Vanessa Vera Verena "
     u"Viktor Viktoria Volker Walter Werner Wilhelm Willi Wolfgang Yannick Yvonne Zoe Jörg Jörn Sönke Merle "
     u"Frauke Wiebke Hauke Hinrich Gesa Antje Maren Tjark Jonte Mats Matteo Emre Mehmet Mustafa Murat Fatma "
-    u"Ayse Aylin Can Deniz Leyla Yusuf Ahmet Hasan Hüseyin Ibrahim Omar Said Sami Ivan Igor Natascha Olga "
-    u"Irina Sergej Dimitri Alessandro Giuseppe Marco Francesco Luigi Paolo Giovanni Pierre Jean Michel "
-    u"Nicolas Antoine Carlos Juan Pedro Miguel Jose José Pablo Diego Luca Elias Levi Luke John James "
-    u"William Jack Oscar Charlie Harry George Emily Olivia Amelia Isla Ava Grace Sophie Lily Ella Ruby "
+    u"Ayse Aylin Can Deniz Leyla Yusuf Ahmet Hasan Hüseyin Ibrahim Omar Said Sami Ivan Igor Natascha "
+    u"Irina Sergej Dimitri Alessandro Giuseppe Francesco Luigi Paolo Giovanni Pierre Jean Michel "
+    u"Nicolas Antoine Carlos Juan Pedro Miguel Jose José Pablo Diego Levi Luke John James "
+    u"William Jack Oscar Charlie Harry George Olivia Amelia Isla Ava Grace Lily Ruby "
     u"Alicia Ariane Bärbel Benno Berit Bernadette Brunhilde Claus Cordula Corinna Dagmar Dörte Edgar Egon "
     u"Elfriede Elmar Elsa Emine Erna Ewald Falk Ferdinand Friederike Fynn Gabi Gerda Gernot Gottfried Hagen "
     u"Hedwig Heidi Heiko Helene Henning Hildegard Hugo Ilka Ilona Irmgard Jacqueline Janine Jasmin Jennifer "
-    u"Joanna Jochen Jonna Judith Karen Karsten Käthe Knut Kornelia Lothar Ludwig Lydia Malina Marek Margit "
-    u"Marta Mathilda Mattis Meike Melissa Mira Nora Oskar Pascal Pauline Philippa Quirin Raphael Rebecca "
+    u"Joanna Jochen Jonna Judith Karen Karsten Käthe Knut Kornelia Ludwig Lydia Malina Marek Margit "
+    u"Marta Mathilda Mattis Meike Melissa Mira Nora Pascal Pauline Philippa Quirin Raphael Rebecca "
     u"Reiner Ricarda Rita Ronja Rüdiger Sandro Siegfried Sigrid Silvia Stella Theo Theresa Thilo Till "
     u"Tilman Tina Toni Ulf Ursel Vincent Waltraud Wilfried Wiltrud Xaver Yasmin Zeynep Hans-Peter "
     u"Karl-Heinz Hans-Jürgen Klaus-Dieter Anna-Lena Eva-Maria Hans-Georg Ann-Kathrin Marie-Luise";
@@ -432,6 +432,53 @@ bool isKnownTopLevelDomain(QStringView tld)
 {
     return std::any_of(std::begin(topLevelDomainTable), std::end(topLevelDomainTable),
                        [&](QStringView known) { return tld.compare(known, Qt::CaseInsensitive) == 0; });
+}
+
+namespace {
+
+template <typename Entry, typename Word>
+std::vector<QStringView> wordsOf(std::span<const Entry> table, Word word)
+{
+    std::vector<QStringView> words;
+    for (const Entry& entry : table)
+        words.push_back(word(entry));
+    return words;
+}
+
+std::vector<QStringView> wordsOf(std::span<const QStringView> table)
+{
+    return {table.begin(), table.end()};
+}
+
+}  // namespace
+
+std::vector<WordTable> wordTables()
+{
+    std::vector<QStringView> givenNames;
+    for (QStringView name : givenNameText.tokenize(u' '))
+        givenNames.push_back(name);
+    const auto countryName = [](const CountryName& c) { return c.name; };
+    return {
+        // labels
+        {"labels", wordsOf(labels(), [](const Label& l) { return l.text; })},
+        // companies
+        {"legal forms", wordsOf(legalFormTable)}, {"business words", wordsOf(businessWordTable)},
+        {"business endings", wordsOf(businessEndingTable)}, {"company continuations", wordsOf(continuationTable)},
+        // streets and places
+        {"street endings", wordsOf(streetEndingTable)}, {"street starts", wordsOf(streetStartTable)},
+        {"foreign street starts", wordsOf(foreignStreetStartTable)},
+        {"towns", wordsOf(std::span<const Town>(townTable), [](const Town& t) { return t.name; })},
+        // people
+        {"titles", wordsOf(titleTable)}, {"role words", wordsOf(roleWordTable)}, {"given names", givenNames},
+        // what is no address
+        {"greetings", wordsOf(greetingTable)}, {"noise words", wordsOf(noiseWordTable)},
+        {"weekdays", wordsOf(weekdayTable)}, {"navigation", wordsOf(navigationTable)},
+        // countries and their signs
+        {"countries", wordsOf(countryNames(), countryName)},
+        {"postcode prefixes", wordsOf(postcodePrefixes(), countryName)},
+        {"dialling codes", wordsOf(diallingCodes(), [](const DiallingCode& d) { return d.prefix; })},
+        {"top-level domains", wordsOf(topLevelDomainTable)},
+    };
 }
 
 }  // namespace kolvara::extended

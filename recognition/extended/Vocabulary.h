@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <span>
+#include <vector>
 
 namespace kolvara::extended {
 
@@ -95,5 +96,13 @@ std::span<const QStringView> foreignStreetStarts();
 
 // Top-level domains of web and e-mail addresses that are taken bare.
 bool isKnownTopLevelDomain(QStringView tld);
+
+// Every word table with its words, for the check that no table holds a word
+// twice and that no word is both noise and navigation.
+struct WordTable {
+    const char* name;
+    std::vector<QStringView> words;
+};
+std::vector<WordTable> wordTables();
 
 }  // namespace kolvara::extended

@@ -5,11 +5,21 @@
 namespace kolvara {
 namespace {
 
+// Every column of the table in table order, counted here rather than taken
+// from the code under test.
+QList<int> everyColumn()
+{
+    QList<int> columns;
+    for (int c = 0; c < col::Count; ++c)
+        columns << c;
+    return columns;
+}
+
 TEST(ExportDialogState, FormatLastsTicksStartAfreshAtEveryOpening)
 {
     ExportDialogState dialog;
     EXPECT_EQ(dialog.format(), ExportFormat::Csv);
-    EXPECT_EQ(dialog.tickedColumns(), allColumns());
+    EXPECT_EQ(dialog.tickedColumns(), everyColumn());
     dialog.setTicked(col::DATENSATZNR, false);
     dialog.setTicked(col::INFO, false);
     EXPECT_EQ(dialog.tickedColumns().size(), col::Count - 2);
@@ -18,7 +28,7 @@ TEST(ExportDialogState, FormatLastsTicksStartAfreshAtEveryOpening)
 
     dialog.open();
     EXPECT_EQ(dialog.format(), ExportFormat::Excel);
-    EXPECT_EQ(dialog.tickedColumns(), allColumns());
+    EXPECT_EQ(dialog.tickedColumns(), everyColumn());
     EXPECT_EQ(dialog.fileFilter(), QStringLiteral("Excel-Dateien (*.xlsx)"));
 }
 
@@ -36,7 +46,7 @@ TEST(ExportDialogState, RequestFollowsFormatAndTicks)
     EXPECT_FALSE(dialog.showsColumns());
     const ExportRequest xml = dialog.request(QStringLiteral("/tmp/adressen.txt"));
     EXPECT_EQ(xml.path, QStringLiteral("/tmp/adressen.txt"));
-    EXPECT_EQ(xml.columns, allColumns());
+    EXPECT_EQ(xml.columns, everyColumn());
 }
 
 TEST(ExportDialogState, OutcomeMessages)

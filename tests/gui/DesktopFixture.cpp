@@ -63,7 +63,7 @@ void DesktopFixture::openWindows()
 {
     store = std::make_unique<LocalStore>(folder);
     ASSERT_TRUE(store->open()) << store->messages().join(' ').toStdString();
-    windows = std::make_unique<DesktopWindows>(*store, settings, adresse, clipboard, sounds);
+    windows = std::make_unique<DesktopWindows>(*store, settings, adresse, clipboard, sounds, opener);
     windows->loadSettings();
     message = &windows->message;
     einstellungen = &windows->einstellungen;

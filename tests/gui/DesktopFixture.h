@@ -1,8 +1,8 @@
 #pragma once
 
 // The desktop's windows over a real database and settings file in a
-// temporary data folder, with the clipboard, the speaker and the message
-// boxes replaced by recorders.
+// temporary data folder, with the clipboard, the speaker, the desktop's
+// opener and the message boxes replaced by recorders.
 
 #include "app/startup/LocalStore.h"
 #include "gui/DesktopWindows.h"
@@ -21,6 +21,24 @@ namespace kolvara::test {
 
 inline const QString sampleAddress =
     QStringLiteral("Musterfirma GmbH\nHauptstr. 5\n10115 Berlin\nTel. 030 1234567\nwww.musterfirma.de");
+
+// Records what the windows asked the desktop to open; opens nothing and
+// answers `succeeds`.
+class RecordingOpener : public DesktopOpener {
+public:
+    QStringList opened;  // "web: ..." and "folder: ..."
+    bool succeeds = true;
+    bool openWebAddress(const QString& text) override
+    {
+        opened << QStringLiteral("web: ") + text;
+        return succeeds;
+    }
+    bool openFolder(const QString& path) override
+    {
+        opened << QStringLiteral("folder: ") + path;
+        return succeeds;
+    }
+};
 
 class DesktopFixture : public ::testing::Test {
 protected:
@@ -49,6 +67,7 @@ protected:
     std::unique_ptr<LocalStore> store;
     FakeClipboard clipboard;
     RecordingSounds sounds;
+    RecordingOpener opener;
     TGrundeinstellungen settings;
     TAdresse adresse;
     std::unique_ptr<DesktopWindows> windows;

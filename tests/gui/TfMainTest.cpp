@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -219,6 +220,35 @@ TEST_F(TfMainTest, DoubleClickOpensTheWebAddressOnlyInItsColumn)
     doubleClick(0, col::INTERNET);
     ASSERT_EQ(opened.count(), 1);
     EXPECT_EQ(opened[0][0].toString(), "www.musterfirma.de");
+}
+
+TEST_F(TfMainTest, NotDetectedShowsTheFolderOfUnrecognisedTextsAndSaysWhenNothingShowsIt)
+{
+    start();
+    const QString notDetected = folder.file(QStringLiteral("NotDetected"));
+    QTest::mouseClick(main->Btn_NotDetected, Qt::LeftButton);
+    EXPECT_EQ(opener.opened, QStringList{"folder: " + notDetected});
+    EXPECT_TRUE(QDir(notDetected).exists());  // made for the file manager to show
+
+    const QString statusBefore = main->statusText();
+    opener.succeeds = false;
+    QTest::mouseClick(main->Btn_NotDetected, Qt::LeftButton);
+    EXPECT_EQ(main->statusText(), "Der Ordner " + notDetected + " konnte nicht geöffnet werden.");
+    EXPECT_NE(main->statusText(), statusBefore);
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(TfMainTest, AWebAddressNothingOpensIsNamedInTheStatusBar)
+{
+    start();
+    opener.succeeds = false;
+    emit main->browser->webAddressRequested(QStringLiteral("www.musterfirma.de"));
+    EXPECT_EQ(opener.opened, QStringList{"web: www.musterfirma.de"});
+    EXPECT_EQ(main->statusText(), "Die Internetseite www.musterfirma.de konnte nicht geöffnet werden.");
+
+    // An empty field has nothing to open and nothing to complain about.
+    emit main->browser->webAddressRequested(QStringLiteral("  "));
+    EXPECT_EQ(main->statusText(), "Die Internetseite www.musterfirma.de konnte nicht geöffnet werden.");
 }
 
 TEST_F(TfMainTest, SingleRecordFieldWritesTheChangeWhenLeft)

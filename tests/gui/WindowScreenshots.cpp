@@ -8,6 +8,7 @@
 #include "gui/AddressBrowser.h"
 #include "gui/DesktopWindows.h"
 #include "settings/SettingsKeys.h"
+#include "platform/SystemDesktopOpener.h"
 #include "tests/app/CaptureFakes.h"
 
 #include <QApplication>
@@ -74,12 +75,13 @@ int main(int argc, char* argv[])
     }
     test::FakeClipboard clipboard;
     test::RecordingSounds sounds;
+    SystemDesktopOpener opener;
     TGrundeinstellungen settings;
     TAdresse adresse;
     store.settingsFile().writeText(settingkeys::AdrGrpZeichen1, u"Messe");
     store.settingsFile().writeText(settingkeys::Datenquelle, u"Branchenbuch");
     store.settingsFile().writeText(settingkeys::ButtonUebertrag, u"ON");
-    DesktopWindows windows(store, settings, adresse, clipboard, sounds);
+    DesktopWindows windows(store, settings, adresse, clipboard, sounds, opener);
     windows.loadSettings();
     TfMain& main = windows.main;
     settings.MBoxAktiv = false;

@@ -1,9 +1,10 @@
-#include "platform/DesktopOpener.h"
 #include "platform/DesktopSounds.h"
 #include "platform/SingleInstance.h"
+#include "platform/SystemDesktopOpener.h"
 #include "tests/TempDir.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSysInfo>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,22 @@ TEST(DesktopSounds, PlayOnTheNullDeviceAndNeverFail)
     qputenv("KOLVARA_ALSA_DEVICE", QByteArrayLiteral("kein-solches-geraet"));
     sounds.tone(850, 150);  // no device: skipped silently
     qunsetenv("KOLVARA_ALSA_DEVICE");
+}
+
+TEST(DesktopSounds, ToneReachesTheDeviceWhole)
+{
+    // ALSA's file device keeps what is played: the tone's samples, each one.
+    test::TempDir dir;
+    const QString played = dir.filePath(QStringLiteral("played.raw"));
+    qputenv("KOLVARA_ALSA_DEVICE", "file:FILE='" + QFile::encodeName(played) + "',FORMAT=raw");
+    {
+        DesktopSounds sounds;
+        sounds.tone(850, 150);
+    }
+    qunsetenv("KOLVARA_ALSA_DEVICE");
+    QFile file(played);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "nothing reached the device";
+    EXPECT_EQ(file.readAll(), sineSamples(850, 150, 44100));
 }
 
 TEST(SingleInstance, SecondInstanceIsRefusedUntilTheFirstEnds)

@@ -52,24 +52,33 @@ TEST(Robustness, HostileTextsEndWithoutCrash)
     QString manyAddresses;
     for (int i = 0; i < 5000; ++i)
         manyAddresses += QStringLiteral("Firma %1 GmbH\nHauptstr. %1, %2 Berlin | Tel. 030 %3\n").arg(i).arg(10000 + i).arg(100000 + i);
-    const QString texts[] = {
-        QString(),
-        QStringLiteral("   \r\n \t \r\n"),
-        megabyteLine,
-        QString(1 << 20, u','),
-        QString(1 << 18, u'<'),
-        QStringLiteral("a < b") + megabyteLine,
-        QString(100, QChar(0)) + "\nFirma\nHauptstr. 1\n10115 Berlin",
-        QString(QChar(0xD800)) + "Firma\n" + QChar(0xDC00) + "Hauptstr. 1\n10115 Berl" + QChar(0xDBFF),
-        manyLines,
-        manyTags,
-        manyAddresses,
-        QStringLiteral("\"\"\"\" \" \"\nHerr\nDr.\n\"12345 Berlin"),
-        QStringLiteral("Herrn\nFrau\nAdresse:\nPLZ:\nOrt:\nTel.\n,,,|||···\n - \n12345 \n@\n[at]\nwww.\nhttp://"),
+    // Texts that are plainly no address must also come out not recognised;
+    // for the others ending in order is enough.
+    const struct {
+        QString text;
+        bool plainlyNoAddress;
+    } cases[] = {
+        {QString(), true},
+        {QStringLiteral("   \r\n \t \r\n"), true},
+        {megabyteLine, true},
+        {QString(1 << 20, u','), true},
+        {QString(1 << 18, u'<'), true},
+        {QStringLiteral("a < b") + megabyteLine, true},
+        {QString(100, QChar(0)) + "\nFirma\nHauptstr. 1\n10115 Berlin", false},
+        {QString(QChar(0xD800)) + "Firma\n" + QChar(0xDC00) + "Hauptstr. 1\n10115 Berl" + QChar(0xDBFF), false},
+        {manyLines, true},
+        {manyTags, true},
+        {manyAddresses, false},
+        {QStringLiteral("\"\"\"\" \" \"\nHerr\nDr.\n\"12345 Berlin"), false},
+        {QStringLiteral("Herrn\nFrau\nAdresse:\nPLZ:\nOrt:\nTel.\n,,,|||···\n - \n12345 \n@\n[at]\nwww.\nhttp://"), false},
     };
-    for (const QString& text : texts) {
-        runBothModes(text);
-        runBothModes(text, true);
+    for (const auto& c : cases) {
+        for (const bool extended : {false, true}) {
+            const DispatchResult result = runBothModes(c.text, extended);
+            if (c.plainlyNoAddress) {
+                EXPECT_FALSE(result.recognised) << c.text.left(40).toStdString() << (extended ? " (Modus3)" : "");
+            }
+        }
     }
 }
 

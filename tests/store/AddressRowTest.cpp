@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <QStringList>
 
 namespace kolvara {
@@ -30,6 +32,49 @@ TEST(AddressColumns, ListAgreesWithTheRowAndTheRecord)
     EXPECT_EQ(fields.size(), 21);
     fields.removeDuplicates();
     EXPECT_EQ(fields.size(), 21);
+}
+
+// The column each field of the record is captured into, written out here:
+// a list that put a field into the wrong column would store every capture
+// wrongly and still agree with itself.
+TEST(AddressColumns, EachFieldOfTheRecordGoesIntoItsOwnColumn)
+{
+    const struct {
+        int column;
+        QString TAdresse::*field;
+    } expected[] = {
+        {col::FIRMENBEZ1, &TAdresse::Firmenbez1},
+        {col::FIRMENBEZ2, &TAdresse::FirmenBez2},
+        {col::FIRMENBEZ3, &TAdresse::FirmenBez3},
+        {col::ANSPRECHPARTNER1, &TAdresse::Ansprechpartner1},
+        {col::ANREDE_AP1, &TAdresse::Anrede_AP1},
+        {col::TITEL_AP1, &TAdresse::Titel_AP1},
+        {col::ANSPRECHPARTNER2, &TAdresse::Ansprechpartner2},
+        {col::ANREDE_AP2, &TAdresse::Anrede_AP2},
+        {col::TITEL_AP2, &TAdresse::Titel_AP2},
+        {col::STRASSE, &TAdresse::Strasse},
+        {col::PLZ, &TAdresse::plz},
+        {col::ORT, &TAdresse::Ort},
+        {col::LAND, &TAdresse::Land},
+        {col::TELEFON, &TAdresse::Telefon},
+        {col::FAX, &TAdresse::Fax},
+        {col::EMAIL, &TAdresse::Email},
+        {col::INTERNET, &TAdresse::Internet},
+        {col::ADRGRPZEICHEN1, &TAdresse::AdrGrpzeichen1},
+        {col::ADRGRPZEICHEN2, &TAdresse::AdrGrpZeichen2},
+        {col::INFO, &TAdresse::Info},
+        {col::DATENQUELLE, &TAdresse::Datenquelle},
+    };
+    int filled = 0;
+    for (int c = 0; c < col::Count; ++c)
+        filled += columnInfo(c).field ? 1 : 0;
+    EXPECT_EQ(filled, int(std::size(expected)));
+    for (const auto& e : expected) {
+        EXPECT_TRUE(columnInfo(e.column).field == e.field) << columnInfo(e.column).name;
+        EXPECT_TRUE(isTextColumn(e.column)) << columnInfo(e.column).name;
+    }
+    for (int c : {col::DATENSATZNR, col::UEBERNAHMEDAT})
+        EXPECT_FALSE(isTextColumn(c)) << columnInfo(c).name;
 }
 
 TEST(AddressRow, NewRowIsNullEverywhereAndReadsAsEmptyText)

@@ -19,13 +19,10 @@ public:
     bool transferDuplicate(const QString&) override { return false; }
 };
 
-TEST(TransferServerTest, TransfersThroughTheServer)
+using TransferServerTest = test::LoopbackServerTest;
+
+TEST_F(TransferServerTest, TransfersThroughTheServer)
 {
-    if (!test::LoopbackServer::available())
-        GTEST_SKIP() << "firebird3.0-server is not installed; run scripts/install-deps.sh";
-    test::LoopbackServer server;
-    const QString why = server.start();
-    ASSERT_TRUE(why.isEmpty()) << why.toStdString();
     const test::TargetDatabase target(server.databaseName(QStringLiteral("ziel.fdb")), QStringLiteral("SYSDBA"),
                                       test::kServerPassword);
     target.addCustomer(7, QStringLiteral("Am Markt 1"), QStringLiteral("50667"), QStringLiteral("Köln"));

@@ -1,4 +1,4 @@
-#include "platform/DesktopOpener.h"
+#include "platform/SystemDesktopOpener.h"
 
 #include <QDesktopServices>
 #include <QRegularExpression>
@@ -15,13 +15,13 @@ QUrl webAddressUrl(const QString& text)
     return QUrl::fromUserInput(hasScheme ? trimmed : QStringLiteral("http://") + trimmed);
 }
 
-bool openWebAddress(const QString& text)
+bool SystemDesktopOpener::openWebAddress(const QString& text)
 {
     const QUrl url = webAddressUrl(text);
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 
-bool openFolder(const QString& path)
+bool SystemDesktopOpener::openFolder(const QString& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
