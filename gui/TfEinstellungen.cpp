@@ -142,6 +142,8 @@ QWidget* TfEinstellungen::buildSwitchArea()
          &TGrundeinstellungen::KeineDoubletten},
         {CB_MBoxAktiv, "CB_MBoxAktiv", QStringLiteral("Meldungsfenster bei Erfolg/Fehlschlag"), keys::MBoxAktiv,
          &TGrundeinstellungen::MBoxAktiv},
+        {CB_MBoxFokus, "CB_MBoxFokus", QStringLiteral("Meldungsfenster übernimmt die Tastatur"), keys::MBoxFokus,
+         &TGrundeinstellungen::MBoxFokus},
         {CB_TonAktiv, "CB_TonAktiv", QStringLiteral("Akustische Meldung bei Erfolg/Fehlschlag"), keys::TonAktiv,
          &TGrundeinstellungen::TonAktiv},
     };
@@ -266,6 +268,7 @@ void TfEinstellungen::showSettings(const TGrundeinstellungen& loaded)
     CB_InfoUebernahme->setChecked(loaded.InfoUebernahme);
     CB_KeineDoubletten->setChecked(loaded.KeineDoubletten);
     CB_MBoxAktiv->setChecked(loaded.MBoxAktiv);
+    CB_MBoxFokus->setChecked(loaded.MBoxFokus);
     CB_TonAktiv->setChecked(loaded.TonAktiv);
     E_Schwelle->setText(loaded.Schwelle);
     E_PathNotDetected->setText(loaded.PathNotDetected);

@@ -38,6 +38,7 @@ public:
     QCheckBox* CB_InfoUebernahme = nullptr;
     QCheckBox* CB_KeineDoubletten = nullptr;
     QCheckBox* CB_MBoxAktiv = nullptr;
+    QCheckBox* CB_MBoxFokus = nullptr;
     QCheckBox* CB_TonAktiv = nullptr;
     QLineEdit* E_Schwelle = nullptr;
     QLineEdit* E_PathNotDetected = nullptr;

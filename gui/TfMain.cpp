@@ -399,6 +399,7 @@ void TfMain::showOutcome(bool recognised)
     // the rate and the sounds still tell the outcome.
     if (!m_parts.settings.MBoxAktiv)
         return;
+    m_parts.message.setTakesFocus(m_parts.settings.MBoxFokus);
     m_parts.message.setOutcome(recognised);
     m_parts.message.showOutcome(this);
 }

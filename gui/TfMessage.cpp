@@ -49,6 +49,11 @@ TfMessage::TfMessage(QWidget* parent) : QDialog(parent)
     connect(&Timer1, &QTimer::timeout, this, &QDialog::accept);
 }
 
+void TfMessage::setTakesFocus(bool takesFocus)
+{
+    m_takesFocus = takesFocus;
+}
+
 void TfMessage::setOutcome(bool recognised)
 {
     Label_TRUE->setVisible(recognised);

@@ -1,6 +1,8 @@
 #include "gui/TfMessage.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QLabel>
 #include <QTimer>
 
@@ -45,6 +47,30 @@ TEST(TfMessage, StaysOneSecondAlsoAfterAnEarlyCloseByHand)
     clock.restart();
     window.showOutcome(nullptr);
     EXPECT_GE(clock.elapsed(), 950);
+}
+
+// The user types on in his editor while the window is up: unless asked to,
+// the window stays in front without taking the keyboard from it.
+TEST(TfMessage, TakesTheKeyboardOnlyWhenAskedTo)
+{
+    for (const bool takesFocus : {true, false}) {
+        SCOPED_TRACE(takesFocus);
+        QWidget editor;
+        editor.show();
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        TfMessage window;
+        window.setTakesFocus(takesFocus);
+        QWidget* activeMeanwhile = nullptr;
+        QTimer::singleShot(200, &window, [&] {
+            activeMeanwhile = QApplication::activeWindow();
+            window.close();
+        });
+        window.showOutcome(nullptr);
+        EXPECT_EQ(activeMeanwhile == &window, takesFocus);
+        EXPECT_EQ(activeMeanwhile == &editor, !takesFocus);
+        EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
 }
 
 }  // namespace
