@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <clocale>
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -17,6 +18,9 @@ int runCommandLine(int argc, char* argv[], bool windowWanted)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Kolvara"));
+    // Qt took the desktop's locale for the C library; numbers written into
+    // files keep the decimal point.
+    std::setlocale(LC_NUMERIC, "C");
 
     QFile in, out, err;
     in.open(stdin, QIODevice::ReadOnly);

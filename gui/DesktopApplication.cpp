@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <clocale>
+
 namespace kolvara {
 
 namespace {
@@ -60,6 +62,9 @@ std::unique_ptr<LocalStore> openStore()
 int runDesktopApplication(int& argc, char** argv)
 {
     ReportingApplication app(argc, argv);
+    // Qt took the desktop's locale for the C library; numbers written into
+    // files keep the decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Kolvara"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kolvara"));
     QApplication::setDesktopFileName(QStringLiteral("kolvara"));

@@ -1,8 +1,7 @@
 #include "gui/TfMessage.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QTest>
+#include <QWindow>
 #include <QLabel>
 #include <QTimer>
 
@@ -50,26 +49,25 @@ TEST(TfMessage, StaysOneSecondAlsoAfterAnEarlyCloseByHand)
 }
 
 // The user types on in his editor while the window is up: unless asked to,
-// the window stays in front without taking the keyboard from it.
+// the window stands in front without taking the keyboard. The offscreen
+// platform activates every window it shows, so what is judged here is what
+// the window asks of the window system (the X11 backend makes it the input
+// hint that window managers obey); desktop_end_to_end.sh watches the real
+// focus.
 TEST(TfMessage, TakesTheKeyboardOnlyWhenAskedTo)
 {
-    for (const bool takesFocus : {true, false}) {
+    for (const bool takesFocus : {true, false, true}) {
         SCOPED_TRACE(takesFocus);
-        QWidget editor;
-        editor.show();
-        editor.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
         TfMessage window;
         window.setTakesFocus(takesFocus);
-        QWidget* activeMeanwhile = nullptr;
-        QTimer::singleShot(200, &window, [&] {
-            activeMeanwhile = QApplication::activeWindow();
+        Qt::WindowFlags shownWith;
+        QTimer::singleShot(100, &window, [&] {
+            shownWith = window.windowHandle()->flags();
             window.close();
         });
         window.showOutcome(nullptr);
-        EXPECT_EQ(activeMeanwhile == &window, takesFocus);
-        EXPECT_EQ(activeMeanwhile == &editor, !takesFocus);
-        EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_EQ(shownWith.testFlag(Qt::WindowDoesNotAcceptFocus), !takesFocus);
+        EXPECT_TRUE(shownWith.testFlag(Qt::WindowStaysOnTopHint));
     }
 }
 
