@@ -2,6 +2,7 @@
 
 #include "app/startup/ApplicationStore.h"
 #include "gui/DesktopWindows.h"
+#include "gui/QtTranslations.h"
 #include "gui/UserMessages.h"
 #include "platform/AppDataFolder.h"
 #include "platform/DesktopSounds.h"
@@ -65,6 +66,7 @@ int runDesktopApplication(int& argc, char** argv)
     // Qt took the desktop's locale for the C library; numbers written into
     // files keep the decimal point.
     std::setlocale(LC_NUMERIC, "C");
+    installQtTranslations(QLocale::system());
     QApplication::setApplicationName(QStringLiteral("Kolvara"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kolvara"));
     QApplication::setDesktopFileName(QStringLiteral("kolvara"));
