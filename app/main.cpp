@@ -12,6 +12,8 @@
 #include <exception>
 #include <new>
 
+#include <unistd.h>
+
 namespace {
 
 int runCommandLine(int argc, char* argv[], bool windowWanted)
@@ -26,7 +28,7 @@ int runCommandLine(int argc, char* argv[], bool windowWanted)
     in.open(stdin, QIODevice::ReadOnly);
     out.open(stdout, QIODevice::WriteOnly);
     err.open(stderr, QIODevice::WriteOnly);
-    const kolvara::CommandIo io{in, out, err};
+    const kolvara::CommandIo io{in, out, err, isatty(STDERR_FILENO) == 1};
     int status = kolvara::ExitFailure;
     // Whatever nobody caught ends with a German line and status 1, not with
     // an abort.

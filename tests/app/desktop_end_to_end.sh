@@ -187,6 +187,6 @@ kill -TERM "$app"
 ends "$app" 30
 [ "$status" = 0 ] || fail "nach SIGTERM endet das Programm mit $status"
 report=$(env -u DISPLAY KOLVARA_DATA_DIR="$data/" "$kolvara" 2>&1)
-grep -q "mit 1 Adressen" <<<"$report" || fail "unerwarteter Stand nach SIGTERM: $report"
+grep -q "mit 1 Adresse$" <<<"$report" || fail "unerwarteter Stand nach SIGTERM: $report"
 
 echo "Alles in Ordnung."
