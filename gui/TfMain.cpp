@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -222,6 +223,8 @@ QWidget* TfMain::buildCaptureArea()
     Btn_Hilfe->setIcon(pictureIcon(QStringLiteral("help-browser"), QStringLiteral("?"), QColor(0x1f, 0x4f, 0xbf)));
     Btn_Hilfe->setToolTip(QStringLiteral("Hilfe"));
     connect(Btn_Hilfe, &QToolButton::clicked, this, &TfMain::openHelp);
+    auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    connect(helpKey, &QShortcut::activated, this, &TfMain::openHelp);
     for (QToolButton* picture : {Btn_Einstellungen, Btn_Hilfe}) {
         picture->setIconSize(QSize(24, 24));
         picture->setAutoRaise(false);

@@ -264,6 +264,21 @@ TEST_F(TfMainTest, NavigatorPostsWhatIsTypedInTheFieldThatStillHasTheCursor)
     }
 }
 
+TEST_F(TfMainTest, F1OpensTheHelp)
+{
+    start();
+    main->show();
+    QApplication::setActiveWindow(main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    bool shown = false;
+    QTimer::singleShot(0, &windows->help, [&] {
+        shown = windows->help.isVisible();
+        windows->help.close();
+    });
+    QTest::keyClick(main, Qt::Key_F1);
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(TfMainTest, DeletingFromTheNavigatorAsksFirst)
 {
     start();
