@@ -140,14 +140,13 @@ TEST_F(TfMainTest, MarksTypedAboveTheBrowserGoIntoTheNextRecords)
         EXPECT_EQ(current(mark.column), "Messe " + mark.key.toString());
 }
 
-TEST_F(TfMainTest, ContactOnlyCaptureChangesTheCurrentRowSilently)
+TEST_F(TfMainTest, ContactOnlyCaptureChangesTheCurrentRowAndSaysSo)
 {
     start();
     capture(sampleAddress);
     capture(sampleAddress);
     store->table().setCurrentIndex(0);
     const QString rate = main->L_Erkrate->text();
-    const QString status = main->statusText();
     sounds.played.clear();
     main->CB_NurAP->setChecked(true);
     capture(QStringLiteral("Herr Dr. Hans Beispiel"));
@@ -157,7 +156,7 @@ TEST_F(TfMainTest, ContactOnlyCaptureChangesTheCurrentRowSilently)
     EXPECT_EQ(current(col::TITEL_AP1), "Dr. ");
     EXPECT_TRUE(sounds.played.isEmpty());
     EXPECT_EQ(main->L_Erkrate->text(), rate);
-    EXPECT_EQ(main->statusText(), status);
+    EXPECT_EQ(main->statusText(), "Ansprechpartner wurde übernommen!");
     EXPECT_EQ(clipboard.clears, 3);
     EXPECT_EQ(store->table().rowCount(), 2);
 }
