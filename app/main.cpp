@@ -5,10 +5,13 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <new>
+
+#include <unistd.h>
 
 namespace {
 
@@ -16,12 +19,15 @@ int runCommandLine(int argc, char* argv[], const QString& noWindowReason = {})
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Kolvara"));
+    // Qt took the desktop's locale for the C library; numbers written into
+    // files keep the decimal point.
+    std::setlocale(LC_NUMERIC, "C");
 
     QFile in, out, err;
     in.open(stdin, QIODevice::ReadOnly);
     out.open(stdout, QIODevice::WriteOnly);
     err.open(stderr, QIODevice::WriteOnly);
-    const kolvara::CommandIo io{in, out, err};
+    const kolvara::CommandIo io{in, out, err, isatty(STDERR_FILENO) == 1};
     int status = kolvara::ExitFailure;
     // Whatever nobody caught ends with a German line and status 1, not with
     // an abort.

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <clocale>
+#include <locale.h>
 #include <memory>
 
 namespace kolvara {
@@ -20,6 +22,40 @@ struct WorkbookCloser {
     void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
 };
 using WorkbookHandle = std::unique_ptr<lxw_workbook, WorkbookCloser>;
+
+// The library prints the workbook's numbers (page margins, widths) with
+// printf, which follows the C library's numeric locale: under a German
+// desktop's that writes "0,7" and readers refuse the file. The calling
+// thread writes with the "C" locale while the workbook is made; the rest of
+// the process keeps its own.
+class CNumericLocaleScope {
+public:
+    CNumericLocaleScope()
+    {
+        const locale_t base = duplocale(LC_GLOBAL_LOCALE);
+        if (!base)
+            return;
+        m_c = newlocale(LC_NUMERIC_MASK, "C", base);
+        if (!m_c) {
+            freelocale(base);
+            return;
+        }
+        m_before = uselocale(m_c);
+    }
+    ~CNumericLocaleScope()
+    {
+        if (!m_c)
+            return;
+        uselocale(m_before);
+        freelocale(m_c);
+    }
+    CNumericLocaleScope(const CNumericLocaleScope&) = delete;
+    CNumericLocaleScope& operator=(const CNumericLocaleScope&) = delete;
+
+private:
+    locale_t m_c = nullptr;
+    locale_t m_before = nullptr;
+};
 
 [[noreturn]] void throwLibraryError(lxw_error error)
 {
@@ -93,6 +129,7 @@ qint64 writeWorkbook(QIODevice& device, const RowSource& rows, const QList<int>&
     const QString path = folder.filePath(QStringLiteral("export.xlsx"));
     const QByteArray encodedPath = QFile::encodeName(path);
     QByteArray tmpdir = QFile::encodeName(folder.path());
+    const CNumericLocaleScope numbersWithDecimalPoints;
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = tmpdir.data();

@@ -2,6 +2,7 @@
 
 #include "app/startup/ApplicationStore.h"
 #include "gui/DesktopWindows.h"
+#include "gui/QtTranslations.h"
 #include "gui/UserMessages.h"
 #include "platform/AppDataFolder.h"
 #include "platform/DesktopSounds.h"
@@ -13,6 +14,8 @@
 
 #include <QApplication>
 #include <QTimer>
+
+#include <clocale>
 
 namespace kolvara {
 
@@ -61,6 +64,10 @@ std::unique_ptr<LocalStore> openStore()
 int runDesktopApplication(int& argc, char** argv)
 {
     ReportingApplication app(argc, argv);
+    // Qt took the desktop's locale for the C library; numbers written into
+    // files keep the decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+    installQtTranslations(QLocale::system());
     QApplication::setApplicationName(QStringLiteral("Kolvara"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kolvara"));
     QApplication::setDesktopFileName(QStringLiteral("kolvara"));

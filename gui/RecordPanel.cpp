@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <utility>
+#include <vector>
+
 namespace kolvara {
 
 RecordPanel::RecordPanel(AddressTable& table, QAbstractItemModel& model, QWidget* parent)
@@ -51,6 +54,7 @@ RecordPanel::RecordPanel(AddressTable& table, QAbstractItemModel& model, QWidget
     grid->setColumnStretch(1, 1);
     field(col::INTERNET)->setToolTip(QStringLiteral("Doppelklick öffnet die Internetseite"));
 
+    connect(&table, &AddressTable::editorsToCommit, this, &RecordPanel::commitTyped);
     connect(&table, &AddressTable::currentChanged, this, &RecordPanel::showCurrent);
     connect(&table, &AddressTable::rowChanged, this, [this](int index) {
         if (index == m_table.currentIndex())
@@ -95,12 +99,38 @@ void RecordPanel::showCurrent()
 void RecordPanel::commit(int column)
 {
     QLineEdit* edit = field(column);
-    const int row = m_table.currentIndex();
-    if (!edit->isModified() || row < 0)
+    if (!edit->isModified())
         return;
     edit->setModified(false);
-    if (!m_model.setData(m_model.index(row, column), edit->text()))
-        showCurrent();  // refused: show what the row holds
+    write({{column, edit->text()}});
+}
+
+// Each value written shows the row afresh, so all are taken first.
+void RecordPanel::write(const std::vector<std::pair<int, QString>>& values)
+{
+    const int row = m_table.currentIndex();
+    if (row < 0)
+        return;
+    for (const auto& [column, text] : values) {
+        if (!m_model.setData(m_model.index(row, column), text)) {
+            showCurrent();  // refused: show what the row holds
+            return;
+        }
+    }
+}
+
+// The navigator's buttons take no focus, so the field the user typed into
+// has not finished its editing when one of them posts or moves.
+void RecordPanel::commitTyped()
+{
+    std::vector<std::pair<int, QString>> typed;
+    for (const auto& [column, edit] : m_fields) {
+        if (edit->isModified()) {
+            edit->setModified(false);
+            typed.emplace_back(column, edit->text());
+        }
+    }
+    write(typed);
 }
 
 bool RecordPanel::eventFilter(QObject* watched, QEvent* event)

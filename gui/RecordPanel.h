@@ -3,6 +3,8 @@
 #include <QWidget>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 class QAbstractItemModel;
 class QLineEdit;
@@ -33,6 +35,8 @@ private:
     QLineEdit* addField(int column, bool readOnly = false);
     void showCurrent();
     void commit(int column);
+    void commitTyped();
+    void write(const std::vector<std::pair<int, QString>>& values);
 
     AddressTable& m_table;
     QAbstractItemModel& m_model;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 #include <QVBoxLayout>
 
 namespace kolvara {
@@ -39,6 +40,24 @@ QCheckBox* fixedTick(const QString& caption, QWidget* parent)
     box->setEnabled(false);
     return box;
 }
+
+// Takes only what can still become a threshold from 1 to 100.
+class ThresholdValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        switch (thresholdWhileTyping(input)) {
+        case ThresholdTyping::Complete:
+            return Acceptable;
+        case ThresholdTyping::Unfinished:
+            return Intermediate;
+        case ThresholdTyping::Refused:
+            break;
+        }
+        return Invalid;
+    }
+};
 
 QLineEdit* layoutPicture(const QString& text, QWidget* parent)
 {
@@ -68,6 +87,7 @@ TfEinstellungen::TfEinstellungen(SettingsFile file, TGrundeinstellungen& setting
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     BitBtn1 = addCloseStrip(*this, *layout, QStringLiteral("schließen"), QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
 }
 
 // Extended recognition runs before the other two modes, so its switch
@@ -76,7 +96,7 @@ QWidget* TfEinstellungen::buildModeThreeArea()
 {
     QFrame* frame = area(this);
     auto* layout = new QVBoxLayout(frame);
-    CB_Modus3 = modeSwitch(QStringLiteral("Modus3: Erweiterte Erkennung"), keys::Modus3, &TGrundeinstellungen::Modus3);
+    CB_Modus3 = boundSwitch(QStringLiteral("Modus3: Erweiterte Erkennung"), keys::Modus3, &TGrundeinstellungen::Modus3);
     CB_Modus3->setObjectName(QStringLiteral("CB_Modus3"));
     layout->addWidget(CB_Modus3);
     return frame;
@@ -86,7 +106,7 @@ QWidget* TfEinstellungen::buildModeOneArea()
 {
     QFrame* frame = area(this);
     auto* layout = new QVBoxLayout(frame);
-    CB_Modus1 = modeSwitch(QStringLiteral("Modus1: Standard Erkennung"), keys::Modus1, &TGrundeinstellungen::Modus1);
+    CB_Modus1 = boundSwitch(QStringLiteral("Modus1: Standard Erkennung"), keys::Modus1, &TGrundeinstellungen::Modus1);
     CB_Modus1->setObjectName(QStringLiteral("CB_Modus1"));
     layout->addWidget(CB_Modus1);
     for (const char* line : {"<FIRMENBEZ1>", "<FIRMRNBEZ2>", "<FIRMRNBEZ3>", "<ANSPRECHPARTNER>", "<STRASSE>"})
@@ -106,7 +126,7 @@ QWidget* TfEinstellungen::buildModeTwoArea()
                                              "Land",              "Telefon",         "Fax",     "Email", "Internet"};
     QFrame* frame = area(this);
     auto* layout = new QGridLayout(frame);
-    CB_Modus2 = modeSwitch(QStringLiteral("Modus2: Nach Keyword Vorgabe"), keys::Modus2, &TGrundeinstellungen::Modus2);
+    CB_Modus2 = boundSwitch(QStringLiteral("Modus2: Nach Keyword Vorgabe"), keys::Modus2, &TGrundeinstellungen::Modus2);
     CB_Modus2->setObjectName(QStringLiteral("CB_Modus2"));
     layout->addWidget(CB_Modus2, 0, 0, 1, 2);
     layout->addWidget(new QLabel(QStringLiteral("Feldbezeichnung"), frame), 1, 0);
@@ -142,11 +162,13 @@ QWidget* TfEinstellungen::buildSwitchArea()
          &TGrundeinstellungen::KeineDoubletten},
         {CB_MBoxAktiv, "CB_MBoxAktiv", QStringLiteral("Meldungsfenster bei Erfolg/Fehlschlag"), keys::MBoxAktiv,
          &TGrundeinstellungen::MBoxAktiv},
+        {CB_MBoxFokus, "CB_MBoxFokus", QStringLiteral("Meldungsfenster übernimmt die Tastatur"), keys::MBoxFokus,
+         &TGrundeinstellungen::MBoxFokus},
         {CB_TonAktiv, "CB_TonAktiv", QStringLiteral("Akustische Meldung bei Erfolg/Fehlschlag"), keys::TonAktiv,
          &TGrundeinstellungen::TonAktiv},
     };
     for (const auto& bound : switches) {
-        bound.box = boundSwitch(bound.caption, bound.key.toString(), bound.field);
+        bound.box = boundSwitch(bound.caption, bound.key, bound.field);
         bound.box->setObjectName(QString::fromLatin1(bound.name));
         layout->addWidget(bound.box);
     }
@@ -161,6 +183,7 @@ QWidget* TfEinstellungen::buildSwitchArea()
         return false;
     });
     E_Schwelle->setObjectName(QStringLiteral("E_Schwelle"));
+    E_Schwelle->setValidator(new ThresholdValidator(E_Schwelle));
     E_Schwelle->setMaximumWidth(E_Schwelle->fontMetrics().horizontalAdvance(QStringLiteral("100,00")) + 24);
     auto* thresholdRow = new QHBoxLayout;
     thresholdRow->addWidget(new QLabel(QStringLiteral("Übernahmeschwelle (1..100)"), frame));
@@ -178,6 +201,9 @@ QWidget* TfEinstellungen::buildSwitchArea()
     Btn_SelectPath = new QPushButton(QStringLiteral("..."), frame);
     Btn_SelectPath->setObjectName(QStringLiteral("Btn_SelectPath"));
     Btn_SelectPath->setToolTip(QStringLiteral("Ordner im Datenordner wählen"));
+    // Enter closes the dialog ("schließen" is its default button); it never
+    // opens the folder chooser.
+    Btn_SelectPath->setAutoDefault(false);
     Btn_SelectPath->setFixedWidth(Btn_SelectPath->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
     connect(Btn_SelectPath, &QPushButton::clicked, this, &TfEinstellungen::selectPath);
     auto* pathRow = new QHBoxLayout;
@@ -197,22 +223,11 @@ QWidget* TfEinstellungen::buildOtherArea()
     return frame;
 }
 
-QCheckBox* TfEinstellungen::modeSwitch(const QString& caption, const settingkeys::SettingKey& key,
-                                       bool TGrundeinstellungen::*field)
+QCheckBox* TfEinstellungen::boundSwitch(const QString& caption, const settingkeys::SettingKey& key,
+                                        bool TGrundeinstellungen::*field)
 {
     auto* box = new QCheckBox(caption, this);
     connect(box, &QCheckBox::clicked, this, [this, &key, field](bool on) {
-        m_settings.*field = on;
-        writeSetting([&] { m_file.writeBool(key, on); });
-    });
-    return box;
-}
-
-QCheckBox* TfEinstellungen::boundSwitch(const QString& caption, QString key, bool TGrundeinstellungen::*field)
-{
-    auto* box = new QCheckBox(caption, this);
-    bindOnFocusLoss(box, [this, box, key, field] {
-        const bool on = box->isChecked();
         m_settings.*field = on;
         writeSetting([&] { m_file.writeBool(key, on); });
     });
@@ -245,17 +260,30 @@ void TfEinstellungen::bindOnFocusLoss(QWidget* control, std::function<void()> wr
 bool TfEinstellungen::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        // Only a move to another control of this dialog counts; closing the
-        // window or switching to another window writes nothing.
+        // Only a move to another control of this dialog counts; switching to
+        // another window writes nothing (closing the dialog does, in done()).
         QWidget* next = QApplication::focusWidget();
-        if (next && next != watched && next->window() == this) {
-            for (const auto& [control, write] : m_focusWrites) {
-                if (control == watched)
-                    write();
-            }
-        }
+        if (next && next != watched && next->window() == this)
+            writeControl(watched);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TfEinstellungen::writeControl(const QObject* control)
+{
+    for (const auto& [bound, write] : m_focusWrites) {
+        if (bound == control)
+            write();
+    }
+}
+
+// There is no Cancel: closing in any way (schließen, Enter, Escape, the
+// close box) keeps what the field being edited shows, as moving on would.
+void TfEinstellungen::done(int result)
+{
+    if (QWidget* focused = focusWidget())
+        writeControl(focused);
+    QDialog::done(result);
 }
 
 void TfEinstellungen::showSettings(const TGrundeinstellungen& loaded)
@@ -266,6 +294,7 @@ void TfEinstellungen::showSettings(const TGrundeinstellungen& loaded)
     CB_InfoUebernahme->setChecked(loaded.InfoUebernahme);
     CB_KeineDoubletten->setChecked(loaded.KeineDoubletten);
     CB_MBoxAktiv->setChecked(loaded.MBoxAktiv);
+    CB_MBoxFokus->setChecked(loaded.MBoxFokus);
     CB_TonAktiv->setChecked(loaded.TonAktiv);
     E_Schwelle->setText(loaded.Schwelle);
     E_PathNotDetected->setText(loaded.PathNotDetected);

@@ -19,9 +19,9 @@ class QPushButton;
 namespace kolvara {
 
 // The settings dialog. Every change goes to the settings file at once and
-// into the settings record; there is no OK or Cancel. The mode switches are
-// written at every click, the other controls when the focus moves from them
-// to another control of the dialog.
+// into the settings record; there is no OK or Cancel. The switches are
+// written at every click, the text fields when the focus moves from them
+// to another control of the dialog or the dialog closes.
 class TfEinstellungen : public QDialog {
     Q_OBJECT
 
@@ -38,11 +38,14 @@ public:
     QCheckBox* CB_InfoUebernahme = nullptr;
     QCheckBox* CB_KeineDoubletten = nullptr;
     QCheckBox* CB_MBoxAktiv = nullptr;
+    QCheckBox* CB_MBoxFokus = nullptr;
     QCheckBox* CB_TonAktiv = nullptr;
     QLineEdit* E_Schwelle = nullptr;
     QLineEdit* E_PathNotDetected = nullptr;
     QPushButton* Btn_SelectPath = nullptr;
     QPushButton* BitBtn1 = nullptr;
+
+    void done(int result) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,11 +56,13 @@ private:
     QWidget* buildModeTwoArea();
     QWidget* buildSwitchArea();
     QWidget* buildOtherArea();
-    // A mode switch: written at every click.
-    QCheckBox* modeSwitch(const QString& caption, const settingkeys::SettingKey& key, bool TGrundeinstellungen::*field);
-    QCheckBox* boundSwitch(const QString& caption, QString key, bool TGrundeinstellungen::*field);
+    // A switch: written at every click.
+    QCheckBox* boundSwitch(const QString& caption, const settingkeys::SettingKey& key,
+                           bool TGrundeinstellungen::*field);
     QLineEdit* boundText(QString key, QString* field, std::function<bool(const QString&)> accept = {});
     void bindOnFocusLoss(QWidget* control, std::function<void()> write);
+    // Writes the control's value when it is one written on focus loss.
+    void writeControl(const QObject* control);
     void selectPath();
     // Runs a setting write; a file that cannot be written is reported.
     void writeSetting(const std::function<void()>& write);

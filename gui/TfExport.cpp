@@ -6,7 +6,9 @@
 #include "gui/UserMessages.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -27,6 +29,17 @@ QString askForFile(QWidget* parent, const QString& filter)
 {
     return QFileDialog::getSaveFileName(parent, text(exporttexts::kCaption), QString(), filter, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
+}
+
+// The save dialog does not ask itself: the extension the format adds may
+// name another file than the one it was given.
+bool mayWrite(QWidget* parent, const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    return showUserMessage(parent, MessageKind::Question,
+                           QStringLiteral("Die Datei \u201E%1\u201C existiert bereits.\nSoll sie ersetzt werden?")
+                               .arg(QDir::toNativeSeparators(path)));
 }
 
 }  // namespace
@@ -93,9 +106,10 @@ QWidget* TfExport::buildFormatChoice()
 
 void TfExport::chooseFormat(ExportFormat format)
 {
+    // Greyed out, not hidden: the format buttons stay under the pointer.
     m_state.setFormat(format);
-    fieldPanel->setVisible(m_state.showsColumns());
-    m_columnsHeading->setVisible(m_state.showsColumns());
+    fieldPanel->setEnabled(m_state.showsColumns());
+    m_columnsHeading->setEnabled(m_state.showsColumns());
 }
 
 void TfExport::showFor(LocalStore& store)
@@ -116,6 +130,9 @@ void TfExport::runExport()
     const QString chosen = m_fileChoice(this, m_state.fileFilter());
     if (chosen.isEmpty())
         return;
+    const ExportRequest request = m_state.request(chosen);
+    if (!mayWrite(this, request.path))
+        return;
     // What the view still holds is written first, so the file has it too.
     m_store->table().applyUpdates(-1);
     QProgressDialog progress(QStringLiteral("Die Daten werden exportiert …"), QStringLiteral("Abbrechen"), 0, 100,
@@ -123,7 +140,7 @@ void TfExport::runExport()
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     const ExportResult result =
-        exportToFile(m_state.request(chosen), TableRowSource(m_store->table()), [&progress](qint64 done, qint64 total) {
+        exportToFile(request, TableRowSource(m_store->table()), [&progress](qint64 done, qint64 total) {
             progress.setValue(total > 0 ? static_cast<int>(done * 100 / total) : 0);
             return !progress.wasCanceled();
         });

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -245,6 +246,8 @@ QWidget* TfMain::buildCaptureArea()
     Btn_Hilfe->setIcon(pictureIcon(QStringLiteral("help-browser"), QStringLiteral("?"), QColor(0x1f, 0x4f, 0xbf)));
     Btn_Hilfe->setToolTip(QStringLiteral("Hilfe"));
     connect(Btn_Hilfe, &QToolButton::clicked, this, &TfMain::openHelp);
+    auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    connect(helpKey, &QShortcut::activated, this, &TfMain::openHelp);
     for (QToolButton* picture : {Btn_Einstellungen, Btn_Hilfe}) {
         picture->setIconSize(QSize(24, 24));
         picture->setAutoRaise(false);
@@ -454,6 +457,7 @@ void TfMain::showOutcome(bool recognised)
     // the rate and the sounds still tell the outcome.
     if (!m_parts.settings.MBoxAktiv)
         return;
+    m_parts.message.setTakesFocus(m_parts.settings.MBoxFokus);
     m_parts.message.setOutcome(recognised);
     m_parts.message.showOutcome(this);
 }

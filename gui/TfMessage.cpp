@@ -27,7 +27,7 @@ TfMessage::TfMessage(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfMessage"));
     setWindowTitle(QStringLiteral("Kolvara"));
-    // Stays above the program the user copies from, which keeps the focus.
+    // Stays above the program the user copies from.
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     Label_TRUE = outcomeLabel(QStringLiteral("Adresse wurde erfolgreich übernommen!"), QStringLiteral("#1a7f1a"), this);
@@ -49,6 +49,13 @@ TfMessage::TfMessage(QWidget* parent) : QDialog(parent)
     connect(&Timer1, &QTimer::timeout, this, &QDialog::accept);
 }
 
+void TfMessage::setTakesFocus(bool takesFocus)
+{
+    m_takesFocus = takesFocus;
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, !takesFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating, !takesFocus);
+}
+
 void TfMessage::setOutcome(bool recognised)
 {
     Label_TRUE->setVisible(recognised);
@@ -66,7 +73,8 @@ void TfMessage::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     Timer1.start();
     raise();
-    activateWindow();
+    if (m_takesFocus)
+        activateWindow();
 }
 
 void TfMessage::hideEvent(QHideEvent* event)

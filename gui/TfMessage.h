@@ -16,6 +16,9 @@ class TfMessage : public QDialog {
 public:
     explicit TfMessage(QWidget* parent = nullptr);
 
+    // Whether the window takes the keyboard focus while it is shown; without
+    // it, it stands in front of every window and the user types on in his.
+    void setTakesFocus(bool takesFocus);
     // Shows exactly one of the two labels.
     void setOutcome(bool recognised);
     // Opens the window modally over `over` (or the screen), in front of
@@ -32,6 +35,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    bool m_takesFocus = true;
     void centreOver(QWidget* over);
 };
 

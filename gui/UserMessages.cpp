@@ -2,6 +2,7 @@
 
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kolvara {
 
@@ -21,23 +22,38 @@ TextPromptHandler& promptHandler()
 
 }  // namespace
 
+// The texts are German, so their buttons are too, whatever language the
+// desktop speaks.
+std::unique_ptr<QMessageBox> userMessageBox(QWidget* parent, MessageKind kind, const QString& text)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(QStringLiteral("Kolvara"));
+    box->setText(text);
+    switch (kind) {
+    case MessageKind::Error:
+        box->setIcon(QMessageBox::Critical);
+        break;
+    case MessageKind::Question:
+        box->setIcon(QMessageBox::Question);
+        box->addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        box->setDefaultButton(box->addButton(QStringLiteral("&Nein"), QMessageBox::NoRole));
+        box->setEscapeButton(box->defaultButton());
+        return box;
+    case MessageKind::Information:
+        box->setIcon(QMessageBox::Information);
+        break;
+    }
+    box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    return box;
+}
+
 bool showUserMessage(QWidget* parent, MessageKind kind, const QString& text)
 {
     if (handler())
         return handler()(parent, kind, text);
-    const QString title = QStringLiteral("Kolvara");
-    switch (kind) {
-    case MessageKind::Error:
-        QMessageBox::critical(parent, title, text);
-        return true;
-    case MessageKind::Question:
-        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-            == QMessageBox::Yes;
-    case MessageKind::Information:
-        break;
-    }
-    QMessageBox::information(parent, title, text);
-    return true;
+    const std::unique_ptr<QMessageBox> box = userMessageBox(parent, kind, text);
+    box->exec();
+    return kind != MessageKind::Question || box->buttonRole(box->clickedButton()) == QMessageBox::YesRole;
 }
 
 MessageHandler setMessageHandler(MessageHandler next)
@@ -51,9 +67,12 @@ QString askUserText(QWidget* parent, const QString& caption, const QString& prom
 {
     if (promptHandler())
         return promptHandler()(parent, caption, prompt);
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, QString(), &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 TextPromptHandler setTextPromptHandler(TextPromptHandler next)

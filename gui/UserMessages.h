@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace kolvara {
@@ -17,6 +19,8 @@ using MessageHandler = std::function<bool(QWidget* parent, MessageKind kind, con
 
 // True when the user answered Yes; always true for the other kinds.
 bool showUserMessage(QWidget* parent, MessageKind kind, const QString& text);
+// The box showUserMessage shows when no handler is set.
+std::unique_ptr<QMessageBox> userMessageBox(QWidget* parent, MessageKind kind, const QString& text);
 // Replaces the handler; returns the previous one. An empty handler restores
 // the message boxes.
 MessageHandler setMessageHandler(MessageHandler handler);

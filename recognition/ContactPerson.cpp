@@ -22,7 +22,11 @@ bool lastListedWordIn(const QString& text, const char16_t* const (&words)[N], QS
 }
 
 constexpr const char16_t* salutations[] = {u"Herr", u"Frau"};
-constexpr const char16_t* titles[] = {u"Dr.", u"Prof.", u"Dipl.-Kaufm.", u"Dipl.-Ing."};
+// In test order: of several titles in one text the one listed last wins.
+// The short forms of the Diplom degrees are titles as much as the long ones.
+constexpr const char16_t* titles[] = {u"Dr.",         u"Prof.",       u"Dipl.-Kaufm.",     u"Dipl.-Ing.",
+                                      u"Dipl.-Kfm.",  u"Dipl.-Kffr.", u"Dipl.-Wirt.-Ing.", u"Dipl.-Inf.",
+                                      u"Dipl.-Betriebsw.", u"Dipl.-Psych."};
 
 }  // namespace
 

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libqt6sql6-ibase qt6-qpa-plugins
+  qt6-base-dev libqt6sql6-ibase qt6-qpa-plugins qt6-translations-l10n locales
   firebird3.0-server-core firebird3.0-server firebird3.0-utils firebird3.0-common libfbclient2 firebird-dev
   libxlsxwriter-dev
   libxcb1-dev libx11-xcb-dev libxcb-keysyms1-dev

@@ -40,6 +40,10 @@ inline constexpr SettingKey Modus2{u"Modus2", Boolean, u"0", u"0"};
 inline constexpr SettingKey Modus3{u"Modus3", Boolean, u"0", u"1"};
 inline constexpr SettingKey TonAktiv{u"TonAktiv", Boolean, u"0", u"1"};
 inline constexpr SettingKey MBoxAktiv{u"MBoxAktiv", Boolean, u"0", u"1"};
+// The outcome window takes the keyboard focus while it is shown. Files that
+// lack the key keep it doing so; a new installation leaves the keyboard with
+// the program the user types in.
+inline constexpr SettingKey MBoxFokus{u"MBoxFokus", Boolean, u"1", u"0"};
 // Folder for unrecognised captures, inside the data folder.
 inline constexpr SettingKey PathNotDetected{u"PathNotDetected", Text, {}, u"NotDetected"};
 // Acceptance threshold of keyword recognition in percent, comma or dot.
@@ -66,9 +70,9 @@ inline QString keyword(int n)
 
 // All fixed keys; a new installation's file holds those with a newInstall
 // value, in this order.
-inline constexpr std::array<SettingKey, 19> all{DatensatzNr, AdrGrpZeichen1, AdrGrpZeichen2, Datenquelle,
+inline constexpr std::array<SettingKey, 20> all{DatensatzNr, AdrGrpZeichen1, AdrGrpZeichen2, Datenquelle,
                                                 InfoUebernahme, Modus1, Modus2, Modus3, TonAktiv, MBoxAktiv,
-                                                PathNotDetected, Schwelle, KeineDoubletten, ButtonUebertrag, E, F,
+                                                MBoxFokus, PathNotDetected, Schwelle, KeineDoubletten, ButtonUebertrag, E, F,
                                                 ZielDatenbank, ZielBenutzer, ZielPasswort};
 
 }  // namespace kolvara::settingkeys

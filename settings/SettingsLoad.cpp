@@ -16,6 +16,7 @@ LoadedSettings loadSettings(const SettingsFile& file)
     s.record.InfoUebernahme = values.readBool(k::InfoUebernahme);
     s.record.TonAktiv = values.readBool(k::TonAktiv);
     s.record.MBoxAktiv = values.readBool(k::MBoxAktiv);
+    s.record.MBoxFokus = values.readBool(k::MBoxFokus);
     s.record.KeineDoubletten = values.readBool(k::KeineDoubletten);
     s.record.Modus1 = values.readBool(k::Modus1);
     s.record.Modus2 = values.readBool(k::Modus2);

@@ -18,6 +18,8 @@ struct TGrundeinstellungen {
     bool Modus3 = false;
     bool TonAktiv = false;
     bool MBoxAktiv = false;
+    // The outcome window takes the keyboard focus (key MBoxFokus).
+    bool MBoxFokus = true;
     QString Schwelle;
     QString PathNotDetected;
 

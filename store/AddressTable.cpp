@@ -145,6 +145,7 @@ void AddressTable::close()
 ApplyResult AddressTable::reload()
 {
     requireOpen();
+    emit editorsToCommit();
     postIfEditing();
     ApplyResult result = applyUpdates(-1);
     emit aboutToReset();
@@ -307,6 +308,7 @@ void AddressTable::setCurrentIndex(int index)
     requireOpen();
     if (index < 0 || index >= rowCount() || index == m_current)
         return;
+    emit editorsToCommit();
     postIfEditing();
     m_current = index;
     emit currentChanged(m_current);
@@ -342,6 +344,7 @@ std::unique_ptr<AddressTable::Entry> AddressTable::takeEntry(int index)
 void AddressTable::insert()
 {
     requireOpen();
+    emit editorsToCommit();
     postIfEditing();
     auto entry = std::make_unique<Entry>();
     entry->values = std::make_unique<AddressRow>();
@@ -376,6 +379,7 @@ void AddressTable::setValue(int column, const QVariant& value)
 ApplyResult AddressTable::post()
 {
     requireOpen();
+    emit editorsToCommit();
     if (m_state == State::Browse)
         return {};
     Entry* entry = m_rows[static_cast<std::size_t>(m_current)].get();

@@ -118,6 +118,10 @@ public:
     void revertRow(int index);
 
 signals:
+    // Before the current row is posted, left, or the rows are read again: a
+    // view whose editor still holds a change the user typed writes it into
+    // the row now (setValue), so it is posted with it and not lost.
+    void editorsToCommit();
     void aboutToReset();
     void resetDone();
     void aboutToInsertRow(int index);

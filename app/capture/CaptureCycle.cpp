@@ -12,6 +12,7 @@ namespace {
 
 const QString recognisedStatus = QStringLiteral("Adresse wurde erfolgreich übernommen!");
 const QString notRecognisedStatus = QStringLiteral("Adresse konnte nicht erkannt werden");
+const QString contactStatus = QStringLiteral("Ansprechpartner wurde übernommen!");
 
 }  // namespace
 
@@ -31,6 +32,8 @@ void CaptureCycle::tick()
     try {
         if (m_context.contactOnly()) {
             m_context.captureContactOnly(m_lines);
+            m_ports.view.setStatusText(contactStatus);
+            m_ports.view.showOutcome(true);
         } else {
             CaptureHooks hooks(m_context.dataFolder(), &m_ports.view, m_ports.sink);
             const DispatchResult result = dispatchRecognition(m_lines, m_context.adresse, m_context.settings,

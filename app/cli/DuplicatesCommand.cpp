@@ -45,7 +45,9 @@ int listGroups(LocalStore& store, const CommandIo& io)
         io.out.write(QStringLiteral("%1 Datensätze: %2\n").arg(group.numbers.size()).arg(numberList(group)).toUtf8());
         surplus += group.numbers.size() - 1;
     }
-    io.out.write(QStringLiteral("%1 Gruppen, %2 Datensätze zu viel\n").arg(groups.size()).arg(surplus).toUtf8());
+    io.out.write(QStringLiteral("%1, %2 zu viel\n")
+                     .arg(counted(qint64(groups.size()), u"Gruppe", u"Gruppen"),
+                          counted(surplus, u"Datensatz", u"Datensätze")).toUtf8());
     return ExitOk;
 }
 
@@ -53,7 +55,7 @@ int removeAll(LocalStore& store, const CommandIo& io)
 {
     CommandPrompts prompts(io);
     const DuplicateRemovalResult result = removeDuplicates(store.database(), store.table(), prompts);
-    io.out.write(QStringLiteral("%1 Datensätze gelöscht.\n").arg(result.deleted).toUtf8());
+    io.out.write(QStringLiteral("%1 gelöscht.\n").arg(counted(result.deleted, u"Datensatz", u"Datensätze")).toUtf8());
     if (!result.failed && !result.complete)
         io.out.write(QStringLiteral("Es sind noch Doubletten übrig; ein weiterer Aufruf entfernt sie.\n").toUtf8());
     return result.failed ? ExitFailure : ExitOk;

@@ -92,7 +92,7 @@ std::optional<ExportArguments> parseArguments(const QStringList& args, const Com
 ExportProgress stderrProgress(const CommandIo& io)
 {
     return [&io](qint64 done, qint64 total) {
-        if (total >= kProgressFrom) {
+        if (io.progressShown && total >= kProgressFrom) {
             io.err.write(QStringLiteral("\r%1 von %2 Datensätzen").arg(done).arg(total).toUtf8());
             if (done == total)
                 io.err.write("\n");
@@ -136,9 +136,9 @@ int runExportCommand(const QStringList& args, const CommandIo& io)
         io.message(result.message);
         return ExitFailure;
     }
-    io.out.write(QStringLiteral("%1 Datensätze als %2 in %3 geschrieben.\n")
-                     .arg(result.rows)
-                     .arg(QLatin1StringView(info.caption), QDir::toNativeSeparators(request.path))
+    io.out.write(QStringLiteral("%1 als %2 in %3 geschrieben.\n")
+                     .arg(counted(result.rows, u"Datensatz", u"Datensätze"), QLatin1StringView(info.caption),
+                          QDir::toNativeSeparators(request.path))
                      .toUtf8());
     return ExitOk;
 }

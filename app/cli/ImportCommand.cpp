@@ -100,7 +100,7 @@ int runImportCommand(const QStringList& args, const CommandIo& io)
 
     ImportTotals totals;
     int unreadable = 0;
-    const bool showProgress = files.size() > progressFrom;
+    const bool showProgress = io.progressShown && files.size() > progressFrom;
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString& file = files[i];
         if (showProgress)
@@ -126,8 +126,8 @@ int runImportCommand(const QStringList& args, const CommandIo& io)
     if (showProgress)
         io.err.write("\n");
     store->close();
-    io.out.write(QStringLiteral("%1 Dateien: %2 gespeichert, %3 nicht erkannt, %4 nicht gelesen, %5 Fehler\n")
-                     .arg(files.size()).arg(totals.stored).arg(totals.notRecognised).arg(unreadable)
+    io.out.write(QStringLiteral("%1: %2 gespeichert, %3 nicht erkannt, %4 nicht gelesen, %5 Fehler\n")
+                     .arg(counted(files.size(), u"Datei", u"Dateien")).arg(totals.stored).arg(totals.notRecognised).arg(unreadable)
                      .arg(totals.failed).toUtf8());
     return (unreadable > 0 || totals.failed > 0 || totals.notCounted > 0) ? ExitFailure : ExitOk;
 }

@@ -12,8 +12,10 @@ int runStartCommand(const CommandIo& io)
     if (!store)
         return ExitFailure;
     const DataFolder& dataFolder = store->dataFolder();
-    io.out.write(QStringLiteral("Kolvara ist bereit.\nDatenordner: %1\nDatenbank: %2 mit %3 Adressen\n\n")
-                     .arg(dataFolder.path(), localDatabasePath(dataFolder)).arg(store->table().storedRowCount()).toUtf8());
+    io.out.write(QStringLiteral("Kolvara ist bereit.\nDatenordner: %1\nDatenbank: %2 mit %3\n\n")
+                     .arg(dataFolder.path(), localDatabasePath(dataFolder),
+                          counted(store->table().storedRowCount(), u"Adresse", u"Adressen"))
+                     .toUtf8());
     io.out.write(cliUsage().toUtf8() + '\n');
     return ExitOk;
 }

@@ -57,7 +57,7 @@ private:
     void show(const QString& what, int done, int total)
     {
         // Every row on a slow terminal would cost more than the transfer.
-        if (done != total && done % 100 != 0)
+        if (!m_io.progressShown || (done != total && done % 100 != 0))
             return;
         m_io.err.write(QStringLiteral("\r%1: %2 von %3").arg(what).arg(done).arg(total).toUtf8());
         m_lineOpen = true;
@@ -131,7 +131,7 @@ int runTransferCommand(const QStringList& args, const CommandIo& io)
             io.message(lines(failure));
             return ExitFailure;
         }
-        io.out.write(QStringLiteral("%1 Datensätze aus der Tabelle gelöscht.\n").arg(count).toUtf8());
+        io.out.write(QStringLiteral("%1 aus der Tabelle gelöscht.\n").arg(counted(count, u"Datensatz", u"Datensätze")).toUtf8());
     }
     store->close();
     return ExitOk;

@@ -3,6 +3,7 @@
 #include "settings/Threshold.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace kolvara {
 
@@ -25,12 +26,29 @@ bool isValidThresholdText(const QString& text)
     if (text.trimmed().isEmpty())
         return true;
     const std::optional<double> value = parseThreshold(text);
-    return value && *value >= 0.0 && *value <= 100.0;
+    return value && *value >= kLowestThreshold && *value <= kHighestThreshold;
+}
+
+ThresholdTyping thresholdWhileTyping(const QString& text)
+{
+    // Blanks around it, up to three digits, one comma or dot with decimals.
+    static const QRegularExpression shape(QStringLiteral("^\\s*[0-9]{0,3}([.,][0-9]*)?\\s*$"));
+    if (!shape.match(text).hasMatch())
+        return ThresholdTyping::Refused;
+    if (isValidThresholdText(text))
+        return ThresholdTyping::Complete;
+    // "1" can still become "10", "0" can become "0" only: what is above the
+    // highest value can never become one.
+    QString digits = text.trimmed();
+    digits.replace(u',', u'.');
+    if (digits.endsWith(u'.'))
+        digits.chop(1);
+    return digits.toDouble() > kHighestThreshold ? ThresholdTyping::Refused : ThresholdTyping::Unfinished;
 }
 
 QString thresholdError()
 {
-    return QStringLiteral("Die Übernahmeschwelle muss eine Zahl von 0 bis 100 sein (Komma oder Punkt).");
+    return QStringLiteral("Die Übernahmeschwelle muss eine Zahl von 1 bis 100 sein (Komma oder Punkt).");
 }
 
 QString dataSubfolder(const QString& dataFolder, const QString& chosenFolder)

@@ -14,10 +14,17 @@ std::optional<int> parseRecordCounter(const QString& text);
 // The error report for a counter text that is not a whole number.
 QString recordCounterError(const QString& text);
 
-// The threshold field: empty, or a number from 0 to 100 with a comma or a
-// dot.
+// The threshold field: empty, or a number from 1 to 100 with a comma or a
+// dot, as its label "(1..100)" says.
+inline constexpr double kLowestThreshold = 1.0;
+inline constexpr double kHighestThreshold = 100.0;
 bool isValidThresholdText(const QString& text);
 QString thresholdError();
+
+// The threshold field while the user types: text that can never become a
+// threshold is refused, one that still can is unfinished.
+enum class ThresholdTyping { Refused, Unfinished, Complete };
+ThresholdTyping thresholdWhileTyping(const QString& text);
 
 // The folder for unrecognised captures as it goes into the settings: the
 // chosen folder relative to the data folder. Empty when the folder does not

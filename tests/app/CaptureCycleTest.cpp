@@ -130,13 +130,15 @@ TEST_F(CaptureCycleTest, ClipboardWithoutTextIsLeftAlone)
     EXPECT_TRUE(data.entries().isEmpty());
 }
 
-TEST_F(CaptureCycleTest, ContactOnlyModeSkipsRecognitionAndReporting)
+// The contact goes into the current row; the user is told so in the status
+// bar and the outcome window, without a rate or a file.
+TEST_F(CaptureCycleTest, ContactOnlyModeSkipsRecognitionAndTellsItsOwnOutcome)
 {
     contactOnly = true;
     clipboard.content = "Herr Hans Muster";
     cycle.tick();
     EXPECT_EQ(contactCaptures, 1);
-    EXPECT_TRUE(view.events.isEmpty());
+    EXPECT_EQ(view.events, (QStringList{"status: Ansprechpartner wurde übernommen!", "window: TRUE"}));
     EXPECT_TRUE(sounds.played.isEmpty());
     EXPECT_TRUE(data.entries().isEmpty());  // no rate, no file
     EXPECT_EQ(clipboard.clears, 1);

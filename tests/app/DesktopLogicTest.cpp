@@ -174,12 +174,29 @@ TEST(SettingsInput, RecordCounterAcceptsWholeNumbersOnly)
     EXPECT_TRUE(recordCounterError("abc").contains("'abc'"));
 }
 
-TEST(SettingsInput, ThresholdIsEmptyOrANumberFromZeroToHundred)
+TEST(SettingsInput, ThresholdIsEmptyOrANumberFromOneToHundred)
 {
-    for (const char* good : {"", "0", "85", "100", "42,5", "42.5", " 7 "})
+    for (const char* good : {"", "1", "85", "100", "42,5", "42.5", " 7 ", "1,0"})
         EXPECT_TRUE(isValidThresholdText(QString::fromUtf8(good))) << good;
-    for (const char* bad : {"101", "-1", "abc", "8 5", "100,01"})
+    for (const char* bad : {"0", "0,5", "101", "-1", "abc", "8 5", "100,01"})
         EXPECT_FALSE(isValidThresholdText(QString::fromUtf8(bad))) << bad;
+}
+
+TEST(SettingsInput, ThresholdWhileTypingRefusesWhatCanNeverBecomeOne)
+{
+    const struct {
+        const char* text;
+        ThresholdTyping state;
+    } cases[] = {{"", ThresholdTyping::Complete},      {"4", ThresholdTyping::Complete},
+                 {"42,", ThresholdTyping::Complete},   {"100", ThresholdTyping::Complete},
+                 {" 60 ", ThresholdTyping::Complete},  {"0", ThresholdTyping::Unfinished},
+                 {",", ThresholdTyping::Unfinished},   {"0,", ThresholdTyping::Unfinished},
+                 {"abc", ThresholdTyping::Refused},    {"150", ThresholdTyping::Refused},
+                 {"100,5", ThresholdTyping::Refused},  {"1000", ThresholdTyping::Refused},
+                 {"-5", ThresholdTyping::Refused},     {"4,2,", ThresholdTyping::Refused},
+                 {"6 0", ThresholdTyping::Refused}};
+    for (const auto& c : cases)
+        EXPECT_EQ(thresholdWhileTyping(QString::fromUtf8(c.text)), c.state) << c.text;
 }
 
 TEST(SettingsInput, UnrecognisedFolderMustLieInsideTheDataFolder)

@@ -41,7 +41,7 @@ TEST_F(MaintenanceCommands, DuplicatesAreListedThenRemoved)
 {
     const test::CliRun listed = run({"duplicates"});
     EXPECT_EQ(listed.status, 0) << listed.err.toStdString();
-    EXPECT_EQ(QString::fromUtf8(listed.out), QStringLiteral("3 Datensätze: 1, 2, 3\n1 Gruppen, 2 Datensätze zu viel\n"));
+    EXPECT_EQ(QString::fromUtf8(listed.out), QStringLiteral("3 Datensätze: 1, 2, 3\n1 Gruppe, 2 Datensätze zu viel\n"));
 
     const test::CliRun removed = run({"duplicates", "--remove"});
     EXPECT_EQ(removed.status, 0) << removed.err.toStdString();
@@ -63,6 +63,50 @@ TEST_F(MaintenanceCommands, ExportWritesTheChosenColumnsAndAddsTheExtension)
     const test::CliRun vcards = run({"export", "--format", "vcf", dir.filePath(QStringLiteral("karten"))});
     EXPECT_EQ(vcards.status, 0) << vcards.err.toStdString();
     EXPECT_EQ(dir.read(QStringLiteral("karten.vcf")).count("BEGIN:VCARD\r\n"), 4);
+}
+
+// One is singular in every total line.
+TEST_F(MaintenanceCommands, OneOfAThingIsSingular)
+{
+    {
+        LocalStore store{DataFolder(folder())};
+        ASSERT_TRUE(store.open());
+        for (int i = 0; i < 2; ++i) {
+            store.table().setCurrentIndex(store.table().rowCount() - 1);
+            store.table().remove();
+        }
+        store.close();
+    }
+    EXPECT_EQ(QString::fromUtf8(run({"duplicates"}).out),
+              QStringLiteral("2 Datensätze: 1, 2\n1 Gruppe, 1 Datensatz zu viel\n"));
+    EXPECT_EQ(QString::fromUtf8(run({"duplicates", "--remove"}).out),
+              QStringLiteral("Doubletten wurden entfernt!\n1 Datensatz gelöscht.\n"));
+    const QString chosen = dir.filePath(QStringLiteral("eine.csv"));
+    EXPECT_EQ(QString::fromUtf8(run({"export", chosen}).out),
+              QStringLiteral("1 Datensatz als CSV in %1 geschrieben.\n").arg(chosen));
+    EXPECT_TRUE(QString::fromUtf8(run({}).out).contains(QStringLiteral(" mit 1 Adresse\n")));
+    const QString text = dir.write(QStringLiteral("a.txt"), "kein Adresstext");
+    EXPECT_TRUE(QString::fromUtf8(run({"import", text}).out).endsWith(
+        QStringLiteral("1 Datei: 0 gespeichert, 1 nicht erkannt, 0 nicht gelesen, 0 Fehler\n")));
+}
+
+// Progress rewrites its line with a carriage return: on a terminal only,
+// never into a file or a pipe.
+TEST_F(MaintenanceCommands, ProgressGoesToATerminalOnly)
+{
+    QStringList files;
+    for (int i = 0; i < 25; ++i)
+        files << dir.write(QStringLiteral("t%1.txt").arg(i), "kein Adresstext");
+    for (const bool terminal : {false, true}) {
+        QByteArray in, out, err;
+        QBuffer inBuf(&in), outBuf(&out), errBuf(&err);
+        inBuf.open(QIODevice::ReadOnly);
+        outBuf.open(QIODevice::WriteOnly);
+        errBuf.open(QIODevice::WriteOnly);
+        runCli(QStringList{"import"} + files, CommandIo{inBuf, outBuf, errBuf, terminal});
+        EXPECT_EQ(err.contains("\r25 von 25 Dateien"), terminal) << err.toStdString();
+        EXPECT_EQ(err.contains('\r'), terminal);
+    }
 }
 
 TEST_F(MaintenanceCommands, ExportRefusesWhatItCannotDo)

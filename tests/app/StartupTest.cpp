@@ -41,6 +41,9 @@ TEST(DataFolderSetup, NewFolderGetsDefaultsAndExistingFilesStay)
     EXPECT_TRUE(loaded.record.Modus3);
     EXPECT_TRUE(loaded.record.TonAktiv);
     EXPECT_TRUE(loaded.record.MBoxAktiv);
+    // The outcome window of a new installation leaves the keyboard to the
+    // program the user types in.
+    EXPECT_FALSE(loaded.record.MBoxFokus);
     EXPECT_EQ(loaded.record.PathNotDetected, "NotDetected");
     EXPECT_EQ(loaded.record.Schwelle, "85");
 

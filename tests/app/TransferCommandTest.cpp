@@ -54,7 +54,8 @@ protected:
         return local.table->rowCount();
     }
 
-    CommandRun run(const QStringList& args) const
+    // terminal: standard error is one, and progress is shown there.
+    CommandRun run(const QStringList& args, bool terminal = true) const
     {
         QByteArray in, out, err;
         QBuffer inBuf(&in), outBuf(&out), errBuf(&err);
@@ -62,7 +63,7 @@ protected:
         outBuf.open(QIODevice::WriteOnly);
         errBuf.open(QIODevice::WriteOnly);
         CommandRun result;
-        result.status = runCli(QStringList{QStringLiteral("transfer")} + args, CommandIo{inBuf, outBuf, errBuf});
+        result.status = runCli(QStringList{QStringLiteral("transfer")} + args, CommandIo{inBuf, outBuf, errBuf, terminal});
         result.out = QString::fromUtf8(out);
         result.err = QString::fromUtf8(err);
         return result;
@@ -82,6 +83,11 @@ TEST_F(TransferCommandTest, PrintsEachRecordAndKeepsTheTableWithoutClear)
     EXPECT_TRUE(result.err.contains(QStringLiteral("Kunden geschrieben: 2 von 2")));
     EXPECT_EQ(target.customerNumbers(), (QList<int>{1000, 1001}));
     EXPECT_EQ(localCount(), 2);
+
+    store({QStringLiteral("Gamma")});
+    const CommandRun intoAFile = run({}, false);
+    EXPECT_EQ(intoAFile.status, 0) << intoAFile.err.toStdString();
+    EXPECT_EQ(intoAFile.err, "");
 }
 
 TEST_F(TransferCommandTest, DuplicatesAreSkippedUnlessAskedFor)

@@ -101,7 +101,7 @@ numlock on
 xdotool key ctrl+y
 wait_for 10 counter_is 1 || fail "Strg+Y mit NumLock hat keinen Datensatz gebucht (DatensatzNr=$(counter))"
 
-echo "2. Eine kopierte Adresse wird übernommen, das Meldungsfenster steht vorn, die Zwischenablage wird geleert"
+echo "2. Eine kopierte Adresse wird übernommen, das Meldungsfenster steht vorn ohne die Tastatur, die Zwischenablage wird geleert"
 focus_other
 copy_text $'Musterfirma GmbH\nHauptstr. 5\n10115 Berlin\nTel. 030 1234567'
 # The outcome window: the program's visible window that is not its main window.
@@ -130,6 +130,16 @@ outcome_on_top() {
   return 1
 }
 outcome_on_top || fail "das Meldungsfenster steht nicht vorn (Meldungsfenster $(printf 0x%x "$outcome"))"
+# A new installation's window (MBoxFokus=0) leaves the keyboard with the
+# program the user types in.
+keyboard_stays() {
+  for _ in $(seq 10); do
+    [ "$(xdotool getactivewindow)" = "$focus_window" ] || return 1
+    outcome_window >/dev/null || return 0
+    sleep 0.1
+  done
+}
+keyboard_stays || fail "das Meldungsfenster nimmt die Tastatur (aktiv $(xdotool getactivewindow))"
 wait_for 10 counter_is 2 || fail "die Adresse wurde nicht gespeichert (DatensatzNr=$(counter))"
 wait_for 10 clipboard_empty || fail "die Zwischenablage wurde nicht geleert"
 wait_for 5 bash -c "! kill -0 $clip" || fail "xclip besitzt die Zwischenablage noch"
@@ -187,6 +197,6 @@ kill -TERM "$app"
 ends "$app" 30
 [ "$status" = 0 ] || fail "nach SIGTERM endet das Programm mit $status"
 report=$(env -u DISPLAY KOLVARA_DATA_DIR="$data/" "$kolvara" 2>&1)
-grep -q "mit 1 Adressen" <<<"$report" || fail "unerwarteter Stand nach SIGTERM: $report"
+grep -q "mit 1 Adresse$" <<<"$report" || fail "unerwarteter Stand nach SIGTERM: $report"
 
 echo "Alles in Ordnung."

@@ -1,5 +1,6 @@
 #include "export/WorkbookWriter.h"
 
+#include "tests/GermanLocale.h"
 #include "tests/export/ExportFixture.h"
 
 #include <QJsonArray>
@@ -64,6 +65,16 @@ TEST(WorkbookWriter, OverlongTextFillsItsCellAsFarAsItCan)
     const QString longInfo(40000, u'x');
     const QJsonObject book = workbookOf({test::makeRow({{col::INFO, longInfo}})}, {col::INFO});
     EXPECT_EQ(book["rows"].toObject()["2"].toObject()["A"].toString().size(), 32767);
+}
+
+// A German desktop's locale writes decimal commas through printf; the
+// workbook's numbers (page margins among them) must not follow it.
+TEST(WorkbookWriter, NumbersKeepTheDecimalPointUnderAGermanLocale)
+{
+    const test::GermanProcessLocale german;
+    ASSERT_TRUE(german.active());
+    const QJsonObject book = workbookOf(test::sampleRows(), {col::FIRMENBEZ1});
+    EXPECT_EQ(book["margins"].toObject()["left"].toString(), "0.7");
 }
 
 TEST(WorkbookWriter, FailingDeviceIsReported)

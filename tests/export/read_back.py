@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads an exported file back with independent tools and prints it as JSON.
 
-  read_back.py xlsx FILE   {"sheets": [names], "rows": {"1": {"A": text, ...}, ...}}
+  read_back.py xlsx FILE   {"sheets": [names], "rows": {"1": {"A": text, ...}, ...}, "margins": {...}}
   read_back.py vcf FILE    [{property: [{"value": ..., "params": {...}}, ...]}, ...]
 """
 import json
@@ -30,8 +30,27 @@ def cell_text(cell, shared):
     return value.text
 
 
+# Attributes the format defines as decimal numbers; a reader refuses the
+# file when one is not (a decimal comma, for instance).
+NUMBER_ATTRIBUTES = {"left", "right", "top", "bottom", "header", "footer", "defaultRowHeight", "ht",
+                     "width", "val"}
+NUMBER_ELEMENTS = {"pageMargins", "sheetFormatPr", "row", "col", "sz"}
+
+
+def check_numbers(root, part):
+    for element in root.iter():
+        if element.tag.split("}")[-1] not in NUMBER_ELEMENTS:
+            continue
+        for name, value in element.attrib.items():
+            if name in NUMBER_ATTRIBUTES and not re.fullmatch(r"-?[0-9]+(\.[0-9]+)?([eE][-+]?[0-9]+)?", value):
+                raise ValueError("%s: %s=\"%s\" is not a decimal number" % (part, name, value))
+
+
 def read_xlsx(path):
     with zipfile.ZipFile(path) as z:
+        for part in z.namelist():
+            if part.endswith(".xml"):
+                check_numbers(ET.fromstring(z.read(part)), part)
         workbook = ET.fromstring(z.read("xl/workbook.xml"))
         sheets = [s.get("name") for s in workbook.iter("{%s}sheet" % NS["m"])]
         shared = []
@@ -48,7 +67,8 @@ def read_xlsx(path):
             if text is not None:
                 cells[column] = text
         rows[row.get("r")] = cells
-    return {"sheets": sheets, "rows": rows}
+    margins = sheet.find("m:pageMargins", NS)
+    return {"sheets": sheets, "rows": rows, "margins": dict(margins.attrib) if margins is not None else {}}
 
 
 def plain(value):

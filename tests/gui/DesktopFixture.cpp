@@ -16,7 +16,7 @@ void DesktopFixture::SetUp()
     setMessageHandler([this](QWidget*, MessageKind kind, const QString& text) {
         const char* prefix = kind == MessageKind::Error ? "error: " : kind == MessageKind::Question ? "question: " : "info: ";
         boxes << QString::fromLatin1(prefix) + text;
-        return true;
+        return kind != MessageKind::Question || questionAnswer;
     });
     setTextPromptHandler([this](QWidget*, const QString& caption, const QString& prompt) {
         boxes << QStringLiteral("prompt: %1 %2").arg(caption, prompt);

@@ -78,6 +78,8 @@ protected:
     // "question: ...", "prompt: ...".
     QStringList boxes;
     QString promptAnswer;
+    // What the recorder answers to questions.
+    bool questionAnswer = true;
 
 private:
     void openWindows();

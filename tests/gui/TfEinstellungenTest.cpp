@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace kolvara::test {
 namespace {
@@ -36,7 +37,9 @@ TEST_F(TfEinstellungenTest, LoadedSettingsShowInTheControls)
     EXPECT_TRUE(einstellungen->E_PathNotDetected->isReadOnly());
 }
 
-TEST_F(TfEinstellungenTest, ModeSwitchesAreWrittenAtEveryClick)
+// Every switch is written at the click that shows its new state, so that
+// closing the dialog at any moment leaves shown and stored alike.
+TEST_F(TfEinstellungenTest, SwitchesAreWrittenAtEveryClick)
 {
     start();
     open();
@@ -44,24 +47,30 @@ TEST_F(TfEinstellungenTest, ModeSwitchesAreWrittenAtEveryClick)
         QCheckBox* box;
         const settingkeys::SettingKey& key;
         bool TGrundeinstellungen::*field;
-    } modes[] = {
+    } switches[] = {
         {einstellungen->CB_Modus1, settingkeys::Modus1, &TGrundeinstellungen::Modus1},
         {einstellungen->CB_Modus2, settingkeys::Modus2, &TGrundeinstellungen::Modus2},
         {einstellungen->CB_Modus3, settingkeys::Modus3, &TGrundeinstellungen::Modus3},
+        {einstellungen->CB_InfoUebernahme, settingkeys::InfoUebernahme, &TGrundeinstellungen::InfoUebernahme},
+        {einstellungen->CB_MBoxAktiv, settingkeys::MBoxAktiv, &TGrundeinstellungen::MBoxAktiv},
+        {einstellungen->CB_MBoxFokus, settingkeys::MBoxFokus, &TGrundeinstellungen::MBoxFokus},
+        {einstellungen->CB_TonAktiv, settingkeys::TonAktiv, &TGrundeinstellungen::TonAktiv},
     };
-    for (const auto& mode : modes) {
-        SCOPED_TRACE(mode.key.toString().toStdString());
-        const bool before = mode.box->isChecked();
-        EXPECT_EQ(file().readBool(mode.key), before);
+    for (const auto& bound : switches) {
+        SCOPED_TRACE(bound.key.toString().toStdString());
+        const bool before = bound.box->isChecked();
+        EXPECT_EQ(file().readBool(bound.key), before);
         for (const bool expected : {!before, before}) {
-            QTest::mouseClick(mode.box, Qt::LeftButton, {}, QPoint(4, mode.box->height() / 2));
-            EXPECT_EQ(file().readText(mode.key), expected ? "1" : "0");
-            EXPECT_EQ(settings.*mode.field, expected);
+            QTest::mouseClick(bound.box, Qt::LeftButton, {}, QPoint(4, bound.box->height() / 2));
+            EXPECT_EQ(file().readText(bound.key), expected ? "1" : "0");
+            EXPECT_EQ(settings.*bound.field, expected);
         }
+        QTest::keyClick(bound.box, Qt::Key_Space);
+        EXPECT_EQ(file().readBool(bound.key), !before);
     }
 }
 
-TEST_F(TfEinstellungenTest, OtherControlsAreWrittenWhenTheFocusMovesOn)
+TEST_F(TfEinstellungenTest, TextFieldsAreWrittenWhenTheFocusMovesOn)
 {
     start();
     open();
@@ -71,11 +80,6 @@ TEST_F(TfEinstellungenTest, OtherControlsAreWrittenWhenTheFocusMovesOn)
     EXPECT_EQ(file().readText(settingkeys::keyword(3)), "Anschrift:");
     EXPECT_EQ(settings.keyword(3), "Anschrift:");
 
-    einstellungen->CB_TonAktiv->setChecked(false);
-    moveFocus(einstellungen->BitBtn1);
-    EXPECT_EQ(file().readText(settingkeys::TonAktiv), "0");
-    EXPECT_FALSE(settings.TonAktiv);
-
     // Tabbing through the read-only path writes back what it holds.
     store->settingsFile().writeText(settingkeys::PathNotDetected, u"anders");
     moveFocus(einstellungen->E_PathNotDetected);
@@ -83,23 +87,69 @@ TEST_F(TfEinstellungenTest, OtherControlsAreWrittenWhenTheFocusMovesOn)
     EXPECT_EQ(file().readText(settingkeys::PathNotDetected), "NotDetected");
 }
 
-TEST_F(TfEinstellungenTest, ClosingWhileASwitchHasTheFocusWritesNothing)
+// There is no Cancel: however the dialog is closed, what it shows is what
+// the settings file holds.
+TEST_F(TfEinstellungenTest, ClosingKeepsShownAndStoredAlike)
+{
+    start();
+    for (const auto& close : {+[](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); },
+                              +[](QDialog* d) { d->close(); }}) {
+        open();
+        moveFocus(einstellungen->E_KW[0]);
+        einstellungen->E_KW[0]->selectAll();
+        QTest::keyClicks(einstellungen->E_KW[0], "Firma:");
+        close(einstellungen);
+        QApplication::processEvents();
+        EXPECT_FALSE(einstellungen->isVisible());
+        EXPECT_EQ(file().readText(settingkeys::keyword(1)), "Firma:");
+        EXPECT_EQ(settings.keyword(1), "Firma:");
+
+        open();
+        moveFocus(einstellungen->E_Schwelle);
+        einstellungen->E_Schwelle->selectAll();
+        QTest::keyClicks(einstellungen->E_Schwelle, "0");
+        close(einstellungen);
+        QApplication::processEvents();
+        EXPECT_EQ(file().readText(settingkeys::Schwelle), "85");
+        EXPECT_EQ(einstellungen->E_Schwelle->text(), "85");
+    }
+}
+
+TEST_F(TfEinstellungenTest, EnterClosesTheDialogAndOpensNoFolderChooser)
 {
     start();
     open();
-    moveFocus(einstellungen->CB_InfoUebernahme);
-    einstellungen->CB_InfoUebernahme->setChecked(true);
-    einstellungen->close();
-    QApplication::processEvents();
-    EXPECT_FALSE(file().readBool(settingkeys::InfoUebernahme));
-    EXPECT_FALSE(settings.InfoUebernahme);
+    QString chooser;
+    QTimer::singleShot(500, einstellungen, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            chooser = modal->metaObject()->className();
+            modal->close();
+        }
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::qWait(600);
+    EXPECT_EQ(chooser, "");
+    EXPECT_FALSE(einstellungen->isVisible());
 }
 
-TEST_F(TfEinstellungenTest, ThresholdTakesNumbersFromZeroToHundredOnly)
+// The field takes nothing that cannot become a threshold from 1 to 100; what
+// is still unfinished when the focus moves on is refused with the message.
+TEST_F(TfEinstellungenTest, ThresholdTakesNumbersFromOneToHundredOnly)
 {
     start();
     open();
     QLineEdit* threshold = einstellungen->E_Schwelle;
+    const struct {
+        const char* typed;
+        const char* shown;
+    } typing[] = {{"abc", ""}, {"150", "15"}, {"42,5", "42,5"}, {"100,5", "100,"}, {"7x", "7"}, {" 60 ", " 60 "}};
+    for (const auto& t : typing) {
+        SCOPED_TRACE(t.typed);
+        threshold->clear();
+        QTest::keyClicks(threshold, t.typed);
+        EXPECT_EQ(threshold->text(), t.shown);
+    }
+
     moveFocus(threshold);
     threshold->setText("42,5");
     moveFocus(einstellungen->BitBtn1);
@@ -107,10 +157,11 @@ TEST_F(TfEinstellungenTest, ThresholdTakesNumbersFromZeroToHundredOnly)
     EXPECT_EQ(settings.Schwelle, "42,5");
 
     moveFocus(threshold);
-    threshold->setText("150");
+    threshold->clear();
+    QTest::keyClicks(threshold, "0");
     moveFocus(einstellungen->BitBtn1);
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith("error: Die Übernahmeschwelle"));
+    EXPECT_EQ(boxes[0], "error: Die Übernahmeschwelle muss eine Zahl von 1 bis 100 sein (Komma oder Punkt).");
     EXPECT_EQ(file().readText(settingkeys::Schwelle), "42,5");
     EXPECT_EQ(threshold->text(), "42,5");
 }

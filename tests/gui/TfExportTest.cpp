@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -54,15 +55,59 @@ TEST_F(TfExportTest, OpeningTicksAllColumnsAndKeepsTheFormat)
         EXPECT_TRUE(dialog().RB_CSV->isChecked());
         dialog().columnBoxes[col::INFO]->setChecked(false);
         dialog().RB_XML->setChecked(true);
-        EXPECT_FALSE(dialog().fieldPanel->isVisible());
+        EXPECT_FALSE(dialog().fieldPanel->isEnabled());
     });
     withDialogOpen([&] {
         EXPECT_TRUE(dialog().RB_XML->isChecked());
-        EXPECT_FALSE(dialog().fieldPanel->isVisible());
+        EXPECT_FALSE(dialog().fieldPanel->isEnabled());
         EXPECT_EQ(tickedBoxes(), col::Count);
         dialog().RB_Excel->setChecked(true);
-        EXPECT_TRUE(dialog().fieldPanel->isVisible());
+        EXPECT_TRUE(dialog().fieldPanel->isEnabled());
     });
+}
+
+// The format buttons stay under the pointer: formats without a column
+// choice grey the list out instead of hiding it.
+TEST_F(TfExportTest, ChoosingAFormatKeepsTheLayoutStill)
+{
+    start();
+    withDialogOpen([&] {
+        const auto place = [&] {
+            dialog().layout()->activate();
+            return dialog().RB_VCard->mapTo(&dialog(), QPoint());
+        };
+        const QPoint before = place();
+        for (QRadioButton* format : {dialog().RB_XML, dialog().RB_VCard, dialog().RB_Excel, dialog().RB_CSV}) {
+            SCOPED_TRACE(format->objectName().toStdString());
+            format->setChecked(true);
+            EXPECT_EQ(place(), before);
+            EXPECT_TRUE(dialog().fieldPanel->isVisible());
+        }
+    });
+}
+
+// An existing file is replaced only after the user said so, as a save
+// dialog asks; the question names the file that would be replaced.
+TEST_F(TfExportTest, ExistingFileIsReplacedOnlyAfterYes)
+{
+    start();
+    capture(sampleAddress);
+    const QString path = dir.write(QStringLiteral("adressen.csv"), "alt");
+    dialog().setFileChoice([&](QWidget*, const QString&) { return dir.filePath(QStringLiteral("adressen")); });
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        boxes.clear();
+        questionAnswer = yes;
+        withDialogOpen([&] {
+            dialog().RB_CSV->setChecked(true);
+            dialog().Btn_Export->click();
+        });
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_EQ(boxes[0], QStringLiteral("question: Die Datei \u201E%1\u201C existiert bereits.\nSoll sie ersetzt werden?")
+                                .arg(path));
+        EXPECT_EQ(dir.read(QStringLiteral("adressen.csv")) == "alt", !yes);
+        EXPECT_EQ(boxes.size(), yes ? 2 : 1);
+    }
 }
 
 // The file gets the format's extension when it has none, holds the ticked

@@ -20,7 +20,9 @@ TEST(TfHelp, ShowsTheGuideWithAllItsSections)
     for (const char* heading : {"Kolvara - Funktionsweise", "Funktionsweise", "Tipp",
                                 "Einstellungsmöglichkeiten Hauptformular",
                                 "Weitere Einstellungsmöglichkeiten - Taste Einstellungen", "Nur AP ermitteln",
-                                "Doublettensuche", "UEBERNAHMEDAT", "NotDetected"})
+                                "Doublettensuche", "UEBERNAHMEDAT", "NotDetected", "Modus3: Erweiterte Erkennung",
+                                "Strg+Y", "vCard", "Datensätze übertr.", "Datenordner", "~/.local/share/kolvara/",
+                                "leert die Zwischenablage", "F1", "Meldungsfenster übernimmt die Tastatur"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
     EXPECT_FALSE(help.isVisible());
 }

@@ -3,6 +3,7 @@
 #include "gui/TableNavigator.h"
 #include "settings/SettingsKeys.h"
 #include "store/AddressColumns.h"
+#include "store/AddressTable.h"
 #include "tests/gui/DesktopFixture.h"
 
 #include <QAction>
@@ -140,14 +141,13 @@ TEST_F(TfMainTest, MarksTypedAboveTheBrowserGoIntoTheNextRecords)
         EXPECT_EQ(current(mark.column), "Messe " + mark.key.toString());
 }
 
-TEST_F(TfMainTest, ContactOnlyCaptureChangesTheCurrentRowSilently)
+TEST_F(TfMainTest, ContactOnlyCaptureChangesTheCurrentRowAndSaysSo)
 {
     start();
     capture(sampleAddress);
     capture(sampleAddress);
     store->table().setCurrentIndex(0);
     const QString rate = main->L_Erkrate->text();
-    const QString status = main->statusText();
     sounds.played.clear();
     main->CB_NurAP->setChecked(true);
     capture(QStringLiteral("Herr Dr. Hans Beispiel"));
@@ -157,7 +157,7 @@ TEST_F(TfMainTest, ContactOnlyCaptureChangesTheCurrentRowSilently)
     EXPECT_EQ(current(col::TITEL_AP1), "Dr. ");
     EXPECT_TRUE(sounds.played.isEmpty());
     EXPECT_EQ(main->L_Erkrate->text(), rate);
-    EXPECT_EQ(main->statusText(), status);
+    EXPECT_EQ(main->statusText(), "Ansprechpartner wurde übernommen!");
     EXPECT_EQ(clipboard.clears, 3);
     EXPECT_EQ(store->table().rowCount(), 2);
 }
@@ -262,6 +262,50 @@ TEST_F(TfMainTest, SingleRecordFieldWritesTheChangeWhenLeft)
     moveFocus(main->browser->Panel1->field(col::FAX));
     store->table().reload();
     EXPECT_EQ(current(col::ANSPRECHPARTNER2), "Erika Muster");
+}
+
+// The navigator's buttons do not take the focus, so the field typed into
+// never finishes its editing on its own: posting and moving away take what
+// it holds all the same.
+TEST_F(TfMainTest, NavigatorPostsWhatIsTypedInTheFieldThatStillHasTheCursor)
+{
+    start();
+    for (int i = 0; i < 3; ++i)
+        capture(sampleAddress);
+    QTest::mouseClick(main->browser->CB_AktDS, Qt::LeftButton, {}, QPoint(4, main->browser->CB_AktDS->height() / 2));
+    AddressTable& table = store->table();
+    QLineEdit* field = main->browser->Panel1->field(col::ANSPRECHPARTNER2);
+    const struct {
+        const char* action;
+        const char* typed;
+    } cases[] = {{"nbPost", "Erika Muster"}, {"nbPrior", "Max Muster"}, {"nbFirst", "Eva Muster"},
+                 {"nbLast", "Otto Muster"}, {"nbRefresh", "Anna Muster"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        const int row = table.currentIndex();
+        moveFocus(field);
+        field->selectAll();
+        QTest::keyClicks(field, c.typed);
+        main->browser->DBNavigator1->findChild<QAction*>(c.action)->trigger();
+        EXPECT_EQ(table.pendingCount(), 0);
+        EXPECT_EQ(table.row(row).text(col::ANSPRECHPARTNER2), QString::fromUtf8(c.typed));
+        EXPECT_EQ(field->text(), table.value(col::ANSPRECHPARTNER2).toString());
+    }
+}
+
+TEST_F(TfMainTest, F1OpensTheHelp)
+{
+    start();
+    main->show();
+    QApplication::setActiveWindow(main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    bool shown = false;
+    QTimer::singleShot(0, &windows->help, [&] {
+        shown = windows->help.isVisible();
+        windows->help.close();
+    });
+    QTest::keyClick(main, Qt::Key_F1);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(TfMainTest, DeletingFromTheNavigatorAsksFirst)

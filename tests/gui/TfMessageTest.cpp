@@ -1,6 +1,7 @@
 #include "gui/TfMessage.h"
 
 #include <QElapsedTimer>
+#include <QWindow>
 #include <QLabel>
 #include <QTimer>
 
@@ -45,6 +46,29 @@ TEST(TfMessage, StaysOneSecondAlsoAfterAnEarlyCloseByHand)
     clock.restart();
     window.showOutcome(nullptr);
     EXPECT_GE(clock.elapsed(), 950);
+}
+
+// The user types on in his editor while the window is up: unless asked to,
+// the window stands in front without taking the keyboard. The offscreen
+// platform activates every window it shows, so what is judged here is what
+// the window asks of the window system (the X11 backend makes it the input
+// hint that window managers obey); desktop_end_to_end.sh watches the real
+// focus.
+TEST(TfMessage, TakesTheKeyboardOnlyWhenAskedTo)
+{
+    for (const bool takesFocus : {true, false, true}) {
+        SCOPED_TRACE(takesFocus);
+        TfMessage window;
+        window.setTakesFocus(takesFocus);
+        Qt::WindowFlags shownWith;
+        QTimer::singleShot(100, &window, [&] {
+            shownWith = window.windowHandle()->flags();
+            window.close();
+        });
+        window.showOutcome(nullptr);
+        EXPECT_EQ(shownWith.testFlag(Qt::WindowDoesNotAcceptFocus), !takesFocus);
+        EXPECT_TRUE(shownWith.testFlag(Qt::WindowStaysOnTopHint));
+    }
 }
 
 }  // namespace

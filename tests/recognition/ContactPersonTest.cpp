@@ -15,6 +15,9 @@ TEST(ContactTextSplit, Texts)
         {"Prof. Dr. Anna Beispiel", "", "Prof.", "Dr. Anna Beispiel"},
         {"herr Meier", "", "", "herr Meier"},
         {"Herr Dipl.-Ing. Max Muster", "Herr", "Dipl.-Ing.", "Max Muster"},
+        {"Herr Dipl.-Kfm. Max Muster", "Herr", "Dipl.-Kfm.", "Max Muster"},
+        {"Frau Dipl.-Kffr. Eva Muster", "Frau", "Dipl.-Kffr.", "Eva Muster"},
+        {"Herr Dipl.-Wirt.-Ing. Max Muster", "Herr", "Dipl.-Wirt.-Ing.", "Max Muster"},
         {"Herr Dr.", "Herr", "Dr.", ""},
         {"", "", "", ""},
     };

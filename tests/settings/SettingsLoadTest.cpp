@@ -101,6 +101,9 @@ TEST_F(SettingsLoadTest, NumbersAndBooleans)
     const LoadedSettings s = load("MBoxAktiv=1\nTonAktiv=0\n");
     EXPECT_TRUE(s.record.MBoxAktiv);
     EXPECT_FALSE(s.record.TonAktiv);
+    // A file from before the key keeps the outcome window taking the focus.
+    EXPECT_TRUE(s.record.MBoxFokus);
+    EXPECT_FALSE(load("MBoxFokus=0\n").record.MBoxFokus);
 }
 
 // A value of the key table that its own type cannot read would turn into a
