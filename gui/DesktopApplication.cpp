@@ -6,6 +6,7 @@
 #include "platform/AppDataFolder.h"
 #include "platform/DesktopSounds.h"
 #include "platform/GlobalHotKey.h"
+#include "platform/InstanceDoorbell.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemClipboard.h"
 #include "platform/TerminationSignals.h"
@@ -62,7 +63,8 @@ int runDesktopApplication(int& argc, char** argv)
     ReportingApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kolvara"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kolvara"));
-    QApplication::setDesktopFileName(QStringLiteral("kolvara"));
+    // The launcher's name: Wayland compositors find the icon through it.
+    QApplication::setDesktopFileName(QStringLiteral("de.kolvara.Kolvara"));
     // The tray icon keeps the program alive; it ends by "Beenden" only.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -75,6 +77,8 @@ int runDesktopApplication(int& argc, char** argv)
     SingleInstance instance;
     if (!instance.acquire()) {
         clipboard.clear();
+        // The running window comes to the front; the message says why.
+        InstanceDoorbell::ring();
         showUserMessage(nullptr, MessageKind::Information, QStringLiteral("Programm ist bereits gestartet!"));
         return 1;
     }
@@ -94,6 +98,9 @@ int runDesktopApplication(int& argc, char** argv)
 
     GlobalHotKey* hotKey = GlobalHotKey::controlY(&main);
     QObject::connect(hotKey, &GlobalHotKey::activated, &main, &TfMain::postCurrentRecord);
+    InstanceDoorbell doorbell;
+    QObject::connect(&doorbell, &InstanceDoorbell::rung, &main, &TfMain::showFromTray);
+    doorbell.listen();
     QObject::disconnect(&termination, nullptr, &app, nullptr);
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &main, &QWidget::close);
 

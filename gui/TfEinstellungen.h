@@ -43,9 +43,14 @@ public:
     QLineEdit* E_PathNotDetected = nullptr;
     QPushButton* Btn_SelectPath = nullptr;
     QPushButton* BitBtn1 = nullptr;
+    // Start at login: the desktop's autostart entry, not a setting of the
+    // settings file.
+    QCheckBox* CB_Autostart = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The autostart switch shows the entry as it is now, whoever changed it.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* buildModeThreeArea();
@@ -59,6 +64,7 @@ private:
     QLineEdit* boundText(QString key, QString* field, std::function<bool(const QString&)> accept = {});
     void bindOnFocusLoss(QWidget* control, std::function<void()> write);
     void selectPath();
+    void switchAutostart(bool on);
     // Runs a setting write; a file that cannot be written is reported.
     void writeSetting(const std::function<void()>& write);
 

@@ -6,20 +6,32 @@
 #include "app/cli/StartCommand.h"
 #include "app/cli/TransferCommand.h"
 #include "app/cli/RecogniseCommand.h"
+#include "app/Version.h"
 
 namespace kolvara {
 
 QString cliUsage()
 {
     return QStringLiteral("Aufruf: kolvara [BEFEHL ...]\n"
-                          "Ohne Befehl richtet das Programm seinen Datenordner ein und meldet, was er enthält.\n"
+                          "Ohne Befehl öffnet sich das Fenster; ohne Desktop-Sitzung richtet das Programm seinen\n"
+                          "Datenordner ein und meldet, was er enthält.\n"
                           "Befehle:\n"
                           "  recognise [--settings INI_DATEI] [DATEI ...]   Adressen erkennen, ohne zu speichern\n"
                           "  import DATEI ...                               gespeicherte Texte erfassen und speichern\n"
                           "  transfer [--duplicates skip|transfer] [--clear] Datensätze an das Zielsystem übergeben\n"
                           "  export [--format csv|xlsx|xml|vcf] [--columns SPALTE,...] DATEI\n"
                           "                                                 Adressen in eine Datei exportieren\n"
-                          "  duplicates [--remove]                          Doubletten auflisten oder entfernen");
+                          "  duplicates [--remove]                          Doubletten auflisten oder entfernen\n"
+                          "  --help                                         diese Hilfe zeigen\n"
+                          "  --version                                      die Version zeigen\n"
+                          "Umgebung: KOLVARA_DATA_DIR (Datenordner), KOLVARA_ALSA_DEVICE (Tonausgabe),\n"
+                          "QT_QPA_PLATFORM (Fenstersystem: xcb oder wayland).\n"
+                          "Ausführlich: man kolvara");
+}
+
+QString versionText()
+{
+    return QStringLiteral("Kolvara %1").arg(QString::fromLatin1(kolvaraVersion));
 }
 
 int runCli(const QStringList& args, const CommandIo& io)
@@ -40,6 +52,10 @@ int runCli(const QStringList& args, const CommandIo& io)
         return runDuplicatesCommand(rest, io);
     if (command == u"--help" || command == u"-h" || command == u"help") {
         io.out.write(cliUsage().toUtf8() + '\n');
+        return ExitOk;
+    }
+    if (command == u"--version" || command == u"-V") {
+        io.out.write(versionText().toUtf8() + '\n');
         return ExitOk;
     }
     io.message(QStringLiteral("Unbekannter Befehl \"%1\".").arg(command));

@@ -1,9 +1,12 @@
 #include "platform/DesktopOpener.h"
 #include "platform/DesktopSounds.h"
+#include "platform/InstanceDoorbell.h"
 #include "platform/SingleInstance.h"
 #include "tests/TempDir.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QSysInfo>
 
 #include <gtest/gtest.h>
@@ -86,6 +89,30 @@ TEST(SingleInstance, LockOfADeadInstanceIsTakenOver)
                                    "2147483646\nkolvara\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     SingleInstance instance(lock);
     EXPECT_TRUE(instance.acquire());
+}
+
+// A second start rings the running instance; a socket left behind by an
+// instance that died neither answers nor stops the next one from listening.
+TEST(InstanceDoorbell, SecondStartReachesTheRunningInstance)
+{
+    int argc = 1;
+    char name[] = "desktop_platform_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    test::TempDir dir;
+    const QString path = dir.filePath(QStringLiteral("kolvara.socket"));
+    EXPECT_FALSE(InstanceDoorbell::ring(path));  // nobody runs
+
+    dir.write(QStringLiteral("kolvara.socket"), "left by a dead instance");
+    EXPECT_FALSE(InstanceDoorbell::ring(path));
+    InstanceDoorbell doorbell(path);
+    ASSERT_TRUE(doorbell.listen());
+    QSignalSpy rung(&doorbell, &InstanceDoorbell::rung);
+    for (int expected = 1; expected <= 2; ++expected) {
+        ASSERT_TRUE(InstanceDoorbell::ring(path));
+        EXPECT_TRUE(rung.wait(5000));
+        EXPECT_EQ(rung.size(), expected);
+    }
 }
 
 }  // namespace
