@@ -1,8 +1,8 @@
 #include "app/cli/Cli.h"
 #include "gui/DesktopApplication.h"
-#include "platform/DisplayCheck.h"
 #include "platform/LocalTimeZone.h"
 #include "platform/TerminationSignals.h"
+#include "platform/wayland/SessionChoice.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -51,9 +51,9 @@ int main(int argc, char* argv[])
     kolvara::readLocalTimeZoneOnce();
     if (argc > 1)
         return runCommandLine(argc, argv, false);
-    if (!kolvara::desktopSessionAvailable())
+    if (!kolvara::windowSessionAvailable())
         return runCommandLine(argc, argv, true);
-    kolvara::preferX11Platform();
+    kolvara::chooseWindowPlatform();
     kolvara::TerminationSignals::blockInEveryThread();
     return kolvara::runDesktopApplication(argc, argv);
 }

@@ -8,8 +8,8 @@
 #include "platform/GlobalHotKey.h"
 #include "platform/InstanceDoorbell.h"
 #include "platform/SingleInstance.h"
-#include "platform/SystemClipboard.h"
 #include "platform/TerminationSignals.h"
+#include "platform/wayland/SessionChoice.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -73,17 +73,17 @@ int runDesktopApplication(int& argc, char** argv)
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, &QApplication::quit);
 
-    SystemClipboard clipboard;
+    const std::unique_ptr<ClipboardAccess> clipboard = sessionClipboard();
     SingleInstance instance;
     if (!instance.acquire()) {
-        clipboard.clear();
+        clipboard->clear();
         // The running window comes to the front; the message says why.
         InstanceDoorbell::ring();
         showUserMessage(nullptr, MessageKind::Information, QStringLiteral("Programm ist bereits gestartet!"));
         return 1;
     }
     // Text copied before the start is not captured.
-    clipboard.clear();
+    clipboard->clear();
 
     const std::unique_ptr<LocalStore> store = openStore();
     if (!store)
@@ -92,12 +92,16 @@ int runDesktopApplication(int& argc, char** argv)
     DesktopSounds sounds;
     TGrundeinstellungen settings;
     TAdresse adresse;
-    DesktopWindows windows(*store, settings, adresse, clipboard, sounds);
+    DesktopWindows windows(*store, settings, adresse, *clipboard, sounds);
     windows.loadSettings();
     TfMain& main = windows.main;
 
     GlobalHotKey* hotKey = GlobalHotKey::controlY(&main);
     QObject::connect(hotKey, &GlobalHotKey::activated, &main, &TfMain::postCurrentRecord);
+    // Where the key cannot work globally the user is told once, not left
+    // to wonder.
+    if (const QString limitation = hotKeyLimitation(hotKey->isRegistered()); !limitation.isEmpty())
+        main.setStatusText(limitation);
     InstanceDoorbell doorbell;
     QObject::connect(&doorbell, &InstanceDoorbell::rung, &main, &TfMain::showFromTray);
     doorbell.listen();

@@ -142,12 +142,15 @@ wait_for 10 bash -c "ls '$data/NotDetected'/KeineErkennung_*.txt" || fail "keine
 grep -q "Nur ein Satz ohne Anschrift." "$data"/NotDetected/KeineErkennung_*.txt || fail "Dateiinhalt falsch"
 wait_for 10 clipboard_empty || fail "die Zwischenablage wurde nach dem Fehlschlag nicht geleert"
 
-echo "4. Eine zweite Instanz wird abgewiesen, die erste läuft weiter"
+echo "4. Eine zweite Instanz wird abgewiesen, holt das Fenster der ersten nach vorn, die erste läuft weiter"
+main_shown() { xdotool search --onlyvisible --pid "$app" --name '^Kolvara$' | grep -qx "$main_window"; }
+! main_shown || fail "das Hauptfenster sollte noch minimiert sein"
 KOLVARA_DATA_DIR="$data/" "$kolvara" >>"$work/app.log" 2>&1 &
 second=$!
 pids+=($second)
 wait_for 20 xdotool search --pid "$second" --onlyvisible --name '^Kolvara$' || fail "keine Meldung der zweiten Instanz"
 box=$(xdotool search --pid "$second" --onlyvisible --name '^Kolvara$' | head -n1)
+wait_for 10 main_shown || fail "das Hauptfenster der ersten Instanz kommt nicht nach vorn"
 activate "$box"
 xdotool key Return
 ends "$second" 10

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/capture/CapturePorts.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace kolvara {
+
+// Whether a window can open at all: an X11 display, a Wayland compositor
+// that lets Kolvara watch the clipboard, or a platform the user named.
+bool windowSessionAvailable();
+
+// Chooses Qt's platform before the application object exists: natively on
+// Wayland where the compositor offers data control (the clipboard can be
+// watched without the focus), otherwise X11 (XWayland on a Wayland
+// session). QT_QPA_PLATFORM set by the user always wins.
+void chooseWindowPlatform();
+
+// The clipboard for the platform Qt runs on: data control on Wayland where
+// the compositor offers it, otherwise Qt's.
+std::unique_ptr<ClipboardAccess> sessionClipboard();
+
+// Said once in the status bar and the help when Ctrl+Y cannot reach
+// Kolvara while another program has the focus; empty where it can.
+QString hotKeyLimitation(bool hotKeyRegistered);
+
+}  // namespace kolvara
