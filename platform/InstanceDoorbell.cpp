@@ -11,6 +11,7 @@ namespace {
 
 constexpr int ringTimeoutMs = 1000;
 const QByteArray bell = QByteArrayLiteral("nach vorn\n");
+const QByteArray answered = QByteArrayLiteral("ok\n");
 
 }  // namespace
 
@@ -41,16 +42,21 @@ void InstanceDoorbell::answer()
 {
     while (QLocalSocket* caller = m_server->nextPendingConnection()) {
         connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
-        // Whatever arrives counts as one ring; nothing of it is interpreted.
-        connect(caller, &QLocalSocket::readyRead, this, [this, caller] {
-            caller->readAll();
-            emit rung();
-        });
-        if (caller->bytesAvailable() > 0) {
-            caller->readAll();
-            emit rung();
-        }
+        connect(caller, &QLocalSocket::readyRead, this, [this, caller] { hear(caller); });
+        if (caller->bytesAvailable() > 0)
+            hear(caller);
     }
+}
+
+void InstanceDoorbell::hear(QLocalSocket* caller)
+{
+    // Whatever arrives counts as one ring; nothing of it is interpreted.
+    caller->readAll();
+    emit rung();
+    // Answered once the ring is dealt with, so that the caller's own window
+    // comes after the one brought to the front.
+    caller->write(answered);
+    caller->flush();
 }
 
 bool InstanceDoorbell::ring(const QString& path)
@@ -60,9 +66,11 @@ bool InstanceDoorbell::ring(const QString& path)
     if (!socket.waitForConnected(ringTimeoutMs))
         return false;
     socket.write(bell);
-    const bool sent = socket.waitForBytesWritten(ringTimeoutMs);
+    // A running instance that is busy (a dialog of its own, a long export)
+    // answers late; the second start does not wait for it longer.
+    const bool heard = socket.waitForBytesWritten(ringTimeoutMs) && socket.waitForReadyRead(ringTimeoutMs);
     socket.disconnectFromServer();
-    return sent;
+    return heard;
 }
 
 }  // namespace kolvara

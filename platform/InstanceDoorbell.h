@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace kolvara {
 
@@ -26,7 +27,8 @@ public:
     // without it.
     bool listen();
 
-    // Rings the running instance; false when nobody listens.
+    // Rings the running instance and waits (a second at most) until it has
+    // answered; false when nobody listens or answers.
     static bool ring(const QString& path = defaultPath());
 
 signals:
@@ -34,6 +36,7 @@ signals:
 
 private:
     void answer();
+    void hear(QLocalSocket* caller);
 
     QString m_path;
     QLocalServer* m_server = nullptr;

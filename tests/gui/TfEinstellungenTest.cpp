@@ -148,6 +148,9 @@ TEST_F(TfEinstellungenTest, StartAtLoginSwitchFollowsTheAutostartEntry)
     QFile::remove(autostart.entryPath());
     QDir(dir.filePath("config")).removeRecursively();
     dir.write("config", "a file where the configuration folder should be");
+    einstellungen->hide();
+    open();
+    EXPECT_FALSE(box->isChecked());
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
     EXPECT_FALSE(box->isChecked());
     ASSERT_EQ(boxes.size(), 1);

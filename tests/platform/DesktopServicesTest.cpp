@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSignalSpy>
+#include <QThread>
+
+#include <atomic>
 #include <QSysInfo>
 
 #include <gtest/gtest.h>
@@ -105,14 +107,24 @@ TEST(InstanceDoorbell, SecondStartReachesTheRunningInstance)
 
     dir.write(QStringLiteral("kolvara.socket"), "left by a dead instance");
     EXPECT_FALSE(InstanceDoorbell::ring(path));
-    InstanceDoorbell doorbell(path);
-    ASSERT_TRUE(doorbell.listen());
-    QSignalSpy rung(&doorbell, &InstanceDoorbell::rung);
+
+    // The running instance answers from its own event loop, here a thread's.
+    QThread running;
+    running.start();
+    auto* doorbell = new InstanceDoorbell(path);
+    doorbell->moveToThread(&running);
+    bool listening = false;
+    QMetaObject::invokeMethod(doorbell, [&] { listening = doorbell->listen(); }, Qt::BlockingQueuedConnection);
+    EXPECT_TRUE(listening);
+    std::atomic<int> rings = 0;
+    QObject::connect(doorbell, &InstanceDoorbell::rung, doorbell, [&rings] { ++rings; }, Qt::DirectConnection);
     for (int expected = 1; expected <= 2; ++expected) {
-        ASSERT_TRUE(InstanceDoorbell::ring(path));
-        EXPECT_TRUE(rung.wait(5000));
-        EXPECT_EQ(rung.size(), expected);
+        EXPECT_TRUE(InstanceDoorbell::ring(path));
+        EXPECT_EQ(rings, expected);  // answered only after the ring was dealt with
     }
+    QMetaObject::invokeMethod(doorbell, [doorbell] { delete doorbell; }, Qt::BlockingQueuedConnection);
+    running.quit();
+    running.wait();
 }
 
 }  // namespace
