@@ -148,8 +148,11 @@ main_shown() { xdotool search --onlyvisible --pid "$app" --name '^Kolvara$' | gr
 KOLVARA_DATA_DIR="$data/" "$kolvara" >>"$work/app.log" 2>&1 &
 second=$!
 pids+=($second)
-wait_for 20 xdotool search --pid "$second" --onlyvisible --name '^Kolvara$' || fail "keine Meldung der zweiten Instanz"
-box=$(xdotool search --pid "$second" --onlyvisible --name '^Kolvara$' | head -n1)
+# The box of the second instance: a shown window named Kolvara that is not
+# the main window (xdotool matches the name or the process, not both).
+second_box() { xdotool search --onlyvisible --name '^Kolvara$' | grep -vx "$main_window" | head -n1 | grep .; }
+wait_for 20 second_box || fail "keine Meldung der zweiten Instanz"
+box=$(second_box)
 wait_for 10 main_shown || fail "das Hauptfenster der ersten Instanz kommt nicht nach vorn"
 activate "$box"
 xdotool key Return
