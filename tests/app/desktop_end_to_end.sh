@@ -11,24 +11,9 @@ for tool in Xvfb openbox xclip xdotool xmessage xprop xset; do
 done
 
 work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/end_to_end_common.sh"
 
 fail() { echo "FEHLER: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
-
-# wait_for SECONDS COMMAND...: until the command succeeds.
-wait_for() {
-  local deadline=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.2
-  done
-}
 
 # A display number of its own, chosen by the server, so parallel runs never meet.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &

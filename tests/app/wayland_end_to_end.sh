@@ -14,23 +14,9 @@ done
 
 work=$(mktemp -d)
 chmod 755 "$work"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/end_to_end_common.sh"
 
 fail() { echo "FEHLER: $*"; for log in sway app; do [ -f "$work/$log.log" ] && tail -n 30 "$work/$log.log"; done; exit 1; }
-
-wait_for() {
-  local deadline=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.2
-  done
-}
 
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
