@@ -41,8 +41,8 @@ QString hotKeyLimitation(bool hotKeyRegistered)
                                   "den Fokus hat.");
         return {};
     }
-    return QStringLiteral("Hinweis: Strg+Y wirkt in dieser Sitzung nicht in anderen Programmen, nur im Fenster "
-                          "von Kolvara.");
+    return QStringLiteral("Hinweis: Strg+Y wirkt in dieser Sitzung nicht; die Taste lässt sich hier nicht für "
+                          "alle Programme belegen.");
 }
 
 }  // namespace kolvara
