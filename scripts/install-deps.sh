@@ -13,7 +13,7 @@ packages=(
   libasound2-dev libcanberra-dev
   xvfb openbox xclip xdotool x11-utils x11-xserver-utils imagemagick fonts-dejavu-core
   librsvg2-bin dpkg-dev desktop-file-utils appstream man-db
-  libwayland-dev libwayland-bin qt6-wayland sway wl-clipboard dbus-daemon python3-dbus
+  libwayland-dev libwayland-bin qt6-wayland sway wl-clipboard
 )
 
 sudo_cmd=()
