@@ -5,7 +5,6 @@
 #include "gui/UserMessages.h"
 #include "platform/AppDataFolder.h"
 #include "platform/DesktopSounds.h"
-#include "platform/GlobalHotKey.h"
 #include "platform/InstanceDoorbell.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
@@ -96,12 +95,16 @@ int runDesktopApplication(int& argc, char** argv)
     windows.loadSettings();
     TfMain& main = windows.main;
 
-    GlobalHotKey* hotKey = GlobalHotKey::controlY(&main);
-    QObject::connect(hotKey, &GlobalHotKey::activated, &main, &TfMain::postCurrentRecord);
+    HotKey* hotKey = sessionHotKey(&main);
+    QObject::connect(hotKey, &HotKey::activated, &main, &TfMain::postCurrentRecord);
     // Where the key cannot work globally the user is told once, not left
-    // to wonder.
-    if (const QString limitation = hotKeyLimitation(hotKey->isRegistered()); !limitation.isEmpty())
-        main.setStatusText(limitation);
+    // to wonder; the portal's answer may come later.
+    const auto tellLimitation = [&main, hotKey] {
+        if (const QString limitation = hotKeyLimitation(hotKey->reach()); !limitation.isEmpty())
+            main.setStatusText(limitation);
+    };
+    tellLimitation();
+    QObject::connect(hotKey, &HotKey::reachChanged, &main, tellLimitation);
     InstanceDoorbell doorbell;
     QObject::connect(&doorbell, &InstanceDoorbell::rung, &main, &TfMain::showFromTray);
     doorbell.listen();

@@ -1,7 +1,9 @@
 #include "platform/wayland/SessionChoice.h"
 
 #include "platform/DisplayCheck.h"
+#include "platform/GlobalHotKey.h"
 #include "platform/SystemClipboard.h"
+#include "platform/wayland/PortalShortcut.h"
 #include "platform/wayland/WaylandClipboard.h"
 
 #include <QGuiApplication>
@@ -32,14 +34,27 @@ std::unique_ptr<ClipboardAccess> sessionClipboard()
     return std::make_unique<SystemClipboard>();
 }
 
-QString hotKeyLimitation(bool hotKeyRegistered)
+HotKey* sessionHotKey(QObject* parent)
 {
-    if (hotKeyRegistered) {
-        // An X11 grab under XWayland only sees keys pressed in X11 windows.
-        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-            return QStringLiteral("Hinweis: Strg+Y wirkt in dieser Wayland-Sitzung nur, während ein X11-Programm "
-                                  "den Fokus hat.");
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        const QDBusConnection bus = QDBusConnection::sessionBus();
+        if (PortalShortcut::offered(bus))
+            return new PortalShortcut(bus, parent);
+    }
+    return GlobalHotKey::controlY(parent);
+}
+
+QString hotKeyLimitation(HotKey::Reach reach)
+{
+    switch (reach) {
+    case HotKey::Reach::Pending:
+    case HotKey::Reach::Everywhere:
         return {};
+    case HotKey::Reach::X11WindowsOnly:
+        return QStringLiteral("Hinweis: Strg+Y wirkt in dieser Wayland-Sitzung nur, während ein X11-Programm "
+                              "den Fokus hat.");
+    case HotKey::Reach::Nowhere:
+        break;
     }
     return QStringLiteral("Hinweis: Strg+Y wirkt in dieser Sitzung nicht; die Taste lässt sich hier nicht für "
                           "alle Programme belegen.");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/capture/CapturePorts.h"
+#include "platform/HotKey.h"
 
 #include <QString>
 
@@ -22,8 +23,13 @@ void chooseWindowPlatform();
 // the compositor offers it, otherwise Qt's.
 std::unique_ptr<ClipboardAccess> sessionClipboard();
 
-// Said once in the status bar and the help when Ctrl+Y cannot reach
-// Kolvara while another program has the focus; empty where it can.
-QString hotKeyLimitation(bool hotKeyRegistered);
+// Ctrl+Y for this session: in a Wayland session through the desktop
+// portal where it offers global shortcuts (an X11 grab there only sees X11
+// windows), otherwise the X11 grab.
+HotKey* sessionHotKey(QObject* parent);
+
+// Said in the status bar when Ctrl+Y cannot reach Kolvara while another
+// program has the focus; empty where it can or while that is not yet known.
+QString hotKeyLimitation(HotKey::Reach reach);
 
 }  // namespace kolvara
