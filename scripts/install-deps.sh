@@ -14,6 +14,7 @@ packages=(
   xvfb openbox xclip xdotool x11-utils x11-xserver-utils imagemagick fonts-dejavu-core
   librsvg2-bin dpkg-dev desktop-file-utils appstream man-db
   libwayland-dev libwayland-bin qt6-wayland sway wl-clipboard
+  dbus-daemon dbus-bin python3-dbus python3-gi
 )
 
 sudo_cmd=()

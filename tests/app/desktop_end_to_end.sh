@@ -27,7 +27,7 @@ sleep 1
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export KOLVARA_ALSA_DEVICE=null
-unset QT_QPA_PLATFORM
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # Another program that has the focus, as the browser the user copies from.
 xmessage -geometry 420x120+760+600 "Browser des Anwenders" &
