@@ -102,8 +102,11 @@ bool GlobalHotKey::nativeEventFilter(const QByteArray& eventType, void* message,
     const auto* event = static_cast<xcb_generic_event_t*>(message);
     const uint8_t type = event->response_type & ~0x80;
     if (type == XCB_MAPPING_NOTIFY) {
+        const Reach before = reach();
         ungrab();
         grab();
+        if (reach() != before)
+            emit reachChanged();  // a renewed grab that failed is said, not hidden
         return false;
     }
     if (type != XCB_KEY_PRESS)

@@ -3,13 +3,11 @@
 #include "platform/HotKey.h"
 
 #include <QDBusConnection>
+#include <QDBusObjectPath>
 #include <QString>
 #include <QVariantMap>
 
 #include <functional>
-
-class QDBusObjectPath;
-class QDBusPendingCallWatcher;
 
 namespace kolvara {
 
