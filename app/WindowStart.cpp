@@ -1,14 +1,14 @@
 #include "app/WindowStart.h"
 
 #include "gui/DesktopApplication.h"
-#include "platform/DisplayCheck.h"
+#include "platform/wayland/SessionChoice.h"
 #include "platform/TerminationSignals.h"
 
 namespace kolvara {
 
 QString windowUnavailableReason()
 {
-    if (desktopSessionAvailable())
+    if (windowSessionAvailable())
         return {};
     return QStringLiteral("Das Fenster von Kolvara braucht eine Desktop-Sitzung; "
                           "\"kolvara import\" und \"kolvara recognise\" arbeiten auch ohne.");
@@ -16,7 +16,7 @@ QString windowUnavailableReason()
 
 int runWindow(int argc, char* argv[])
 {
-    preferX11Platform();
+    chooseWindowPlatform();
     TerminationSignals::blockInEveryThread();
     return runDesktopApplication(argc, argv);
 }

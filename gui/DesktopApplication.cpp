@@ -6,11 +6,11 @@
 #include "gui/UserMessages.h"
 #include "platform/AppDataFolder.h"
 #include "platform/DesktopSounds.h"
-#include "platform/GlobalHotKey.h"
+#include "platform/InstanceDoorbell.h"
 #include "platform/SingleInstance.h"
-#include "platform/SystemClipboard.h"
 #include "platform/SystemDesktopOpener.h"
 #include "platform/TerminationSignals.h"
+#include "platform/wayland/SessionChoice.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -70,7 +70,8 @@ int runDesktopApplication(int& argc, char** argv)
     installQtTranslations(QLocale::system());
     QApplication::setApplicationName(QStringLiteral("Kolvara"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kolvara"));
-    QApplication::setDesktopFileName(QStringLiteral("kolvara"));
+    // The launcher's name: Wayland compositors find the icon through it.
+    QApplication::setDesktopFileName(QStringLiteral("de.kolvara.Kolvara"));
     // The tray icon keeps the program alive; it ends by "Beenden" only.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -84,15 +85,17 @@ int runDesktopApplication(int& argc, char** argv)
         QApplication::quit();
     });
 
-    SystemClipboard clipboard;
+    const std::unique_ptr<ClipboardAccess> clipboard = sessionClipboard();
     SingleInstance instance;
     if (!instance.acquire()) {
-        clipboard.clear();
+        clipboard->clear();
+        // The running window comes to the front; the message says why.
+        InstanceDoorbell::ring();
         showUserMessage(nullptr, MessageKind::Information, QStringLiteral("Programm ist bereits gestartet!"));
         return 1;
     }
     // Text copied before the start is not captured.
-    clipboard.clear();
+    clipboard->clear();
 
     const std::unique_ptr<LocalStore> store = openStore();
     if (!store)
@@ -102,12 +105,23 @@ int runDesktopApplication(int& argc, char** argv)
     SystemDesktopOpener opener;
     TGrundeinstellungen settings;
     TAdresse adresse;
-    DesktopWindows windows(*store, settings, adresse, clipboard, sounds, opener);
+    DesktopWindows windows(*store, settings, adresse, *clipboard, sounds, opener);
     windows.loadSettings();
     TfMain& main = windows.main;
 
-    GlobalHotKey* hotKey = GlobalHotKey::controlY(&main);
-    QObject::connect(hotKey, &GlobalHotKey::activated, &main, &TfMain::postCurrentRecord);
+    HotKey* hotKey = sessionHotKey(&main);
+    QObject::connect(hotKey, &HotKey::activated, &main, &TfMain::postCurrentRecord);
+    // Where the key cannot work globally the user is told once, not left
+    // to wonder; the portal's answer may come later.
+    const auto tellLimitation = [&main, hotKey] {
+        if (const QString limitation = hotKeyLimitation(hotKey->reach()); !limitation.isEmpty())
+            main.setStatusText(limitation);
+    };
+    tellLimitation();
+    QObject::connect(hotKey, &HotKey::reachChanged, &main, tellLimitation);
+    InstanceDoorbell doorbell;
+    QObject::connect(&doorbell, &InstanceDoorbell::rung, &main, &TfMain::showFromTray);
+    doorbell.listen();
     QObject::disconnect(&termination, nullptr, &app, nullptr);
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &main, &QWidget::close);
 

@@ -3,10 +3,12 @@
 #include "app/desktop/SettingsInput.h"
 #include "gui/DialogParts.h"
 #include "gui/UserMessages.h"
+#include "platform/LoginAutostart.h"
 #include "settings/SettingsKeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QFrame>
@@ -220,6 +222,11 @@ QWidget* TfEinstellungen::buildOtherArea()
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(new QLabel(QStringLiteral("Sonstiges"), frame));
     layout->addWidget(fixedTick(QStringLiteral("Minuszeichen zwischen Land und PLz"), frame));
+    CB_Autostart = new QCheckBox(QStringLiteral("Beim Anmelden starten"), frame);
+    CB_Autostart->setObjectName(QStringLiteral("CB_Autostart"));
+    CB_Autostart->setChecked(LoginAutostart().isEnabled());
+    connect(CB_Autostart, &QCheckBox::clicked, this, &TfEinstellungen::switchAutostart);
+    layout->addWidget(CB_Autostart);
     return frame;
 }
 
@@ -319,6 +326,21 @@ void TfEinstellungen::selectPath()
         m_settings.PathNotDetected = relative;
         E_PathNotDetected->setText(relative);
     });
+}
+
+void TfEinstellungen::showEvent(QShowEvent* event)
+{
+    CB_Autostart->setChecked(LoginAutostart().isEnabled());
+    QDialog::showEvent(event);
+}
+
+void TfEinstellungen::switchAutostart(bool on)
+{
+    const LoginAutostart autostart;
+    const QString error = on ? autostart.enable(QCoreApplication::applicationFilePath()) : autostart.disable();
+    if (!error.isEmpty())
+        showUserMessage(this, MessageKind::Error, error);
+    CB_Autostart->setChecked(autostart.isEnabled());
 }
 
 void TfEinstellungen::writeSetting(const std::function<void()>& write)

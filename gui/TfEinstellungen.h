@@ -44,11 +44,16 @@ public:
     QLineEdit* E_PathNotDetected = nullptr;
     QPushButton* Btn_SelectPath = nullptr;
     QPushButton* BitBtn1 = nullptr;
+    // Start at login: the desktop's autostart entry, not a setting of the
+    // settings file.
+    QCheckBox* CB_Autostart = nullptr;
 
     void done(int result) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The autostart switch shows the entry as it is now, whoever changed it.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* buildModeThreeArea();
@@ -64,6 +69,7 @@ private:
     // Writes the control's value when it is one written on focus loss.
     void writeControl(const QObject* control);
     void selectPath();
+    void switchAutostart(bool on);
     // Runs a setting write; a file that cannot be written is reported.
     void writeSetting(const std::function<void()>& write);
 

@@ -1,6 +1,7 @@
 #include "gui/TfMain.h"
 #include "platform/PrivateFiles.h"
 
+#include "app/Version.h"
 #include "gui/TfExport.h"
 #include "gui/WindowPrompts.h"
 #include "store/DuplicateRemoval.h"
@@ -191,7 +192,7 @@ QWidget* TfMain::buildHeader()
     titleFont.setPointSizeF(titleFont.pointSizeF() * 2.0);
     Label1->setFont(titleFont);
     setTextColour(Label1, QStringLiteral("#1f4fbf"));
-    Label5 = new QLabel(QStringLiteral("V2.3"), header);
+    Label5 = new QLabel(QStringLiteral("V") + QString::fromLatin1(kolvaraVersion), header);
     Label5->setObjectName(QStringLiteral("Label5"));
 
     L_Statusbeschr = boldLabel(QStringLiteral("Status:"), header);

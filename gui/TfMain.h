@@ -108,6 +108,9 @@ public:
     QLineEdit* Edit_Datenquelle = nullptr;
     AddressBrowser* browser = nullptr;
 
+    // Shows the window from the tray, or for a second start, in front.
+    void showFromTray();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -119,7 +122,6 @@ private:
     QPushButton* button(const QString& name, const QString& caption);
     void createTrayIcon();
     void updateTrayIcon();
-    void showFromTray();
     void toggleCapture();
     void openSettings();
     void openHelp();

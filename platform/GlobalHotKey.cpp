@@ -31,7 +31,7 @@ constexpr uint16_t relevantModifiers = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL
 }  // namespace
 
 GlobalHotKey::GlobalHotKey(uint32_t keysym, uint16_t modifiers, QObject* parent)
-    : QObject(parent), m_keysym(keysym), m_modifiers(modifiers)
+    : HotKey(parent), m_keysym(keysym), m_modifiers(modifiers)
 {
     if (!x11Connection())
         return;
@@ -51,6 +51,13 @@ GlobalHotKey* GlobalHotKey::controlY(QObject* parent)
 {
     constexpr uint32_t XK_y = 0x0079;
     return new GlobalHotKey(XK_y, XCB_MOD_MASK_CONTROL, parent);
+}
+
+HotKey::Reach GlobalHotKey::reach() const
+{
+    if (!m_registered)
+        return Reach::Nowhere;
+    return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? Reach::Everywhere : Reach::X11WindowsOnly;
 }
 
 void GlobalHotKey::grab()
@@ -95,8 +102,11 @@ bool GlobalHotKey::nativeEventFilter(const QByteArray& eventType, void* message,
     const auto* event = static_cast<xcb_generic_event_t*>(message);
     const uint8_t type = event->response_type & ~0x80;
     if (type == XCB_MAPPING_NOTIFY) {
+        const Reach before = reach();
         ungrab();
         grab();
+        if (reach() != before)
+            emit reachChanged();  // a renewed grab that failed is said, not hidden
         return false;
     }
     if (type != XCB_KEY_PRESS)

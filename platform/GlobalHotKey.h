@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/HotKey.h"
+
 #include <QAbstractNativeEventFilter>
-#include <QObject>
 
 #include <cstdint>
 
@@ -13,7 +14,7 @@ namespace kolvara {
 // the key would not fire while NumLock is on. The grab is renewed when the
 // keyboard mapping changes. When another program holds the combination, or
 // there is no X11 display, the key simply never fires.
-class GlobalHotKey : public QObject, public QAbstractNativeEventFilter {
+class GlobalHotKey : public HotKey, public QAbstractNativeEventFilter {
     Q_OBJECT
 
 public:
@@ -27,10 +28,11 @@ public:
     // Whether every variant of the grab succeeded.
     bool isRegistered() const { return m_registered; }
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    // Everywhere on X11; under XWayland the grab only sees keys pressed in
+    // X11 windows.
+    Reach reach() const override;
 
-signals:
-    void activated();
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void grab();

@@ -12,6 +12,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev python3 python3-vobject
   libasound2-dev libcanberra-dev
   xvfb openbox xclip xdotool x11-utils x11-xserver-utils imagemagick fonts-dejavu-core
+  librsvg2-bin dpkg-dev desktop-file-utils appstream man-db
+  libwayland-dev libwayland-bin qt6-wayland sway wl-clipboard
+  dbus-daemon dbus-bin python3-dbus python3-gi
 )
 
 sudo_cmd=()

@@ -24,4 +24,8 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 mkdir -m 700 "$work/run"
-XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb build/tests/gui/window_screenshots "$output"
+# The start-at-login switch shown on, from an autostart entry of its own,
+# never the user's.
+mkdir -p "$work/config/autostart"
+printf '[Desktop Entry]\nType=Application\nName=Kolvara\nExec=kolvara\n' >"$work/config/autostart/kolvara.desktop"
+XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb build/tests/gui/window_screenshots "$output"

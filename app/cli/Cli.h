@@ -11,4 +11,7 @@ int runCli(const QStringList& args, const CommandIo& io);
 
 QString cliUsage();
 
+// "Kolvara" and the program's version.
+QString versionText();
+
 }  // namespace kolvara

@@ -11,24 +11,9 @@ for tool in Xvfb openbox xclip xdotool xmessage xprop xset; do
 done
 
 work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/end_to_end_common.sh"
 
 fail() { echo "FEHLER: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
-
-# wait_for SECONDS COMMAND...: until the command succeeds.
-wait_for() {
-  local deadline=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.2
-  done
-}
 
 # A display number of its own, chosen by the server, so parallel runs never meet.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -42,7 +27,7 @@ sleep 1
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export KOLVARA_ALSA_DEVICE=null
-unset QT_QPA_PLATFORM
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # Another program that has the focus, as the browser the user copies from.
 xmessage -geometry 420x120+760+600 "Browser des Anwenders" &
@@ -152,12 +137,18 @@ wait_for 10 bash -c "ls '$data/NotDetected'/KeineErkennung_*.txt" || fail "keine
 grep -q "Nur ein Satz ohne Anschrift." "$data"/NotDetected/KeineErkennung_*.txt || fail "Dateiinhalt falsch"
 wait_for 10 clipboard_empty || fail "die Zwischenablage wurde nach dem Fehlschlag nicht geleert"
 
-echo "4. Eine zweite Instanz wird abgewiesen, die erste läuft weiter"
+echo "4. Eine zweite Instanz wird abgewiesen, holt das Fenster der ersten nach vorn, die erste läuft weiter"
+main_shown() { xdotool search --onlyvisible --pid "$app" --name '^Kolvara$' | grep -qx "$main_window"; }
+! main_shown || fail "das Hauptfenster sollte noch minimiert sein"
 KOLVARA_DATA_DIR="$data/" "$kolvara" >>"$work/app.log" 2>&1 &
 second=$!
 pids+=($second)
-wait_for 20 xdotool search --pid "$second" --onlyvisible --name '^Kolvara$' || fail "keine Meldung der zweiten Instanz"
-box=$(xdotool search --pid "$second" --onlyvisible --name '^Kolvara$' | head -n1)
+# The box of the second instance: a shown window named Kolvara that is not
+# the main window (xdotool matches the name or the process, not both).
+second_box() { xdotool search --onlyvisible --name '^Kolvara$' | grep -vx "$main_window" | head -n1 | grep .; }
+wait_for 20 second_box || fail "keine Meldung der zweiten Instanz"
+box=$(second_box)
+wait_for 10 main_shown || fail "das Hauptfenster der ersten Instanz kommt nicht nach vorn"
 activate "$box"
 xdotool key Return
 ends "$second" 10

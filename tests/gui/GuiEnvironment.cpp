@@ -5,6 +5,7 @@
 #include "tests/DatabaseTestEnvironment.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@ public:
     {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+        // The settings dialog's autostart switch writes into the user's
+        // configuration folder: a private one, never the real one.
+        qputenv("XDG_CONFIG_HOME", m_configHome.path().toUtf8());
         static int argc = 1;
         static char name[] = "kolvara_gui_tests";
         static char* argv[] = {name, nullptr};
@@ -28,6 +32,7 @@ public:
 
 private:
     std::unique_ptr<QApplication> m_app;
+    QTemporaryDir m_configHome;
 };
 
 [[maybe_unused]] const auto* const widgets = ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);

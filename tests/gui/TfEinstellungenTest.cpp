@@ -1,3 +1,4 @@
+#include "platform/LoginAutostart.h"
 #include "settings/SettingsKeys.h"
 #include "tests/gui/DesktopFixture.h"
 
@@ -164,6 +165,48 @@ TEST_F(TfEinstellungenTest, ThresholdTakesNumbersFromOneToHundredOnly)
     EXPECT_EQ(boxes[0], "error: Die Übernahmeschwelle muss eine Zahl von 1 bis 100 sein (Komma oder Punkt).");
     EXPECT_EQ(file().readText(settingkeys::Schwelle), "42,5");
     EXPECT_EQ(threshold->text(), "42,5");
+}
+
+// The switch shows the autostart entry as it is at every opening, and a click
+// writes or removes it at once; a folder that cannot be written is reported
+// and the switch stays as the entry is.
+TEST_F(TfEinstellungenTest, StartAtLoginSwitchFollowsTheAutostartEntry)
+{
+    const QByteArray savedHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+    const LoginAutostart autostart;
+    start();
+    open();
+    QCheckBox* box = einstellungen->CB_Autostart;
+    EXPECT_EQ(box->text(), "Beim Anmelden starten");
+    EXPECT_FALSE(box->isChecked());
+
+    dir.write("config/autostart/kolvara.desktop", "[Desktop Entry]\nType=Application\nExec=kolvara\n");
+    einstellungen->hide();
+    open();
+    EXPECT_TRUE(box->isChecked());
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(QFile::exists(autostart.entryPath()));
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(dir.read("config/autostart/kolvara.desktop")
+                    .contains("\nExec=" + desktopExecArgument(QCoreApplication::applicationFilePath()).toUtf8() + "\n"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+
+    QFile::remove(autostart.entryPath());
+    QDir(dir.filePath("config")).removeRecursively();
+    dir.write("config", "a file where the configuration folder should be");
+    einstellungen->hide();
+    open();
+    EXPECT_FALSE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    EXPECT_FALSE(box->isChecked());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("error: Der Autostart-Eintrag")) << boxes[0].toStdString();
+    qputenv("XDG_CONFIG_HOME", savedHome);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include "platform/DesktopSounds.h"
+#include "platform/InstanceDoorbell.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemDesktopOpener.h"
 #include "tests/TempDir.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
+
+#include <atomic>
 #include <QSysInfo>
 
 #include <gtest/gtest.h>
@@ -103,6 +108,40 @@ TEST(SingleInstance, LockOfADeadInstanceIsTakenOver)
                                    "2147483646\nkolvara\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     SingleInstance instance(lock);
     EXPECT_TRUE(instance.acquire());
+}
+
+// A second start rings the running instance; a socket left behind by an
+// instance that died neither answers nor stops the next one from listening.
+TEST(InstanceDoorbell, SecondStartReachesTheRunningInstance)
+{
+    int argc = 1;
+    char name[] = "desktop_platform_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    test::TempDir dir;
+    const QString path = dir.filePath(QStringLiteral("kolvara.socket"));
+    EXPECT_FALSE(InstanceDoorbell::ring(path));  // nobody runs
+
+    dir.write(QStringLiteral("kolvara.socket"), "left by a dead instance");
+    EXPECT_FALSE(InstanceDoorbell::ring(path));
+
+    // The running instance answers from its own event loop, here a thread's.
+    QThread running;
+    running.start();
+    auto* doorbell = new InstanceDoorbell(path);
+    doorbell->moveToThread(&running);
+    bool listening = false;
+    QMetaObject::invokeMethod(doorbell, [&] { listening = doorbell->listen(); }, Qt::BlockingQueuedConnection);
+    EXPECT_TRUE(listening);
+    std::atomic<int> rings = 0;
+    QObject::connect(doorbell, &InstanceDoorbell::rung, doorbell, [&rings] { ++rings; }, Qt::DirectConnection);
+    for (int expected = 1; expected <= 2; ++expected) {
+        EXPECT_TRUE(InstanceDoorbell::ring(path));
+        EXPECT_EQ(rings, expected);  // answered only after the ring was dealt with
+    }
+    QMetaObject::invokeMethod(doorbell, [doorbell] { delete doorbell; }, Qt::BlockingQueuedConnection);
+    running.quit();
+    running.wait();
 }
 
 }  // namespace
