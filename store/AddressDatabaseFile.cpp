@@ -1,9 +1,8 @@
 #include "store/AddressDatabaseFile.h"
 
 #include "store/AddressColumns.h"
+#include "store/SingleValue.h"
 #include "firebird/FirebirdError.h"
-#include "firebird/FirebirdStatement.h"
-#include "firebird/FirebirdTransaction.h"
 #include "platform/PrivateFiles.h"
 
 #include <QCoreApplication>
@@ -53,33 +52,15 @@ const char* const kCountNumberIndices =
     "WHERE i.RDB$RELATION_NAME = 'ADDRESSEN' AND s.RDB$FIELD_NAME = 'DATENSATZNR' "
     "AND s.RDB$FIELD_POSITION = 0 AND COALESCE(i.RDB$INDEX_TYPE, 0) = 0";
 
-qint32 countOf(FirebirdAttachment& attachment, const char* query)
-{
-    FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Read);
-    FirebirdStatement statement(attachment);
-    statement.prepare(transaction, QString::fromLatin1(query));
-    statement.execute(transaction);
-    const qint32 count = statement.fetch() ? statement.intValue(0) : 0;
-    statement.closeCursor();
-    return count;
-}
-
-void executeDdl(FirebirdAttachment& attachment, const QString& sql)
-{
-    FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
-    transaction.executeImmediate(sql);
-    transaction.commit();
-}
+}  // namespace
 
 void ensureAddressTable(FirebirdAttachment& attachment)
 {
-    if (countOf(attachment, kCountTables) == 0)
-        executeDdl(attachment, createTableStatement());
-    if (countOf(attachment, kCountNumberIndices) == 0)
-        executeDdl(attachment, QString::fromLatin1(kCreateIndex));
+    if (queryInt(attachment, QString::fromLatin1(kCountTables)) == 0)
+        executeCommitted(attachment, createTableStatement());
+    if (queryInt(attachment, QString::fromLatin1(kCountNumberIndices)) == 0)
+        executeCommitted(attachment, QString::fromLatin1(kCreateIndex));
 }
-
-}  // namespace
 
 void createAddressDatabase(const AttachParameters& parameters)
 {
