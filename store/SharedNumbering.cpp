@@ -50,7 +50,7 @@ int highestStored(FirebirdAttachment& attachment)
 // same value, whatever they ask at the same time.
 int advance(FirebirdAttachment& attachment, qint64 step)
 {
-    return queryInt(attachment,
+    return queryIntReadOnly(attachment,
                     QStringLiteral("SELECT CAST(GEN_ID(%1, %2) AS INTEGER) FROM RDB$DATABASE").arg(kGenerator).arg(step));
 }
 

@@ -5,9 +5,11 @@
 
 namespace kolvara {
 
-int queryInt(FirebirdAttachment& attachment, const QString& sql)
+namespace {
+
+int queryIntIn(FirebirdAttachment& attachment, const QString& sql, const TransactionOptions& options)
 {
-    FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
+    FirebirdTransaction transaction(attachment, options);
     FirebirdStatement statement(attachment);
     statement.prepare(transaction, sql);
     statement.execute(transaction);
@@ -15,6 +17,21 @@ int queryInt(FirebirdAttachment& attachment, const QString& sql)
     statement.closeCursor();
     transaction.commit();
     return value;
+}
+
+}  // namespace
+
+int queryInt(FirebirdAttachment& attachment, const QString& sql)
+{
+    return queryIntIn(attachment, sql, presetFor(TransactionOptions::Access::Write));
+}
+
+int queryIntReadOnly(FirebirdAttachment& attachment, const QString& sql)
+{
+    TransactionOptions options;
+    options.access = TransactionOptions::Access::Read;
+    options.isolation = TransactionOptions::Isolation::ReadCommitted;
+    return queryIntIn(attachment, sql, options);
 }
 
 void executeCommitted(FirebirdAttachment& attachment, const QString& sql)

@@ -11,6 +11,9 @@ class FirebirdAttachment;
 
 // The first column of the first row as a whole number; 0 for no row or NULL.
 int queryInt(FirebirdAttachment& attachment, const QString& sql);
+// The same in a read-only read-committed transaction, which a server starts
+// and ends without writing to the database (generators, counts).
+int queryIntReadOnly(FirebirdAttachment& attachment, const QString& sql);
 // One statement without parameters or results (DDL, for example), committed.
 void executeCommitted(FirebirdAttachment& attachment, const QString& sql);
 
