@@ -47,11 +47,11 @@ struct Workstation {
     QByteArray out;
 };
 
-// The record numbers the import printed ("→ Nr. 17" and the like).
+// The record numbers the import printed ("gespeichert als Datensatz 17").
 QList<int> numbersIn(const QByteArray& out)
 {
     QList<int> numbers;
-    static const QRegularExpression number(QStringLiteral("Nr\\.? (\\d+)"));
+    static const QRegularExpression number(QStringLiteral("gespeichert als Datensatz (\\d+)"));
     for (const auto& match : number.globalMatch(QString::fromUtf8(out)))
         numbers << match.captured(1).toInt();
     return numbers;
