@@ -26,21 +26,6 @@ namespace {
 
 constexpr int kDefaultCount = 200;
 
-QStringList writeCaptures(const QString& folder, int count)
-{
-    QStringList files;
-    const QStringList captures = kolvara::bench::generateCaptures(count);
-    for (int i = 0; i < captures.size(); ++i) {
-        const QString path = QStringLiteral("%1/text-%2.txt").arg(folder).arg(i, 4, 10, QChar(u'0'));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return {};
-        file.write(captures[i].toUtf8());
-        files << path;
-    }
-    return files;
-}
-
 struct Workstation {
     QTemporaryDir folder;
     QProcess process;
@@ -126,7 +111,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     QTemporaryDir texts;
-    const QStringList files = writeCaptures(texts.path(), count);
+    const QStringList files = kolvara::bench::writeCaptureFiles(texts.path(), count);
     if (files.isEmpty())
         return 1;
     std::printf("kolvara import into one server database, %d texts per workstation\n", count);
