@@ -38,8 +38,18 @@ bool FirebirdError::isTruncation() const
 
 bool FirebirdError::isConnectionLost() const
 {
-    return hasAnyCode({isc_network_error, isc_net_read_err, isc_net_write_err, isc_lost_db_connection,
-                       isc_conn_lost, isc_att_shutdown, isc_shutdown});
+    return hasAnyCode({isc_network_error, isc_net_read_err, isc_net_write_err, isc_net_connect_err,
+                       isc_lost_db_connection, isc_conn_lost, isc_att_shutdown, isc_shutdown, isc_bad_db_handle});
+}
+
+bool FirebirdError::isDuplicateKey() const
+{
+    return hasAnyCode({isc_unique_key_violation, isc_no_dup});
+}
+
+bool FirebirdError::isMissingDatabaseFile() const
+{
+    return hasAnyCode({isc_io_error}) && hasAnyCode({isc_io_open_err});
 }
 
 }  // namespace kolvara

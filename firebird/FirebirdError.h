@@ -27,6 +27,10 @@ public:
     bool isLockTimeout() const;
     // A value was longer than its column or cast.
     bool isTruncation() const;
+    // A row with the same unique key exists (another process inserted it).
+    bool isDuplicateKey() const;
+    // The database file does not exist (or cannot be opened) where named.
+    bool isMissingDatabaseFile() const;
     // The connection to the server or the database is gone (network
     // failure, server or database shut down); the attachment is unusable.
     bool isConnectionLost() const;

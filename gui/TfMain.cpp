@@ -154,7 +154,7 @@ TfMain::TfMain(TfMainParts parts, QWidget* parent)
     m_parts.store.table().setNumberingRule([this] {
         if (!m_settingsProblem.isEmpty())
             throw SettingsWriteError(m_parts.store.settingsFile().path(), m_settingsProblem);
-        const int number = takeNextRecordNumber(m_parts.store.settingsFile());
+        const int number = m_parts.store.takeNextNumber();
         showRecordCounter(number);
         return number;
     });
@@ -566,6 +566,11 @@ void TfMain::writeSeriesField(const SeriesField& field)
             if (!number) {
                 Edit_DatensatzNr->setText(QString::number(file.readInt(keys::DatensatzNr)));
                 reportError(recordCounterError(text));
+                return;
+            }
+            if (const QString refused = m_parts.store.acceptTypedNumber(*number); !refused.isEmpty()) {
+                Edit_DatensatzNr->setText(QString::number(file.readInt(keys::DatensatzNr)));
+                reportError(refused);
                 return;
             }
             file.writeInt(keys::DatensatzNr, *number);

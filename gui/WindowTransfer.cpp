@@ -7,6 +7,7 @@
 #include "store/TableClearing.h"
 #include "transfer/TargetParameters.h"
 #include "transfer/TargetSystem.h"
+#include "transfer/TransferLock.h"
 
 #include <QProgressDialog>
 
@@ -26,6 +27,16 @@ TransferOutcome WindowTransfer::run()
     // captured while those boxes are open was never handed over and must not
     // be cleared with the rest.
     const CapturePause pause(*this);
+    QString refusal;
+    const std::unique_ptr<TransferLock> lock = TransferLock::take(m_store.database(), &refusal);
+    if (!lock) {
+        showError(refusal);
+        return TransferOutcome{false, {}, refusal};
+    }
+    // Rows another workstation's transfer cleared meanwhile must not go
+    // over as empty records: what goes is what the table holds now.
+    if (m_store.database().isShared())
+        m_store.table().reload();
     finishTarget();
     m_target = std::make_unique<TargetSystem>(
         targetParameters(m_store.dataFolder(), m_store.settingsFile().readAll()));

@@ -6,6 +6,7 @@
 #include "store/AddressColumns.h"
 #include "store/AddressDatabaseFile.h"
 #include "store/ConnectionParameters.h"
+#include "store/SharedDatabase.h"
 
 #include <optional>
 
@@ -63,19 +64,38 @@ ConnectResult AddressDatabase::connect(const QString& serverPrefix, const QStrin
     // failure's own message says why.
     try {
         const bool local = !setup.fromConnectionFile && serverPrefix.isEmpty();
-        m_attachment = std::make_unique<FirebirdAttachment>(local ? attachLocalAddressDatabase(parameters)
-                                                                  : FirebirdAttachment(parameters));
+        m_shared = !local && isServerDatabase(parameters.database);
+        m_attachment = std::make_unique<FirebirdAttachment>(local      ? attachLocalAddressDatabase(parameters)
+                                                            : m_shared ? attachServerAddressDatabase(parameters)
+                                                                       : FirebirdAttachment(parameters));
     } catch (const FirebirdError& error) {
         return failure(setup.messages, error.databaseInUse() ? inUseReason(parameters.database) : error.message());
     }
     m_databaseName = parameters.database;
+    m_parameters = parameters;
     return ConnectResult{true, setup.messages};
+}
+
+QString AddressDatabase::reattach()
+{
+    std::unique_ptr<FirebirdAttachment> fresh;
+    try {
+        fresh = std::make_unique<FirebirdAttachment>(m_parameters);
+    } catch (const FirebirdError& error) {
+        return error.message();
+    }
+    waitForBackgroundWork();
+    if (m_attachment)
+        m_lost.push_back(std::move(m_attachment));
+    m_attachment = std::move(fresh);
+    return {};
 }
 
 void AddressDatabase::close()
 {
     waitForBackgroundWork();
     m_attachment.reset();
+    m_lost.clear();
 }
 
 void AddressDatabase::collectGarbageInBackground()

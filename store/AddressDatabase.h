@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace kolvara {
 
@@ -49,6 +50,15 @@ public:
     ConnectResult connectLocal(const QString& folder);
 
     bool isOpen() const { return m_attachment != nullptr; }
+    // The database is on a server, where other workstations store too.
+    bool isShared() const { return m_shared; }
+    // After the connection was lost: attaches anew with the parameters of
+    // the last connect() and uses the new attachment from then on. Returns
+    // the database's message on failure, empty on success. The lost
+    // attachment is kept until close(), so statements prepared on it fail
+    // with an error rather than use a freed one before they are prepared
+    // anew.
+    QString reattach();
     // Waits for the background collection, then detaches.
     void close();
 
@@ -69,7 +79,10 @@ public:
 
 private:
     std::unique_ptr<FirebirdAttachment> m_attachment;
+    std::vector<std::unique_ptr<FirebirdAttachment>> m_lost;
+    AttachParameters m_parameters;
     QString m_databaseName;
+    bool m_shared = false;
     std::thread m_collector;
 };
 

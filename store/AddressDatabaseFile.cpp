@@ -1,9 +1,8 @@
 #include "store/AddressDatabaseFile.h"
 
 #include "store/AddressColumns.h"
+#include "store/SingleValue.h"
 #include "firebird/FirebirdError.h"
-#include "firebird/FirebirdStatement.h"
-#include "firebird/FirebirdTransaction.h"
 #include "platform/PrivateFiles.h"
 
 #include <QCoreApplication>
@@ -65,33 +64,15 @@ QString countNumberIndicesStatement()
         .arg(kAddressTable.toString().toUpper());
 }
 
-qint32 countOf(FirebirdAttachment& attachment, const QString& query)
-{
-    FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Read);
-    FirebirdStatement statement(attachment);
-    statement.prepare(transaction, query);
-    statement.execute(transaction);
-    const qint32 count = statement.fetch() ? statement.intValue(0) : 0;
-    statement.closeCursor();
-    return count;
-}
-
-void executeDdl(FirebirdAttachment& attachment, const QString& sql)
-{
-    FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
-    transaction.executeImmediate(sql);
-    transaction.commit();
-}
+}  // namespace
 
 void ensureAddressTable(FirebirdAttachment& attachment)
 {
-    if (countOf(attachment, countTablesStatement()) == 0)
-        executeDdl(attachment, createTableStatement());
-    if (countOf(attachment, countNumberIndicesStatement()) == 0)
-        executeDdl(attachment, createIndexStatement());
+    if (queryInt(attachment, countTablesStatement()) == 0)
+        executeCommitted(attachment, createTableStatement());
+    if (queryInt(attachment, countNumberIndicesStatement()) == 0)
+        executeCommitted(attachment, createIndexStatement());
 }
-
-}  // namespace
 
 void createAddressDatabase(const AttachParameters& parameters)
 {

@@ -11,6 +11,9 @@ namespace kolvara {
 // Creates the database (character set UTF8) with table Addressen.
 void createAddressDatabase(const AttachParameters& parameters);
 
+// Makes sure table Addressen and the index on DATENSATZNR exist.
+void ensureAddressTable(FirebirdAttachment& attachment);
+
 // Attaches to the local database file, creating it when it does not exist;
 // makes sure its table Addressen and the index on DATENSATZNR exist.
 FirebirdAttachment attachLocalAddressDatabase(const AttachParameters& parameters);

@@ -247,4 +247,17 @@ void AddressStatements::remove(RowKey key, std::optional<int> storedNumber)
     executeOnRow(*m_delete);
 }
 
+int AddressStatements::removeRows(const std::vector<StoredRowKey>& rows)
+{
+    FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Write);
+    qint64 deleted = 0;
+    for (const StoredRowKey& row : rows) {
+        bindTarget(*m_delete, 0, row.key, row.number);
+        m_delete->execute(transaction);
+        deleted += m_delete->affectedRows();
+    }
+    transaction.commit();
+    return static_cast<int>(deleted);
+}
+
 }  // namespace kolvara

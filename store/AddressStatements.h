@@ -20,6 +20,13 @@ class FirebirdStatement;
 // lives, so a row is found again without a key column of its own.
 using RowKey = std::uint64_t;
 
+// A stored row as the view knows it: the record number guards against the
+// key having been given to another row after this one was deleted.
+struct StoredRowKey {
+    RowKey key = 0;
+    std::optional<int> number;
+};
+
 // The statements of the table view on one open attachment, prepared once.
 // Every write runs in a transaction of its own and is committed at once.
 // Failures throw FirebirdError, or StoreError for a row that is gone.
@@ -46,6 +53,9 @@ public:
     // case the key was given to another row after this one was deleted.
     void update(RowKey key, std::optional<int> storedNumber, const AddressRow& row);
     void remove(RowKey key, std::optional<int> storedNumber);
+    // Deletes exactly these rows, all in one transaction; a row gone
+    // meanwhile is passed over. Returns how many were deleted.
+    int removeRows(const std::vector<StoredRowKey>& rows);
 
 private:
     void bindRow(FirebirdStatement& statement, const AddressRow& row);

@@ -94,6 +94,42 @@ void AddressTable::open(const AddressDatabase& database, Rows rows)
     emit currentChanged(m_current);
 }
 
+void AddressTable::reattach(const AddressDatabase& database)
+{
+    requireOpen();
+    try {
+        m_statements = std::make_unique<AddressStatements>(database.attachment());
+    } catch (const FirebirdError& error) {
+        throw openFailed(error.message());
+    }
+}
+
+std::vector<StoredRowKey> AddressTable::storedKeys() const
+{
+    std::vector<StoredRowKey> keys;
+    keys.reserve(m_rows.size());
+    for (const auto& entry : m_rows) {
+        if (!entry->stored)
+            continue;
+        const Pending* pending = pendingOf(entry.get());
+        keys.push_back({entry->key, pending ? pending->storedNumber : entry->currentNumber()});
+    }
+    return keys;
+}
+
+int AddressTable::deleteRowsAndForget(const std::vector<StoredRowKey>& rows)
+{
+    requireOpen();
+    int deleted = 0;
+    try {
+        deleted = m_statements->removeRows(rows);
+    } catch (const FirebirdError& error) {
+        throw StoreError(error.message());
+    }
+    forgetAllRows();
+    return deleted;
+}
+
 void AddressTable::loadRows()
 {
     if (m_rowsShown == Rows::NewOnly)

@@ -55,6 +55,9 @@ public:
     // Loads the rows; throws StoreError ("Die Tabelle 'Addressen' konnte
     // nicht geöffnet werden!" and the database's message).
     void open(const AddressDatabase& database, Rows rows = Rows::All);
+    // After the database attached anew: the statements are prepared on the
+    // new attachment; rows and pending changes stay. Throws StoreError.
+    void reattach(const AddressDatabase& database);
     // Forgets rows and pending changes; write them first with applyUpdates().
     void close();
     bool isOpen() const { return m_state != State::Closed; }
@@ -68,6 +71,13 @@ public:
     void forgetAllRows();
 
     int rowCount() const { return static_cast<int>(m_rows.size()); }
+    // The rows of the view that the database holds, as the view knows them:
+    // what the user sees, for deleting exactly those.
+    std::vector<StoredRowKey> storedKeys() const;
+    // Deletes these rows in one transaction (AddressStatements::removeRows),
+    // then empties the view as forgetAllRows() does. Returns how many were
+    // deleted; throws StoreError, and then nothing is deleted.
+    int deleteRowsAndForget(const std::vector<StoredRowKey>& rows);
     // The highest record number and the number of rows the database holds,
     // asked of the database; throw StoreError when the table is not open.
     int highestNumber() const;

@@ -46,7 +46,7 @@ void fillInsertedRow(AddressTable& table, const AddressRow& values)
 
 }  // namespace
 
-int takeNextRecordNumber(const SettingsFile& settings)
+int lastRecordNumber(const SettingsFile& settings)
 {
     // A value that is no number must not count as 0: numbering would start
     // again at 1 beside the rows already stored.
@@ -56,7 +56,12 @@ int takeNextRecordNumber(const SettingsFile& settings)
         throw StoreError(QStringLiteral("Der Wert \u201E%1\u201C von DatensatzNr in %2 ist keine ganze Zahl im "
                                         "gültigen Bereich; bitte stellen Sie die Datensatz-Nr. richtig ein.")
                              .arg(*text, settings.path()));
-    const int last = *read;
+    return *read;
+}
+
+int takeNextRecordNumber(const SettingsFile& settings)
+{
+    const int last = lastRecordNumber(settings);
     if (last == std::numeric_limits<int>::max())
         throw StoreError(QStringLiteral("Die Datensatznummer %1 ist die größte mögliche; bitte stellen Sie "
                                         "die Datensatz-Nr. niedriger ein.")

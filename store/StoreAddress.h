@@ -9,6 +9,10 @@ namespace kolvara {
 
 class AddressTable;
 
+// DatensatzNr of the settings file, the last number given out (0 when
+// missing); throws StoreError as takeNextRecordNumber().
+int lastRecordNumber(const SettingsFile& settings);
+
 // The numbering rule: reads DatensatzNr from the settings file (0 when
 // missing), writes back one more and returns it. The key thus always holds
 // the last number given out. Throws StoreError, naming key and file, for a

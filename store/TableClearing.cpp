@@ -7,16 +7,17 @@
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
 #include "store/MaintenancePrompts.h"
+#include "store/RowKeysClearing.h"
 #include "store/TableMessages.h"
 
 namespace kolvara {
 
-namespace {
-
-QString clearFailed(const QString& reason)
+QString clearFailedMessage(const QString& reason)
 {
     return QStringLiteral("Die Datensätze konnten nicht gelöscht werden!\r\nFehlermeldung: ") + reason;
 }
+
+namespace {
 
 void deleteAllRows(FirebirdAttachment& attachment)
 {
@@ -32,11 +33,11 @@ void deleteAllRows(FirebirdAttachment& attachment)
 QString deleteAllAddresses(AddressDatabase& database, AddressTable& table)
 {
     if (!database.isOpen() || !table.isOpen())
-        return clearFailed(tableNotOpen(kAddressTable));
+        return clearFailedMessage(tableNotOpen(kAddressTable));
     try {
         deleteAllRows(database.attachment());
     } catch (const FirebirdError& error) {
-        return clearFailed(error.message());
+        return clearFailedMessage(error.message());
     }
     // What the view still wanted to write refers to rows that are gone.
     table.forgetAllRows();
@@ -46,9 +47,9 @@ QString deleteAllAddresses(AddressDatabase& database, AddressTable& table)
 
 bool clearAddressTable(AddressDatabase& database, AddressTable& table, MaintenancePrompts& prompts)
 {
-    if (!prompts.confirm(QString::fromUtf8(kClearTableQuestion)))
+    if (!prompts.confirm(clearTableQuestion(database, table)))
         return false;
-    const QString failure = deleteAllAddresses(database, table);
+    const QString failure = clearShownAddresses(database, table).failure;
     if (!failure.isEmpty()) {
         prompts.reportError(failure);
         return false;

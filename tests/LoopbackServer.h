@@ -70,21 +70,15 @@ public:
             !why.isEmpty())
             return why;
 
-        m_server.setProcessEnvironment(serverEnvironment());
-        m_server.setProcessChannelMode(QProcess::MergedChannels);
-        m_server.start(kServerBinary, {});
-        if (!m_server.waitForStarted(10000))
-            return QStringLiteral("server did not start: ") + m_server.errorString();
-        for (int attempt = 0; attempt < 150; ++attempt) {
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(m_port));
-            if (socket.waitForConnected(100))
-                return {};
-            if (m_server.state() == QProcess::NotRunning)
-                return QStringLiteral("server ended: ") + QString::fromUtf8(m_server.readAll());
-            QThread::msleep(100);
-        }
-        return QStringLiteral("server does not listen on port %1").arg(m_port);
+        return launch();
+    }
+
+    // Stops the server and starts it again on the same port with the same
+    // databases, as an administrator's restart does. Empty on success.
+    QString restart()
+    {
+        stop();
+        return launch();
     }
 
     void stop()
@@ -106,6 +100,26 @@ public:
     }
 
 private:
+    // Starts the server process and waits until it listens.
+    QString launch()
+    {
+        m_server.setProcessEnvironment(serverEnvironment());
+        m_server.setProcessChannelMode(QProcess::MergedChannels);
+        m_server.start(kServerBinary, {});
+        if (!m_server.waitForStarted(10000))
+            return QStringLiteral("server did not start: ") + m_server.errorString();
+        for (int attempt = 0; attempt < 150; ++attempt) {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(m_port));
+            if (socket.waitForConnected(100))
+                return {};
+            if (m_server.state() == QProcess::NotRunning)
+                return QStringLiteral("server ended: ") + QString::fromUtf8(m_server.readAll());
+            QThread::msleep(100);
+        }
+        return QStringLiteral("server does not listen on port %1").arg(m_port);
+    }
+
     QString file(const QString& name) const { return m_root.path() + u'/' + name; }
 
     QProcessEnvironment serverEnvironment() const

@@ -2,10 +2,11 @@
 
 #include "app/cli/CommandStore.h"
 #include "settings/SettingsLoad.h"
-#include "store/TableClearing.h"
+#include "store/RowKeysClearing.h"
 #include "transfer/AddressTransfer.h"
 #include "transfer/TargetParameters.h"
 #include "transfer/TargetSystem.h"
+#include "transfer/TransferLock.h"
 
 #include <optional>
 
@@ -115,6 +116,16 @@ int runTransferCommand(const QStringList& args, const CommandIo& io)
                                   "(ButtonUebertrag=ON in Kolvara.ini)."));
         return ExitFailure;
     }
+    QString refusal;
+    const std::unique_ptr<TransferLock> lock = TransferLock::take(store->database(), &refusal);
+    if (!lock) {
+        io.message(refusal);
+        return ExitFailure;
+    }
+    // Another workstation's transfer may have cleared rows since they were
+    // read; what goes over is what the table holds now.
+    if (store->database().isShared())
+        store->table().reload();
     TargetSystem target(targetParameters(store->dataFolder(), settings.readAll()));
     CommandLineQuestions questions(io, options->transferDuplicates);
     const TransferOutcome outcome = transferAddresses(store->table(), target, questions);
@@ -125,13 +136,13 @@ int runTransferCommand(const QStringList& args, const CommandIo& io)
     }
     printOutcome(io, outcome);
     if (options->clear) {
-        // Clear table in one transaction: every row or none.
-        const int count = store->table().rowCount();
-        if (const QString failure = deleteAllAddresses(store->database(), store->table()); !failure.isEmpty()) {
-            io.message(lines(failure));
+        // Clears the rows handed over in one transaction: every one or none.
+        const ClearingResult cleared = clearShownAddresses(store->database(), store->table());
+        if (!cleared.failure.isEmpty()) {
+            io.message(lines(cleared.failure));
             return ExitFailure;
         }
-        io.out.write(QStringLiteral("%1 aus der Tabelle gelöscht.\n").arg(counted(count, u"Datensatz", u"Datensätze")).toUtf8());
+        io.out.write(QStringLiteral("%1 aus der Tabelle gelöscht.\n").arg(counted(cleared.deleted, u"Datensatz", u"Datensätze")).toUtf8());
     }
     store->close();
     return ExitOk;

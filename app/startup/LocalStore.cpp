@@ -12,14 +12,31 @@
 
 namespace kolvara {
 
-LocalStore::LocalStore(DataFolder dataFolder) : m_dataFolder(std::move(dataFolder))
+LocalStore::LocalStore(DataFolder dataFolder)
+    : m_dataFolder(std::move(dataFolder)), m_recovery(m_database, m_table, [this] { m_numbering.forget(); })
 {
-    m_table.setNumberingRule([this] { return takeNextRecordNumber(settingsFile()); });
+    m_table.setNumberingRule([this] { return takeNextNumber(); });
+}
+
+int LocalStore::takeNextNumber()
+{
+    if (!m_database.isShared())
+        return takeNextRecordNumber(settingsFile());
+    if (!m_database.isOpen())
+        throw StoreError(QStringLiteral("Es besteht keine Verbindung zur Datenbank."));
+    return m_numbering.take(m_database.attachment(), settingsFile());
 }
 
 LocalStore::~LocalStore()
 {
     close();
+}
+
+QString LocalStore::acceptTypedNumber(int last)
+{
+    if (!m_database.isShared() || !m_database.isOpen())
+        return {};
+    return moveSharedNumbering(m_database.attachment(), last);
 }
 
 bool LocalStore::open(AddressTable::Rows rows)
@@ -75,6 +92,29 @@ int DatabaseSink::storeAddress(TAdresse& adresse)
 {
     if (const QString problem = m_store.databaseFileProblem(); !problem.isEmpty())
         throw CaptureStopped(problem);
+    if (!m_store.database().isShared())
+        return storeOnce(adresse);
+    // A server that went away is asked again only after a pause; the
+    // capture is kept as a file meanwhile.
+    ConnectionRecovery& recovery = m_store.recovery();
+    if (!recovery.ready())
+        throw CaptureNotStored(recovery.statusText());
+    try {
+        return storeOnce(adresse);
+    } catch (const CaptureNotStored&) {
+        // A server restarted since the last capture fails the first call of
+        // the old attachment, before a number was given out; a new one
+        // stores the capture after all.
+        if (!recovery.connectionLost())
+            throw;
+        if (!recovery.recover())
+            throw CaptureNotStored(recovery.statusText());
+    }
+    return storeOnce(adresse);
+}
+
+int DatabaseSink::storeOnce(TAdresse& adresse)
+{
     takeStoreSettings(m_store.settingsFile(), adresse, m_settings);
     try {
         kolvara::storeAddress(m_store.table(), adresse);

@@ -2,6 +2,8 @@
 
 #include "store/AddressDatabase.h"
 #include "store/AddressTable.h"
+#include "store/ConnectionRecovery.h"
+#include "store/SharedNumbering.h"
 #include "app/capture/CapturePorts.h"
 #include "platform/DataFolder.h"
 #include "settings/SettingsFile.h"
@@ -13,8 +15,9 @@
 
 namespace kolvara {
 
-// The local database of a data folder with its open address table, numbered
-// from the settings file there.
+// The database of a data folder with its open address table: the local one,
+// numbered from the settings file there, or the one dbxconnections.ini names
+// on a server, numbered by the database (SharedNumbering).
 class LocalStore {
 public:
     explicit LocalStore(DataFolder dataFolder);
@@ -36,6 +39,16 @@ public:
     AddressDatabase& database() { return m_database; }
     const DataFolder& dataFolder() const { return m_dataFolder; }
     SettingsFile settingsFile() const { return SettingsFile::inFolder(m_dataFolder); }
+    // The next record number by the rule of this database; throws
+    // StoreError or SettingsWriteError, and then no number is used.
+    int takeNextNumber();
+    // A number typed as the last one given out. On a shared database it is
+    // refused below the highest stored (German reason returned), else
+    // numbering goes on after it for every workstation. Empty when
+    // accepted, as always on a local database.
+    QString acceptTypedNumber(int last);
+    // Getting a shared database back after its server went away.
+    ConnectionRecovery& recovery() { return m_recovery; }
 
     // Why the database file is no longer the one opened (deleted, moved or
     // replaced while the program runs), in German; empty while it is. Rows
@@ -55,6 +68,8 @@ private:
     std::optional<FileIdentity> m_databaseFile;
     AddressDatabase m_database;
     AddressTable m_table;
+    SharedNumbering m_numbering;
+    ConnectionRecovery m_recovery;
     QStringList m_messages;
 };
 
@@ -67,6 +82,8 @@ public:
     int storeAddress(TAdresse& adresse) override;
 
 private:
+    int storeOnce(TAdresse& adresse);
+
     LocalStore& m_store;
     TGrundeinstellungen& m_settings;
 };

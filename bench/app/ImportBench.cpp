@@ -22,22 +22,6 @@ namespace {
 
 constexpr int kDefaultCount = 1000;
 
-QStringList writeCaptures(const QString& folder, int count)
-{
-    QStringList files;
-    const QStringList captures = kolvara::bench::generateCaptures(count);
-    for (int i = 0; i < captures.size(); ++i) {
-        const QString path = QStringLiteral("%1/text-%2.txt").arg(folder).arg(i, 4, 10, QChar(u'0'));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(captures[i].toUtf8()) < 0) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return {};
-        }
-        files << path;
-    }
-    return files;
-}
-
 struct RunResult {
     bool ok = false;
     qint64 elapsedMs = 0;
@@ -94,7 +78,7 @@ int main(int argc, char* argv[])
     }
     // The embedded engine's locks stay in this run's own folder.
     qputenv("FIREBIRD_LOCK", QFile::encodeName(locks.path()));
-    const QStringList files = writeCaptures(texts.path(), count);
+    const QStringList files = kolvara::bench::writeCaptureFiles(texts.path(), count);
     if (files.isEmpty())
         return 1;
     const QString dataFolder = data.path() + u'/';

@@ -1,5 +1,8 @@
 #include "bench/recognition/CaptureSamples.h"
 
+#include <QFile>
+
+#include <cstdio>
 #include <random>
 
 namespace kolvara::bench {
@@ -76,6 +79,22 @@ QStringList generateCaptures(int count, unsigned seed)
     for (int i = 0; i < count; ++i)
         captures << oneCapture(rng);
     return captures;
+}
+
+QStringList writeCaptureFiles(const QString& folder, int count)
+{
+    QStringList files;
+    const QStringList captures = generateCaptures(count);
+    for (int i = 0; i < captures.size(); ++i) {
+        const QString path = QStringLiteral("%1/text-%2.txt").arg(folder).arg(i, 4, 10, QChar(u'0'));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(captures[i].toUtf8()) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return {};
+        }
+        files << path;
+    }
+    return files;
 }
 
 }  // namespace kolvara::bench

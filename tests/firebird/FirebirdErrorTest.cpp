@@ -22,11 +22,13 @@ struct Answers {
     bool lockTimeout = false;
     bool truncation = false;
     bool connectionLost = false;
+    bool duplicateKey = false;
 };
 
 Answers answersOf(const FirebirdError& error)
 {
-    return {error.isConflict(), error.isLockTimeout(), error.isTruncation(), error.isConnectionLost()};
+    return {error.isConflict(), error.isLockTimeout(), error.isTruncation(), error.isConnectionLost(),
+            error.isDuplicateKey()};
 }
 
 std::optional<FirebirdError> errorOf(const std::function<void()>& work)
@@ -62,12 +64,13 @@ TEST(FirebirdError, AnswersWhatTheEmbeddedEngineReports)
         FirebirdAttachment::create(parameters(folder.filePath(QStringLiteral("errors.fdb")), QStringLiteral("masterkey")));
     {
         FirebirdTransaction setup(attachment, FirebirdTransaction::Access::Write);
-        setup.executeImmediate(QStringLiteral("CREATE TABLE T (N INTEGER, S VARCHAR(3))"));
+        setup.executeImmediate(QStringLiteral("CREATE TABLE T (N INTEGER UNIQUE, S VARCHAR(3))"));
         setup.commit();
     }
     {
         FirebirdTransaction fill(attachment, FirebirdTransaction::Access::Write);
         execute(attachment, fill, QStringLiteral("INSERT INTO T VALUES (1, 'abc')"));
+        execute(attachment, fill, QStringLiteral("INSERT INTO T VALUES (3, 'c')"));
         fill.commit();
     }
     // Another user holds the row changed while the others try.
@@ -92,6 +95,7 @@ TEST(FirebirdError, AnswersWhatTheEmbeddedEngineReports)
         // conflict, not as the lock timeout.
         {"row held, waiting a second", waiting, "UPDATE T SET S = 'y' WHERE N = 1", {.conflict = true}},
         {"statement the engine refuses", read, "SELECT NOPE FROM T", {}},
+        {"unique key stored twice", write, "INSERT INTO T VALUES (3, 'z')", {.duplicateKey = true}},
     };
     for (const auto& c : cases) {
         const std::optional<FirebirdError> error = errorOf([&] {
@@ -103,9 +107,22 @@ TEST(FirebirdError, AnswersWhatTheEmbeddedEngineReports)
         EXPECT_EQ(got.conflict, c.expected.conflict) << c.what << ": " << error->what();
         EXPECT_EQ(got.lockTimeout, c.expected.lockTimeout) << c.what << ": " << error->what();
         EXPECT_EQ(got.truncation, c.expected.truncation) << c.what << ": " << error->what();
+        EXPECT_EQ(got.duplicateKey, c.expected.duplicateKey) << c.what << ": " << error->what();
+        EXPECT_FALSE(error->isMissingDatabaseFile()) << c.what;
         EXPECT_FALSE(got.connectionLost) << c.what << ": " << error->what();
         EXPECT_FALSE(error->databaseInUse()) << c.what;
     }
+}
+
+TEST(FirebirdError, AFileThatIsNotThereIsAMissingDatabaseFile)
+{
+    test::TempDir folder;
+    const std::optional<FirebirdError> error = errorOf([&] {
+        FirebirdAttachment(parameters(folder.filePath(QStringLiteral("fehlt.fdb")), QStringLiteral("masterkey")));
+    });
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->isMissingDatabaseFile()) << error->what();
+    EXPECT_FALSE(error->isConnectionLost()) << error->what();
 }
 
 using FirebirdServerError = test::LoopbackServerTest;
