@@ -152,6 +152,20 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         if (!parseCountry(value, p.country))
             p.country.clear();
         return true;
+    case Hint::HouseNumber:
+        if (!isHouseNumber(value))
+            return false;
+        p.value = collapseBlanks(value);
+        return true;
+    case Hint::Salutation:
+    case Hint::Title:
+    case Hint::FirstName:
+    case Hint::LastName:
+        // Parts of the contact's name, joined once the form is read.
+        if (value.isEmpty() || hasDigit(value) || value.contains(u'@') || value.size() > 40)
+            return false;
+        p.value = collapseBlanks(value);
+        return true;
     case Hint::None:
         break;
     }
@@ -229,6 +243,13 @@ QString classifyPiece(Piece& p, QStringView text)
     text = trimBlanks(text);
     p.text = collapseBlanks(text);
     QString leftover;
+    // A label standing alone, as forms and table headers write it: its value follows.
+    const Hint whole = isNavigationText(text) ? Hint::None : wholeLabel(text);
+    if (whole != Hint::None && whole != Hint::Executive) {
+        p.kind = PieceClass::Heading;
+        p.hint = whole;
+        return {};
+    }
     const LabelMatch label = matchLabel(text);
     // "Geschäftsführer" alone under a name is a role; with a colon it heads the next line.
     const bool role = label.hint == Hint::Executive && !label.colon && label.value.isEmpty();

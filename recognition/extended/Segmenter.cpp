@@ -1,6 +1,8 @@
 #include "recognition/extended/Segmenter.h"
 
-#include "recognition/TextOps.h"
+#include "recognition/extended/CaptureLines.h"
+#include "recognition/extended/FormJoins.h"
+#include "recognition/extended/VCard.h"
 #include "recognition/extended/LineClassifier.h"
 #include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/TextShapes.h"
@@ -11,7 +13,7 @@ namespace {
 
 struct Segment {
     QStringView text;
-    bool soft = false;  // cut from the one before at a comma or dash
+    QChar separator;  // the comma or dash that cut it from the one before; null after a hard separator
 };
 
 bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
@@ -35,12 +37,36 @@ bool onlyDigitsFollow(QStringView rest)
     return true;
 }
 
+// "D - 12345": a country's letters before the dash belong to the postcode.
+bool countryPrefixBefore(QStringView t, qsizetype blank)
+{
+    qsizetype b = blank;
+    while (b > 0 && blank - b < 3 && t[b - 1].unicode() >= u'A' && t[b - 1].unicode() <= u'Z')
+        --b;
+    const bool alone = b == 0 || isBlank(t[b - 1]) || t[b - 1] == u',';
+    return b < blank && alone && (b == blank - 1 || blank - b <= 3);
+}
+
+// The dot at position `dot` ends a sentence ("… 10117 Berlin. Tel. …"),
+// not an abbreviation ("Hauptstr.", "Dr.", "Tel."): the word before it is
+// long and holds no other dot.
+bool endsSentence(QStringView t, qsizetype dot)
+{
+    qsizetype b = dot;
+    while (b > 0 && !isBlank(t[b - 1]))
+        --b;
+    const QStringView word = t.sliced(b, dot - b);
+    if (letterCount(word) < 4 || word.contains(u'.') || word.endsWith(u"str", Qt::CaseInsensitive))
+        return false;
+    return !equalsAny(t.sliced(b, dot - b + 1), titles());
+}
+
 // The width of a separator at position i of the line, 0 when there is none.
-// `soft` tells whether it is a comma or dash, which may cut a name apart.
-qsizetype separatorAt(QStringView t, qsizetype i, bool& soft)
+// `soft` is the comma or dash that may cut a name apart, null for others.
+qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
 {
     const QChar c = t[i];
-    soft = false;
+    soft = QChar();
     if (isHardSeparator(c))
         return 1;
     if (isBlank(c)) {
@@ -52,8 +78,9 @@ qsizetype separatorAt(QStringView t, qsizetype i, bool& soft)
         // " - " and " – " between words, but not inside a number "0711 - 123456".
         if (j + 1 < t.size() && (t[j] == u'-' || t[j] == QChar(0x2013) || t[j] == QChar(0x2014)) && isBlank(t[j + 1])) {
             const bool digitsAround = i > 0 && isAsciiDigit(t[i - 1]) && j + 2 < t.size() && isAsciiDigit(t[j + 2]);
-            if (!digitsAround || !onlyDigitsFollow(t.sliced(j + 2))) {
-                soft = true;
+            const bool postcodePrefix = countryPrefixBefore(t, i) && j + 2 < t.size() && isAsciiDigit(t[j + 2]);
+            if (!postcodePrefix && (!digitsAround || !onlyDigitsFollow(t.sliced(j + 2)))) {
+                soft = t[j];
                 return j + 2 - i;
             }
         }
@@ -61,9 +88,11 @@ qsizetype separatorAt(QStringView t, qsizetype i, bool& soft)
     }
     if (c == u',' || c == u';') {
         const bool digitsAround = i > 0 && isAsciiDigit(t[i - 1]) && i + 1 < t.size() && isAsciiDigit(t[i + 1]);
-        soft = !digitsAround;
+        soft = digitsAround ? QChar() : c;
         return digitsAround ? 0 : 1;
     }
+    if (c == u'.' && i + 2 < t.size() && isBlank(t[i + 1]) && t[i + 2].isUpper() && endsSentence(t, i))
+        return 2;
     return 0;
 }
 
@@ -71,12 +100,15 @@ int splitSegments(QStringView t, Segment* out, int max)
 {
     int n = 0;
     qsizetype start = 0;
-    bool nextSoft = false;
+    QChar nextSoft;
+    // The full stop after the last sentence.
+    if (t.size() > 1 && t.back() == u'.' && endsSentence(t, t.size() - 1))
+        t.chop(1);
     // A label at the start of the line stays whole ("PLZ, Ort:").
     const LabelMatch label = matchLabel(t);
     const qsizetype labelEnd = label.hint == Hint::None ? 0 : t.size() - label.value.size();
     for (qsizetype i = labelEnd; i < t.size() && n < max - 1;) {
-        bool soft = false;
+        QChar soft;
         const qsizetype width = separatorAt(t, i, soft);
         if (width == 0) {
             ++i;
@@ -127,19 +159,23 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
     for (std::size_t k = pieces.size(); k-- > lineStart + 1;) {
         Piece& right = pieces[k];
         Piece& left = pieces[k - 1];
-        if (!right.softJoin || !takesPlainTail(left) || !isPlain(right))
+        if (right.softSeparator.isNull() || !takesPlainTail(left) || !isPlain(right))
             continue;
+        // The name as written: "Müller, Schmidt & Partner", "Stadtwerke Musterstadt - Netze".
+        const QString joint = right.softSeparator == u',' || right.softSeparator == u';'
+            ? QString(right.softSeparator) + u' '
+            : u' ' + QString(right.softSeparator) + u' ';
         if (left.hint == Hint::Company) {
             // "Firma: Seidel, Dingelstedt und Matula"
-            left.text += QStringLiteral(", ") + right.text;
+            left.text += joint + right.text;
             pieces.erase(pieces.begin() + std::ptrdiff_t(k));
             continue;
         }
         Piece joined;
         joined.line = left.line;
         joined.column = left.column;
-        joined.softJoin = left.softJoin;
-        classifyPiece(joined, left.text + QStringLiteral(", ") + right.text);
+        joined.softSeparator = left.softSeparator;
+        classifyPiece(joined, left.text + joint + right.text);
         if (!isPlain(joined))
             continue;
         left = std::move(joined);
@@ -156,35 +192,47 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
     for (int s = 0; s < n; ++s) {
         QStringView text = segments[s].text;
         QString rest;
-        bool soft = segments[s].soft;
+        QChar soft = segments[s].separator;
         // A piece may hold more than one number or address: go on with what is left.
         for (int round = 0; round < 4 && !text.isEmpty(); ++round) {
             Piece piece;
             piece.line = lineIndex;
             piece.column = column++;
-            piece.softJoin = soft;
+            piece.softSeparator = soft;
             QString leftover = classifyPiece(piece, text);
             pieces.push_back(std::move(piece));
             rest = std::move(leftover);
             text = rest;
-            soft = false;
+            soft = QChar();
         }
     }
     joinPlainNeighbours(pieces, lineStart);
 }
 
-bool takesHeading(const Piece& p)
+bool isNumberHint(Hint h)
 {
-    return p.hint == Hint::None
-        && (p.kind == PieceClass::Text || p.kind == PieceClass::Person || p.kind == PieceClass::Company
-            || p.kind == PieceClass::Street || p.kind == PieceClass::Role);
+    return h == Hint::Phone || h == Hint::Fax || h == Hint::Mobile;
+}
+
+bool takesHeading(const Piece& heading, const Piece& p)
+{
+    if (p.hint != Hint::None)
+        return false;
+    // "Fax" on one line and the number on the next: the number is a fax.
+    if (isNumberHint(heading.hint) && (p.kind == PieceClass::Phone || p.kind == PieceClass::Fax
+                                       || p.kind == PieceClass::Mobile))
+        return true;
+    if (heading.hint == Hint::HouseNumber || heading.hint == Hint::Postcode)
+        return p.kind != PieceClass::Email && p.kind != PieceClass::Web;
+    return p.kind == PieceClass::Text || p.kind == PieceClass::Person || p.kind == PieceClass::Company
+        || p.kind == PieceClass::Street || p.kind == PieceClass::Role || p.kind == PieceClass::Country;
 }
 
 // A label on its own ("Anschrift:", "Vertreten durch:") gives its meaning to the piece after it.
 void applyHeadings(Pieces& pieces)
 {
     for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
-        if (pieces[k].kind != PieceClass::Heading || !takesHeading(pieces[k + 1]))
+        if (pieces[k].kind != PieceClass::Heading || !takesHeading(pieces[k], pieces[k + 1]))
             continue;
         Piece& next = pieces[k + 1];
         if (pieces[k].hint == Hint::Executive) {
@@ -207,12 +255,11 @@ Pieces splitIntoPieces(const LineList& lines)
 {
     Pieces pieces;
     pieces.reserve(std::size_t(lines.count()) + 8);
-    for (int i = 0; i < lines.count(); ++i) {
-        const QString& line = lines.lines()[i];
-        const QString untagged = line.contains(u'<') ? text::removeTags(line) : QString();
-        const QStringView t = trimBlanks(untagged.isNull() ? QStringView(line) : QStringView(untagged));
-        if (t.isEmpty())
-            continue;
+    if (readVCard(lines, pieces))
+        return pieces;
+    for (const SourceLine& line : prepareLines(lines)) {
+        const QStringView t = line.text;
+        const int i = line.line;
         if (isMailHeader(t))
             continue;
         // A reply quoted below the text; at the very top it is a forwarded mail.
@@ -223,6 +270,7 @@ Pieces splitIntoPieces(const LineList& lines)
         addLine(pieces, t, i);
     }
     applyHeadings(pieces);
+    joinSplitFields(pieces);
     return pieces;
 }
 

@@ -138,9 +138,22 @@ LabelMatch matchLabel(QStringView piece)
             continue;
         while (!rest.isEmpty() && (rest.front() == u':' || rest.front() == u'.' || isBlank(rest.front())))
             rest = rest.sliced(1);
-        return {label.hint, rest, !colon && n <= 2, colon};
+        return {label.hint, rest, label.loose || (!colon && n <= 2), colon};
     }
     return {};
+}
+
+Hint wholeLabel(QStringView piece)
+{
+    piece = trimBlanks(piece);
+    if (piece.endsWith(u':'))
+        piece = trimBlanks(piece.chopped(1));
+    if (piece.size() < 2)
+        return Hint::None;
+    for (const Label* label : labelsStartingLike(piece.front()))
+        if (!label->loose && piece.compare(label->text, Qt::CaseInsensitive) == 0)
+            return label->hint;
+    return Hint::None;
 }
 
 }  // namespace kolvara::extended

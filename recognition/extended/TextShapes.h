@@ -48,5 +48,8 @@ struct LabelMatch {
 };
 // The field label the piece starts with, if any.
 LabelMatch matchLabel(QStringView piece);
+// The label a piece consists of, with or without its colon ("Straße",
+// "PLZ:"), as a form or a table header writes it above or before its value.
+Hint wholeLabel(QStringView piece);
 
 }  // namespace kolvara::extended

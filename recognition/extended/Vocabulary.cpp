@@ -15,6 +15,13 @@ using H = Hint;
 
 constexpr Label labelTable[] = {
     {u"Name der Firma", H::Company, false},
+    {u"Organisation", H::Company, true},
+    {u"Organization", H::Company, true},
+    {u"Institution", H::Company, true},
+    {u"Einrichtung", H::Company, true},
+    {u"Anbieter", H::Company, true},
+    {u"Arbeitgeber", H::Company, true},
+    {u"Behörde", H::Company, true},
     {u"Firmenbezeichnung", H::Company, false},
     {u"Firmenname", H::Company, false},
     {u"Unternehmen", H::Company, true},
@@ -26,6 +33,26 @@ constexpr Label labelTable[] = {
     {u"Ansprechpartner", H::Contact, false},
     {u"Ansprechperson", H::Contact, false},
     {u"Kontaktperson", H::Contact, false},
+    {u"Anzeigename", H::Contact, false},
+    {u"Kontaktname", H::Contact, false},
+    {u"Contact person", H::Contact, false},
+    {u"zu Händen", H::Contact, false},
+    {u"z. Hd.", H::Contact, false},
+    {u"z.Hd.", H::Contact, false},
+    {u"Attention", H::Contact, true},
+    {u"Attn.", H::Contact, false},
+    {u"Attn", H::Contact, true},
+    {u"i. A.", H::Contact, false},
+    {u"i.A.", H::Contact, false},
+    {u"Anrede", H::Salutation, true},
+    {u"Akad. Titel", H::Title, true},
+    {u"Titel", H::Title, true},
+    {u"Vorname", H::FirstName, true},
+    {u"First name", H::FirstName, true},
+    {u"Nachname", H::LastName, true},
+    {u"Familienname", H::LastName, true},
+    {u"Last name", H::LastName, true},
+    {u"Surname", H::LastName, true},
     {u"Kontakt", H::Contact, true},
     {u"Inhaberin", H::Contact, true},
     {u"Inhaber", H::Contact, true},
@@ -50,6 +77,11 @@ constexpr Label labelTable[] = {
     {u"Straße / Nr.", H::Street, false},
     {u"Straße/Nr.", H::Street, false},
     {u"Strasse / Nr.", H::Street, false},
+    {u"Hausnummer", H::HouseNumber, true},
+    {u"Haus-Nr.", H::HouseNumber, true},
+    {u"Hausnr.", H::HouseNumber, true},
+    {u"Nr.", H::HouseNumber, true},
+    {u"Nr", H::HouseNumber, true},
     {u"Straße", H::Street, true},
     {u"Strasse", H::Street, true},
     {u"Str.", H::Street, true},
@@ -57,9 +89,19 @@ constexpr Label labelTable[] = {
     {u"Hausanschrift", H::Street, false},
     {u"Besucheradresse", H::Street, false},
     {u"Lieferadresse", H::Street, false},
+    {u"Lieferanschrift", H::Street, false},
+    {u"Rechnungsadresse", H::Street, false},
+    {u"Rechnungsanschrift", H::Street, false},
+    {u"Geschäftsadresse", H::Street, false},
+    {u"Street", H::Street, true},
     {u"Anschrift", H::Street, false},
     {u"Adresse", H::Street, false},
     {u"Address", H::Street, true},
+    {u"PLZ und Ort", H::PostcodeCity, false},
+    {u"Postleitzahl und Ort", H::PostcodeCity, false},
+    {u"Postleitzahl/Ort", H::PostcodeCity, false},
+    {u"PLZ / Stadt", H::PostcodeCity, false},
+    {u"PLZ/Stadt", H::PostcodeCity, false},
     {u"PLZ / Ort", H::PostcodeCity, false},
     {u"PLZ/Ort", H::PostcodeCity, false},
     {u"PLZ, Ort", H::PostcodeCity, false},
@@ -69,6 +111,8 @@ constexpr Label labelTable[] = {
     {u"Wohnort", H::City, false},
     {u"Stadt", H::City, false},
     {u"Ort", H::City, false},
+    {u"City", H::City, true},
+    {u"Zip", H::Postcode, true},
     {u"Land", H::Country, true},
     {u"Country", H::Country, true},
     {u"Telefonnummer", H::Phone, false},
@@ -78,6 +122,11 @@ constexpr Label labelTable[] = {
     {u"Festnetz", H::Phone, false},
     {u"Rufnummer", H::Phone, false},
     {u"Zentrale", H::Phone, true},
+    {u"Geschäftlich", H::Phone, false, true},
+    {u"Dienstlich", H::Phone, false, true},
+    {u"Arbeit", H::Phone, false, true},
+    {u"Büro", H::Phone, false, true},
+    {u"Work", H::Phone, false, true},
     {u"Phone", H::Phone, false},
     {u"Tel.", H::Phone, false},
     {u"Tel", H::Phone, false},
@@ -97,6 +146,8 @@ constexpr Label labelTable[] = {
     {u"Mobil", H::Mobile, false},
     {u"Mobile", H::Mobile, false},
     {u"Handy", H::Mobile, false},
+    {u"Mobilnummer", H::Mobile, false},
+    {u"Cell", H::Mobile, true},
     {u"Mob.", H::Mobile, false},
     {u"M.", H::Mobile, false},
     {u"M", H::Mobile, false},
@@ -137,7 +188,12 @@ constexpr QStringView businessWordTable[] = {
     u"Bau", u"Gruppe", u"Group", u"Holding", u"Werke", u"Werk", u"Verband", u"Verein", u"Institut",
     u"Klinik", u"Klinikum", u"Akademie", u"Schule", u"Hochschule", u"Universität", u"Gemeinde",
     u"Stadtverwaltung", u"Landratsamt", u"Sparkasse", u"Bank", u"Versicherung", u"Agentur", u"Studio",
-    u"Service", u"Services", u"Systeme", u"Systems", u"Solutions", u"Handel", u"Vertrieb", u"Zentrum",
+    u"Service", u"Services", u"Bibliothek", u"Stadtbibliothek", u"Museum", u"Theater", u"Brauerei",
+    u"Gymnasium", u"Realschule", u"Grundschule", u"Gesamtschule", u"Mittelschule", u"Volksschule", u"Kindergarten",
+    u"Kita", u"Amt", u"Bezirksamt", u"Rathaus", u"Magistrat", u"Bezirkshauptmannschaft", u"Marktgemeinde",
+    u"Stadtgemeinde", u"Landesamt", u"Bundesamt", u"Ministerium", u"Kammer", u"Handwerkskammer", u"Behörde",
+    u"Polizei", u"Feuerwehr", u"Krankenhaus", u"Kasse", u"Krankenkasse", u"Kirchengemeinde",
+    u"Pfarramt", u"Landkreis", u"Kreisverwaltung", u"Stadt", u"Markt", u"Systeme", u"Systems", u"Solutions", u"Handel", u"Vertrieb", u"Zentrum",
     u"Center", u"Kfz", u"Pflegedienst", u"Getränke", u"Möbel", u"Baustoffe", u"Heizung", u"Haustechnik",
     u"Elektrotechnik", u"Medizintechnik", u"Verpackungen", u"Autoservice", u"Tankstelle", u"Shop",
 };
@@ -236,7 +292,8 @@ constexpr QStringView greetingTable[] = {
     u"Beste Grüße", u"Beste Grüsse", u"Freundliche Grüße", u"Freundliche Grüsse", u"Herzliche Grüße",
     u"Herzliche Grüsse", u"Schöne Grüße", u"Liebe Grüße", u"Besten Gruß", u"Gruß", u"Grüße", u"MfG",
     u"LG", u"VG", u"Sehr geehrte", u"Hallo", u"Guten Tag", u"Liebe ", u"Lieber ", u"Best regards",
-    u"Kind regards", u"Regards", u"Dear ", u"Gesendet von", u"Sent from", u"Von meinem", u"Danke",
+    u"Kind regards", u"Regards", u"Dear ", u"Hi", u"Hey", u"Hello", u"Moin", u"Servus", u"Grüezi", u"Grüß Gott",
+    u"Guten Morgen", u"Guten Abend", u"Gesendet von", u"Sent from", u"Von meinem", u"Danke",
     u"Vielen Dank",
 };
 
@@ -276,6 +333,27 @@ constexpr QStringView navigationTable[] = {
     u"LinkedIn", u"XING", u"Twitter", u"YouTube", u"Dienstleistungen", u"Team", u"Referenzen",
 };
 
+
+constexpr QStringView headingWordTable[] = {
+    u"Impressum", u"Kontakt", u"Kontaktdaten", u"Kontaktinformationen", u"Anfahrt", u"Angaben", u"gemäß", u"gem.",
+    u"nach", u"§", u"TMG", u"DDG", u"MStV", u"RStV", u"ECG", u"UGB", u"Adresse", u"Anschrift", u"Postanschrift",
+    u"Postadresse", u"Besucheradresse", u"Hausanschrift", u"Lieferschein", u"Rechnung", u"Rechnungsadresse",
+    u"Lieferadresse", u"Lieferanschrift", u"Rechnungsanschrift", u"Anbieter", u"Anbieterkennzeichnung",
+    u"Standort", u"Standorte", u"Öffnungszeiten", u"Wegbeschreibung", u"So", u"finden", u"Sie", u"uns", u"Hier",
+    u"Willkommen", u"Über", u"Herausgeber", u"Betreiber", u"Diensteanbieter", u"Seitenbetreiber",
+    u"Verantwortlich", u"Informationen", u"Info", u"Infos", u"Ansprechpartner", u"Empfänger", u"Absender",
+    u"Alle", u"akzeptieren", u"Akzeptieren", u"ablehnen", u"Ablehnen", u"Einstellungen", u"Cookies",
+    u"Cookie-Einstellungen", u"Zustimmen", u"zustimmen", u"Nur", u"notwendige", u"Notwendige", u"Verstanden",
+    u"OK", u"Ok", u"Speichern", u"Details", u"Mehr", u"erfahren", u"Datenschutzerklärung", u"Anzeige",
+    u"Gesponsert", u"Ergebnis", u"Ergebnisse", u"Treffer", u"Branche", u"Kategorie", u"Visitenkarte",
+    u"Kontaktkarte", u"Geschäftlich", u"Dienstlich", u"Privat", u"Arbeit", u"Nr.", u"Nummer", u"Datum",
+    u"Kundennummer", u"Firmendaten", u"Unternehmensdaten", u"Stammdaten", u"Lieferantendaten", u"Kundendaten",
+    u"Adressdaten", u"Firmensitz", u"Hauptsitz", u"und", u"&", u"/", u"-", u"–", u"|", u"für", u"der", u"die",
+    u"das", u"zur", u"zum", u"Ihr", u"Ihre", u"Weg", u"Unser", u"Unsere", u"Wir", u"sind",
+    u"da", u"Karte", u"Route", u"Anrufen", u"Website", u"Teilen", u"Lieferung", u"Versand", u"an", u"Bestellung",
+    u"Auftrag", u"Auftragsbestätigung", u"Angebot", u"Empfängeradresse", u"Absenderadresse", u"Profil",
+    u"Kontakte", u"Follower", u"Vernetzen", u"Nachricht", u"Folgen",
+};
 
 constexpr CountryName countryTable[] = {
     {u"Deutschland", u"D"}, {u"Germany", u"D"}, {u"Bundesrepublik Deutschland", u"D"}, {u"DE", u"D"},
@@ -413,6 +491,17 @@ bool isNavigationText(QStringView piece)
         return set;
     }();
     return lines.contains(piece);
+}
+
+bool isHeadingWord(QStringView word)
+{
+    static const QSet<QStringView> words = [] {
+        QSet<QStringView> set;
+        for (QStringView text : headingWordTable)
+            set.insert(text);
+        return set;
+    }();
+    return words.contains(word);
 }
 
 QStringView countryOfTown(QStringView town)

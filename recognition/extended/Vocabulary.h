@@ -27,6 +27,12 @@ enum class Hint : unsigned char {
     Mobile,
     Email,
     Web,
+    // Form fields that hold a part of one record field; neighbouring parts are joined.
+    HouseNumber,
+    Salutation,
+    Title,
+    FirstName,
+    LastName,
 };
 
 struct Label {
@@ -34,6 +40,8 @@ struct Label {
     Hint hint;
     // Short labels ("T", "Ort") count only with a colon or before a value of their kind.
     bool needsColon;
+    // Names of a kind of number ("Geschäftlich", "Büro") that count only before a value of their kind.
+    bool loose = false;
 };
 
 // Field labels, longest first where one starts another.
@@ -67,6 +75,9 @@ const PhraseTable& noiseWords();
 const PhraseTable& weekdayWords();
 // Whole lines of navigation, buttons and headings.
 bool isNavigationText(QStringView piece);
+// Words of which headings, banners and captions are made ("Impressum",
+// "Kontakt & Anfahrt", "Alle akzeptieren"); a line of nothing else is no name.
+bool isHeadingWord(QStringView word);
 
 struct CountryName {
     QStringView name;

@@ -1,0 +1,137 @@
+#include "recognition/extended/CaptureLines.h"
+
+#include "recognition/TextOps.h"
+#include "recognition/extended/TextShapes.h"
+
+#include <QStringList>
+
+namespace kolvara::extended {
+
+namespace {
+
+bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+// Emoji and their joiners become blanks; they sit between and inside fields.
+QString withoutPictographs(const QString& line)
+{
+    QString out = line;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (c.isSurrogate() || u == 0xFE0F || u == 0x200D)
+            c = u' ';
+    }
+    return out;
+}
+
+// "[11:40] Jan: " and "[03.04.25, 11:40] Jan Berg: " in front of a chat message.
+QStringView withoutChatPrefix(QStringView t)
+{
+    if (!t.startsWith(u'['))
+        return t;
+    const qsizetype close = t.indexOf(u']');
+    if (close < 0 || close > 30 || !hasDigit(t.first(close)))
+        return t;
+    t = trimBlanks(t.sliced(close + 1));
+    const qsizetype colon = t.indexOf(u':');
+    if (colon > 0 && colon <= 30 && !hasDigit(t.first(colon)) && colon + 1 < t.size() && isBlank(t[colon + 1]))
+        t = trimBlanks(t.sliced(colon + 1));
+    return t;
+}
+
+// "11. Musterkasse AG", "3) Bäckerei Korn": the running number of a list
+// of results. "1. FC Musterstadt" keeps its number, which is part of the name.
+QStringView withoutListNumber(QStringView t)
+{
+    qsizetype i = 0;
+    while (i < t.size() && i < 3 && isAsciiDigit(t[i]))
+        ++i;
+    if (i == 0 || i + 2 >= t.size() || (t[i] != u'.' && t[i] != u')') || !isBlank(t[i + 1]))
+        return t;
+    const QStringView rest = trimBlanks(t.sliced(i + 1));
+    QStringView first[1];
+    splitWords(rest, first, 1);
+    const QStringView w = first[0];
+    const bool clubAbbreviation = w.size() <= 4 && std::all_of(w.begin(), w.end(), [](QChar c) { return c.isUpper(); });
+    if (!startsUpper(rest) || clubAbbreviation || !rest.contains(u' '))
+        return t;
+    return rest;
+}
+
+QChar cellSeparator(const QString& line)
+{
+    if (line.contains(u'\t'))
+        return u'\t';
+    return line.count(u';') >= 2 ? QChar(u';') : QChar();
+}
+
+QStringList cellsOf(const QString& line, QChar separator)
+{
+    QStringList cells = line.split(separator);
+    for (QString& cell : cells) {
+        QStringView c = trimBlanks(cell);
+        if (c.size() >= 2 && c.front() == u'"' && c.back() == u'"')
+            c = c.sliced(1, c.size() - 2);
+        cell = c.toString();
+    }
+    return cells;
+}
+
+// A header row names the field of each cell: most of its cells are labels.
+bool isHeaderRow(const QStringList& cells)
+{
+    int labels = 0;
+    for (const QString& cell : cells)
+        labels += wholeLabel(cell) != Hint::None ? 1 : 0;
+    return labels >= 2 && labels * 2 >= int(cells.size());
+}
+
+void addRow(std::vector<SourceLine>& out, const QStringList& cells, const QStringList& header, int line)
+{
+    for (qsizetype j = 0; j < cells.size(); ++j) {
+        if (cells[j].isEmpty())
+            continue;
+        const QString& label = header.value(j);
+        const bool labelled = wholeLabel(label) != Hint::None;
+        out.push_back({labelled ? label + QStringLiteral(": ") + cells[j] : cells[j], line});
+    }
+}
+
+}  // namespace
+
+std::vector<SourceLine> prepareLines(const LineList& lines)
+{
+    std::vector<SourceLine> out;
+    out.reserve(std::size_t(lines.count()));
+    QStringList header;
+    QChar headerSeparator;
+    for (int i = 0; i < lines.count(); ++i) {
+        const QString& raw = lines.lines()[i];
+        QString line = raw.contains(u'<') ? text::removeTags(raw) : raw;
+        if (std::any_of(line.begin(), line.end(), [](QChar c) { return c.isSurrogate() || c.unicode() == 0xFE0F; }))
+            line = withoutPictographs(line);
+        QStringView t = withoutListNumber(withoutChatPrefix(trimBlanks(line)));
+        if (t.isEmpty())
+            continue;
+        const QString text = t.toString();
+        const QChar separator = cellSeparator(text);
+        if (separator.isNull()) {
+            out.push_back({text, i});
+            continue;
+        }
+        const QStringList cells = cellsOf(text, separator);
+        if (isHeaderRow(cells)) {
+            header = cells;
+            headerSeparator = separator;
+            continue;
+        }
+        if (!header.isEmpty() && separator == headerSeparator && cells.size() >= 2) {
+            addRow(out, cells, header, i);
+            continue;
+        }
+        // A row of a table without its header: its cells as a tab-separated line.
+        out.push_back({separator == u';' && cells.size() >= 3 ? cells.join(u'\t') : text, i});
+    }
+    return out;
+}
+
+}  // namespace kolvara::extended
