@@ -57,6 +57,20 @@ QStringView withoutListNumber(QStringView t)
     return rest;
 }
 
+// "Miriam K., 07:46", "Du  07:48": who wrote a chat message, and when.
+bool isChatSender(QStringView t)
+{
+    if (t.size() < 5 || t.size() > 40)
+        return false;
+    const QStringView time = t.last(5);
+    const bool clock = isAsciiDigit(time[0]) && isAsciiDigit(time[1]) && time[2] == u':' && isAsciiDigit(time[3])
+        && isAsciiDigit(time[4]);
+    if (!clock || (t.size() > 5 && isAsciiDigit(t[t.size() - 6])))
+        return false;
+    QStringView words[6];
+    return splitWords(t.chopped(5), words, 6) <= 4;
+}
+
 QChar cellSeparator(const QString& line)
 {
     if (line.contains(u'\t'))
@@ -110,7 +124,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         if (std::any_of(line.begin(), line.end(), [](QChar c) { return c.isSurrogate() || c.unicode() == 0xFE0F; }))
             line = withoutPictographs(line);
         QStringView t = withoutListNumber(withoutChatPrefix(trimBlanks(line)));
-        if (t.isEmpty())
+        if (t.isEmpty() || isChatSender(t))
             continue;
         const QString text = t.toString();
         const QChar separator = cellSeparator(text);

@@ -70,7 +70,7 @@ Found findPhoneNumber(QStringView text)
         value += c == QChar(0x2013) ? QChar(u'-') : c;
         digits += isAsciiDigit(c) ? 1 : 0;
     }
-    if (digits < 6 || digits > 17 || value.size() > 30)
+    if (digits < 6 || digits > 20 || value.size() > 32)
         return {};
     return found(std::move(value), text, start, end);
 }

@@ -13,7 +13,7 @@ struct Found {
     QString after;   // the text after it, trimmed
 };
 
-// A number of 6 to 17 digits from its first "+", "(" or digit on; blanks are
+// A number of 6 to 20 digits from its first "+", "(" or digit on; blanks are
 // dropped, "/", "-" and brackets kept.
 Found findPhoneNumber(QStringView text);
 // True when the whole text is a telephone number as written ("0711 / 123 45-6").

@@ -50,14 +50,42 @@ bool hasClockTime(QStringView t)
 
 bool isSentence(QStringView t)
 {
+    // The small words of names ("Landesamt für Ausbildung und Personal der
+    // Polizei") do not make a sentence; verbs and pronouns do.
+    static const QStringView connectors[] = {u"für", u"und", u"der", u"die", u"das", u"des", u"den", u"dem",
+                                             u"am", u"an", u"im", u"in", u"von", u"vom", u"zu", u"zur", u"zum",
+                                             u"auf", u"bei", u"ob", u"mit", u"e.V.", u"eG", u"mbH", u"&"};
     QStringView words[16];
     const int n = splitWords(t, words, 16);
+    // "die Rechnung folgt separat": a line of text begins with a small letter.
+    if (n >= 3 && words[0].front().isLower() && !hasLegalForm(t))
+        return true;
     int lower = 0;
     for (int i = 1; i < n; ++i)
-        lower += words[i].front().isLower() ? 1 : 0;
+        lower += words[i].front().isLower() && !equalsAny(words[i], connectors) ? 1 : 0;
     if (n >= 5 && lower >= 3)
         return true;
     return n >= 4 && (t.endsWith(u'.') || t.endsWith(u'!') || t.endsWith(u'?')) && lower >= 2;
+}
+
+// "Kontakt & Anfahrt", "Angaben gemäß § 5 TMG", "Alle akzeptieren": words of headings and buttons only.
+bool isHeadingText(QStringView t)
+{
+    QStringView words[12];
+    const int n = splitWords(t, words, 12);
+    if (n == 0 || n == 12)
+        return false;
+    int headingWords = 0;
+    for (int i = 0; i < n; ++i) {
+        QStringView w = words[i];
+        while (w.size() > 1 && (w.back() == u':' || w.back() == u',' || w.back() == u'!'))
+            w.chop(1);
+        if (isHeadingWord(w))
+            ++headingWords;
+        else if (!(hasDigit(w) && letterCount(w) <= 1))
+            return false;
+    }
+    return headingWords > 0 && letterCount(t) > 1;
 }
 
 void setPhone(Piece& p, Hint hint, Found&& number)
@@ -235,12 +263,21 @@ bool isNoiseText(QStringView t)
     // A heading such as "Hier finden Sie uns:".
     if (t.endsWith(u':'))
         return true;
-    return isSentence(t);
+    return isSentence(t) || isHeadingText(t);
+}
+
+// "bitte Angebot an: Musterbau GmbH": the words of a message before the value it introduces.
+QStringView withoutLeadIn(QStringView text)
+{
+    const qsizetype colon = text.indexOf(u": ");
+    if (colon <= 0 || colon > 40 || !text.front().isLower() || matchLabel(text).hint != Hint::None)
+        return text;
+    return trimBlanks(text.sliced(colon + 2));
 }
 
 QString classifyPiece(Piece& p, QStringView text)
 {
-    text = trimBlanks(text);
+    text = withoutLeadIn(trimBlanks(text));
     p.text = collapseBlanks(text);
     QString leftover;
     // A label standing alone, as forms and table headers write it: its value follows.

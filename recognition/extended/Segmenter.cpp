@@ -93,6 +93,9 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
     }
     if (c == u'.' && i + 2 < t.size() && isBlank(t[i + 1]) && t[i + 2].isUpper() && endsSentence(t, i))
         return 2;
+    // "… anlegen? gas.de GmbH, …"
+    if ((c == u'?' || c == u'!') && i + 1 < t.size() && isBlank(t[i + 1]))
+        return 2;
     return 0;
 }
 
@@ -147,9 +150,15 @@ bool isPlain(const Piece& p)
     return p.hint == Hint::None && (p.kind == PieceClass::Text || p.kind == PieceClass::Company);
 }
 
+// "Magistratsabteilung 54" looks like a street until its dash and the rest of the name follow.
+bool isNumberedName(const Piece& p)
+{
+    return p.hint == Hint::None && p.kind == PieceClass::Street && !p.strongStreet;
+}
+
 bool takesPlainTail(const Piece& p)
 {
-    return isPlain(p) || (p.hint == Hint::Company && p.kind == PieceClass::Company);
+    return isPlain(p) || isNumberedName(p) || (p.hint == Hint::Company && p.kind == PieceClass::Company);
 }
 
 // "Hartz, Esser und Lindenberg" was cut at its comma: plain neighbours on
@@ -176,7 +185,7 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
         joined.column = left.column;
         joined.softSeparator = left.softSeparator;
         classifyPiece(joined, left.text + joint + right.text);
-        if (!isPlain(joined))
+        if (!isPlain(joined) || (isNumberedName(left) && joined.kind != PieceClass::Company))
             continue;
         left = std::move(joined);
         pieces.erase(pieces.begin() + std::ptrdiff_t(k));

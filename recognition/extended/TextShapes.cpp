@@ -132,6 +132,9 @@ LabelMatch matchLabel(QStringView piece)
             continue;
         if (!rest.isEmpty() && !endsWord && rest.front() != u':' && !isBlank(rest.front()) && rest.front() != u'.')
             continue;
+        // "www.firma.de" is an address, not the label "www" before one.
+        if (!endsWord && rest.size() > 1 && rest.front() == u'.' && rest[1].isLetter())
+            continue;
         rest = trimBlanks(rest);
         const bool colon = rest.startsWith(u':');
         if (label.needsColon && !colon)

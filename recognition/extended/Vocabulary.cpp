@@ -163,7 +163,7 @@ constexpr Label labelTable[] = {
     {u"Homepage", H::Web, false},
     {u"Internet", H::Web, false},
     {u"Web", H::Web, false},
-    {u"www", H::Web, true},
+    {u"www", H::Web, false, true},
     {u"URL", H::Web, true},
     {u"W", H::Web, false},
 };
@@ -207,7 +207,8 @@ constexpr QStringView businessEndingTable[] = {
 constexpr QStringView continuationTable[] = {
     u"Niederlassung", u"Zweigniederlassung", u"Abteilung", u"Filiale", u"Standort", u"Werk",
     u"Geschäftsstelle", u"Vertriebsbüro", u"Servicecenter", u"Büro", u"Zweigstelle", u"Außenstelle",
-    u"Lehrstuhl", u"Fachbereich", u"c/o", u"z. Hd.", u"z.Hd.", u"Bereich", u"Sparte",
+    u"Lehrstuhl", u"Fachbereich", u"Referat", u"Dezernat", u"Sachgebiet", u"Stabsstelle", u"Servicestelle",
+    u"Personalabteilung", u"Rechtsabteilung", u"Fakultät", u"Abt.", u"Geschäftsbereich", u"c/o", u"z. Hd.", u"z.Hd.", u"Bereich", u"Sparte",
 };
 
 constexpr QStringView streetEndingTable[] = {
@@ -352,7 +353,9 @@ constexpr QStringView headingWordTable[] = {
     u"das", u"zur", u"zum", u"Ihr", u"Ihre", u"Weg", u"Unser", u"Unsere", u"Wir", u"sind",
     u"da", u"Karte", u"Route", u"Anrufen", u"Website", u"Teilen", u"Lieferung", u"Versand", u"an", u"Bestellung",
     u"Auftrag", u"Auftragsbestätigung", u"Angebot", u"Empfängeradresse", u"Absenderadresse", u"Profil",
-    u"Kontakte", u"Follower", u"Vernetzen", u"Nachricht", u"Folgen",
+    u"Kontakte", u"Follower", u"Vernetzen", u"Nachricht", u"Folgen", u"Start", u"Aktuelles", u"Karriere",
+    u"Zum", u"Inhalt", u"springen", u"Menü", u"Suche", u"Home", u"Startseite", u"Leistungen", u"Team",
+    u"Offenlegung", u"MedienG", u"Erreichen", u"erreichen",
 };
 
 constexpr CountryName countryTable[] = {
