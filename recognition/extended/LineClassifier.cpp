@@ -58,7 +58,8 @@ bool isSentence(QStringView t)
     QStringView words[16];
     const int n = splitWords(t, words, 16);
     // "die Rechnung folgt separat": a line of text begins with a small letter.
-    if (n >= 3 && words[0].front().isLower() && !hasLegalForm(t))
+    const bool mail = t.contains(u'@') || t.contains(u"(at)") || t.contains(u"[at]");
+    if (n >= 3 && words[0].front().isLower() && !hasLegalForm(t) && !mail)
         return true;
     int lower = 0;
     for (int i = 1; i < n; ++i)
@@ -281,7 +282,8 @@ QString classifyPiece(Piece& p, QStringView text)
     p.text = collapseBlanks(text);
     QString leftover;
     // A label standing alone, as forms and table headers write it: its value follows.
-    const Hint whole = isNavigationText(text) ? Hint::None : wholeLabel(text);
+    // ("Inhaber" alone under a name is the role of the person above.)
+    const Hint whole = isNavigationText(text) || isRoleLine(text) ? Hint::None : wholeLabel(text);
     if (whole != Hint::None && whole != Hint::Executive) {
         p.kind = PieceClass::Heading;
         p.hint = whole;

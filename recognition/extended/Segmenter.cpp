@@ -56,9 +56,21 @@ bool endsSentence(QStringView t, qsizetype dot)
     while (b > 0 && !isBlank(t[b - 1]))
         --b;
     const QStringView word = t.sliced(b, dot - b);
-    if (letterCount(word) < 4 || word.contains(u'.') || word.endsWith(u"str", Qt::CaseInsensitive))
+    const QStringView last = word.sliced(word.lastIndexOf(u'-') + 1);
+    const int letters = letterCount(last);
+    if (letters < 4 || word.contains(u'.') || word.endsWith(u"str", Qt::CaseInsensitive)
+        || equalsAny(t.sliced(b, dot - b + 1), titles()))
         return false;
-    return !equalsAny(t.sliced(b, dot - b + 1), titles());
+    if (letters >= 6 || hasLegalForm(word))
+        return true;
+    // A short word ends a sentence as the place after its postcode ("12345 Wien."), not as "Evgl." or "Gebr.".
+    qsizetype e = b;
+    while (e > 0 && isBlank(t[e - 1]))
+        --e;
+    qsizetype d = e;
+    while (d > 0 && isAsciiDigit(t[d - 1]))
+        --d;
+    return e - d >= 4 && e - d <= 5;
 }
 
 // The width of a separator at position i of the line, 0 when there is none.
