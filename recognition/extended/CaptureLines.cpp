@@ -71,6 +71,17 @@ bool isChatSender(QStringView t)
     return splitWords(t.chopped(5), words, 6) <= 4;
 }
 
+// "Jörg Leitner (Er/Ihm)": the pronouns a profile shows after the name.
+QStringView withoutPronouns(QStringView t)
+{
+    if (!t.endsWith(u')'))
+        return t;
+    const qsizetype open = t.lastIndexOf(u'(');
+    if (open <= 0 || t.size() - open > 14 || !t.sliced(open).contains(u'/') || hasDigit(t.sliced(open)))
+        return t;
+    return trimBlanks(t.first(open));
+}
+
 QChar cellSeparator(const QString& line)
 {
     if (line.contains(u'\t'))
@@ -123,7 +134,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         QString line = raw.contains(u'<') ? text::removeTags(raw) : raw;
         if (std::any_of(line.begin(), line.end(), [](QChar c) { return c.isSurrogate() || c.unicode() == 0xFE0F; }))
             line = withoutPictographs(line);
-        QStringView t = withoutListNumber(withoutChatPrefix(trimBlanks(line)));
+        QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(trimBlanks(line))));
         if (t.isEmpty() || isChatSender(t))
             continue;
         const QString text = t.toString();

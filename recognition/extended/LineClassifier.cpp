@@ -276,9 +276,34 @@ QStringView withoutLeadIn(QStringView text)
     return trimBlanks(text.sliced(colon + 2));
 }
 
+// "die Unterlagen gehen bitte an die Muster Electronics e.U.": the firm
+// named at the end of a sentence, from its last run of capitalised words.
+QStringView nameAtSentenceEnd(QStringView text)
+{
+    if (text.isEmpty() || !text.front().isLower() || !hasLegalForm(text))
+        return text;
+    QStringView words[24];
+    const int n = splitWords(text, words, 24);
+    int first = n;
+    while (first > 0) {
+        const QStringView w = words[first - 1];
+        if (!startsUpper(w) && !hasLegalForm(w) && w != u"&" && w != u"für" && w != u"und")
+            break;
+        --first;
+    }
+    while (first < n && !startsUpper(words[first]))
+        ++first;
+    int sentenceWords = 0;
+    for (int i = 0; i < first; ++i)
+        sentenceWords += words[i].front().isLower() ? 1 : 0;
+    if (sentenceWords < 3 || first >= n)
+        return text;
+    return text.sliced(words[first].data() - text.data());
+}
+
 QString classifyPiece(Piece& p, QStringView text)
 {
-    text = withoutLeadIn(trimBlanks(text));
+    text = nameAtSentenceEnd(withoutLeadIn(trimBlanks(text)));
     p.text = collapseBlanks(text);
     QString leftover;
     // A label standing alone, as forms and table headers write it: its value follows.

@@ -213,7 +213,8 @@ bool isDoorNumber(const QStringView* words, int n)
         const QStringView w = i == 0 ? (slash < 0 ? QStringView() : first.sliced(slash + 1)) : words[i];
         if (i > 0 && !isDoorWord(w))
             return false;
-        if (i == 0 && !w.isEmpty() && !isDoorWord(w))
+        // After the slash also stair or floor letters: "5/VIc", "8/V".
+        if (i == 0 && !w.isEmpty() && !isDoorWord(w) && !(w.size() <= 4 && isDoorWord(w.first(1))))
             return false;
         door = door || (i > 0 && !hasDigit(w) && w.size() > 1);
     }

@@ -150,6 +150,12 @@ bool startsQuotedReply(QStringView t)
         || t.startsWith(u"Von: ") || t.startsWith(u"From: ");
 }
 
+bool isForwardMarker(QStringView t)
+{
+    return t.startsWith(u"---") && (t.contains(u"Weitergeleitete") || t.contains(u"Forwarded")
+                                    || t.contains(u"Ursprüngliche") || t.contains(u"Original"));
+}
+
 bool isMailHeader(QStringView t)
 {
     static const QStringView headers[] = {u"Von:", u"An:", u"Cc:", u"CC:", u"Betreff:", u"Gesendet:", u"Datum:",
@@ -197,7 +203,7 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
         joined.column = left.column;
         joined.softSeparator = left.softSeparator;
         classifyPiece(joined, left.text + joint + right.text);
-        if (!isPlain(joined) || (isNumberedName(left) && joined.kind != PieceClass::Company))
+        if (!isPlain(joined))
             continue;
         left = std::move(joined);
         pieces.erase(pieces.begin() + std::ptrdiff_t(k));
@@ -283,12 +289,17 @@ Pieces splitIntoPieces(const LineList& lines)
         const int i = line.line;
         if (isMailHeader(t))
             continue;
+        if (isForwardMarker(t))
+            continue;
         // A reply quoted below the text; at the very top it is a forwarded mail.
         if (startsQuotedReply(t) && !pieces.empty())
             break;
-        if (t.startsWith(u'>'))
-            continue;
-        addLine(pieces, t, i);
+        // Quoted lines above any reply: the address someone passes on.
+        QStringView unquoted = t;
+        while (unquoted.startsWith(u'>'))
+            unquoted = trimBlanks(unquoted.sliced(1));
+        if (!unquoted.isEmpty())
+            addLine(pieces, unquoted, i);
     }
     applyHeadings(pieces);
     joinSplitFields(pieces);

@@ -136,6 +136,9 @@ LabelMatch matchLabel(QStringView piece)
         if (!endsWord && rest.size() > 1 && rest.front() == u'.' && rest[1].isLetter())
             continue;
         rest = trimBlanks(rest);
+        // "Firma *:", the star of a required field.
+        while (rest.startsWith(u'*'))
+            rest = trimBlanks(rest.sliced(1));
         const bool colon = rest.startsWith(u':');
         if (label.needsColon && !colon)
             continue;
@@ -149,7 +152,7 @@ LabelMatch matchLabel(QStringView piece)
 Hint wholeLabel(QStringView piece)
 {
     piece = trimBlanks(piece);
-    if (piece.endsWith(u':'))
+    while (piece.endsWith(u':') || piece.endsWith(u'*'))
         piece = trimBlanks(piece.chopped(1));
     if (piece.size() < 2)
         return Hint::None;
