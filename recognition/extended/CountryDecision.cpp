@@ -87,6 +87,21 @@ QString fromSpelling(const Pieces& pieces)
     return {};
 }
 
+// "Bern 9", "Bern-Wabern", "Wien-Floridsdorf": the town before its post office number or district.
+QString countryOfPlace(QStringView city)
+{
+    QStringView town = city;
+    for (QStringView cut : {QStringView(u" "), QStringView(u"-")}) {
+        const QStringView code = countryOfTown(town);
+        if (!code.isEmpty())
+            return code.toString();
+        const qsizetype at = town.indexOf(cut);
+        if (at > 0 && hasDigit(town.sliced(at)) == (cut == u" "))
+            town = town.first(at);
+    }
+    return countryOfTown(town).toString();
+}
+
 bool isLiechtensteinPostcode(const QString& plz)
 {
     const int n = plz.toInt();
@@ -135,7 +150,7 @@ CountryVerdict decideCountry(const Pieces& pieces, int postcode, int city)
     if (code.isEmpty())
         code = domain == u"D" ? QString() : domain;
     if (code.isEmpty())
-        code = countryOfTown(pieces[std::size_t(city)].city).toString();
+        code = countryOfPlace(pieces[std::size_t(city)].city);
     if (code.isEmpty())
         code = fromSpelling(pieces);
     if (code == u"CH" && isLiechtensteinPostcode(plz) && (domain == u"FL" || dialled == u"FL"))

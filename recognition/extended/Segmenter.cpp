@@ -116,8 +116,9 @@ int splitSegments(QStringView t, Segment* out, int max)
     int n = 0;
     qsizetype start = 0;
     QChar nextSoft;
-    // The full stop after the last sentence.
-    if (t.size() > 1 && t.back() == u'.' && endsSentence(t, t.size() - 1))
+    // The full stop after a last sentence that ends in a place or number ("… 10117 Berlin."); a
+    // sentence of words keeps it, which tells it from a name.
+    if (t.size() > 1 && t.back() == u'.' && endsSentence(t, t.size() - 1) && hasDigit(t))
         t.chop(1);
     // A label at the start of the line stays whole ("PLZ, Ort:").
     const LabelMatch label = matchLabel(t);

@@ -141,6 +141,118 @@ INSTANTIATE_TEST_SUITE_P(Layouts, AddressLayout, ::testing::Values(
                {{"Firmenbez1", "Rhein Treuhand Anstalt"}, {"Strasse", "Städtle 5"}, {"plz", "9490"}, {"Ort", "Vaduz"},
                 {"Land", "FL"}}}));
 
+// Captures with a format of their own, and shapes people copy from web pages,
+// mail programs and chats. Every case is the same firm, so a wrong field
+// shows at once which shape broke.
+const Fields musterbau{{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Hauptstraße 5"}, {"plz", "10117"},
+                       {"Ort", "Berlin"}, {"Land", "D"}};
+
+Fields with(Fields more)
+{
+    Fields all = musterbau;
+    for (const auto& [name, value] : more)
+        all[name] = value;
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, AddressLayout, ::testing::Values(
+    LayoutCase{"vcard 3.0",
+               "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Muster;Max;;Herr;\r\nFN:Max Muster\r\nORG:Musterbau GmbH\r\n"
+               "TITLE:Geschäftsführer\r\nADR;TYPE=WORK:;;Hauptstraße 5;Berlin;;10117;Deutschland\r\n"
+               "TEL;TYPE=WORK,VOICE:030 123456\r\nTEL;TYPE=WORK,FAX:030 123457\r\nEMAIL;TYPE=INTERNET:max@musterbau.de\r\n"
+               "URL:https://www.musterbau.de\r\nEND:VCARD\r\n",
+               with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"},
+                     {"Fax", "030123457"}, {"Email", "max@musterbau.de"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"vcard 2.1, department, quoted-printable",
+               "BEGIN:VCARD\nVERSION:2.1\nN:Muster;Max\nORG:Musterbau GmbH;Vertrieb\n"
+               "ADR;WORK;ENCODING=QUOTED-PRINTABLE:;;Hauptstra=C3=9Fe 5;Berlin;;10117;Germany\n"
+               "TEL;CELL:+49 171 1234567\nTEL;WORK;VOICE:+49 30 123456\nEND:VCARD\n",
+               with({{"FirmenBez2", "Vertrieb"}, {"Ansprechpartner1", "Max Muster"}, {"Telefon", "+4930123456"}})},
+    LayoutCase{"vcard 4.0, folded line",
+               "BEGIN:VCARD\nVERSION:4.0\nN:Muster;Max;;Dr.;\nORG:Musterbau GmbH\n"
+               "ADR;TYPE=work:;;Hauptstr\n aße 5;Berlin;;10117;Deutschland\n"
+               "TEL;VALUE=uri;TYPE=\"voice,work\":tel:+49-30-123456\nEND:VCARD\n",
+               with({{"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Max Muster"}, {"Telefon", "+49-30-123456"}})},
+    LayoutCase{"tab row", "Musterbau GmbH\tHauptstraße 5\t10117\tBerlin\t030 123456\tinfo@musterbau.de\n",
+               with({{"Telefon", "030123456"}, {"Email", "info@musterbau.de"}})},
+    LayoutCase{"tab row, number in a cell of its own", "Musterbau GmbH\tHauptstraße\t5\t10117\tBerlin\tDeutschland\n",
+               musterbau},
+    LayoutCase{"tab rows under a header", "Firma\tStraße\tPLZ\tOrt\tTelefon\nMusterbau GmbH\tHauptstraße 5\t10117\tBerlin\t030 123456\n",
+               with({{"Telefon", "030123456"}})},
+    LayoutCase{"semicolon row", "\"Musterbau GmbH\";\"Hauptstraße 5\";10117;Berlin;030 123456\n",
+               with({{"Telefon", "030123456"}})},
+    LayoutCase{"sentences", "Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Tel. 030 123456.\n",
+               with({{"Telefon", "030123456"}})},
+    LayoutCase{"firm at a sentence's end",
+               "Moin,\ndie Unterlagen gehen bitte an die Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Danke!\n", musterbau},
+    LayoutCase{"one line with middle dots", "Musterbau GmbH · Hauptstraße 5 · D - 10117 Berlin · Tel. 030 123456\n",
+               with({{"Telefon", "030123456"}})},
+    LayoutCase{"chat", "[11:40] Jan: bitte anlegen? Musterbau GmbH, Hauptstraße 5, 10117 Berlin \xF0\x9F\x91\x8D\n"
+                       "Du  11:42\n",
+               musterbau},
+    LayoutCase{"quoted in a forwarded mail",
+               "Hallo,\n-------- Weitergeleitete Nachricht --------\nUnsere neue Anschrift:\n> Musterbau GmbH\n"
+               "> Hauptstraße 5\n> 10117 Berlin\n",
+               musterbau}));
+
+INSTANTIATE_TEST_SUITE_P(Forms, AddressLayout, ::testing::Values(
+    LayoutCase{"separate fields with colons",
+               "Firma: Musterbau GmbH\nAnrede: Herr\nVorname: Max\nNachname: Muster\nStraße: Hauptstraße\nNr.: 5\n"
+               "PLZ, Ort: 10117 Berlin\nTelefon: 030 123456\n",
+               with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}})},
+    LayoutCase{"value on the line below its label",
+               "Firma *\nMusterbau GmbH\nAnrede\n\nStraße *\nHauptstraße\nHausnummer\n5\nPLZ\n10117\nOrt\nBerlin\n"
+               "Telefon\n030 123456\nFax\n030 123457\n",
+               with({{"Telefon", "030123456"}, {"Fax", "030123457"}})},
+    LayoutCase{"value after a tab, last name first",
+               "Firma:\tMusterbau GmbH\nNachname:\tMuster\nVorname:\tMax\nStraße:\tHauptstraße 5\nPLZ/Ort:\t10117 Berlin\n",
+               with({{"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"mail program's card",
+               "Anzeigename: Max Muster\nFirma: Musterbau GmbH\nDienstlich: 030 123456\n"
+               "Adresse (dienstlich): Hauptstraße 5, 10117 Berlin\nE-Mail: Max.Muster@musterbau.de\n",
+               with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}, {"Email", "Max.Muster@musterbau.de"}})}));
+
+INSTANTIATE_TEST_SUITE_P(Names, AddressLayout, ::testing::Values(
+    LayoutCase{"heading and banner above the firm",
+               "Alle akzeptieren   Einstellungen\nKontakt & Anfahrt\nAngaben gemäß § 5 TMG\nStadtbibliothek Mitte\n"
+               "Hauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"greeting and list number", "Hi,\n11. Musterbau GmbH\nHauptstraße 5\n10117 Berlin\n", musterbau},
+    LayoutCase{"dash inside the name", "Stadtwerke Berlin - Abteilung Netze\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "Stadtwerke Berlin - Abteilung Netze"}})},
+    LayoutCase{"numbered office with dash", "Magistratsabteilung 54 - Zentraler Einkauf\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "Magistratsabteilung 54 - Zentraler Einkauf"}})},
+    LayoutCase{"comma inside the name", "Müller, Schmidt & Partner\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "Müller, Schmidt & Partner"}})},
+    LayoutCase{"small words inside a long name",
+               "Landesamt für Ausbildung, Fortbildung und Personalangelegenheiten der Polizei NRW\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "Landesamt für Ausbildung, Fortbildung und Personalangelegenheiten der Polizei NRW"}})},
+    LayoutCase{"BIC inside the name", "BICKEL Bau GmbH\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "BICKEL Bau GmbH"}})},
+    LayoutCase{"three company lines",
+               "Musterbau GmbH\nNiederlassung Süd\nAbteilung Einkauf\nHauptstraße 5\n10117 Berlin\n",
+               with({{"FirmenBez2", "Niederlassung Süd"}, {"FirmenBez3", "Abteilung Einkauf"}})},
+    LayoutCase{"for the attention of, on a line of its own",
+               "Musterbau GmbH\nz. Hd.\nHerrn Dr. Max Muster\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Anrede_AP1", "Herr"}, {"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"fax label above its number",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nFax\n+49 30 1234-5\nInfo@musterbau.de\n",
+               with({{"Fax", "+49301234-5"}, {"Email", "Info@musterbau.de"}})}));
+
+INSTANTIATE_TEST_SUITE_P(Places, AddressLayout, ::testing::Values(
+    LayoutCase{"austrian door", "Huber Bau GmbH\nMusterstraße 8/V\n1010 Wien\n",
+               {{"Firmenbez1", "Huber Bau GmbH"}, {"Strasse", "Musterstraße 8/V"}, {"plz", "1010"}, {"Ort", "Wien"},
+                {"Land", "A"}}},
+    LayoutCase{"austrian top", "Huber Bau GmbH\nMusterstraße 3/Top 3.06.B\n1010 Wien\n",
+               {{"Firmenbez1", "Huber Bau GmbH"}, {"Strasse", "Musterstraße 3/Top 3.06.B"}, {"plz", "1010"},
+                {"Ort", "Wien"}, {"Land", "A"}}},
+    LayoutCase{"austrian range with stair and door", "Huber Bau GmbH\nHauptstraße 40-42/2/15\n1010 Wien\n",
+               {{"Firmenbez1", "Huber Bau GmbH"}, {"Strasse", "Hauptstraße 40-42/2/15"}, {"plz", "1010"},
+                {"Ort", "Wien"}, {"Land", "A"}}},
+    LayoutCase{"swiss post office number", "Muster AG\nBundesgasse 3\n3000 Bern 9\n",
+               {{"Firmenbez1", "Muster AG"}, {"Strasse", "Bundesgasse 3"}, {"plz", "3000"}, {"Ort", "Bern 9"},
+                {"Land", "CH"}}}));
+
 struct RejectCase {
     const char* kind;
     const char* text;
