@@ -455,6 +455,14 @@ const PhraseTable& phrasesOf()
     return phrases;
 }
 
+// Each table looked up as whole entries is hashed once, at its first use.
+template <const auto& table>
+const QSet<QStringView>& entriesOf()
+{
+    static const QSet<QStringView> entries(std::begin(table), std::end(table));
+    return entries;
+}
+
 }  // namespace
 
 std::span<const Label> labels() { return labelTable; }
@@ -485,27 +493,8 @@ bool isGivenName(QStringView word)
     return names.contains(word);
 }
 
-bool isNavigationText(QStringView piece)
-{
-    static const QSet<QStringView> lines = [] {
-        QSet<QStringView> set;
-        for (QStringView text : navigationTable)
-            set.insert(text);
-        return set;
-    }();
-    return lines.contains(piece);
-}
-
-bool isHeadingWord(QStringView word)
-{
-    static const QSet<QStringView> words = [] {
-        QSet<QStringView> set;
-        for (QStringView text : headingWordTable)
-            set.insert(text);
-        return set;
-    }();
-    return words.contains(word);
-}
+bool isNavigationText(QStringView piece) { return entriesOf<navigationTable>().contains(piece); }
+bool isHeadingWord(QStringView word) { return entriesOf<headingWordTable>().contains(word); }
 
 QStringView countryOfTown(QStringView town)
 {
