@@ -14,7 +14,7 @@ bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; 
 bool startsWithGreeting(QStringView t)
 {
     for (QStringView g : greetingStarts()) {
-        if (t.startsWith(g) && (t.size() == g.size() || !t[g.size()].isLetter() || g.back() == u' '))
+        if (startsWithExact(t, g) && (t.size() == g.size() || !t[g.size()].isLetter() || g.back() == u' '))
             return true;
     }
     return false;

@@ -128,7 +128,7 @@ bool isRoleLine(QStringView text)
         if (role.front() == first.front() && first == role)
             return true;
         // "Vertriebsleiterin", "Projektleiter": a role word at the end of the first word.
-        if (first.size() > role.size() + 2 && role.size() >= 6 && first.endsWith(role, Qt::CaseInsensitive))
+        if (first.size() > role.size() + 2 && role.size() >= 6 && endsWithNoCase(first, role))
             return true;
     }
     return false;

@@ -19,8 +19,9 @@ QStringView trimBlanks(QStringView text)
 QString collapseBlanks(QStringView text)
 {
     text = trimBlanks(text);
-    QString out;
-    out.reserve(text.size());
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* o = out.data();
+    QChar* const begin = o;
     bool blank = false;
     for (QChar c : text) {
         if (isBlank(c)) {
@@ -28,10 +29,11 @@ QString collapseBlanks(QStringView text)
             continue;
         }
         if (blank)
-            out += u' ';
+            *o++ = u' ';
         blank = false;
-        out += c;
+        *o++ = c;
     }
+    out.truncate(o - begin);
     return out;
 }
 
@@ -70,12 +72,12 @@ int letterCount(QStringView text)
 bool equalsAny(QStringView text, std::span<const QStringView> entries)
 {
     return std::any_of(entries.begin(), entries.end(),
-                       [&](QStringView e) { return text.compare(e, Qt::CaseInsensitive) == 0; });
+                       [&](QStringView e) { return equalsNoCase(text, e); });
 }
 
 bool startsWithAny(QStringView text, std::span<const QStringView> entries)
 {
-    return std::any_of(entries.begin(), entries.end(), [&](QStringView e) { return text.startsWith(e); });
+    return std::any_of(entries.begin(), entries.end(), [&](QStringView e) { return startsWithExact(text, e); });
 }
 
 bool endsWithAny(QStringView word, std::span<const QStringView> endings)
@@ -123,8 +125,7 @@ LabelMatch matchLabel(QStringView piece)
         if (piece.size() < n)
             continue;
         // One-letter labels only in capitals, so "e" or "m" of a sentence is never one.
-        const Qt::CaseSensitivity cs = n <= 2 ? Qt::CaseSensitive : Qt::CaseInsensitive;
-        if (!piece.startsWith(label.text, cs))
+        if (n <= 2 ? !startsWithExact(piece, label.text) : !startsWithNoCase(piece, label.text))
             continue;
         QStringView rest = piece.sliced(n);
         const bool endsWord = !label.text.back().isLetter();
@@ -157,7 +158,7 @@ Hint wholeLabel(QStringView piece)
     if (piece.size() < 2)
         return Hint::None;
     for (const Label* label : labelsStartingLike(piece.front()))
-        if (!label->loose && piece.compare(label->text, Qt::CaseInsensitive) == 0)
+        if (!label->loose && equalsNoCase(piece, label->text))
             return label->hint;
     return Hint::None;
 }
