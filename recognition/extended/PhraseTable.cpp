@@ -10,8 +10,13 @@ PhraseTable::PhraseTable(std::span<const QStringView> phrases)
         if (p.isEmpty())
             continue;
         if (p.front().unicode() < 128) {
-            m_ascii[p.front().unicode()].push_back(p);
-            m_asciiStarts.set(p.front().unicode());
+            const char16_t first = p.front().unicode();
+            m_ascii[first].push_back(p);
+            m_asciiStarts.set(first);
+            if (p.size() >= 2 && p[1].unicode() < 128)
+                m_asciiSeconds[first].set(p[1].unicode());
+            else
+                m_anySecond.set(first);
         }
         else
             m_other.push_back(p);
@@ -28,8 +33,13 @@ bool PhraseTable::find(QStringView text, bool wholeWord) const
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = text[i];
-        if (c.unicode() < 128 && !m_asciiStarts.test(c.unicode()))
-            continue;
+        if (c.unicode() < 128) {
+            if (!m_asciiStarts.test(c.unicode()))
+                continue;
+            const char16_t next = i + 1 < size ? text[i + 1].unicode() : 0;
+            if (!m_anySecond.test(c.unicode()) && (next >= 128 || !m_asciiSeconds[c.unicode()].test(next)))
+                continue;
+        }
         for (QStringView p : candidates(c)) {
             const qsizetype end = i + p.size();
             if (p.front() != c || end > size || !std::equal(p.begin(), p.end(), text.begin() + i))

@@ -26,6 +26,10 @@ private:
     const std::vector<QStringView>& candidates(QChar first) const;
 
     std::bitset<128> m_asciiStarts;  // the ASCII characters some phrase starts with
+    // After an ASCII start: the ASCII second characters of its phrases, and
+    // whether one is a single character or goes on with a character beyond ASCII.
+    std::array<std::bitset<128>, 128> m_asciiSeconds;
+    std::bitset<128> m_anySecond;
     std::array<std::vector<QStringView>, 128> m_ascii;
     std::vector<QStringView> m_other;
 };

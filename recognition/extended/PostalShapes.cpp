@@ -138,9 +138,8 @@ bool parseCountry(QStringView text, QString& code)
     text = trimBlanks(text);
     if (text.size() < 2 || text.size() > 26 || hasDigit(text))
         return false;
-    const QChar first = text.front().toLower();
     for (const CountryName& c : countryNames()) {
-        if (c.name.front().toLower() == first && text.compare(c.name, Qt::CaseInsensitive) == 0) {
+        if (equalsNoCase(text, c.name)) {
             code = c.code.isEmpty() ? QStringLiteral("?") : c.code.toString();
             return true;
         }
