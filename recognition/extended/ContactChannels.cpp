@@ -120,18 +120,20 @@ Found findEmail(QStringView original)
 
 namespace {
 
+// Where the first "https://", "http://" or "www." begins, in any letter case.
 qsizetype webStart(QStringView text)
 {
     if (!text.contains(u'.'))
         return -1;
-    static const QStringView starts[] = {u"https://", u"http://", u"www."};
-    qsizetype best = -1;
-    for (QStringView s : starts) {
-        const qsizetype at = text.indexOf(s, 0, Qt::CaseInsensitive);
-        if (at >= 0 && (best < 0 || at < best))
-            best = at;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = foldCase(text[i].unicode());
+        const QStringView rest = text.sliced(i);
+        if (c == u'h' && (startsWithNoCase(rest, u"https://") || startsWithNoCase(rest, u"http://")))
+            return i;
+        if (c == u'w' && startsWithNoCase(rest, u"www."))
+            return i;
     }
-    return best;
+    return -1;
 }
 
 bool isBareDomain(QStringView token)

@@ -270,8 +270,10 @@ bool isNoiseText(QStringView t)
 // "bitte Angebot an: Musterbau GmbH": the words of a message before the value it introduces.
 QStringView withoutLeadIn(QStringView text)
 {
+    if (text.isEmpty() || !text.front().isLower())
+        return text;
     const qsizetype colon = text.indexOf(u": ");
-    if (colon <= 0 || colon > 40 || !text.front().isLower() || matchLabel(text).hint != Hint::None)
+    if (colon <= 0 || colon > 40 || matchLabel(text).hint != Hint::None)
         return text;
     return trimBlanks(text.sliced(colon + 2));
 }
@@ -308,8 +310,8 @@ QString classifyPiece(Piece& p, QStringView text)
     QString leftover;
     // A label standing alone, as forms and table headers write it: its value follows.
     // ("Inhaber" alone under a name is the role of the person above.)
-    const Hint whole = isNavigationText(text) || isRoleLine(text) ? Hint::None : wholeLabel(text);
-    if (whole != Hint::None && whole != Hint::Executive) {
+    const Hint whole = wholeLabel(text);
+    if (whole != Hint::None && whole != Hint::Executive && !isNavigationText(text) && !isRoleLine(text)) {
         p.kind = PieceClass::Heading;
         p.hint = whole;
         return {};

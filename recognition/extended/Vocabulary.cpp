@@ -1,4 +1,5 @@
 #include "recognition/extended/Vocabulary.h"
+#include "recognition/extended/TextShapes.h"
 
 #include <QHash>
 #include <QSet>
@@ -512,7 +513,7 @@ std::span<const QStringView> foreignStreetStarts() { return foreignStreetStartTa
 bool isKnownTopLevelDomain(QStringView tld)
 {
     return std::any_of(std::begin(topLevelDomainTable), std::end(topLevelDomainTable),
-                       [&](QStringView known) { return tld.compare(known, Qt::CaseInsensitive) == 0; });
+                       [&](QStringView known) { return equalsNoCase(tld, known); });
 }
 
 }  // namespace kolvara::extended
