@@ -5,6 +5,7 @@
 #include "recognition/extended/VCard.h"
 #include "recognition/extended/LineClassifier.h"
 #include "recognition/extended/PersonShapes.h"
+#include "recognition/extended/RunOnText.h"
 #include "recognition/extended/TextShapes.h"
 
 namespace kolvara::extended {
@@ -111,6 +112,24 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
     return 0;
 }
 
+// Segments that run street, postcode and numbers together are cut further.
+int withRunOnTextCut(Segment* segments, int n, int max)
+{
+    for (int s = n - 1; s >= 0; --s) {
+        QStringView parts[8];
+        const int cut = splitRunOnText(segments[s].text, parts, std::min(8, max - n + 1));
+        if (cut <= 1) {
+            segments[s].text = parts[0];
+            continue;
+        }
+        std::move_backward(segments + s + 1, segments + n, segments + n + cut - 1);
+        for (int k = 0; k < cut; ++k)
+            segments[s + k] = {parts[k], k == 0 ? segments[s].separator : QChar()};
+        n += cut - 1;
+    }
+    return n;
+}
+
 int splitSegments(QStringView t, Segment* out, int max)
 {
     int n = 0;
@@ -140,7 +159,7 @@ int splitSegments(QStringView t, Segment* out, int max)
     const QStringView last = trimBlanks(t.sliced(start));
     if (!last.isEmpty())
         out[n++] = {last, nextSoft};
-    return n;
+    return withRunOnTextCut(out, n, max);
 }
 
 bool startsQuotedReply(QStringView t)
