@@ -39,6 +39,23 @@ bool isRatingOrCounter(QStringView t)
     return false;
 }
 
+// "4.08.2024", "14.08.2025": a date on its own, as search hits put it before the text.
+bool isDate(QStringView t)
+{
+    int groups = 0, digits = 0;
+    for (QChar c : t) {
+        if (isAsciiDigit(c)) {
+            ++digits;
+            continue;
+        }
+        if (c != u'.' || digits == 0 || digits > 2)
+            return false;
+        ++groups;
+        digits = 0;
+    }
+    return groups == 2 && (digits == 2 || digits == 4);
+}
+
 bool hasClockTime(QStringView t)
 {
     for (qsizetype i = 1; i + 2 < t.size(); ++i)
@@ -257,7 +274,7 @@ bool isNoiseText(QStringView t)
     // Rules and separator lines ("--", "_____") hold neither letters nor digits.
     if (letterCount(t) == 0 && !hasDigit(t))
         return true;
-    if (startsWithGreeting(t) || isNavigationText(t) || isRatingOrCounter(t) || hasClockTime(t))
+    if (startsWithGreeting(t) || isNavigationText(t) || isRatingOrCounter(t) || hasClockTime(t) || isDate(t))
         return true;
     if (noiseWords().occursIn(t) || (hasDigit(t) && weekdayWords().occursAsWordIn(t)))
         return true;

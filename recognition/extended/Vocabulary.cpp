@@ -119,6 +119,9 @@ constexpr Label labelTable[] = {
     {u"Telefonnummer", H::Phone, false},
     {u"Telefon-Nr.", H::Phone, false},
     {u"Tel.-Nr.", H::Phone, false},
+    // "Sie erreichen uns telefonisch unter 030 …": the number named inside a sentence.
+    {u"telefonisch unter", H::Phone, false},
+    {u"erreichbar unter", H::Phone, false},
     {u"Telefon", H::Phone, false},
     {u"Festnetz", H::Phone, false},
     {u"Rufnummer", H::Phone, false},
