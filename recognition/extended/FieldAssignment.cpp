@@ -1,5 +1,10 @@
 #include "recognition/extended/FieldAssignment.h"
 
+#include "store/AddressColumns.h"
+
+#include <string_view>
+#include <utility>
+
 #include "recognition/extended/ContactChannels.h"
 #include "recognition/extended/CountryDecision.h"
 #include "recognition/extended/PersonShapes.h"
@@ -222,20 +227,52 @@ void setText(QString& field, std::int32_t& index, const Piece& piece, const QStr
     index = piece.line;
 }
 
+// The width of the firm's name columns, from the one table of columns.
+#define KOLVARA_FIRM_NAME_WIDTH(name, kind, width, member) +(std::string_view(#member) == "Firmenbez1" ? (width) : 0)
+#define KOLVARA_NO_WIDTH(...)
+constexpr qsizetype firmNameWidth = 0 KOLVARA_ADDRESS_COLUMNS(KOLVARA_NO_WIDTH, KOLVARA_FIRM_NAME_WIDTH);
+#undef KOLVARA_FIRM_NAME_WIDTH
+#undef KOLVARA_NO_WIDTH
+static_assert(firmNameWidth > 0);
+
+// The first line of a name too long for its column, ended at a blank where
+// there is one, and the rest.
+std::pair<QString, QString> wrapName(const QString& name)
+{
+    qsizetype cut = firmNameWidth;
+    while (cut > firmNameWidth / 2 && name[cut] != u' ')
+        --cut;
+    if (name[cut] != u' ')
+        cut = firmNameWidth;
+    return {name.left(cut).trimmed(), name.sliced(cut).trimmed()};
+}
+
 void fillCompany(const Pieces& pieces, int company, int street, TAdresse& a)
 {
     if (company < 0)
         return;
-    setText(a.Firmenbez1, a.ZFirmenbez1, pieces[std::size_t(company)], pieces[std::size_t(company)].text);
-    QString* texts[] = {&a.FirmenBez2, &a.FirmenBez3};
-    std::int32_t* indices[] = {&a.ZFirmenBez2, &a.ZFirmenBez3};
+    QString* texts[] = {&a.Firmenbez1, &a.FirmenBez2, &a.FirmenBez3};
+    std::int32_t* indices[] = {&a.ZFirmenbez1, &a.ZFirmenBez2, &a.ZFirmenBez3};
     int filled = 0;
-    for (int j = company + 1; j < street && filled < 2; ++j) {
+    // A name longer than its column goes on in the next one; what still does
+    // not fit is cut, and the whole name is kept in Info, never dropped.
+    auto place = [&](const Piece& p) {
+        QString rest = p.text;
+        while (filled < 3 && !rest.isEmpty()) {
+            auto [line, more] = rest.size() > firmNameWidth ? wrapName(rest) : std::pair{rest, QString()};
+            setText(*texts[filled], *indices[filled], p, line);
+            ++filled;
+            rest = std::move(more);
+        }
+        if (!rest.isEmpty())
+            a.Info = a.Info.isEmpty() ? p.text : a.Info + u'\n' + p.text;
+    };
+    place(pieces[std::size_t(company)]);
+    for (int j = company + 1; j < street && filled < 3; ++j) {
         const Piece& p = pieces[std::size_t(j)];
         if (!mayBeCompany(p) || !p.continuation)
             break;
-        setText(*texts[filled], *indices[filled], p, p.text);
-        ++filled;
+        place(p);
     }
 }
 

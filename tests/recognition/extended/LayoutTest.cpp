@@ -253,6 +253,25 @@ INSTANTIATE_TEST_SUITE_P(Places, AddressLayout, ::testing::Values(
                {{"Firmenbez1", "Muster AG"}, {"Strasse", "Bundesgasse 3"}, {"plz", "3000"}, {"Ort", "Bern 9"},
                 {"Land", "CH"}}}));
 
+INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
+    LayoutCase{"search hit without separators",
+               "Impressum Musterbau GmbH Hauptstraße 5 10117 Berlin Telefon: 030 123456 E-Mail: info@musterbau.de\n",
+               with({{"Telefon", "030123456"}, {"Email", "info@musterbau.de"}})},
+    LayoutCase{"street of two words and a country prefix with blanks",
+               "Musterbau GmbH Hütteldorfer Straße 7 A - 1140 Wien Tel. 01 123456\n",
+               {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Hütteldorfer Straße 7"}, {"plz", "1140"},
+                {"Ort", "Wien"}, {"Land", "A"}, {"Telefon", "01123456"}}},
+    LayoutCase{"sentence with the street at its end",
+               "Die Musterbau GmbH hat ihren Sitz in der Hauptstraße 5, 10117 Berlin.\n", musterbau},
+    LayoutCase{"'in' before the postcode", "Kontakt: Musterbau GmbH, Hauptstraße 5 in 10117 Berlin\n", musterbau},
+    LayoutCase{"fax after a number's full stop",
+               "Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Tel. 030 123456. Fax 030 123457.\n",
+               with({{"Telefon", "030123456"}, {"Fax", "030123457"}})},
+    LayoutCase{"street with its article stays whole", "Musterbau GmbH\nOber dem Hof 22c\n10117 Berlin\n",
+               with({{"Strasse", "Ober dem Hof 22c"}})},
+    LayoutCase{"a channel word inside a name is no label", "XL mobile GmbH\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "XL mobile GmbH"}})}));
+
 struct RejectCase {
     const char* kind;
     const char* text;
