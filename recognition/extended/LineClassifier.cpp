@@ -276,7 +276,8 @@ bool isNoiseText(QStringView t)
         return true;
     if (startsWithGreeting(t) || isNavigationText(t) || isRatingOrCounter(t) || hasClockTime(t) || isDate(t))
         return true;
-    if (noiseWords().occursIn(t) || (hasDigit(t) && weekdayWords().occursAsWordIn(t)))
+    if (noiseWords().occursIn(t) || registerAbbreviations().occursAsWordIn(t)
+        || (hasDigit(t) && weekdayWords().occursAsWordIn(t)))
         return true;
     // A heading such as "Hier finden Sie uns:".
     if (t.endsWith(u':'))

@@ -137,6 +137,12 @@ LabelMatch matchLabel(QStringView piece)
         if (!endsWord && rest.size() > 1 && rest.front() == u'.' && rest[1].isLetter())
             continue;
         rest = trimBlanks(rest);
+        // "Adresse (dienstlich):", a mail program's qualifier between label and colon.
+        if (rest.startsWith(u'(')) {
+            const qsizetype close = rest.indexOf(u')');
+            if (close > 0 && close < 24 && rest.sliced(close + 1).trimmed().startsWith(u':'))
+                rest = trimBlanks(rest.sliced(close + 1));
+        }
         // "Firma *:", the star of a required field.
         while (rest.startsWith(u'*'))
             rest = trimBlanks(rest.sliced(1));

@@ -307,12 +307,17 @@ constexpr QStringView noiseWordTable[] = {
     u" Uhr", u"Mo-Fr", u"Mo.-Fr.", u"Mo–Fr", u"Bewertung", u"Rezension",
     u"★", u"☆", u"Amtsgericht", u"Registergericht", u"Registernummer", u"Registereintrag",
     u"Handelsregister", u"HRB ", u"HRA ", u"HRB-", u"GnR ", u"USt", u"Umsatzsteuer",
-    u"Steuernummer", u"Steuer-Nr", u"St.-Nr", u"IBAN", u"BIC", u"SWIFT", u"Bankverbindung", u"Konto",
-    u"Sitz der Gesellschaft", u"Sitz:", u"Firmenbuch", u"FN ", u"UID", u"CHE-", u"MwSt", u"Plus Code",
+    u"Steuernummer", u"Steuer-Nr", u"St.-Nr", u"Bankverbindung", u"Kontonummer", u"Kontoinhaber",
+    u"Sitz der Gesellschaft", u"Sitz:", u"Firmenbuch", u"FN ", u"CHE-", u"MwSt", u"Plus Code",
     u"Gläubiger", u"WEEE", u"Seite ", u"Datenschutz", u"Haftung", u"Streitschlichtung", u"Streitbeilegung",
     u"Urheberrecht", u"Copyright", u"©", u"Alle Rechte", u"vertraulich", u"Adressat", u"Absender",
     u"ausdrucken", u"Aufsichtsbehörde", u"Berufsbezeichnung", u"Bildnachweis", u"Cookie",
     u"Newsletter", u"abmelden",
+};
+
+// Abbreviations that are noise only as words of their own: "BICKEL Bau GmbH" is a firm.
+constexpr QStringView registerAbbreviationTable[] = {
+    u"IBAN", u"BIC", u"SWIFT", u"UID", u"Konto",
 };
 
 constexpr QStringView weekdayTable[] = {
@@ -480,6 +485,7 @@ std::span<const QStringView> titles() { return titleTable; }
 std::span<const QStringView> roleWords() { return roleWordTable; }
 std::span<const QStringView> greetingStarts() { return greetingTable; }
 const PhraseTable& noiseWords() { return phrasesOf<noiseWordTable>(); }
+const PhraseTable& registerAbbreviations() { return phrasesOf<registerAbbreviationTable>(); }
 const PhraseTable& weekdayWords() { return phrasesOf<weekdayTable>(); }
 std::span<const CountryName> countryNames() { return countryTable; }
 std::span<const CountryName> postcodePrefixes() { return prefixTable; }

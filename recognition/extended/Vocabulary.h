@@ -71,6 +71,8 @@ bool isGivenName(QStringView word);
 std::span<const QStringView> greetingStarts();
 // Words that mark opening hours, ratings, register, tax and bank lines.
 const PhraseTable& noiseWords();
+// Bank and register abbreviations, noise where they stand as words ("BIC:", "UID-Nr.").
+const PhraseTable& registerAbbreviations();
 // Days of the week, which with a digit make a line of opening hours.
 const PhraseTable& weekdayWords();
 // Whole lines of navigation, buttons and headings.
