@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace kolvara::extended {
 
 namespace {
@@ -86,18 +88,27 @@ QChar cellSeparator(const QString& line)
 {
     if (line.contains(u'\t'))
         return u'\t';
-    return line.count(u';') >= 2 ? QChar(u';') : QChar();
+    if (line.count(u';') >= 2)
+        return u';';
+    // "Musterbau GmbH","Hauptstraße 5","10117 Berlin": commas between quoted cells.
+    return line.startsWith(u'"') && line.count(QStringLiteral("\",\"")) >= 2 ? QChar(u',') : QChar();
 }
 
+// The cells of a row; a separator inside quotes belongs to its cell.
 QStringList cellsOf(const QString& line, QChar separator)
 {
-    QStringList cells = line.split(separator);
-    for (QString& cell : cells) {
-        QStringView c = trimBlanks(cell);
-        if (c.size() >= 2 && c.front() == u'"' && c.back() == u'"')
-            c = c.sliced(1, c.size() - 2);
-        cell = c.toString();
+    QStringList cells;
+    QString cell;
+    bool quoted = false;
+    for (QChar c : line) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (c == separator && !quoted)
+            cells << trimBlanks(std::exchange(cell, QString())).toString();
+        else
+            cell += c;
     }
+    cells << trimBlanks(cell).toString();
     return cells;
 }
 
@@ -110,10 +121,28 @@ bool isHeaderRow(const QStringList& cells)
     return labels >= 2 && labels * 2 >= int(cells.size());
 }
 
+// The header as its cells are to be read: a leading running number ("ID",
+// "Nr.") names no field, and "Name" is the firm's where no column is
+// labelled as the firm.
+QStringList headerLabels(const QStringList& cells)
+{
+    QStringList header = cells;
+    static const QStringView counters[] = {u"ID", u"Nr.", u"Nr", u"#", u"Lfd. Nr.", u"lfd. Nr."};
+    if (!header.isEmpty() && equalsAny(trimBlanks(header.front()), counters))
+        header.front() = QStringLiteral("#");
+    const bool firmColumn = std::any_of(header.begin(), header.end(), [](const QString& h) {
+        return wholeLabel(h) == Hint::Company;
+    });
+    for (QString& h : header)
+        if (!firmColumn && equalsNoCase(trimBlanks(h), u"Name"))
+            h = QStringLiteral("Firma");
+    return header;
+}
+
 void addRow(std::vector<SourceLine>& out, const QStringList& cells, const QStringList& header, int line)
 {
     for (qsizetype j = 0; j < cells.size(); ++j) {
-        if (cells[j].isEmpty())
+        if (cells[j].isEmpty() || header.value(j) == u"#")
             continue;
         const QString& label = header.value(j);
         const bool labelled = wholeLabel(label) != Hint::None;
@@ -145,7 +174,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         }
         const QStringList cells = cellsOf(text, separator);
         if (isHeaderRow(cells)) {
-            header = cells;
+            header = headerLabels(cells);
             headerSeparator = separator;
             continue;
         }
@@ -154,7 +183,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
             continue;
         }
         // A row of a table without its header: its cells as a tab-separated line.
-        out.push_back({separator == u';' && cells.size() >= 3 ? cells.join(u'\t') : text, i});
+        out.push_back({separator != u'\t' && cells.size() >= 3 ? cells.join(u'\t') : text, i});
     }
     return out;
 }

@@ -52,6 +52,16 @@ int streetBefore(const Pieces& pieces, int k)
     return -1;
 }
 
+// A table row may put the street after postcode and place ("10117 | Berlin | Hauptstraße 5").
+int streetAfterOnLine(const Pieces& pieces, int k)
+{
+    const int line = pieces[std::size_t(k)].line;
+    for (int j = k + 1; j < int(pieces.size()) && pieces[std::size_t(j)].line == line; ++j)
+        if (isStreetPiece(pieces[std::size_t(j)]) && pieces[std::size_t(j)].softSeparator.isNull())
+            return j;
+    return -1;
+}
+
 std::vector<Block> findBlocks(const Pieces& pieces)
 {
     std::vector<Block> blocks;
@@ -71,6 +81,8 @@ std::vector<Block> findBlocks(const Pieces& pieces)
         } else {
             continue;
         }
+        if (b.street < 0 && p.kind == PieceClass::PostcodeCity && p.softSeparator.isNull())
+            b.street = streetAfterOnLine(pieces, k);
         if (b.street >= 0)
             blocks.push_back(b);
     }

@@ -61,7 +61,9 @@ void joinStreetNumbers(Pieces& pieces)
     for (std::size_t k = 1; k < pieces.size(); ++k) {
         const Piece& number = pieces[k];
         const bool labelled = number.hint == Hint::HouseNumber;
-        const bool cell = number.hint == Hint::None && number.line == pieces[k - 1].line && isHouseNumber(number.text);
+        const bool phone = number.kind == PieceClass::Phone || number.kind == PieceClass::Fax;
+        const bool cell = number.hint == Hint::None && !phone && number.line == pieces[k - 1].line
+            && isHouseNumber(number.text);
         if (!labelled && !cell)
             continue;
         for (std::size_t j = k; j-- > 0 && j + 3 >= k;) {
@@ -96,7 +98,7 @@ void joinPostcodePlaces(Pieces& pieces)
 {
     for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
         Piece& code = pieces[k];
-        const bool bare = code.hint == Hint::None && code.kind != PieceClass::PostcodeCity;
+        const bool bare = code.hint == Hint::None && code.kind != PieceClass::PostcodeCity && code.kind != PieceClass::Noise;
         if (!(bare || code.kind == PieceClass::Postcode))
             continue;
         PostcodeCity pc;

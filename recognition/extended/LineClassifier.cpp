@@ -223,6 +223,9 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     PostcodeCity pc;
     StreetShape street;
     PersonName person;
+    // "Datenschutz@amt.de": an e-mail address alone, whatever its words.
+    if (!t.contains(u' ') && t.contains(u'@') && take(p, PieceClass::Email, findEmail(t), leftover))
+        return;
     if (t.startsWith(u'>') || isNoiseText(t)) {
         p.kind = PieceClass::Noise;
         p.greeting = startsWithGreeting(t);

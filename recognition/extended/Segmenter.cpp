@@ -6,6 +6,7 @@
 #include "recognition/extended/LineClassifier.h"
 #include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/RunOnText.h"
+#include "recognition/extended/TableRows.h"
 #include "recognition/extended/TextShapes.h"
 
 namespace kolvara::extended {
@@ -223,7 +224,9 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
         joined.column = left.column;
         joined.softSeparator = left.softSeparator;
         classifyPiece(joined, left.text + joint + right.text);
-        if (!isPlain(joined))
+        // "Muster, Max": a name written family name first.
+        const bool invertedName = joined.kind == PieceClass::Person && right.softSeparator == u',';
+        if (!isPlain(joined) && !invertedName)
             continue;
         left = std::move(joined);
         pieces.erase(pieces.begin() + std::ptrdiff_t(k));
@@ -254,6 +257,9 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
         }
     }
     joinPlainNeighbours(pieces, lineStart);
+    // A row of a table without its header: tabs between four or more cells.
+    if (t.count(u'\t') >= 3)
+        readTableRow(pieces, lineStart);
 }
 
 bool isNumberHint(Hint h)
