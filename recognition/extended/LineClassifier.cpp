@@ -159,6 +159,9 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         p.kind = PieceClass::Noise;
         p.executive = true;
         return true;
+    case Hint::Role:
+        p.kind = PieceClass::Role;
+        return true;
     case Hint::Street:
     case Hint::PostcodeCity:
     case Hint::Postcode:
@@ -270,6 +273,23 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     }
 }
 
+// "+49 511 12670 Geschäftlich", "0043 50 100 Fax geschäftlich": the label behind the number.
+bool numberBeforeLabel(Piece& p, QStringView text)
+{
+    if (text.isEmpty() || !(isAsciiDigit(text.front()) || text.front() == u'+' || text.front() == u'('))
+        return false;
+    Found number = findPhoneNumber(text);
+    if (number.value.isEmpty() || !number.before.isEmpty() || number.after.isEmpty())
+        return false;
+    const LabelMatch label = matchLabel(number.after);
+    const bool channel = label.hint == Hint::Phone || label.hint == Hint::Fax || label.hint == Hint::Mobile;
+    if (!channel || !(label.value.isEmpty() || matchLabel(label.value).qualifier))
+        return false;
+    setPhone(p, label.hint, std::move(number));
+    p.hint = label.hint;
+    return true;
+}
+
 }  // namespace
 
 bool isNoiseText(QStringView t)
@@ -340,6 +360,15 @@ QString classifyPiece(Piece& p, QStringView text)
     const LabelMatch label = matchLabel(text);
     // "Geschäftsführer" alone under a name is a role; with a colon it heads the next line.
     const bool role = label.hint == Hint::Executive && !label.colon && label.value.isEmpty();
+    // "Fax geschäftlich:", "Fax Arbeit": a label with a mail program's qualifier behind it.
+    if (label.hint != Hint::None && !label.weak && !label.value.isEmpty()) {
+        const LabelMatch qualifier = matchLabel(label.value);
+        if (qualifier.qualifier && qualifier.value.isEmpty()) {
+            p.kind = PieceClass::Heading;
+            p.hint = label.hint;
+            return {};
+        }
+    }
     if (label.hint != Hint::None && !role) {
         if (label.value.isEmpty() && !label.weak) {
             p.kind = PieceClass::Heading;
@@ -360,12 +389,21 @@ QString classifyPiece(Piece& p, QStringView text)
             p.kind = PieceClass::Noise;
             return {};
         }
-        if (!label.weak) {
-            p.text = collapseBlanks(label.value);
-            classifyPlain(p, label.value, leftover);
-            return leftover;
+        if (!label.weak || label.qualifier) {
+            // "Arbeit  Mollardgasse 87": a qualifier before an address is left out.
+            Piece value = p;
+            value.text = collapseBlanks(label.value);
+            classifyPlain(value, label.value, leftover);
+            if (!label.qualifier || value.kind == PieceClass::Street || value.kind == PieceClass::Email
+                || value.kind == PieceClass::Web || value.kind == PieceClass::PostcodeCity) {
+                p = std::move(value);
+                return leftover;
+            }
+            leftover.clear();
         }
     }
+    if (numberBeforeLabel(p, text))
+        return {};
     if (isSalutationWord(text)) {
         // "Herrn" on a line of its own, the name on the next.
         p.kind = PieceClass::Heading;

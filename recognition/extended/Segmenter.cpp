@@ -207,13 +207,16 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
     for (std::size_t k = pieces.size(); k-- > lineStart + 1;) {
         Piece& right = pieces[k];
         Piece& left = pieces[k - 1];
-        if (right.softSeparator.isNull() || !takesPlainTail(left) || !isPlain(right))
+        // "Anzeigename: Moser, Andreas"
+        const bool contactTail = left.hint == Hint::Contact && left.kind == PieceClass::Person
+            && right.softSeparator == u',';
+        if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail) || !isPlain(right))
             continue;
         // The name as written: "Müller, Schmidt & Partner", "Stadtwerke Musterstadt - Netze".
         const QString joint = right.softSeparator == u',' || right.softSeparator == u';'
             ? QString(right.softSeparator) + u' '
             : u' ' + QString(right.softSeparator) + u' ';
-        if (left.hint == Hint::Company) {
+        if (left.hint == Hint::Company || contactTail) {
             // "Firma: Seidel, Dingelstedt und Matula"
             left.text += joint + right.text;
             pieces.erase(pieces.begin() + std::ptrdiff_t(k));

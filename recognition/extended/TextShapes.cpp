@@ -151,7 +151,7 @@ LabelMatch matchLabel(QStringView piece)
             continue;
         while (!rest.isEmpty() && (rest.front() == u':' || rest.front() == u'.' || isBlank(rest.front())))
             rest = rest.sliced(1);
-        return {label.hint, rest, label.loose || (!colon && n <= 2), colon};
+        return {label.hint, rest, label.loose || (!colon && n <= 2), label.loose, colon};
     }
     return {};
 }

@@ -79,6 +79,8 @@ struct LabelMatch {
     Hint hint = Hint::None;
     QStringView value;  // what follows the label and its colon
     bool weak = false;  // a short label that counts only before a value of its kind
+    // A mail program's qualifier ("Geschäftlich", "Arbeit") that may also stand before an address.
+    bool qualifier = false;
     bool colon = false;
 };
 // The field label the piece starts with, if any.

@@ -17,6 +17,7 @@ enum class Hint : unsigned char {
     Company,
     Contact,
     Executive,  // managing directors and the like: company facts, not the contact
+    Role,       // the contact's position ("Position: Leiterin Einkauf")
     Street,
     PostcodeCity,
     Postcode,

@@ -223,7 +223,15 @@ INSTANTIATE_TEST_SUITE_P(Forms, AddressLayout, ::testing::Values(
     LayoutCase{"mail program's card",
                "Anzeigename: Max Muster\nFirma: Musterbau GmbH\nDienstlich: 030 123456\n"
                "Adresse (dienstlich): Hauptstraße 5, 10117 Berlin\nE-Mail: Max.Muster@musterbau.de\n",
-               with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}, {"Email", "Max.Muster@musterbau.de"}})}));
+               with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}, {"Email", "Max.Muster@musterbau.de"}})},
+    LayoutCase{"mail program's card with qualifiers and sections",
+               "Muster, Max\n\nArbeit\t030 123456\nFax Arbeit\t030 123457\nArbeit\tHauptstraße 5\n\t10117 Berlin\n"
+               "Organisation\nPosition\tLeiter Einkauf\nFirma\tMusterbau GmbH\n",
+               with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}, {"Fax", "030123457"}})},
+    LayoutCase{"mail program's card with the label behind the number",
+               "Max Muster\nMusterbau GmbH\n+49 30 123456 Geschäftlich\n+49 30 123457 Fax geschäftlich\n"
+               "Hauptstraße 5\n10117 Berlin\n",
+               with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "+4930123456"}, {"Fax", "+4930123457"}})}));
 
 INSTANTIATE_TEST_SUITE_P(Names, AddressLayout, ::testing::Values(
     LayoutCase{"heading and banner above the firm",
