@@ -1,6 +1,7 @@
 #include "recognition/extended/CaptureLines.h"
 
 #include "recognition/TextOps.h"
+#include "recognition/extended/LineClassifier.h"
 #include "recognition/extended/TextShapes.h"
 
 #include <QStringList>
@@ -84,6 +85,28 @@ QStringView withoutPronouns(QStringView t)
     return trimBlanks(t.first(open));
 }
 
+// A search hit's title: "Musterbau GmbH: Adresse, Öffnungszeiten", "Kontakt | Musterbau GmbH",
+// "Musterbau GmbH – Adresse & Telefon" name the firm without the words around it.
+QStringView withoutTitleWords(QStringView t)
+{
+    static const QStringView tails[] = {u" – ", u" - ", u" | ", u": "};
+    for (QStringView sep : tails) {
+        const qsizetype i = t.lastIndexOf(sep);
+        if (i > 0 && isHeadingText(t.sliced(i + sep.size())))
+            return trimBlanks(t.first(i));
+    }
+    // "Telefon 030 - 12345" is a labelled number, no title.
+    if (matchLabel(t).hint != Hint::None)
+        return t;
+    static const QStringView heads[] = {u" | ", u" – ", u" - "};
+    for (QStringView sep : heads) {
+        const qsizetype i = t.indexOf(sep);
+        if (i > 0 && isHeadingText(t.first(i)))
+            return trimBlanks(t.sliced(i + sep.size()));
+    }
+    return t;
+}
+
 QChar cellSeparator(const QString& line)
 {
     if (line.contains(u'\t'))
@@ -163,7 +186,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         QString line = raw.contains(u'<') ? text::removeTags(raw) : raw;
         if (std::any_of(line.begin(), line.end(), [](QChar c) { return c.isSurrogate() || c.unicode() == 0xFE0F; }))
             line = withoutPictographs(line);
-        QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(trimBlanks(line))));
+        QStringView t = withoutTitleWords(withoutPronouns(withoutListNumber(withoutChatPrefix(trimBlanks(line)))));
         if (t.isEmpty() || isChatSender(t))
             continue;
         const QString text = t.toString();

@@ -190,4 +190,64 @@ QStringView topLevelDomain(QStringView address)
     return tld;
 }
 
+namespace {
+
+// Small letters only, umlauts written out as a domain spells them ("Müller" → "mueller").
+QString domainSpelling(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (QChar c : text) {
+        const QChar l = c.toLower();
+        switch (l.unicode()) {
+        case u'ä': out += u"ae"; break;
+        case u'ö': out += u"oe"; break;
+        case u'ü': out += u"ue"; break;
+        case u'ß': out += u"ss"; break;
+        default:
+            if (l.isLetterOrNumber())
+                out += l;
+        }
+    }
+    return out;
+}
+
+QStringView hostOf(QStringView address)
+{
+    const qsizetype at = address.indexOf(u'@');
+    if (at >= 0)
+        address = address.sliced(at + 1);
+    const qsizetype slash = address.indexOf(u'/');
+    if (slash >= 0)
+        address = address.first(slash);
+    if (address.startsWith(u"www.", Qt::CaseInsensitive))
+        address = address.sliced(4);
+    const qsizetype dot = address.lastIndexOf(u'.');
+    return dot > 0 ? address.first(dot) : address;
+}
+
+}  // namespace
+
+bool webAddressFits(QStringView address, QStringView firmName, QStringView email)
+{
+    const QString name = domainSpelling(firmName);
+    const QString mailHost = domainSpelling(hostOf(email));
+    if (name.isEmpty() && mailHost.isEmpty())
+        return true;
+    // The words of the host: "firmen-info24.example" → "firmen", "info".
+    const QStringView host = hostOf(address);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= host.size(); ++i) {
+        if (i < host.size() && host[i].isLetter())
+            continue;
+        const QString word = domainSpelling(host.sliced(start, i - start));
+        start = i + 1;
+        if (word.size() < 3)
+            continue;
+        if (name.contains(word) || mailHost.contains(word))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace kolvara::extended

@@ -26,6 +26,11 @@ Found findEmail(QStringView text);
 // "/"); with `bare`, also a lone domain such as "firma.de".
 Found findWebAddress(QStringView text, bool bare);
 
+// Whether a web address may be the firm's own: a word of its domain occurs
+// in the firm's name or in the domain of its e-mail address. A directory's or
+// search engine's address shares neither.
+bool webAddressFits(QStringView address, QStringView firmName, QStringView email);
+
 // The top-level domain of a web or e-mail address ("de"), empty when none.
 QStringView topLevelDomain(QStringView address);
 

@@ -299,6 +299,33 @@ void fillContact(const Piece& piece, TAdresse& a)
     a.ZAnsprechpartner1 = piece.line;
 }
 
+// A web address among other text on its line: a search hit's link
+// ("https://www.verzeichnis.de › firma"), a title or "Weitere Ergebnisse von …".
+// A row of a table, with four pieces or more on the line, holds the firm's own address.
+bool amidText(const Pieces& pieces, int j)
+{
+    const Piece& p = pieces[std::size_t(j)];
+    int onLine = 0;
+    for (const Piece& other : pieces)
+        onLine += other.line == p.line ? 1 : 0;
+    return p.text.contains(u' ') || onLine == 2 || onLine == 3;
+}
+
+// A labelled web address, else the first one that may be the firm's own:
+// one among other text must share a word with the firm's name or e-mail.
+void fillWebAddress(const Pieces& pieces, TAdresse& a)
+{
+    int web = firstOf(pieces, PieceClass::Web, true);
+    for (int j = 0; web < 0 && j < int(pieces.size()); ++j) {
+        const Piece& p = pieces[std::size_t(j)];
+        if (p.kind == PieceClass::Web
+            && (!amidText(pieces, j) || webAddressFits(p.value, a.Firmenbez1 + a.FirmenBez2, a.Email)))
+            web = j;
+    }
+    if (web >= 0)
+        setText(a.Internet, a.ZInternet, pieces[std::size_t(web)], pieces[std::size_t(web)].value);
+}
+
 void fillChannels(const Pieces& pieces, TAdresse& a)
 {
     int phone = firstOf(pieces, PieceClass::Phone, true);
@@ -314,7 +341,6 @@ void fillChannels(const Pieces& pieces, TAdresse& a)
         {phone, &TAdresse::Telefon, &TAdresse::ZTelefon},
         {firstOf(pieces, PieceClass::Fax), &TAdresse::Fax, &TAdresse::ZFax},
         {firstOf(pieces, PieceClass::Email), &TAdresse::Email, &TAdresse::ZEmail},
-        {firstOf(pieces, PieceClass::Web), &TAdresse::Internet, &TAdresse::ZInternet},
     };
     for (const auto& c : channels)
         if (c.piece >= 0)
@@ -344,6 +370,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     fillCompany(pieces, company, block->street, a);
     if (contact >= 0)
         fillContact(pieces[std::size_t(contact)], a);
+    fillWebAddress(pieces, a);
 
     const CountryVerdict country = decideCountry(pieces, block->postcode, block->city);
     a.Land = country.code;

@@ -86,6 +86,8 @@ bool isSentence(QStringView t)
     return n >= 4 && (t.endsWith(u'.') || t.endsWith(u'!') || t.endsWith(u'?')) && lower >= 2;
 }
 
+}  // namespace
+
 // "Kontakt & Anfahrt", "Angaben gemäß § 5 TMG", "Alle akzeptieren": words of headings and buttons only.
 bool isHeadingText(QStringView t)
 {
@@ -105,6 +107,8 @@ bool isHeadingText(QStringView t)
     }
     return headingWords > 0 && letterCount(t) > 1;
 }
+
+namespace {
 
 void setPhone(Piece& p, Hint hint, Found&& number)
 {
@@ -229,6 +233,12 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     // "Datenschutz@amt.de": an e-mail address alone, whatever its words.
     if (!t.contains(u' ') && t.contains(u'@') && take(p, PieceClass::Email, findEmail(t), leftover))
         return;
+    // A search hit's link, "https://www.firma.de › kontakt": the address, not its path.
+    if ((t.startsWith(u"http") || t.startsWith(u"www.")) && take(p, PieceClass::Web, findWebAddress(t, false), leftover)) {
+        if (leftover.startsWith(QChar(0x203A)))
+            leftover.clear();
+        return;
+    }
     if (t.startsWith(u'>') || isNoiseText(t)) {
         p.kind = PieceClass::Noise;
         p.greeting = startsWithGreeting(t);
@@ -311,6 +321,13 @@ bool isNoiseText(QStringView t)
 // "bitte Angebot an: Musterbau GmbH": the words of a message before the value it introduces.
 QStringView withoutLeadIn(QStringView text)
 {
+    // "Sie erreichen uns telefonisch unter 030 …": the label inside the sentence.
+    const qsizetype under = text.indexOf(u" unter ");
+    if (under > 0 && !hasDigit(text.first(under))) {
+        for (QStringView phrase : {QStringView(u"telefonisch"), QStringView(u"erreichbar")})
+            if (text.first(under).endsWith(phrase) && under > phrase.size())
+                return text.sliced(under - phrase.size());
+    }
     if (text.isEmpty() || !text.front().isLower())
         return text;
     const qsizetype colon = text.indexOf(u": ");

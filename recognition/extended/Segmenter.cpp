@@ -65,14 +65,31 @@ bool endsSentence(QStringView t, qsizetype dot)
         return false;
     if (letters >= 6 || hasLegalForm(word))
         return true;
-    // A short word ends a sentence as the place after its postcode ("12345 Wien."), not as "Evgl." or "Gebr.".
+    // "… 9300 St. Veit an der Glan. Tel. …": a number's label follows.
+    if (dot + 2 < t.size()) {
+        const LabelMatch next = matchLabel(t.sliced(dot + 2));
+        if (!next.weak && (next.hint == Hint::Phone || next.hint == Hint::Fax || next.hint == Hint::Email))
+            return true;
+    }
+    // A short word ends a sentence as the end of the place after its postcode ("12345 Wien.",
+    // "10117 Bad Glan."), not as "Evgl." or "Gebr.".
     qsizetype e = b;
-    while (e > 0 && isBlank(t[e - 1]))
-        --e;
-    qsizetype d = e;
-    while (d > 0 && isAsciiDigit(t[d - 1]))
-        --d;
-    return e - d >= 4 && e - d <= 5;
+    for (int back = 0; back < 4 && e > 0; ++back) {
+        while (e > 0 && isBlank(t[e - 1]))
+            --e;
+        qsizetype d = e;
+        while (d > 0 && !isBlank(t[d - 1]))
+            --d;
+        const QStringView w = t.sliced(d, e - d);
+        if (w.size() >= 4 && w.size() <= 5 && std::all_of(w.begin(), w.end(), isAsciiDigit))
+            return true;
+        // "Frankfurt am Main", "St. Veit an der Glan": small words of a place's name.
+        // "Lutter a. Bbge.": a place written with abbreviations keeps its dots.
+        if ((!startsUpper(w) && w.size() > 3) || w.endsWith(u',') || w.endsWith(u'.') || hasDigit(w))
+            return false;
+        e = d;
+    }
+    return false;
 }
 
 // The width of a separator at position i of the line, 0 when there is none.

@@ -349,7 +349,7 @@ constexpr QStringView navigationTable[] = {
 
 
 constexpr QStringView headingWordTable[] = {
-    u"Impressum", u"Kontakt", u"Kontaktdaten", u"Kontaktinformationen", u"Anfahrt", u"Angaben", u"gemäß", u"gem.",
+    u"Impressum", u"Kontakt", u"Kontaktdaten", u"Kontaktinformationen", u"Anfahrt", u"Telefon", u"Bewertungen", u"Angaben", u"gemäß", u"gem.",
     u"nach", u"§", u"TMG", u"DDG", u"MStV", u"RStV", u"ECG", u"UGB", u"Adresse", u"Anschrift", u"Postanschrift",
     u"Postadresse", u"Besucheradresse", u"Hausanschrift", u"Lieferschein", u"Rechnung", u"Rechnungsadresse",
     u"Lieferadresse", u"Lieferanschrift", u"Rechnungsanschrift", u"Anbieter", u"Anbieterkennzeichnung",

@@ -291,7 +291,15 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"street with its article stays whole", "Musterbau GmbH\nOber dem Hof 22c\n10117 Berlin\n",
                with({{"Strasse", "Ober dem Hof 22c"}})},
     LayoutCase{"a channel word inside a name is no label", "XL mobile GmbH\nHauptstraße 5\n10117 Berlin\n",
-               with({{"Firmenbez1", "XL mobile GmbH"}})}));
+               with({{"Firmenbez1", "XL mobile GmbH"}})},
+    LayoutCase{"search hit: title, the firm's own link, number named in a sentence",
+               "Musterbau GmbH: Adresse, Öffnungszeiten\nhttps://www.musterbau.de › kontakt\n"
+               "Musterbau GmbH, Hauptstraße 5, 10117 Bad Glan. Sie erreichen uns telefonisch unter 030 123456.\n",
+               with({{"Ort", "Bad Glan"}, {"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"search hit: a directory's link is not the firm's",
+               "Kontakt | Musterbau GmbH\nhttps://www.branchenbuch-online.de › firma › musterbau\n"
+               "Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\nWeitere Ergebnisse von www.branchenbuch-online.de\n",
+               musterbau}));
 
 struct RejectCase {
     const char* kind;
