@@ -89,21 +89,32 @@ QStringView withoutPronouns(QStringView t)
 // "Musterbau GmbH – Adresse & Telefon" name the firm without the words around it.
 QStringView withoutTitleWords(QStringView t)
 {
-    static const QStringView tails[] = {u" – ", u" - ", u" | ", u": "};
-    for (QStringView sep : tails) {
-        const qsizetype i = t.lastIndexOf(sep);
-        if (i > 0 && isHeadingText(t.sliced(i + sep.size())))
-            return trimBlanks(t.first(i));
+    // The first and the last " – ", " - ", " | " or ": ", found in one pass.
+    qsizetype first = -1, last = -1, firstWidth = 0, lastWidth = 0;
+    for (qsizetype i = 1; i + 1 < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        qsizetype width = 0;
+        if (c == u':' && t[i + 1] == u' ')
+            width = 2;
+        else if ((c == u'-' || c == 0x2013 || c == u'|') && t[i - 1] == u' ' && t[i + 1] == u' ')
+            width = 3;
+        if (width == 0)
+            continue;
+        const qsizetype at = width == 3 ? i - 1 : i;
+        if (first < 0 && width == 3) {
+            first = at;
+            firstWidth = width;
+        }
+        last = at;
+        lastWidth = width;
     }
+    // Title words are few and hold no number.
+    auto titleWords = [](QStringView words) { return words.size() <= 40 && !hasDigit(words) && isHeadingText(words); };
+    if (last > 0 && titleWords(t.sliced(last + lastWidth)))
+        return trimBlanks(t.first(last));
     // "Telefon 030 - 12345" is a labelled number, no title.
-    if (matchLabel(t).hint != Hint::None)
-        return t;
-    static const QStringView heads[] = {u" | ", u" – ", u" - "};
-    for (QStringView sep : heads) {
-        const qsizetype i = t.indexOf(sep);
-        if (i > 0 && isHeadingText(t.first(i)))
-            return trimBlanks(t.sliced(i + sep.size()));
-    }
+    if (first > 0 && titleWords(t.first(first)) && matchLabel(t).hint == Hint::None)
+        return trimBlanks(t.sliced(first + firstWidth));
     return t;
 }
 
@@ -186,7 +197,10 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         QString line = raw.contains(u'<') ? text::removeTags(raw) : raw;
         if (std::any_of(line.begin(), line.end(), [](QChar c) { return c.isSurrogate() || c.unicode() == 0xFE0F; }))
             line = withoutPictographs(line);
-        QStringView t = withoutTitleWords(withoutPronouns(withoutListNumber(withoutChatPrefix(trimBlanks(line)))));
+        QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(trimBlanks(line))));
+        // A search hit's title stands at the top.
+        if (out.size() < 3)
+            t = withoutTitleWords(t);
         if (t.isEmpty() || isChatSender(t))
             continue;
         const QString text = t.toString();

@@ -225,13 +225,25 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
     return false;
 }
 
+QStringView numberNamedIn(QStringView sentence)
+{
+    const qsizetype under = sentence.size() > 24 ? sentence.indexOf(u" unter ") : -1;
+    if (under <= 0 || hasDigit(sentence.first(under)))
+        return {};
+    for (QStringView phrase : {QStringView(u"telefonisch"), QStringView(u"erreichbar")})
+        if (under > phrase.size() && sentence.first(under).endsWith(phrase))
+            return sentence.sliced(under - phrase.size());
+    return {};
+}
+
 void classifyPlain(Piece& p, QStringView t, QString& leftover)
 {
     PostcodeCity pc;
     StreetShape street;
     PersonName person;
     // "Datenschutz@amt.de": an e-mail address alone, whatever its words.
-    if (!t.contains(u' ') && t.contains(u'@') && take(p, PieceClass::Email, findEmail(t), leftover))
+    const bool at = t.contains(u'@');
+    if (at && !t.contains(u' ') && take(p, PieceClass::Email, findEmail(t), leftover))
         return;
     // A search hit's link, "https://www.firma.de › kontakt": the address, not its path.
     if ((t.startsWith(u"http") || t.startsWith(u"www.")) && take(p, PieceClass::Web, findWebAddress(t, false), leftover)) {
@@ -242,9 +254,11 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     if (t.startsWith(u'>') || isNoiseText(t)) {
         p.kind = PieceClass::Noise;
         p.greeting = startsWithGreeting(t);
+        // "Sie erreichen uns telefonisch unter 030 …": the number named in the sentence is read on.
+        leftover = numberNamedIn(t).toString();
         return;
     }
-    const bool maybeMail = t.contains(u'@')
+    const bool maybeMail = at
         || ((t.contains(u')') || t.contains(u']'))
             && (t.contains(u"at)", Qt::CaseInsensitive) || t.contains(u"at]", Qt::CaseInsensitive)));
     if ((maybeMail && take(p, PieceClass::Email, findEmail(t), leftover))
@@ -286,7 +300,12 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
 // "+49 511 12670 Geschäftlich", "0043 50 100 Fax geschäftlich": the label behind the number.
 bool numberBeforeLabel(Piece& p, QStringView text)
 {
-    if (text.isEmpty() || !(isAsciiDigit(text.front()) || text.front() == u'+' || text.front() == u'('))
+    if (text.isEmpty() || !(isAsciiDigit(text.front()) || text.front() == u'+' || text.front() == u'(')
+        || !text.back().isLetter())
+        return false;
+    const QStringView lastWord = text.sliced(text.lastIndexOf(u' ') + 1);
+    const LabelMatch last = matchLabel(lastWord);
+    if (last.hint == Hint::None || !last.value.isEmpty())
         return false;
     Found number = findPhoneNumber(text);
     if (number.value.isEmpty() || !number.before.isEmpty() || number.after.isEmpty())
@@ -309,8 +328,7 @@ bool isNoiseText(QStringView t)
         return true;
     if (startsWithGreeting(t) || isNavigationText(t) || isRatingOrCounter(t) || hasClockTime(t) || isDate(t))
         return true;
-    if (noiseWords().occursIn(t) || registerAbbreviations().occursAsWordIn(t)
-        || (hasDigit(t) && weekdayWords().occursAsWordIn(t)))
+    if (noiseWords().occursIn(t) || (hasDigit(t) && weekdayWords().occursAsWordIn(t)))
         return true;
     // A heading such as "Hier finden Sie uns:".
     if (t.endsWith(u':'))
@@ -321,13 +339,6 @@ bool isNoiseText(QStringView t)
 // "bitte Angebot an: Musterbau GmbH": the words of a message before the value it introduces.
 QStringView withoutLeadIn(QStringView text)
 {
-    // "Sie erreichen uns telefonisch unter 030 …": the label inside the sentence.
-    const qsizetype under = text.indexOf(u" unter ");
-    if (under > 0 && !hasDigit(text.first(under))) {
-        for (QStringView phrase : {QStringView(u"telefonisch"), QStringView(u"erreichbar")})
-            if (text.first(under).endsWith(phrase) && under > phrase.size())
-                return text.sliced(under - phrase.size());
-    }
     if (text.isEmpty() || !text.front().isLower())
         return text;
     const qsizetype colon = text.indexOf(u": ");

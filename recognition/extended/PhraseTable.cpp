@@ -4,26 +4,32 @@
 
 namespace kolvara::extended {
 
-PhraseTable::PhraseTable(std::span<const QStringView> phrases)
+PhraseTable::PhraseTable(std::span<const QStringView> phrases, std::span<const QStringView> wholeWords)
 {
-    for (QStringView p : phrases) {
-        if (p.isEmpty())
-            continue;
-        if (p.front().unicode() < 128) {
-            const char16_t first = p.front().unicode();
-            m_ascii[first].push_back(p);
-            m_asciiStarts.set(first);
-            if (p.size() >= 2 && p[1].unicode() < 128)
-                m_asciiSeconds[first].set(p[1].unicode());
-            else
-                m_anySecond.set(first);
-        }
-        else
-            m_other.push_back(p);
-    }
+    for (QStringView p : phrases)
+        add(p, false);
+    for (QStringView p : wholeWords)
+        add(p, true);
 }
 
-const std::vector<QStringView>& PhraseTable::candidates(QChar first) const
+void PhraseTable::add(QStringView p, bool wholeWord)
+{
+    if (p.isEmpty())
+        return;
+    if (p.front().unicode() >= 128) {
+        m_other.push_back({p, wholeWord});
+        return;
+    }
+    const char16_t first = p.front().unicode();
+    m_ascii[first].push_back({p, wholeWord});
+    m_asciiStarts.set(first);
+    if (p.size() >= 2 && p[1].unicode() < 128)
+        m_asciiSeconds[first].set(p[1].unicode());
+    else
+        m_anySecond.set(first);
+}
+
+const std::vector<PhraseTable::Entry>& PhraseTable::candidates(QChar first) const
 {
     return first.unicode() < 128 ? m_ascii[first.unicode()] : m_other;
 }
@@ -40,11 +46,12 @@ bool PhraseTable::find(QStringView text, bool wholeWord) const
             if (!m_anySecond.test(c.unicode()) && (next >= 128 || !m_asciiSeconds[c.unicode()].test(next)))
                 continue;
         }
-        for (QStringView p : candidates(c)) {
+        for (const Entry& entry : candidates(c)) {
+            const QStringView p = entry.text;
             const qsizetype end = i + p.size();
             if (p.front() != c || end > size || !std::equal(p.begin(), p.end(), text.begin() + i))
                 continue;
-            if (!wholeWord)
+            if (!wholeWord && !entry.wholeWord)
                 return true;
             const bool startOk = i == 0 || !text[i - 1].isLetterOrNumber() || !p.front().isLetterOrNumber();
             const bool endOk = end == size || !text[end].isLetterOrNumber() || !p.back().isLetterOrNumber();

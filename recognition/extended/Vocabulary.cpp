@@ -488,8 +488,11 @@ std::span<const QStringView> streetStarts() { return streetStartTable; }
 std::span<const QStringView> titles() { return titleTable; }
 std::span<const QStringView> roleWords() { return roleWordTable; }
 std::span<const QStringView> greetingStarts() { return greetingTable; }
-const PhraseTable& noiseWords() { return phrasesOf<noiseWordTable>(); }
-const PhraseTable& registerAbbreviations() { return phrasesOf<registerAbbreviationTable>(); }
+const PhraseTable& noiseWords()
+{
+    static const PhraseTable phrases(noiseWordTable, registerAbbreviationTable);
+    return phrases;
+}
 const PhraseTable& weekdayWords() { return phrasesOf<weekdayTable>(); }
 std::span<const CountryName> countryNames() { return countryTable; }
 std::span<const CountryName> postcodePrefixes() { return prefixTable; }

@@ -70,10 +70,9 @@ bool isGivenName(QStringView word);
 
 // Lines that start like these are greetings or sign-offs.
 std::span<const QStringView> greetingStarts();
-// Words that mark opening hours, ratings, register, tax and bank lines.
+// Words that mark opening hours, ratings, register, tax and bank lines; bank
+// and register abbreviations only as words ("BIC:", "UID-Nr.", not "BICKEL").
 const PhraseTable& noiseWords();
-// Bank and register abbreviations, noise where they stand as words ("BIC:", "UID-Nr.").
-const PhraseTable& registerAbbreviations();
 // Days of the week, which with a digit make a line of opening hours.
 const PhraseTable& weekdayWords();
 // Whole lines of navigation, buttons and headings.
