@@ -52,7 +52,8 @@ void joinName(Pieces& pieces)
 bool mayTakeNumber(const Piece& p)
 {
     return (p.hint == Hint::Street && p.kind != PieceClass::Street && p.kind != PieceClass::PostBox)
-        || (p.hint == Hint::None && (p.kind == PieceClass::Text || p.kind == PieceClass::Company));
+        || (p.hint == Hint::None
+            && (p.kind == PieceClass::Text || p.kind == PieceClass::Company || p.kind == PieceClass::Person));
 }
 
 // "Straße: Lindenring" and "Nr.: 9", or the cells "Lindenring" and "9".
@@ -73,7 +74,8 @@ void joinStreetNumbers(Pieces& pieces)
             StreetShape shape;
             if (!parseStreet(street.text + u' ' + (labelled ? number.value : number.text), shape))
                 continue;
-            if (!labelled && !shape.strong)
+            // "Straße: Siegfried Marcus Straße" reads like a name until its number follows.
+            if ((!labelled || street.kind == PieceClass::Person) && !shape.strong)
                 continue;
             street.kind = PieceClass::Street;
             street.hint = Hint::Street;

@@ -289,6 +289,9 @@ bool isNumberHint(Hint h)
 
 bool takesHeading(const Piece& heading, const Piece& p)
 {
+    // "Anrede:" above "Frau", which alone would head the name below it.
+    if (heading.hint == Hint::Salutation && p.kind == PieceClass::Heading && isSalutationWord(p.text))
+        return true;
     if (p.hint != Hint::None)
         return false;
     // "Fax" on one line and the number on the next: the number is a fax.
@@ -318,6 +321,10 @@ void applyHeadings(Pieces& pieces)
         // A salutation on a line of its own belongs to the name below it.
         if (isSalutationWord(pieces[k].text))
             next.text = pieces[k].text + u' ' + next.text;
+        if (next.kind == PieceClass::Heading) {
+            next.kind = PieceClass::Text;
+            next.hint = Hint::None;
+        }
         classifyUnderLabel(next, pieces[k].hint);
     }
 }

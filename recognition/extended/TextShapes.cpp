@@ -146,6 +146,12 @@ LabelMatch matchLabel(QStringView piece)
         // "Firma *:", the star of a required field.
         while (rest.startsWith(u'*'))
             rest = trimBlanks(rest.sliced(1));
+        // "Firma / Organisation:": two labels for one field.
+        if (rest.startsWith(u'/') && rest.size() > 2) {
+            const LabelMatch second = matchLabel(trimBlanks(rest.sliced(1)));
+            if (second.hint != Hint::None && second.colon)
+                return {label.hint, second.value, false, false, true};
+        }
         const bool colon = rest.startsWith(u':');
         if (label.needsColon && !colon)
             continue;

@@ -217,6 +217,10 @@ INSTANTIATE_TEST_SUITE_P(Forms, AddressLayout, ::testing::Values(
                "Firma *\nMusterbau GmbH\nAnrede\n\nStraße *\nHauptstraße\nHausnummer\n5\nPLZ\n10117\nOrt\nBerlin\n"
                "Telefon\n030 123456\nFax\n030 123457\n",
                with({{"Telefon", "030123456"}, {"Fax", "030123457"}})},
+    LayoutCase{"salutation under its label, two labels for one field, street read like a name",
+               "Firma / Organisation:\nMusterbau GmbH\nAnrede:\nFrau\nVorname:\nEva\nNachname:\nLehmann\n"
+               "Straße:\nSiegfried Marcus Straße\nHausnr.:\n2\nPLZ\tOrt\n10117\tBerlin\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Lehmann"}, {"Strasse", "Siegfried Marcus Straße 2"}})},
     LayoutCase{"value after a tab, last name first",
                "Firma:\tMusterbau GmbH\nNachname:\tMuster\nVorname:\tMax\nStraße:\tHauptstraße 5\nPLZ/Ort:\t10117 Berlin\n",
                with({{"Ansprechpartner1", "Max Muster"}})},
