@@ -54,8 +54,11 @@ QStringView withoutListNumber(QStringView t)
     QStringView first[1];
     splitWords(rest, first, 1);
     const QStringView w = first[0];
-    const bool clubAbbreviation = w.size() <= 4 && std::all_of(w.begin(), w.end(), [](QChar c) { return c.isUpper(); });
-    if (!startsUpper(rest) || clubAbbreviation || !rest.contains(u' '))
+    // "1. FC Musterstadt", "2. TSV Musterdorf": a sports club's number belongs to its name.
+    static const QStringView clubs[] = {u"FC", u"FSV", u"SC", u"SV", u"TSV", u"VfB", u"VfL", u"VfR", u"SSV", u"BSC",
+                                        u"TuS", u"SpVgg", u"FFC", u"TSG", u"SG", u"ESV", u"PSV", u"MSV", u"BV", u"TV",
+                                        u"TC", u"HC", u"EHC", u"SSC", u"KSC", u"HSV", u"RSC", u"ASV", u"BSV"};
+    if (!startsUpper(rest) || equalsAny(w, clubs) || letterCount(rest) < 3)
         return t;
     return rest;
 }
@@ -94,9 +97,9 @@ QStringView withoutTitleWords(QStringView t)
     for (qsizetype i = 1; i + 1 < t.size(); ++i) {
         const char16_t c = t[i].unicode();
         qsizetype width = 0;
-        if (c == u':' && t[i + 1] == u' ')
+        if (c == u':' && isBlank(t[i + 1]))
             width = 2;
-        else if ((c == u'-' || c == 0x2013 || c == u'|') && t[i - 1] == u' ' && t[i + 1] == u' ')
+        else if ((c == u'-' || c == 0x2013 || c == u'|') && isBlank(t[i - 1]) && isBlank(t[i + 1]))
             width = 3;
         if (width == 0)
             continue;

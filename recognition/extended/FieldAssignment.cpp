@@ -8,6 +8,7 @@
 #include "recognition/extended/ContactChannels.h"
 #include "recognition/extended/CountryDecision.h"
 #include "recognition/extended/PersonShapes.h"
+#include "recognition/extended/TextShapes.h"
 
 #include <optional>
 
@@ -57,7 +58,7 @@ int streetAfterOnLine(const Pieces& pieces, int k)
 {
     const int line = pieces[std::size_t(k)].line;
     for (int j = k + 1; j < int(pieces.size()) && pieces[std::size_t(j)].line == line; ++j)
-        if (isStreetPiece(pieces[std::size_t(j)]) && pieces[std::size_t(j)].softSeparator.isNull())
+        if (isStreetPiece(pieces[std::size_t(j)]))
             return j;
     return -1;
 }
@@ -81,8 +82,14 @@ std::vector<Block> findBlocks(const Pieces& pieces)
         } else {
             continue;
         }
-        if (b.street < 0 && p.kind == PieceClass::PostcodeCity && p.softSeparator.isNull())
-            b.street = streetAfterOnLine(pieces, k);
+        // "41747 Viersen, Lindenstrasse 50" under a directory's category line: the
+        // street with its number behind the place beats a word above without one.
+        const bool numbered = b.street >= 0 && hasDigit(pieces[std::size_t(b.street)].value);
+        if (!numbered && p.kind == PieceClass::PostcodeCity) {
+            const int after = streetAfterOnLine(pieces, k);
+            if (after >= 0 && (b.street < 0 || hasDigit(pieces[std::size_t(after)].value)))
+                b.street = after;
+        }
         if (b.street >= 0)
             blocks.push_back(b);
     }

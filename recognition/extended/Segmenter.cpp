@@ -289,6 +289,9 @@ bool isNumberHint(Hint h)
 
 bool takesHeading(const Piece& heading, const Piece& p)
 {
+    // "Behörde, Öffentliche Verwaltung": a word of a list, no label.
+    if (p.line == heading.line && p.softSeparator == u',')
+        return false;
     // "Anrede:" above "Frau", which alone would head the name below it.
     if (heading.hint == Hint::Salutation && p.kind == PieceClass::Heading && isSalutationWord(p.text))
         return true;
