@@ -14,16 +14,38 @@ namespace {
 
 bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
-// Emoji and their joiners become blanks; they sit between and inside fields.
+// Emoji, their joiners and pictographs ("☰", "☎", "✓") become blanks; they
+// sit between and inside fields. Rating stars stay: they mark a rating.
+bool isPictograph(QChar c)
+{
+    const char16_t u = c.unicode();
+    return c.isSurrogate() || u == 0xFE0F || u == 0x200D
+        || (u >= 0x2600 && u <= 0x27BF && u != 0x2605 && u != 0x2606);
+}
+
 QString withoutPictographs(const QString& line)
 {
     QString out = line;
-    for (QChar& c : out) {
-        const char16_t u = c.unicode();
-        if (c.isSurrogate() || u == 0xFE0F || u == 0x200D)
+    for (QChar& c : out)
+        if (isPictograph(c))
             c = u' ';
-    }
     return out;
+}
+
+// "© 2023 Musterbau GmbH", "Copyright 2024 Musterbau GmbH": the firm without its copyright sign and year.
+QStringView withoutCopyright(QStringView t)
+{
+    static const QStringView signs[] = {u"Copyright ©", u"Copyright", u"©", u"(c)", u"(C)"};
+    for (QStringView sign : signs) {
+        if (!t.startsWith(sign))
+            continue;
+        t = trimBlanks(t.sliced(sign.size()));
+        qsizetype i = 0;
+        while (i < t.size() && (t[i].isDigit() || t[i] == u'-' || t[i] == QChar(0x2013) || isBlank(t[i])))
+            ++i;
+        return t.sliced(i);
+    }
+    return t;
 }
 
 // "[11:40] Jan: " and "[03.04.25, 11:40] Jan Berg: " in front of a chat message.
@@ -198,9 +220,12 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
     for (int i = 0; i < lines.count(); ++i) {
         const QString& raw = lines.lines()[i];
         QString line = raw.contains(u'<') ? text::removeTags(raw) : raw;
-        if (std::any_of(line.begin(), line.end(), [](QChar c) { return c.isSurrogate() || c.unicode() == 0xFE0F; }))
+        if (std::any_of(line.begin(), line.end(), isPictograph))
             line = withoutPictographs(line);
-        QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(trimBlanks(line))));
+        QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(withoutCopyright(trimBlanks(line)))));
+        // "☎: 030 123456" once its pictograph is gone.
+        if (t.startsWith(u':'))
+            t = trimBlanks(t.sliced(1));
         // A search hit's title stands at the top.
         if (out.size() < 3)
             t = withoutTitleWords(t);

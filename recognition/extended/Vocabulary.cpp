@@ -217,6 +217,8 @@ constexpr QStringView continuationTable[] = {
     u"Geschäftsstelle", u"Vertriebsbüro", u"Servicecenter", u"Büro", u"Zweigstelle", u"Außenstelle",
     u"Lehrstuhl", u"Fachbereich", u"Referat", u"Dezernat", u"Sachgebiet", u"Stabsstelle", u"Servicestelle",
     u"Personalabteilung", u"Rechtsabteilung", u"Fakultät", u"Abt.", u"Geschäftsbereich", u"c/o", u"z. Hd.", u"z.Hd.", u"Bereich", u"Sparte",
+    u"Buchhaltung", u"Kreditorenbuchhaltung", u"Debitorenbuchhaltung", u"Finanzbuchhaltung", u"Rechnungswesen",
+    u"Rechnungseingang", u"Einkauf", u"Zentraleinkauf", u"Poststelle",
 };
 
 constexpr QStringView streetEndingTable[] = {
@@ -368,7 +370,8 @@ constexpr QStringView headingWordTable[] = {
     u"Auftrag", u"Auftragsbestätigung", u"Angebot", u"Empfängeradresse", u"Absenderadresse", u"Profil",
     u"Kontakte", u"Follower", u"Vernetzen", u"Nachricht", u"Folgen", u"Start", u"Aktuelles", u"Karriere",
     u"Zum", u"Inhalt", u"springen", u"Menü", u"Suche", u"Home", u"Startseite", u"Leistungen", u"Team",
-    u"Offenlegung", u"MedienG", u"Erreichen", u"erreichen",
+    u"Offenlegung", u"MedienG", u"Erreichen", u"erreichen", u"Abs.", u"Absatz", u"Medieninhaber", u"Kommunikation",
+    u"Service", u"Produkte", u"News",
 };
 
 constexpr CountryName countryTable[] = {

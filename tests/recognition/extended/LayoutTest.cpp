@@ -246,6 +246,11 @@ INSTANTIATE_TEST_SUITE_P(Names, AddressLayout, ::testing::Values(
     LayoutCase{"directory hit: list number with no-break spaces, category list, place before street",
                "Anzeige\n12.\u00a0Stadtbibliothek\u00a0Mitte\nBehörde, Öffentliche Verwaltung\n10117 Berlin, Hauptstraße 5\n",
                with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"imprint: menu pictograph, legal heading, copyright line, department under the name",
+               "\u2630 Menü\nInformationen gemäß § 5 Abs. 1 ECG und Offenlegung gemäß § 25 MedienG\n"
+               "Musterbau GmbH\nRechnungswesen\nHauptstraße 5\n10117 Berlin\n\u260E: 030 123456\n"
+               "© 2024 Musterbau GmbH | Hauptstraße 5 | 10117 Berlin\n",
+               with({{"FirmenBez2", "Rechnungswesen"}, {"Telefon", "030123456"}})},
     LayoutCase{"a club's number is part of its name", "1. FC Musterstadt e.V.\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "1. FC Musterstadt e.V."}})},
     LayoutCase{"dash inside the name", "Stadtwerke Berlin - Abteilung Netze\nHauptstraße 5\n10117 Berlin\n",
