@@ -19,6 +19,8 @@ bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; 
 bool isPictograph(QChar c)
 {
     const char16_t u = c.unicode();
+    if (u < 0x200D)
+        return false;
     return c.isSurrogate() || u == 0xFE0F || u == 0x200D
         || (u >= 0x2600 && u <= 0x27BF && u != 0x2605 && u != 0x2606);
 }
@@ -35,6 +37,8 @@ QString withoutPictographs(const QString& line)
 // "© 2023 Musterbau GmbH", "Copyright 2024 Musterbau GmbH": the firm without its copyright sign and year.
 QStringView withoutCopyright(QStringView t)
 {
+    if (t.isEmpty() || (t.front() != QChar(0x00A9) && t.front() != u'C' && t.front() != u'('))
+        return t;
     static const QStringView signs[] = {u"Copyright ©", u"Copyright", u"©", u"(c)", u"(C)"};
     for (QStringView sign : signs) {
         if (!t.startsWith(sign))
