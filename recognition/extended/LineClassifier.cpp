@@ -351,7 +351,7 @@ QStringView withoutLeadIn(QStringView text)
 // named at the end of a sentence, from its last run of capitalised words.
 QStringView nameAtSentenceEnd(QStringView text)
 {
-    if (text.isEmpty() || !text.front().isLower() || !hasLegalForm(text))
+    if (text.isEmpty() || !hasLegalForm(text))
         return text;
     QStringView words[24];
     const int n = splitWords(text, words, 24);
@@ -368,6 +368,12 @@ QStringView nameAtSentenceEnd(QStringView text)
     for (int i = 0; i < first; ++i)
         sentenceWords += words[i].front().isLower() ? 1 : 0;
     if (sentenceWords < 3 || first >= n)
+        return text;
+    // "Bitte senden Sie die Unterlagen an Muster AG": a sentence that begins with a
+    // capital names the firm after "an" or "bei"; a name's own small words do not.
+    auto isTo = [](QStringView w) { return w == u"an" || w == u"bei"; };
+    const bool article = first >= 2 && (words[first - 1] == u"die" || words[first - 1] == u"der");
+    if (!text.front().isLower() && !(first >= 1 && isTo(words[first - 1])) && !(article && isTo(words[first - 2])))
         return text;
     return text.sliced(words[first].data() - text.data());
 }
