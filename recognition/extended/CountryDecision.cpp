@@ -79,10 +79,23 @@ QString fromSpelling(const Pieces& pieces)
     for (const Piece& p : pieces) {
         if (p.kind != PieceClass::Street)
             continue;
-        if (p.value.contains(u'ß'))
+        // "Hauptplatz 15-17/Top 4.13", "Ring 3/Stiege 2": door numbers as Austria writes them.
+        if (p.value.contains(u'ß') || p.value.contains(u"Top ") || p.value.contains(u"/Top")
+            || p.value.contains(u"Stiege"))
             return QStringLiteral("A");
         if (p.value.contains(u"strasse", Qt::CaseInsensitive))
             return QStringLiteral("CH");
+    }
+    // Authorities and legal forms only Austria has.
+    static const QStringView austrianWords[] = {u"Bezirkshauptmannschaft", u"Magistrat", u"Marktgemeinde",
+                                                u"Stadtgemeinde", u"Gemeindeamt", u"Landesberufsschule",
+                                                u"Wirtschaftskammer", u"Arbeiterkammer", u"GesmbH", u"Ges.m.b.H."};
+    for (const Piece& p : pieces) {
+        if (p.kind != PieceClass::Company && p.kind != PieceClass::Text)
+            continue;
+        for (QStringView word : austrianWords)
+            if (p.text.contains(word))
+                return QStringLiteral("A");
     }
     return {};
 }

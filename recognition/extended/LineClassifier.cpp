@@ -450,6 +450,10 @@ QString classifyPiece(Piece& p, QStringView text)
 
 bool classifyUnderLabel(Piece& piece, Hint hint)
 {
+    // "Lieferadresse:" heads the whole address: the firm's name below it is no street.
+    StreetShape street;
+    if (hint == Hint::Street && parseStreet(piece.text, street) && !street.strong)
+        return false;
     Piece labelled = piece;
     labelled.hint = hint;
     labelled.executive = hint == Hint::Executive;

@@ -185,8 +185,10 @@ bool isCompanyContinuation(QStringView text)
     QStringView first[1];
     if (splitWords(text, first, 1) == 0)
         return false;
+    // "Kreditorenbuchhaltung", "Eingangsrechnungen": a department's word.
+    static const QStringView departmentEndings[] = {u"buchhaltung", u"rechnungen"};
     return equalsAny(first[0], companyContinuations()) || text.startsWith(u"c/o") || text.startsWith(u"z. Hd.")
-        || text.startsWith(u"z.Hd.");
+        || text.startsWith(u"z.Hd.") || (first[0].size() > 10 && endsWithAny(first[0], departmentEndings));
 }
 
 }  // namespace kolvara::extended

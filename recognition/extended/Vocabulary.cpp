@@ -370,7 +370,7 @@ constexpr QStringView headingWordTable[] = {
     u"Auftrag", u"Auftragsbestätigung", u"Angebot", u"Empfängeradresse", u"Absenderadresse", u"Profil",
     u"Kontakte", u"Follower", u"Vernetzen", u"Nachricht", u"Folgen", u"Start", u"Aktuelles", u"Karriere",
     u"Zum", u"Inhalt", u"springen", u"Menü", u"Suche", u"Home", u"Startseite", u"Leistungen", u"Team",
-    u"Offenlegung", u"MedienG", u"Erreichen", u"erreichen", u"Abs.", u"Absatz", u"Medieninhaber", u"Kommunikation",
+    u"Offenlegung", u"MedienG", u"Erreichen", u"erreichen", u"Abs.", u"Absatz", u"Medieninhaber", u"An", u"Kommunikation",
     u"Service", u"Produkte", u"News",
 };
 
