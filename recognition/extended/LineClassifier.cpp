@@ -347,11 +347,25 @@ QStringView withoutLeadIn(QStringView text)
     return trimBlanks(text.sliced(colon + 2));
 }
 
+// " an " or " bei " somewhere in the text, in one pass.
+bool hasWordAnOrBei(QStringView t)
+{
+    for (qsizetype i = 1; i + 3 < t.size(); ++i) {
+        if (t[i - 1] != u' ')
+            continue;
+        if (t[i] == u'a' && t[i + 1] == u'n' && t[i + 2] == u' ')
+            return true;
+        if (t[i] == u'b' && t[i + 1] == u'e' && t[i + 2] == u'i' && t[i + 3] == u' ')
+            return true;
+    }
+    return false;
+}
+
 // "die Unterlagen gehen bitte an die Muster Electronics e.U.": the firm
 // named at the end of a sentence, from its last run of capitalised words.
 QStringView nameAtSentenceEnd(QStringView text)
 {
-    if (text.isEmpty() || !hasLegalForm(text))
+    if (text.size() < 24 || (!text.front().isLower() && !hasWordAnOrBei(text)) || !hasLegalForm(text))
         return text;
     QStringView words[24];
     const int n = splitWords(text, words, 24);

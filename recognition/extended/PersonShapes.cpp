@@ -188,7 +188,8 @@ bool isCompanyContinuation(QStringView text)
     // "Kreditorenbuchhaltung", "Eingangsrechnungen": a department's word.
     static const QStringView departmentEndings[] = {u"buchhaltung", u"rechnungen"};
     return equalsAny(first[0], companyContinuations()) || text.startsWith(u"c/o") || text.startsWith(u"z. Hd.")
-        || text.startsWith(u"z.Hd.") || (first[0].size() > 10 && endsWithAny(first[0], departmentEndings));
+        || text.startsWith(u"z.Hd.") || (first[0].size() > 10 && (first[0].back() == u'g' || first[0].back() == u'n')
+            && endsWithAny(first[0], departmentEndings));
 }
 
 }  // namespace kolvara::extended
