@@ -205,10 +205,29 @@ int chooseCompany(const Pieces& pieces, int street)
     return -1;
 }
 
+// A search hit's title "Musterkammer in Linz" above the text naming "Musterkammer"
+// at its address in Linz: the name without the place it is in.
+int withoutPlaceSuffix(const Pieces& pieces, int company, const QString& city)
+{
+    if (company < 0 || city.isEmpty())
+        return company;
+    const QString& name = pieces[std::size_t(company)].text;
+    if (!name.endsWith(QStringLiteral(" in ") + city))
+        return company;
+    const QStringView shorter = QStringView(name).chopped(city.size() + 4);
+    for (std::size_t j = 0; j < pieces.size(); ++j)
+        if (int(j) != company && mayBeCompany(pieces[j]) && pieces[j].text == shorter)
+            return int(j);
+    return company;
+}
+
 bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
 {
     const Piece& p = pieces[std::size_t(j)];
     if (j == company || p.executive || p.hint != Hint::None)
+        return false;
+    // The firm's name once more, as a search hit repeats its title.
+    if (company >= 0 && pieces[std::size_t(company)].text.contains(p.text))
         return false;
     if (p.kind == PieceClass::Person)
         return true;
@@ -315,7 +334,10 @@ bool amidText(const Pieces& pieces, int j)
     int onLine = 0;
     for (const Piece& other : pieces)
         onLine += other.line == p.line ? 1 : 0;
-    return p.text.contains(u' ') || onLine == 2 || onLine == 3;
+    // "www.verzeichnis.de/impressum" under a search hit's title: a site's imprint or contact page.
+    const bool page = p.line <= 2
+        && (p.value.endsWith(u"/impressum", Qt::CaseInsensitive) || p.value.endsWith(u"/kontakt", Qt::CaseInsensitive));
+    return page || p.text.contains(u' ') || onLine == 2 || onLine == 3;
 }
 
 // A labelled web address, else the first one that may be the firm's own:
@@ -372,7 +394,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     setText(a.Ort, a.ZOrt, city, city.city);
     fillChannels(pieces, a);
 
-    const int company = chooseCompany(pieces, block->street);
+    const int company = withoutPlaceSuffix(pieces, chooseCompany(pieces, block->street), city.city);
     const int contact = chooseContact(pieces, company, block->street);
     fillCompany(pieces, company, block->street, a);
     if (contact >= 0)

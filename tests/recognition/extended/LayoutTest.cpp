@@ -323,6 +323,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"the person responsible is the contact",
                "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nVerantwortlich: Herr Max Muster\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"search hit: title with the place, the name repeated in the text, a directory's page",
+               "Musterkammer Berlin in Berlin – Adresse & Telefon\nwww.branchenbuch-online.de/impressum\n"
+               "Impressum Musterkammer Berlin Hauptstraße 5 10117 Berlin Telefon: 030 123456\n",
+               with({{"Firmenbez1", "Musterkammer Berlin"}, {"Telefon", "030123456"}})},
     LayoutCase{"search hit: a directory's link is not the firm's",
                "Kontakt | Musterbau GmbH\nhttps://www.branchenbuch-online.de › firma › musterbau\n"
                "Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\nWeitere Ergebnisse von www.branchenbuch-online.de\n",
