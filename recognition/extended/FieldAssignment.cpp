@@ -169,7 +169,14 @@ bool mayBeFirstCompanyLine(const Piece& p)
 
 // Company lines stand above the street: a line with a legal form first, then
 // one with a trade word, then the first plain line that is no name.
-int chooseCompany(const Pieces& pieces, int street)
+// "Schule in Wels", "Autovermietung in Balzers": a place card's category in the firm's town.
+bool isCategoryInTown(const Piece& p, const QString& city)
+{
+    const qsizetype in = p.text.indexOf(u" in ");
+    return !city.isEmpty() && in > 0 && !p.text.first(in).contains(u' ') && QStringView(p.text).sliced(in + 4) == city;
+}
+
+int chooseCompany(const Pieces& pieces, int street, const QString& city)
 {
     const int labelled = firstLabelled(pieces, Hint::Company, PieceClass::Company);
     if (labelled >= 0 && pieces[std::size_t(labelled)].text.size() <= longestCompanyLine)
@@ -177,7 +184,7 @@ int chooseCompany(const Pieces& pieces, int street)
     int trade = -1, plain = -1, name = -1;
     for (int j = 0; j < street; ++j) {
         const Piece& p = pieces[std::size_t(j)];
-        if (!mayBeFirstCompanyLine(p))
+        if (!mayBeFirstCompanyLine(p) || isCategoryInTown(p, city))
             continue;
         if (hasLegalForm(p.text))
             return j;
@@ -394,7 +401,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     setText(a.Ort, a.ZOrt, city, city.city);
     fillChannels(pieces, a);
 
-    const int company = withoutPlaceSuffix(pieces, chooseCompany(pieces, block->street), city.city);
+    const int company = withoutPlaceSuffix(pieces, chooseCompany(pieces, block->street, city.city), city.city);
     const int contact = chooseContact(pieces, company, block->street);
     fillCompany(pieces, company, block->street, a);
     if (contact >= 0)

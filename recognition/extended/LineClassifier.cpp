@@ -5,6 +5,8 @@
 #include "recognition/extended/PostalShapes.h"
 #include "recognition/extended/TextShapes.h"
 
+#include <algorithm>
+
 namespace kolvara::extended {
 
 namespace {
@@ -23,6 +25,9 @@ bool startsWithGreeting(QStringView t)
 // "4,6 ★★★★☆ (123)", "12,3 km", "1.", "Seite 1 von 4"
 bool isRatingOrCounter(QStringView t)
 {
+    // "(1.018)", "(56)": a count of reviews.
+    if (t.size() >= 3 && t.front() == u'(' && t.back() == u')')
+        return std::all_of(t.begin() + 1, t.end() - 1, [](QChar c) { return isAsciiDigit(c) || c == u'.' || c == u','; });
     qsizetype i = 0;
     while (i < t.size() && isAsciiDigit(t[i]))
         ++i;
