@@ -227,8 +227,8 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         if (std::any_of(line.begin(), line.end(), isPictograph))
             line = withoutPictographs(line);
         QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(withoutCopyright(trimBlanks(line)))));
-        // "☎: 030 123456" once its pictograph is gone.
-        if (t.startsWith(u':'))
+        // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash.
+        if (t.startsWith(u':') || ((t.startsWith(u"- ") || t.startsWith(u"* ")) && t.size() > 2 && t[2].isLetterOrNumber()))
             t = trimBlanks(t.sliced(1));
         // A search hit's title stands at the top.
         if (out.size() < 3)

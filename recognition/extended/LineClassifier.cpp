@@ -230,15 +230,17 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
     return false;
 }
 
-QStringView numberNamedIn(QStringView sentence)
+// "Sie erreichen uns telefonisch unter 030 …", "Telefonisch erreicht man sie unter 030 …":
+// the number, labelled as a telephone number.
+QString numberNamedIn(QStringView sentence)
 {
     const qsizetype under = sentence.size() > 24 ? sentence.indexOf(u" unter ") : -1;
     if (under <= 0 || hasDigit(sentence.first(under)))
         return {};
-    for (QStringView phrase : {QStringView(u"telefonisch"), QStringView(u"erreichbar")})
-        if (under > phrase.size() && sentence.first(under).endsWith(phrase))
-            return sentence.sliced(under - phrase.size());
-    return {};
+    const QStringView before = sentence.first(under);
+    if (!before.contains(u"elefon") && !before.endsWith(u"erreichbar"))
+        return {};
+    return QStringLiteral("Telefon ") + sentence.sliced(under + 7).toString();
 }
 
 void classifyPlain(Piece& p, QStringView t, QString& leftover)
@@ -260,7 +262,7 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.kind = PieceClass::Noise;
         p.greeting = startsWithGreeting(t);
         // "Sie erreichen uns telefonisch unter 030 …": the number named in the sentence is read on.
-        leftover = numberNamedIn(t).toString();
+        leftover = numberNamedIn(t);
         return;
     }
     const bool maybeMail = at

@@ -320,6 +320,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Musterbau GmbH: Adresse, Öffnungszeiten\nhttps://www.musterbau.de › kontakt\n"
                "Musterbau GmbH, Hauptstraße 5, 10117 Bad Glan. Sie erreichen uns telefonisch unter 030 123456.\n",
                with({{"Ort", "Bad Glan"}, {"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"a list of dashed lines, the number named in a sentence",
+               "bitte schick die Rechnung an folgende Adresse:\n- Musterbau GmbH\n- Hauptstraße 5\n- D-10117 Berlin\n"
+               "Telefonisch erreicht man sie unter 030 123456.\n",
+               with({{"Telefon", "030123456"}})},
     LayoutCase{"a sentence beginning with a capital, the firm after 'an'",
                "Bitte senden Sie die Unterlagen an Musterbau GmbH, z. Hd. Herrn Max Muster, Hauptstraße 5, 10117 Berlin.\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
