@@ -52,11 +52,26 @@ QStringView withoutCopyright(QStringView t)
     return t;
 }
 
+// "Kathi, 17:17: " in front of a chat message.
+QStringView withoutSenderAndTime(QStringView t)
+{
+    const qsizetype comma = t.indexOf(u',');
+    if (comma <= 0 || comma > 30 || hasDigit(t.first(comma)) || comma + 7 > t.size() || !isBlank(t[comma + 1]))
+        return t;
+    qsizetype i = comma + 2;
+    const qsizetype start = i;
+    while (i < t.size() && (isAsciiDigit(t[i]) || t[i] == u':'))
+        ++i;
+    if (i - start < 4 || i - start > 8 || t[i - 1] != u':' || !t.sliced(start, i - start - 1).contains(u':'))
+        return t;
+    return trimBlanks(t.sliced(i));
+}
+
 // "[11:40] Jan: " and "[03.04.25, 11:40] Jan Berg: " in front of a chat message.
 QStringView withoutChatPrefix(QStringView t)
 {
     if (!t.startsWith(u'['))
-        return t;
+        return withoutSenderAndTime(t);
     const qsizetype close = t.indexOf(u']');
     if (close < 0 || close > 30 || !hasDigit(t.first(close)))
         return t;

@@ -290,6 +290,11 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.kind = PieceClass::Street;
         p.value = street.street;
         p.strongStreet = street.strong;
+    } else if (t.endsWith(u')') && t.lastIndexOf(u'(') > 0 && parseStreet(t.first(t.lastIndexOf(u'(')), street)) {
+        // "Rungestr. 22 (3. Hinterhof)": where in the house, kept with the street.
+        p.kind = PieceClass::Street;
+        p.value = street.street + u' ' + collapseBlanks(t.sliced(t.lastIndexOf(u'(')));
+        p.strongStreet = street.strong;
     } else if (hasLegalForm(t)) {
         p.kind = PieceClass::Company;
     } else if (parsePersonName(t, person) && (!person.anrede.isEmpty() || !person.titel.isEmpty())) {
@@ -334,6 +339,10 @@ bool isNoiseText(QStringView t)
     if (letterCount(t) == 0 && !hasDigit(t))
         return true;
     if (startsWithGreeting(t) || isNavigationText(t) || isRatingOrCounter(t) || hasClockTime(t) || isDate(t))
+        return true;
+    // "so, hier:", "ok": the small words of a message.
+    static const QStringView fillers[] = {u"so", u"hier", u"ok", u"okay", u"ja", u"super", u"top", u"gern", u"gerne"};
+    if (t.size() <= 5 && t.front().isLower() && equalsAny(t, fillers))
         return true;
     if (noiseWords().occursIn(t) || (hasDigit(t) && weekdayWords().occursAsWordIn(t)))
         return true;

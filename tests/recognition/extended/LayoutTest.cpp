@@ -203,6 +203,10 @@ INSTANTIATE_TEST_SUITE_P(Formats, AddressLayout, ::testing::Values(
     LayoutCase{"chat", "[11:40] Jan: bitte anlegen? Musterbau GmbH, Hauptstraße 5, 10117 Berlin \xF0\x9F\x91\x8D\n"
                        "Du  11:42\n",
                musterbau},
+    LayoutCase{"chat: sender and time before the text, filler words, where in the house",
+               "[9:39] Jan: so, hier:\nKathi, 17:17: hier die adresse für die lieferung: Musterbau GmbH\n"
+               "Hauptstraße 5 (3. Hinterhof)\n10117 Berlin\n",
+               with({{"Strasse", "Hauptstraße 5 (3. Hinterhof)"}})},
     LayoutCase{"quoted in a forwarded mail",
                "Hallo,\n-------- Weitergeleitete Nachricht --------\nUnsere neue Anschrift:\n> Musterbau GmbH\n"
                "> Hauptstraße 5\n> 10117 Berlin\n",
