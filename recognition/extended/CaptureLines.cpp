@@ -14,23 +14,31 @@ namespace {
 
 bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
-// Emoji, their joiners and pictographs ("☰", "☎", "✓") become blanks; they
-// sit between and inside fields. Rating stars stay: they mark a rating.
-bool isPictograph(QChar c)
+// Emoji, their joiners and pictographs ("☰", "☎", "✓") become blanks, and so
+// do no-break and thin spaces, so labels and greetings read as typed. Rating
+// stars stay: they mark a rating.
+bool isPictographOrOddBlank(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u < 0x200D)
+    if (u < 0xA0)
         return false;
-    return c.isSurrogate() || u == 0xFE0F || u == 0x200D
-        || (u >= 0x2600 && u <= 0x27BF && u != 0x2605 && u != 0x2606);
+    return u == 0xA0 || u == 0x202F || (u >= 0x2007 && u <= 0x200A) || c.isSurrogate() || u == 0xFE0F
+        || u == 0x200D || (u >= 0x2600 && u <= 0x27BF && u != 0x2605 && u != 0x2606);
 }
 
 QString withoutPictographs(const QString& line)
 {
-    QString out = line;
-    for (QChar& c : out)
-        if (isPictograph(c))
-            c = u' ';
+    QString out;
+    out.reserve(line.size() + 4);
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        // "📠 030 123457": the fax machine names the number.
+        if (line[i].unicode() == 0xD83D && i + 1 < line.size() && line[i + 1].unicode() == 0xDCE0) {
+            out += QStringLiteral(" Fax ");
+            ++i;
+            continue;
+        }
+        out += isPictographOrOddBlank(line[i]) ? QChar(u' ') : line[i];
+    }
     return out;
 }
 
@@ -239,7 +247,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
     for (int i = 0; i < lines.count(); ++i) {
         const QString& raw = lines.lines()[i];
         QString line = raw.contains(u'<') ? text::removeTags(raw) : raw;
-        if (std::any_of(line.begin(), line.end(), isPictograph))
+        if (std::any_of(line.begin(), line.end(), isPictographOrOddBlank))
             line = withoutPictographs(line);
         QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(withoutCopyright(trimBlanks(line)))));
         // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash.

@@ -96,9 +96,9 @@ bool isSentence(QStringView t)
 // "Kontakt & Anfahrt", "Angaben gemäß § 5 TMG", "Alle akzeptieren": words of headings and buttons only.
 bool isHeadingText(QStringView t)
 {
-    QStringView words[12];
-    const int n = splitWords(t, words, 12);
-    if (n == 0 || n == 12)
+    QStringView words[16];
+    const int n = splitWords(t, words, 16);
+    if (n == 0 || n == 16)
         return false;
     int headingWords = 0;
     for (int i = 0; i < n; ++i) {
@@ -258,6 +258,11 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
             leftover.clear();
         return;
     }
+    // "Abteilung Datenschutz": a department, whatever its words.
+    if (isCompanyContinuation(t)) {
+        p.continuation = true;
+        return;
+    }
     if (t.startsWith(u'>') || isNoiseText(t)) {
         p.kind = PieceClass::Noise;
         p.greeting = startsWithGreeting(t);
@@ -271,9 +276,7 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     if ((maybeMail && take(p, PieceClass::Email, findEmail(t), leftover))
         || take(p, PieceClass::Web, findWebAddress(t, true), leftover))
         return;
-    if (isCompanyContinuation(t)) {
-        p.continuation = true;
-    } else if (parsePostcodeCity(t, pc)) {
+    if (parsePostcodeCity(t, pc)) {
         p.kind = PieceClass::PostcodeCity;
         p.value = pc.postcode;
         p.city = pc.city;

@@ -45,6 +45,8 @@ constexpr Label labelTable[] = {
     {u"Attn", H::Contact, true},
     {u"i. A.", H::Contact, false},
     {u"i.A.", H::Contact, false},
+    {u"i. V.", H::Contact, false},
+    {u"i.V.", H::Contact, false},
     {u"Anrede", H::Salutation, true},
     {u"Akad. Titel", H::Title, true},
     {u"Titel", H::Title, true},

@@ -264,6 +264,10 @@ INSTANTIATE_TEST_SUITE_P(Names, AddressLayout, ::testing::Values(
     LayoutCase{"profile: a membership line above the firm's written-out legal form",
                "Max Muster\nBasis-Mitglied\nMusterbank Aktiengesellschaft\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Musterbank Aktiengesellschaft"}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"signature: no-break spaces, 'i. V.', a department with a noise word, the fax pictograph",
+               "Viele\u00a0Grüße\ni.\u00a0V.\u00a0Max\u00a0Muster\nMusterbau GmbH\nAbteilung Datenschutz\nHauptstraße 5\n"
+               "10117 Berlin\n\xF0\x9F\x93\xA0 030 123457\n",
+               with({{"FirmenBez2", "Abteilung Datenschutz"}, {"Ansprechpartner1", "Max Muster"}, {"Fax", "030123457"}})},
     LayoutCase{"a club's number is part of its name", "1. FC Musterstadt e.V.\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "1. FC Musterstadt e.V."}})},
     LayoutCase{"dash inside the name", "Stadtwerke Berlin - Abteilung Netze\nHauptstraße 5\n10117 Berlin\n",
