@@ -187,7 +187,10 @@ bool isCompanyContinuation(QStringView text)
         return false;
     // "Kreditorenbuchhaltung", "Eingangsrechnungen": a department's word.
     static const QStringView departmentEndings[] = {u"buchhaltung", u"rechnungen"};
-    return equalsAny(first[0], companyContinuations()) || text.startsWith(u"c/o") || text.startsWith(u"z. Hd.")
+    // Written as in the table, found by hash; in capitals compared letter by letter.
+    const QStringView w = first[0];
+    const bool capitals = w.size() > 1 && w[1].isUpper();
+    return isContinuationWord(w) || (capitals && equalsAny(w, companyContinuations())) || text.startsWith(u"c/o") || text.startsWith(u"z. Hd.")
         || text.startsWith(u"z.Hd.") || (first[0].size() > 10 && (first[0].back() == u'g' || first[0].back() == u'n')
             && endsWithAny(first[0], departmentEndings));
 }

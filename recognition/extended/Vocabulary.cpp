@@ -517,6 +517,7 @@ bool isGivenName(QStringView word)
 
 bool isNavigationText(QStringView piece) { return entriesOf<navigationTable>().contains(piece); }
 bool isHeadingWord(QStringView word) { return entriesOf<headingWordTable>().contains(word); }
+bool isContinuationWord(QStringView word) { return entriesOf<continuationTable>().contains(word); }
 
 QStringView countryOfTown(QStringView town)
 {

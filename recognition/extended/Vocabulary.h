@@ -80,6 +80,8 @@ bool isNavigationText(QStringView piece);
 // Words of which headings, banners and captions are made ("Impressum",
 // "Kontakt & Anfahrt", "Alle akzeptieren"); a line of nothing else is no name.
 bool isHeadingWord(QStringView word);
+// A word of the continuation table exactly as written there ("Abteilung").
+bool isContinuationWord(QStringView word);
 
 struct CountryName {
     QStringView name;
