@@ -251,7 +251,8 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
             line = withoutPictographs(line);
         QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(withoutCopyright(trimBlanks(line)))));
         // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash.
-        if (t.startsWith(u':') || ((t.startsWith(u"- ") || t.startsWith(u"* ")) && t.size() > 2 && t[2].isLetterOrNumber()))
+        const bool listDash = t.size() > 2 && (t[0] == u'-' || t[0] == u'*') && t[1] == u' ' && t[2].isLetterOrNumber();
+        if (listDash || t.startsWith(u':'))
             t = trimBlanks(t.sliced(1));
         // A search hit's title stands at the top.
         if (out.size() < 3)

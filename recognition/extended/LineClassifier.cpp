@@ -253,7 +253,9 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     if (at && !t.contains(u' ') && take(p, PieceClass::Email, findEmail(t), leftover))
         return;
     // A search hit's link, "https://www.firma.de › kontakt": the address, not its path.
-    if ((t.startsWith(u"http") || t.startsWith(u"www.")) && take(p, PieceClass::Web, findWebAddress(t, false), leftover)) {
+    const bool link = !t.isEmpty() && (t.front() == u'h' || t.front() == u'w')
+        && (t.startsWith(u"http") || t.startsWith(u"www."));
+    if (link && take(p, PieceClass::Web, findWebAddress(t, false), leftover)) {
         if (leftover.startsWith(QChar(0x203A)))
             leftover.clear();
         return;
