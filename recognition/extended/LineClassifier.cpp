@@ -439,7 +439,9 @@ QString classifyPiece(Piece& p, QStringView text)
         }
     }
     if (label.hint != Hint::None && !role) {
-        if (label.value.isEmpty() && !label.weak) {
+        // "F" alone above "+43 1 234": a one-letter label heads the number below it.
+        const bool numberLetter = label.hint == Hint::Fax || label.hint == Hint::Mobile || label.hint == Hint::Phone;
+        if (label.value.isEmpty() && (!label.weak || (numberLetter && !label.qualifier && text.size() <= 2))) {
             p.kind = PieceClass::Heading;
             p.hint = label.hint;
             return {};

@@ -287,6 +287,9 @@ INSTANTIATE_TEST_SUITE_P(Names, AddressLayout, ::testing::Values(
     LayoutCase{"for the attention of, on a line of its own",
                "Musterbau GmbH\nz. Hd.\nHerrn Dr. Max Muster\nHauptstraße 5\n10117 Berlin\n",
                with({{"Anrede_AP1", "Herr"}, {"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"one-letter labels on lines of their own",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nT\n030 123456\nF\n030 123457\n",
+               with({{"Telefon", "030123456"}, {"Fax", "030123457"}})},
     LayoutCase{"fax label above its number",
                "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nFax\n+49 30 1234-5\nInfo@musterbau.de\n",
                with({{"Fax", "+49301234-5"}, {"Email", "Info@musterbau.de"}})}));
