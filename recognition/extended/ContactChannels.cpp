@@ -70,7 +70,7 @@ Found findPhoneNumber(QStringView text)
         value += c == QChar(0x2013) ? QChar(u'-') : c;
         digits += isAsciiDigit(c) ? 1 : 0;
     }
-    if (digits < 6 || digits > 17 || value.size() > 30)
+    if (digits < 6 || digits > 20 || value.size() > 32)
         return {};
     return found(std::move(value), text, start, end);
 }
@@ -120,18 +120,20 @@ Found findEmail(QStringView original)
 
 namespace {
 
+// Where the first "https://", "http://" or "www." begins, in any letter case.
 qsizetype webStart(QStringView text)
 {
     if (!text.contains(u'.'))
         return -1;
-    static const QStringView starts[] = {u"https://", u"http://", u"www."};
-    qsizetype best = -1;
-    for (QStringView s : starts) {
-        const qsizetype at = text.indexOf(s, 0, Qt::CaseInsensitive);
-        if (at >= 0 && (best < 0 || at < best))
-            best = at;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = foldCase(text[i].unicode());
+        const QStringView rest = text.sliced(i);
+        if (c == u'h' && (startsWithNoCase(rest, u"https://") || startsWithNoCase(rest, u"http://")))
+            return i;
+        if (c == u'w' && startsWithNoCase(rest, u"www."))
+            return i;
     }
-    return best;
+    return -1;
 }
 
 bool isBareDomain(QStringView token)
@@ -186,6 +188,66 @@ QStringView topLevelDomain(QStringView address)
         if (!c.isLetter())
             return {};
     return tld;
+}
+
+namespace {
+
+// Small letters only, umlauts written out as a domain spells them ("Müller" → "mueller").
+QString domainSpelling(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (QChar c : text) {
+        const QChar l = c.toLower();
+        switch (l.unicode()) {
+        case u'ä': out += u"ae"; break;
+        case u'ö': out += u"oe"; break;
+        case u'ü': out += u"ue"; break;
+        case u'ß': out += u"ss"; break;
+        default:
+            if (l.isLetterOrNumber())
+                out += l;
+        }
+    }
+    return out;
+}
+
+QStringView hostOf(QStringView address)
+{
+    const qsizetype at = address.indexOf(u'@');
+    if (at >= 0)
+        address = address.sliced(at + 1);
+    const qsizetype slash = address.indexOf(u'/');
+    if (slash >= 0)
+        address = address.first(slash);
+    if (address.startsWith(u"www.", Qt::CaseInsensitive))
+        address = address.sliced(4);
+    const qsizetype dot = address.lastIndexOf(u'.');
+    return dot > 0 ? address.first(dot) : address;
+}
+
+}  // namespace
+
+bool webAddressFits(QStringView address, QStringView firmName, QStringView email)
+{
+    const QString name = domainSpelling(firmName);
+    const QString mailHost = domainSpelling(hostOf(email));
+    if (name.isEmpty() && mailHost.isEmpty())
+        return true;
+    // The words of the host: "firmen-info24.example" → "firmen", "info".
+    const QStringView host = hostOf(address);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= host.size(); ++i) {
+        if (i < host.size() && host[i].isLetter())
+            continue;
+        const QString word = domainSpelling(host.sliced(start, i - start));
+        start = i + 1;
+        if (word.size() < 3)
+            continue;
+        if (name.contains(word) || mailHost.contains(word))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace kolvara::extended

@@ -13,7 +13,7 @@ struct Found {
     QString after;   // the text after it, trimmed
 };
 
-// A number of 6 to 17 digits from its first "+", "(" or digit on; blanks are
+// A number of 6 to 20 digits from its first "+", "(" or digit on; blanks are
 // dropped, "/", "-" and brackets kept.
 Found findPhoneNumber(QStringView text);
 // True when the whole text is a telephone number as written ("0711 / 123 45-6").
@@ -25,6 +25,11 @@ Found findEmail(QStringView text);
 // A web address beginning with "www." or a scheme (dropped, as is a final
 // "/"); with `bare`, also a lone domain such as "firma.de".
 Found findWebAddress(QStringView text, bool bare);
+
+// Whether a web address may be the firm's own: a word of its domain occurs
+// in the firm's name or in the domain of its e-mail address. A directory's or
+// search engine's address shares neither.
+bool webAddressFits(QStringView address, QStringView firmName, QStringView email);
 
 // The top-level domain of a web or e-mail address ("de"), empty when none.
 QStringView topLevelDomain(QStringView address);

@@ -79,12 +79,40 @@ QString fromSpelling(const Pieces& pieces)
     for (const Piece& p : pieces) {
         if (p.kind != PieceClass::Street)
             continue;
-        if (p.value.contains(u'ß'))
+        // "Hauptplatz 15-17/Top 4.13", "Ring 3/Stiege 2": door numbers as Austria writes them.
+        if (p.value.contains(u'ß') || p.value.contains(u"Top ") || p.value.contains(u"/Top")
+            || p.value.contains(u"Stiege"))
             return QStringLiteral("A");
         if (p.value.contains(u"strasse", Qt::CaseInsensitive))
             return QStringLiteral("CH");
     }
+    // Authorities and legal forms only Austria has.
+    static const QStringView austrianWords[] = {u"Bezirkshauptmannschaft", u"Magistrat", u"Marktgemeinde",
+                                                u"Stadtgemeinde", u"Gemeindeamt", u"Landesberufsschule",
+                                                u"Wirtschaftskammer", u"Arbeiterkammer", u"GesmbH", u"Ges.m.b.H."};
+    for (const Piece& p : pieces) {
+        if (p.kind != PieceClass::Company && p.kind != PieceClass::Text)
+            continue;
+        for (QStringView word : austrianWords)
+            if (p.text.contains(word))
+                return QStringLiteral("A");
+    }
     return {};
+}
+
+// "Bern 9", "Bern-Wabern", "Wien-Floridsdorf": the town before its post office number or district.
+QString countryOfPlace(QStringView city)
+{
+    QStringView town = city;
+    for (QStringView cut : {QStringView(u" "), QStringView(u"-")}) {
+        const QStringView code = countryOfTown(town);
+        if (!code.isEmpty())
+            return code.toString();
+        const qsizetype at = town.indexOf(cut);
+        if (at > 0 && hasDigit(town.sliced(at)) == (cut == u" "))
+            town = town.first(at);
+    }
+    return countryOfTown(town).toString();
 }
 
 bool isLiechtensteinPostcode(const QString& plz)
@@ -135,7 +163,7 @@ CountryVerdict decideCountry(const Pieces& pieces, int postcode, int city)
     if (code.isEmpty())
         code = domain == u"D" ? QString() : domain;
     if (code.isEmpty())
-        code = countryOfTown(pieces[std::size_t(city)].city).toString();
+        code = countryOfPlace(pieces[std::size_t(city)].city);
     if (code.isEmpty())
         code = fromSpelling(pieces);
     if (code == u"CH" && isLiechtensteinPostcode(plz) && (domain == u"FL" || dialled == u"FL"))

@@ -3,6 +3,8 @@
 #include "recognition/TextPreparation.h"
 #include "recognition/extended/Segmenter.h"
 
+#include <utility>
+
 namespace kolvara {
 
 extended::Verdict recogniseExtended(const LineList& lines, TAdresse& adresse)
@@ -10,8 +12,13 @@ extended::Verdict recogniseExtended(const LineList& lines, TAdresse& adresse)
     adresse.reset();
     adresse.ZAnzahlGesamt = lines.count();
     const extended::Verdict verdict = extended::assignFields(extended::splitIntoPieces(lines), adresse);
-    if (verdict == extended::Verdict::Accepted)
+    if (verdict == extended::Verdict::Accepted) {
+        // Info may already hold a firm's name too long for its columns; the facts follow it.
+        const QString wholeName = std::exchange(adresse.Info, QString());
         collectCompanyFacts(lines, adresse);
+        if (!wholeName.isEmpty())
+            adresse.Info = adresse.Info.isEmpty() ? wholeName : wholeName + u'\n' + adresse.Info;
+    }
     return verdict;
 }
 
@@ -26,8 +33,15 @@ ExtendedOutcome runExtendedRecognition(const LineList& lines, TAdresse& adresse,
         return ExtendedOutcome::NotConfident;
     adresse.AdrGrpzeichen1 = input.adrGrpZeichen1;
     hooks.saveLastAddress(lines);
-    if (input.infoUebernahme)
-        adresse.Info = hooks.askInfo();
+    if (input.infoUebernahme) {
+        // A firm's name cut to fit its columns is already kept whole in Info.
+        const QString asked = hooks.askInfo();
+        const bool nameCut = !adresse.FirmenBez3.isEmpty() && adresse.Info.startsWith(adresse.Firmenbez1 + u' ');
+        adresse.Info = nameCut ? adresse.Info.first(adresse.Info.indexOf(u'\n') < 0 ? adresse.Info.size()
+                                                                                  : adresse.Info.indexOf(u'\n'))
+                + u'\n' + asked
+                               : asked;
+    }
     hooks.storeAddress(adresse);
     return ExtendedOutcome::Accepted;
 }

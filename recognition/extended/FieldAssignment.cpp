@@ -1,8 +1,14 @@
 #include "recognition/extended/FieldAssignment.h"
 
+#include "store/AddressColumns.h"
+
+#include <string_view>
+#include <utility>
+
 #include "recognition/extended/ContactChannels.h"
 #include "recognition/extended/CountryDecision.h"
 #include "recognition/extended/PersonShapes.h"
+#include "recognition/extended/TextShapes.h"
 
 #include <optional>
 
@@ -47,6 +53,16 @@ int streetBefore(const Pieces& pieces, int k)
     return -1;
 }
 
+// A table row may put the street after postcode and place ("10117 | Berlin | Hauptstraße 5").
+int streetAfterOnLine(const Pieces& pieces, int k)
+{
+    const int line = pieces[std::size_t(k)].line;
+    for (int j = k + 1; j < int(pieces.size()) && pieces[std::size_t(j)].line == line; ++j)
+        if (isStreetPiece(pieces[std::size_t(j)]))
+            return j;
+    return -1;
+}
+
 std::vector<Block> findBlocks(const Pieces& pieces)
 {
     std::vector<Block> blocks;
@@ -65,6 +81,14 @@ std::vector<Block> findBlocks(const Pieces& pieces)
                 continue;
         } else {
             continue;
+        }
+        // "41747 Viersen, Lindenstrasse 50" under a directory's category line: the
+        // street with its number behind the place beats a word above without one.
+        const bool numbered = b.street >= 0 && hasDigit(pieces[std::size_t(b.street)].value);
+        if (!numbered && p.kind == PieceClass::PostcodeCity) {
+            const int after = streetAfterOnLine(pieces, k);
+            if (after >= 0 && (b.street < 0 || hasDigit(pieces[std::size_t(after)].value)))
+                b.street = after;
         }
         if (b.street >= 0)
             blocks.push_back(b);
@@ -145,7 +169,14 @@ bool mayBeFirstCompanyLine(const Piece& p)
 
 // Company lines stand above the street: a line with a legal form first, then
 // one with a trade word, then the first plain line that is no name.
-int chooseCompany(const Pieces& pieces, int street)
+// "Schule in Wels", "Autovermietung in Balzers": a place card's category in the firm's town.
+bool isCategoryInTown(const Piece& p, const QString& city)
+{
+    const qsizetype in = p.text.indexOf(u" in ");
+    return !city.isEmpty() && in > 0 && !p.text.first(in).contains(u' ') && QStringView(p.text).sliced(in + 4) == city;
+}
+
+int chooseCompany(const Pieces& pieces, int street, const QString& city)
 {
     const int labelled = firstLabelled(pieces, Hint::Company, PieceClass::Company);
     if (labelled >= 0 && pieces[std::size_t(labelled)].text.size() <= longestCompanyLine)
@@ -153,7 +184,7 @@ int chooseCompany(const Pieces& pieces, int street)
     int trade = -1, plain = -1, name = -1;
     for (int j = 0; j < street; ++j) {
         const Piece& p = pieces[std::size_t(j)];
-        if (!mayBeFirstCompanyLine(p))
+        if (!mayBeFirstCompanyLine(p) || isCategoryInTown(p, city))
             continue;
         if (hasLegalForm(p.text))
             return j;
@@ -181,10 +212,29 @@ int chooseCompany(const Pieces& pieces, int street)
     return -1;
 }
 
+// A search hit's title "Musterkammer in Linz" above the text naming "Musterkammer"
+// at its address in Linz: the name without the place it is in.
+int withoutPlaceSuffix(const Pieces& pieces, int company, const QString& city)
+{
+    if (company < 0 || city.isEmpty())
+        return company;
+    const QString& name = pieces[std::size_t(company)].text;
+    if (!name.endsWith(QStringLiteral(" in ") + city))
+        return company;
+    const QStringView shorter = QStringView(name).chopped(city.size() + 4);
+    for (std::size_t j = 0; j < pieces.size(); ++j)
+        if (int(j) != company && mayBeCompany(pieces[j]) && pieces[j].text == shorter)
+            return int(j);
+    return company;
+}
+
 bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
 {
     const Piece& p = pieces[std::size_t(j)];
     if (j == company || p.executive || p.hint != Hint::None)
+        return false;
+    // The firm's name once more, as a search hit repeats its title.
+    if (company >= 0 && pieces[std::size_t(company)].text.contains(p.text))
         return false;
     if (p.kind == PieceClass::Person)
         return true;
@@ -222,20 +272,52 @@ void setText(QString& field, std::int32_t& index, const Piece& piece, const QStr
     index = piece.line;
 }
 
+// The width of the firm's name columns, from the one table of columns.
+#define KOLVARA_FIRM_NAME_WIDTH(name, kind, width, member) +(std::string_view(#member) == "Firmenbez1" ? (width) : 0)
+#define KOLVARA_NO_WIDTH(...)
+constexpr qsizetype firmNameWidth = 0 KOLVARA_ADDRESS_COLUMNS(KOLVARA_NO_WIDTH, KOLVARA_FIRM_NAME_WIDTH);
+#undef KOLVARA_FIRM_NAME_WIDTH
+#undef KOLVARA_NO_WIDTH
+static_assert(firmNameWidth > 0);
+
+// The first line of a name too long for its column, ended at a blank where
+// there is one, and the rest.
+std::pair<QString, QString> wrapName(const QString& name)
+{
+    qsizetype cut = firmNameWidth;
+    while (cut > firmNameWidth / 2 && name[cut] != u' ')
+        --cut;
+    if (name[cut] != u' ')
+        cut = firmNameWidth;
+    return {name.left(cut).trimmed(), name.sliced(cut).trimmed()};
+}
+
 void fillCompany(const Pieces& pieces, int company, int street, TAdresse& a)
 {
     if (company < 0)
         return;
-    setText(a.Firmenbez1, a.ZFirmenbez1, pieces[std::size_t(company)], pieces[std::size_t(company)].text);
-    QString* texts[] = {&a.FirmenBez2, &a.FirmenBez3};
-    std::int32_t* indices[] = {&a.ZFirmenBez2, &a.ZFirmenBez3};
+    QString* texts[] = {&a.Firmenbez1, &a.FirmenBez2, &a.FirmenBez3};
+    std::int32_t* indices[] = {&a.ZFirmenbez1, &a.ZFirmenBez2, &a.ZFirmenBez3};
     int filled = 0;
-    for (int j = company + 1; j < street && filled < 2; ++j) {
+    // A name longer than its column goes on in the next one; what still does
+    // not fit is cut, and the whole name is kept in Info, never dropped.
+    auto place = [&](const Piece& p) {
+        QString rest = p.text;
+        while (filled < 3 && !rest.isEmpty()) {
+            auto [line, more] = rest.size() > firmNameWidth ? wrapName(rest) : std::pair{rest, QString()};
+            setText(*texts[filled], *indices[filled], p, line);
+            ++filled;
+            rest = std::move(more);
+        }
+        if (!rest.isEmpty())
+            a.Info = a.Info.isEmpty() ? p.text : a.Info + u'\n' + p.text;
+    };
+    place(pieces[std::size_t(company)]);
+    for (int j = company + 1; j < street && filled < 3; ++j) {
         const Piece& p = pieces[std::size_t(j)];
         if (!mayBeCompany(p) || !p.continuation)
             break;
-        setText(*texts[filled], *indices[filled], p, p.text);
-        ++filled;
+        place(p);
     }
 }
 
@@ -248,6 +330,36 @@ void fillContact(const Piece& piece, TAdresse& a)
     a.Titel_AP1 = person.titel;
     a.Ansprechpartner1 = person.name;
     a.ZAnsprechpartner1 = piece.line;
+}
+
+// A web address among other text on its line: a search hit's link
+// ("https://www.verzeichnis.de › firma"), a title or "Weitere Ergebnisse von …".
+// A row of a table, with four pieces or more on the line, holds the firm's own address.
+bool amidText(const Pieces& pieces, int j)
+{
+    const Piece& p = pieces[std::size_t(j)];
+    int onLine = 0;
+    for (const Piece& other : pieces)
+        onLine += other.line == p.line ? 1 : 0;
+    // "www.verzeichnis.de/impressum" under a search hit's title: a site's imprint or contact page.
+    const bool page = p.line <= 2
+        && (p.value.endsWith(u"/impressum", Qt::CaseInsensitive) || p.value.endsWith(u"/kontakt", Qt::CaseInsensitive));
+    return page || p.text.contains(u' ') || onLine == 2 || onLine == 3;
+}
+
+// A labelled web address, else the first one that may be the firm's own:
+// one among other text must share a word with the firm's name or e-mail.
+void fillWebAddress(const Pieces& pieces, TAdresse& a)
+{
+    int web = firstOf(pieces, PieceClass::Web, true);
+    for (int j = 0; web < 0 && j < int(pieces.size()); ++j) {
+        const Piece& p = pieces[std::size_t(j)];
+        if (p.kind == PieceClass::Web
+            && (!amidText(pieces, j) || webAddressFits(p.value, a.Firmenbez1 + a.FirmenBez2, a.Email)))
+            web = j;
+    }
+    if (web >= 0)
+        setText(a.Internet, a.ZInternet, pieces[std::size_t(web)], pieces[std::size_t(web)].value);
 }
 
 void fillChannels(const Pieces& pieces, TAdresse& a)
@@ -265,7 +377,6 @@ void fillChannels(const Pieces& pieces, TAdresse& a)
         {phone, &TAdresse::Telefon, &TAdresse::ZTelefon},
         {firstOf(pieces, PieceClass::Fax), &TAdresse::Fax, &TAdresse::ZFax},
         {firstOf(pieces, PieceClass::Email), &TAdresse::Email, &TAdresse::ZEmail},
-        {firstOf(pieces, PieceClass::Web), &TAdresse::Internet, &TAdresse::ZInternet},
     };
     for (const auto& c : channels)
         if (c.piece >= 0)
@@ -290,11 +401,12 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     setText(a.Ort, a.ZOrt, city, city.city);
     fillChannels(pieces, a);
 
-    const int company = chooseCompany(pieces, block->street);
+    const int company = withoutPlaceSuffix(pieces, chooseCompany(pieces, block->street, city.city), city.city);
     const int contact = chooseContact(pieces, company, block->street);
     fillCompany(pieces, company, block->street, a);
     if (contact >= 0)
         fillContact(pieces[std::size_t(contact)], a);
+    fillWebAddress(pieces, a);
 
     const CountryVerdict country = decideCountry(pieces, block->postcode, block->city);
     a.Land = country.code;

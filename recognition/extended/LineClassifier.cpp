@@ -5,6 +5,8 @@
 #include "recognition/extended/PostalShapes.h"
 #include "recognition/extended/TextShapes.h"
 
+#include <algorithm>
+
 namespace kolvara::extended {
 
 namespace {
@@ -14,7 +16,7 @@ bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; 
 bool startsWithGreeting(QStringView t)
 {
     for (QStringView g : greetingStarts()) {
-        if (t.startsWith(g) && (t.size() == g.size() || !t[g.size()].isLetter() || g.back() == u' '))
+        if (startsWithExact(t, g) && (t.size() == g.size() || !t[g.size()].isLetter() || g.back() == u' '))
             return true;
     }
     return false;
@@ -23,6 +25,9 @@ bool startsWithGreeting(QStringView t)
 // "4,6 ★★★★☆ (123)", "12,3 km", "1.", "Seite 1 von 4"
 bool isRatingOrCounter(QStringView t)
 {
+    // "(1.018)", "(56)": a count of reviews.
+    if (t.size() >= 3 && t.front() == u'(' && t.back() == u')')
+        return std::all_of(t.begin() + 1, t.end() - 1, [](QChar c) { return isAsciiDigit(c) || c == u'.' || c == u','; });
     qsizetype i = 0;
     while (i < t.size() && isAsciiDigit(t[i]))
         ++i;
@@ -39,6 +44,23 @@ bool isRatingOrCounter(QStringView t)
     return false;
 }
 
+// "4.08.2024", "14.08.2025": a date on its own, as search hits put it before the text.
+bool isDate(QStringView t)
+{
+    int groups = 0, digits = 0;
+    for (QChar c : t) {
+        if (isAsciiDigit(c)) {
+            ++digits;
+            continue;
+        }
+        if (c != u'.' || digits == 0 || digits > 2)
+            return false;
+        ++groups;
+        digits = 0;
+    }
+    return groups == 2 && (digits == 2 || digits == 4);
+}
+
 bool hasClockTime(QStringView t)
 {
     for (qsizetype i = 1; i + 2 < t.size(); ++i)
@@ -50,15 +72,48 @@ bool hasClockTime(QStringView t)
 
 bool isSentence(QStringView t)
 {
+    // The small words of names ("Landesamt für Ausbildung und Personal der
+    // Polizei") do not make a sentence; verbs and pronouns do.
+    static const QStringView connectors[] = {u"für", u"und", u"der", u"die", u"das", u"des", u"den", u"dem",
+                                             u"am", u"an", u"im", u"in", u"von", u"vom", u"zu", u"zur", u"zum",
+                                             u"auf", u"bei", u"ob", u"mit", u"e.V.", u"eG", u"mbH", u"&"};
     QStringView words[16];
     const int n = splitWords(t, words, 16);
+    // "die Rechnung folgt separat": a line of text begins with a small letter.
+    const bool mail = t.contains(u'@') || t.contains(u"(at)") || t.contains(u"[at]");
+    if (n >= 3 && words[0].front().isLower() && !hasLegalForm(t) && !mail)
+        return true;
     int lower = 0;
     for (int i = 1; i < n; ++i)
-        lower += words[i].front().isLower() ? 1 : 0;
+        lower += words[i].front().isLower() && !equalsAny(words[i], connectors) ? 1 : 0;
     if (n >= 5 && lower >= 3)
         return true;
     return n >= 4 && (t.endsWith(u'.') || t.endsWith(u'!') || t.endsWith(u'?')) && lower >= 2;
 }
+
+}  // namespace
+
+// "Kontakt & Anfahrt", "Angaben gemäß § 5 TMG", "Alle akzeptieren": words of headings and buttons only.
+bool isHeadingText(QStringView t)
+{
+    QStringView words[16];
+    const int n = splitWords(t, words, 16);
+    if (n == 0 || n == 16)
+        return false;
+    int headingWords = 0;
+    for (int i = 0; i < n; ++i) {
+        QStringView w = words[i];
+        while (w.size() > 1 && (w.back() == u':' || w.back() == u',' || w.back() == u'!'))
+            w.chop(1);
+        if (isHeadingWord(w))
+            ++headingWords;
+        else if (!(hasDigit(w) && letterCount(w) <= 1))
+            return false;
+    }
+    return headingWords > 0 && letterCount(t) > 1;
+}
+
+namespace {
 
 void setPhone(Piece& p, Hint hint, Found&& number)
 {
@@ -113,6 +168,9 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         p.kind = PieceClass::Noise;
         p.executive = true;
         return true;
+    case Hint::Role:
+        p.kind = PieceClass::Role;
+        return true;
     case Hint::Street:
     case Hint::PostcodeCity:
     case Hint::Postcode:
@@ -152,10 +210,37 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         if (!parseCountry(value, p.country))
             p.country.clear();
         return true;
+    case Hint::HouseNumber:
+        if (!isHouseNumber(value))
+            return false;
+        p.value = collapseBlanks(value);
+        return true;
+    case Hint::Salutation:
+    case Hint::Title:
+    case Hint::FirstName:
+    case Hint::LastName:
+        // Parts of the contact's name, joined once the form is read.
+        if (value.isEmpty() || hasDigit(value) || value.contains(u'@') || value.size() > 40)
+            return false;
+        p.value = collapseBlanks(value);
+        return true;
     case Hint::None:
         break;
     }
     return false;
+}
+
+// "Sie erreichen uns telefonisch unter 030 …", "Telefonisch erreicht man sie unter 030 …":
+// the number, labelled as a telephone number.
+QString numberNamedIn(QStringView sentence)
+{
+    const qsizetype under = sentence.size() > 24 ? sentence.indexOf(u" unter ") : -1;
+    if (under <= 0 || hasDigit(sentence.first(under)))
+        return {};
+    const QStringView before = sentence.first(under);
+    if (!before.contains(u"elefon") && !before.endsWith(u"erreichbar"))
+        return {};
+    return QStringLiteral("Telefon ") + sentence.sliced(under + 7).toString();
 }
 
 void classifyPlain(Piece& p, QStringView t, QString& leftover)
@@ -163,20 +248,37 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     PostcodeCity pc;
     StreetShape street;
     PersonName person;
+    // "Datenschutz@amt.de": an e-mail address alone, whatever its words.
+    const bool at = t.contains(u'@');
+    if (at && !t.contains(u' ') && take(p, PieceClass::Email, findEmail(t), leftover))
+        return;
+    // A search hit's link, "https://www.firma.de › kontakt": the address, not its path.
+    const bool link = !t.isEmpty() && (t.front() == u'h' || t.front() == u'w')
+        && (t.startsWith(u"http") || t.startsWith(u"www."));
+    if (link && take(p, PieceClass::Web, findWebAddress(t, false), leftover)) {
+        if (leftover.startsWith(QChar(0x203A)))
+            leftover.clear();
+        return;
+    }
+    // "Abteilung Datenschutz": a department, whatever its words.
+    if (isCompanyContinuation(t)) {
+        p.continuation = true;
+        return;
+    }
     if (t.startsWith(u'>') || isNoiseText(t)) {
         p.kind = PieceClass::Noise;
         p.greeting = startsWithGreeting(t);
+        // "Sie erreichen uns telefonisch unter 030 …": the number named in the sentence is read on.
+        leftover = numberNamedIn(t);
         return;
     }
-    const bool maybeMail = t.contains(u'@')
+    const bool maybeMail = at
         || ((t.contains(u')') || t.contains(u']'))
             && (t.contains(u"at)", Qt::CaseInsensitive) || t.contains(u"at]", Qt::CaseInsensitive)));
     if ((maybeMail && take(p, PieceClass::Email, findEmail(t), leftover))
         || take(p, PieceClass::Web, findWebAddress(t, true), leftover))
         return;
-    if (isCompanyContinuation(t)) {
-        p.continuation = true;
-    } else if (parsePostcodeCity(t, pc)) {
+    if (parsePostcodeCity(t, pc)) {
         p.kind = PieceClass::PostcodeCity;
         p.value = pc.postcode;
         p.city = pc.city;
@@ -193,6 +295,11 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.kind = PieceClass::Street;
         p.value = street.street;
         p.strongStreet = street.strong;
+    } else if (t.endsWith(u')') && t.lastIndexOf(u'(') > 0 && parseStreet(t.first(t.lastIndexOf(u'(')), street)) {
+        // "Rungestr. 22 (3. Hinterhof)": where in the house, kept with the street.
+        p.kind = PieceClass::Street;
+        p.value = street.street + u' ' + collapseBlanks(t.sliced(t.lastIndexOf(u'(')));
+        p.strongStreet = street.strong;
     } else if (hasLegalForm(t)) {
         p.kind = PieceClass::Company;
     } else if (parsePersonName(t, person) && (!person.anrede.isEmpty() || !person.titel.isEmpty())) {
@@ -207,6 +314,28 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     }
 }
 
+// "+49 511 12670 Geschäftlich", "0043 50 100 Fax geschäftlich": the label behind the number.
+bool numberBeforeLabel(Piece& p, QStringView text)
+{
+    if (text.isEmpty() || !(isAsciiDigit(text.front()) || text.front() == u'+' || text.front() == u'(')
+        || !text.back().isLetter())
+        return false;
+    const QStringView lastWord = text.sliced(text.lastIndexOf(u' ') + 1);
+    const LabelMatch last = matchLabel(lastWord);
+    if (last.hint == Hint::None || !last.value.isEmpty())
+        return false;
+    Found number = findPhoneNumber(text);
+    if (number.value.isEmpty() || !number.before.isEmpty() || number.after.isEmpty())
+        return false;
+    const LabelMatch label = matchLabel(number.after);
+    const bool channel = label.hint == Hint::Phone || label.hint == Hint::Fax || label.hint == Hint::Mobile;
+    if (!channel || !(label.value.isEmpty() || matchLabel(label.value).qualifier))
+        return false;
+    setPhone(p, label.hint, std::move(number));
+    p.hint = label.hint;
+    return true;
+}
+
 }  // namespace
 
 bool isNoiseText(QStringView t)
@@ -214,26 +343,105 @@ bool isNoiseText(QStringView t)
     // Rules and separator lines ("--", "_____") hold neither letters nor digits.
     if (letterCount(t) == 0 && !hasDigit(t))
         return true;
-    if (startsWithGreeting(t) || isNavigationText(t) || isRatingOrCounter(t) || hasClockTime(t))
+    if (startsWithGreeting(t) || isNavigationText(t) || isRatingOrCounter(t) || hasClockTime(t) || isDate(t))
+        return true;
+    // "so, hier:", "ok": the small words of a message.
+    static const QStringView fillers[] = {u"so", u"hier", u"ok", u"okay", u"ja", u"super", u"top", u"gern", u"gerne"};
+    if (t.size() <= 5 && t.front().isLower() && equalsAny(t, fillers))
         return true;
     if (noiseWords().occursIn(t) || (hasDigit(t) && weekdayWords().occursAsWordIn(t)))
         return true;
     // A heading such as "Hier finden Sie uns:".
     if (t.endsWith(u':'))
         return true;
-    return isSentence(t);
+    return isSentence(t) || isHeadingText(t);
+}
+
+// "bitte Angebot an: Musterbau GmbH": the words of a message before the value it introduces.
+QStringView withoutLeadIn(QStringView text)
+{
+    if (text.isEmpty() || !text.front().isLower())
+        return text;
+    const qsizetype colon = text.indexOf(u": ");
+    if (colon <= 0 || colon > 40 || matchLabel(text).hint != Hint::None)
+        return text;
+    return trimBlanks(text.sliced(colon + 2));
+}
+
+// " an " or " bei " somewhere in the text, in one pass.
+bool hasWordAnOrBei(QStringView t)
+{
+    for (qsizetype i = 1; i + 3 < t.size(); ++i) {
+        if (t[i - 1] != u' ')
+            continue;
+        if (t[i] == u'a' && t[i + 1] == u'n' && t[i + 2] == u' ')
+            return true;
+        if (t[i] == u'b' && t[i + 1] == u'e' && t[i + 2] == u'i' && t[i + 3] == u' ')
+            return true;
+    }
+    return false;
+}
+
+// "die Unterlagen gehen bitte an die Muster Electronics e.U.": the firm
+// named at the end of a sentence, from its last run of capitalised words.
+QStringView nameAtSentenceEnd(QStringView text)
+{
+    if (text.size() < 24 || (!text.front().isLower() && !hasWordAnOrBei(text)) || !hasLegalForm(text))
+        return text;
+    QStringView words[24];
+    const int n = splitWords(text, words, 24);
+    int first = n;
+    while (first > 0) {
+        const QStringView w = words[first - 1];
+        if (!startsUpper(w) && !hasLegalForm(w) && w != u"&" && w != u"für" && w != u"und")
+            break;
+        --first;
+    }
+    while (first < n && !startsUpper(words[first]))
+        ++first;
+    int sentenceWords = 0;
+    for (int i = 0; i < first; ++i)
+        sentenceWords += words[i].front().isLower() ? 1 : 0;
+    if (sentenceWords < 3 || first >= n)
+        return text;
+    // "Bitte senden Sie die Unterlagen an Muster AG": a sentence that begins with a
+    // capital names the firm after "an" or "bei"; a name's own small words do not.
+    auto isTo = [](QStringView w) { return w == u"an" || w == u"bei"; };
+    const bool article = first >= 2 && (words[first - 1] == u"die" || words[first - 1] == u"der");
+    if (!text.front().isLower() && !(first >= 1 && isTo(words[first - 1])) && !(article && isTo(words[first - 2])))
+        return text;
+    return text.sliced(words[first].data() - text.data());
 }
 
 QString classifyPiece(Piece& p, QStringView text)
 {
-    text = trimBlanks(text);
+    text = nameAtSentenceEnd(withoutLeadIn(trimBlanks(text)));
     p.text = collapseBlanks(text);
     QString leftover;
+    // A label standing alone, as forms and table headers write it: its value follows.
+    // ("Inhaber" alone under a name is the role of the person above.)
+    const Hint whole = wholeLabel(text);
+    if (whole != Hint::None && whole != Hint::Executive && !isNavigationText(text) && !isRoleLine(text)) {
+        p.kind = PieceClass::Heading;
+        p.hint = whole;
+        return {};
+    }
     const LabelMatch label = matchLabel(text);
     // "Geschäftsführer" alone under a name is a role; with a colon it heads the next line.
     const bool role = label.hint == Hint::Executive && !label.colon && label.value.isEmpty();
+    // "Fax geschäftlich:", "Fax Arbeit": a label with a mail program's qualifier behind it.
+    if (label.hint != Hint::None && !label.weak && !label.value.isEmpty()) {
+        const LabelMatch qualifier = matchLabel(label.value);
+        if (qualifier.qualifier && qualifier.value.isEmpty()) {
+            p.kind = PieceClass::Heading;
+            p.hint = label.hint;
+            return {};
+        }
+    }
     if (label.hint != Hint::None && !role) {
-        if (label.value.isEmpty() && !label.weak) {
+        // "F" alone above "+43 1 234": a one-letter label heads the number below it.
+        const bool numberLetter = label.hint == Hint::Fax || label.hint == Hint::Mobile || label.hint == Hint::Phone;
+        if (label.value.isEmpty() && (!label.weak || (numberLetter && !label.qualifier && text.size() <= 2))) {
             p.kind = PieceClass::Heading;
             p.hint = label.hint;
             return {};
@@ -252,12 +460,21 @@ QString classifyPiece(Piece& p, QStringView text)
             p.kind = PieceClass::Noise;
             return {};
         }
-        if (!label.weak) {
-            p.text = collapseBlanks(label.value);
-            classifyPlain(p, label.value, leftover);
-            return leftover;
+        if (!label.weak || label.qualifier) {
+            // "Arbeit  Mollardgasse 87": a qualifier before an address is left out.
+            Piece value = p;
+            value.text = collapseBlanks(label.value);
+            classifyPlain(value, label.value, leftover);
+            if (!label.qualifier || value.kind == PieceClass::Street || value.kind == PieceClass::Email
+                || value.kind == PieceClass::Web || value.kind == PieceClass::PostcodeCity) {
+                p = std::move(value);
+                return leftover;
+            }
+            leftover.clear();
         }
     }
+    if (numberBeforeLabel(p, text))
+        return {};
     if (isSalutationWord(text)) {
         // "Herrn" on a line of its own, the name on the next.
         p.kind = PieceClass::Heading;
@@ -270,6 +487,10 @@ QString classifyPiece(Piece& p, QStringView text)
 
 bool classifyUnderLabel(Piece& piece, Hint hint)
 {
+    // "Lieferadresse:" heads the whole address: the firm's name below it is no street.
+    StreetShape street;
+    if (hint == Hint::Street && parseStreet(piece.text, street) && !street.strong)
+        return false;
     Piece labelled = piece;
     labelled.hint = hint;
     labelled.executive = hint == Hint::Executive;

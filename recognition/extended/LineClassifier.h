@@ -20,4 +20,7 @@ bool classifyUnderLabel(Piece& piece, Hint hint);
 // navigation, sentences.
 bool isNoiseText(QStringView text);
 
+// Words of headings and buttons only ("Kontakt & Anfahrt", "Adresse, Öffnungszeiten").
+bool isHeadingText(QStringView text);
+
 }  // namespace kolvara::extended

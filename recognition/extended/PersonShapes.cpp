@@ -3,24 +3,16 @@
 #include "recognition/extended/TextShapes.h"
 #include "recognition/extended/Vocabulary.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace kolvara::extended {
 
 namespace {
 
 constexpr QStringView nameParticles[] = {u"von", u"van", u"de", u"zu", u"der", u"den", u"vom", u"zur", u"di",
                                          u"da", u"le", u"la", u"ten", u"ter", u"dos", u"del", u"y"};
-
-bool isNameWord(QStringView w)
-{
-    if (!startsUpper(w))
-        return equalsAny(w, nameParticles);
-    if (w.size() > 25)
-        return false;
-    for (QChar c : w)
-        if (!(c.isLetter() || c == u'-' || c == u'\'' || c == u'.'))
-            return false;
-    return letterCount(w) >= 1 && !w.endsWith(u'-');
-}
 
 QString salutationOf(QStringView w)
 {
@@ -49,14 +41,67 @@ bool knownGivenName(QStringView w)
 
 }  // namespace
 
+bool isNameWord(QStringView w)
+{
+    if (!startsUpper(w))
+        return equalsAny(w, nameParticles);
+    if (!startsUpper(w) || w.size() > 25)
+        return false;
+    for (QChar c : w)
+        if (!(c.isLetter() || c == u'-' || c == u'\'' || c == u'.'))
+            return false;
+    return letterCount(w) >= 1 && !w.endsWith(u'-');
+}
+
 bool isSalutationWord(QStringView word)
 {
     return !salutationOf(word).isEmpty();
 }
 
+namespace {
+
+// "Wagner, Jürgen Ing.", "Muster, Max": the family name first, then the
+// given name, which must be a known one, and titles before or after it.
+bool parseInvertedName(QStringView text, PersonName& out)
+{
+    const qsizetype comma = text.indexOf(u',');
+    if (comma <= 0 || text.indexOf(u',', comma + 1) >= 0)
+        return false;
+    QStringView family[3], rest[6];
+    const int nf = splitWords(text.first(comma), family, 3);
+    const int nr = splitWords(text.sliced(comma + 1), rest, 6);
+    if (nf == 0 || nf > 2 || nr == 0 || nr == 6 || !std::all_of(family, family + nf, isNameWord))
+        return false;
+    PersonName person;
+    QStringList titel, given;
+    for (int i = 0; i < nr; ++i) {
+        if (isTitle(rest[i]))
+            titel << rest[i].toString();
+        else if (i == 0 && isSalutationWord(rest[i]))
+            person.anrede = salutationOf(rest[i]);
+        else if (isNameWord(rest[i]) && titel.size() < 3)
+            given << rest[i].toString();
+        else
+            return false;
+    }
+    if (given.isEmpty() || given.size() > 2 || !knownGivenName(given.front()))
+        return false;
+    for (int i = 0; i < nf; ++i)
+        given << family[i].toString();
+    person.titel = titel.join(u' ');
+    person.name = given.join(u' ');
+    person.certain = true;
+    out = std::move(person);
+    return true;
+}
+
+}  // namespace
+
 bool parsePersonName(QStringView text, PersonName& out)
 {
     text = trimBlanks(text);
+    if (text.contains(u','))
+        return text.size() <= 60 && !hasDigit(text) && parseInvertedName(text, out);
     if (text.size() > 60 || hasDigit(text) || text.contains(u'@') || text.contains(u'&'))
         return false;
     QStringView words[10];
@@ -128,7 +173,7 @@ bool isRoleLine(QStringView text)
         if (role.front() == first.front() && first == role)
             return true;
         // "Vertriebsleiterin", "Projektleiter": a role word at the end of the first word.
-        if (first.size() > role.size() + 2 && role.size() >= 6 && first.endsWith(role, Qt::CaseInsensitive))
+        if (first.size() > role.size() + 2 && role.size() >= 6 && endsWithNoCase(first, role))
             return true;
     }
     return false;
@@ -140,8 +185,14 @@ bool isCompanyContinuation(QStringView text)
     QStringView first[1];
     if (splitWords(text, first, 1) == 0)
         return false;
-    return equalsAny(first[0], companyContinuations()) || text.startsWith(u"c/o") || text.startsWith(u"z. Hd.")
-        || text.startsWith(u"z.Hd.");
+    // "Kreditorenbuchhaltung", "Eingangsrechnungen": a department's word.
+    static const QStringView departmentEndings[] = {u"buchhaltung", u"rechnungen"};
+    // Written as in the table, found by hash; in capitals compared letter by letter.
+    const QStringView w = first[0];
+    const bool capitals = w.size() > 1 && w[1].isUpper();
+    return isContinuationWord(w) || (capitals && equalsAny(w, companyContinuations())) || text.startsWith(u"c/o") || text.startsWith(u"z. Hd.")
+        || text.startsWith(u"z.Hd.") || (first[0].size() > 10 && (first[0].back() == u'g' || first[0].back() == u'n')
+            && endsWithAny(first[0], departmentEndings));
 }
 
 }  // namespace kolvara::extended

@@ -18,6 +18,9 @@ struct PersonName {
 // A salutation and titles, if any, then two to four capitalised name words.
 bool parsePersonName(QStringView text, PersonName& out);
 
+// A capitalised word of a name ("Schulze-Hagen") or a particle ("von").
+bool isNameWord(QStringView word);
+
 // "Herr", "Herrn", "Frau" and their short forms.
 bool isSalutationWord(QStringView word);
 

@@ -4,21 +4,32 @@
 
 namespace kolvara::extended {
 
-PhraseTable::PhraseTable(std::span<const QStringView> phrases)
+PhraseTable::PhraseTable(std::span<const QStringView> phrases, std::span<const QStringView> wholeWords)
 {
-    for (QStringView p : phrases) {
-        if (p.isEmpty())
-            continue;
-        if (p.front().unicode() < 128) {
-            m_ascii[p.front().unicode()].push_back(p);
-            m_asciiStarts.set(p.front().unicode());
-        }
-        else
-            m_other.push_back(p);
-    }
+    for (QStringView p : phrases)
+        add(p, false);
+    for (QStringView p : wholeWords)
+        add(p, true);
 }
 
-const std::vector<QStringView>& PhraseTable::candidates(QChar first) const
+void PhraseTable::add(QStringView p, bool wholeWord)
+{
+    if (p.isEmpty())
+        return;
+    if (p.front().unicode() >= 128) {
+        m_other.push_back({p, wholeWord});
+        return;
+    }
+    const char16_t first = p.front().unicode();
+    m_ascii[first].push_back({p, wholeWord});
+    m_asciiStarts.set(first);
+    if (p.size() >= 2 && p[1].unicode() < 128)
+        m_asciiSeconds[first].set(p[1].unicode());
+    else
+        m_anySecond.set(first);
+}
+
+const std::vector<PhraseTable::Entry>& PhraseTable::candidates(QChar first) const
 {
     return first.unicode() < 128 ? m_ascii[first.unicode()] : m_other;
 }
@@ -28,13 +39,19 @@ bool PhraseTable::find(QStringView text, bool wholeWord) const
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = text[i];
-        if (c.unicode() < 128 && !m_asciiStarts.test(c.unicode()))
-            continue;
-        for (QStringView p : candidates(c)) {
+        if (c.unicode() < 128) {
+            if (!m_asciiStarts.test(c.unicode()))
+                continue;
+            const char16_t next = i + 1 < size ? text[i + 1].unicode() : 0;
+            if (!m_anySecond.test(c.unicode()) && (next >= 128 || !m_asciiSeconds[c.unicode()].test(next)))
+                continue;
+        }
+        for (const Entry& entry : candidates(c)) {
+            const QStringView p = entry.text;
             const qsizetype end = i + p.size();
             if (p.front() != c || end > size || !std::equal(p.begin(), p.end(), text.begin() + i))
                 continue;
-            if (!wholeWord)
+            if (!wholeWord && !entry.wholeWord)
                 return true;
             const bool startOk = i == 0 || !text[i - 1].isLetterOrNumber() || !p.front().isLetterOrNumber();
             const bool endOk = end == size || !text[end].isLetterOrNumber() || !p.back().isLetterOrNumber();

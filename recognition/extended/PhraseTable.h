@@ -13,7 +13,8 @@ namespace kolvara::extended {
 // the text, instead of one search per phrase. Letter case counts.
 class PhraseTable {
 public:
-    explicit PhraseTable(std::span<const QStringView> phrases);
+    // `wholeWords` are found only as whole words, whichever test asks.
+    explicit PhraseTable(std::span<const QStringView> phrases, std::span<const QStringView> wholeWords = {});
 
     // Whether a phrase occurs anywhere in the text.
     bool occursIn(QStringView text) const { return find(text, false); }
@@ -22,12 +23,21 @@ public:
     bool occursAsWordIn(QStringView text) const { return find(text, true); }
 
 private:
+    struct Entry {
+        QStringView text;
+        bool wholeWord;
+    };
+    void add(QStringView phrase, bool wholeWord);
     bool find(QStringView text, bool wholeWord) const;
-    const std::vector<QStringView>& candidates(QChar first) const;
+    const std::vector<Entry>& candidates(QChar first) const;
 
     std::bitset<128> m_asciiStarts;  // the ASCII characters some phrase starts with
-    std::array<std::vector<QStringView>, 128> m_ascii;
-    std::vector<QStringView> m_other;
+    // After an ASCII start: the ASCII second characters of its phrases, and
+    // whether one is a single character or goes on with a character beyond ASCII.
+    std::array<std::bitset<128>, 128> m_asciiSeconds;
+    std::bitset<128> m_anySecond;
+    std::array<std::vector<Entry>, 128> m_ascii;
+    std::vector<Entry> m_other;
 };
 
 }  // namespace kolvara::extended

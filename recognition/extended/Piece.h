@@ -36,8 +36,9 @@ struct Piece {
     int column = 0;  // order of the piece within its line
     Hint hint = Hint::None;
     PieceClass kind = PieceClass::Text;
-    // Joined to the piece before it by a comma or dash, so plain neighbours may be one text.
-    bool softJoin = false;
+    // The comma or dash that joined it to the piece before it, so plain
+    // neighbours may be one text again; null after other separators.
+    QChar softSeparator;
     // Under a heading such as "Vertreten durch:": a name here is no contact.
     bool executive = false;
     // A street whose name carries a street word; others count only beside a postcode.

@@ -3,6 +3,8 @@
 #include "recognition/extended/TextShapes.h"
 #include "recognition/extended/Vocabulary.h"
 
+#include <algorithm>
+
 namespace kolvara::extended {
 
 namespace {
@@ -29,6 +31,9 @@ bool readPostcodeStart(QStringView t, PostcodeStart& out)
         ++i;
     out.prefix = t.first(i);
     if (i > 0) {
+        // "D-12345", "D 12345", "D - 12345"
+        while (i < t.size() && isBlank(t[i]))
+            ++i;
         if (i < t.size() && (t[i] == u'-' || t[i] == QChar(0x2013)))
             ++i;
         while (i < t.size() && isBlank(t[i]))
@@ -87,10 +92,28 @@ bool isPlaceName(QStringView text)
     return letterCount(text) >= 2;
 }
 
+namespace {
+
+// "Bern 9", "Zürich 1": a Swiss place with the number of its post office.
+bool isNumberedPlace(QStringView text)
+{
+    const qsizetype blank = text.lastIndexOf(u' ');
+    if (blank <= 0 || text.size() - blank - 1 > 2)
+        return false;
+    for (QChar c : text.sliced(blank + 1))
+        if (!isAsciiDigit(c))
+            return false;
+    return isPlaceName(text.first(blank));
+}
+
+}  // namespace
+
 bool parsePostcodeCity(QStringView text, PostcodeCity& out)
 {
     PostcodeStart start;
-    if (!readPostcodeStart(trimBlanks(text), start) || start.rest.isEmpty() || !isPlaceName(start.rest))
+    if (!readPostcodeStart(trimBlanks(text), start) || start.rest.isEmpty())
+        return false;
+    if (!isPlaceName(start.rest) && !(start.digits.size() == 4 && isNumberedPlace(start.rest)))
         return false;
     QString country;
     if (!countryOfPrefix(start.prefix, country))
@@ -115,9 +138,8 @@ bool parseCountry(QStringView text, QString& code)
     text = trimBlanks(text);
     if (text.size() < 2 || text.size() > 26 || hasDigit(text))
         return false;
-    const QChar first = text.front().toLower();
     for (const CountryName& c : countryNames()) {
-        if (c.name.front().toLower() == first && text.compare(c.name, Qt::CaseInsensitive) == 0) {
+        if (equalsNoCase(text, c.name)) {
             code = c.code.isEmpty() ? QStringLiteral("?") : c.code.toString();
             return true;
         }
@@ -163,9 +185,47 @@ bool isSuffixLetter(QStringView w)
     return w.size() == 1 && w.front().isLetter() && w.front().unicode() < 128;
 }
 
+bool isDoorWord(QStringView w)
+{
+    static const QStringView doorWords[] = {u"Top", u"Stiege", u"Stg.", u"Tür", u"Whg.", u"Haus", u"Block", u"Stock",
+                                            u"OG", u"EG", u"DG"};
+    if (equalsAny(w, doorWords))
+        return true;
+    for (QChar c : w)
+        if (!((c.isLetterOrNumber() && c.unicode() < 128) || c == u'.' || c == u'-' || c == u'/'))
+            return false;
+    return hasDigit(w) || (w.size() == 1 && w.front().isLetter());
+}
+
+// Austrian numbers with stair, floor and door: "8/V", "3/Top 3.06.B", "12/3 Top 4".
+bool isDoorNumber(const QStringView* words, int n)
+{
+    if (n == 0 || n > 4)
+        return false;
+    const QStringView first = words[0];
+    const qsizetype slash = first.indexOf(u'/');
+    const QStringView number = slash < 0 ? first : first.first(slash);
+    if (!isNumberWord(number))
+        return false;
+    bool door = slash > 0;
+    for (int i = 0; i < n; ++i) {
+        const QStringView w = i == 0 ? (slash < 0 ? QStringView() : first.sliced(slash + 1)) : words[i];
+        if (i > 0 && !isDoorWord(w))
+            return false;
+        // After the slash also stair or floor letters: "5/VIc", "8/V".
+        if (i == 0 && !w.isEmpty() && !isDoorWord(w) && !(w.size() <= 4 && isDoorWord(w.first(1))))
+            return false;
+        door = door || (i > 0 && !hasDigit(w) && w.size() > 1);
+    }
+    return door;
+}
+
 // Counts the words at the end that make the house number; 0 when there is none.
 int houseNumberWords(const QStringView* words, int n)
 {
+    for (int i = std::max(1, n - 4); i < n; ++i)
+        if (isAsciiDigit(words[i].front()) && isDoorNumber(words + i, n - i))
+            return n - i;
     int k = n;
     if (k > 1 && isSuffixLetter(words[k - 1]) && isNumberWord(words[k - 2]))
         k -= 2;
@@ -236,6 +296,17 @@ bool parseStreet(QStringView text, StreetShape& out)
         return false;
     out = {collapseBlanks(text), strong};
     return true;
+}
+
+bool isHouseNumber(QStringView text)
+{
+    QStringView words[6];
+    const int n = splitWords(trimBlanks(text), words, 6);
+    if (n == 0 || n == 6)
+        return false;
+    if (isDoorNumber(words, n))
+        return true;
+    return houseNumberWords(words, n) == n;
 }
 
 bool isPostBox(QStringView text)

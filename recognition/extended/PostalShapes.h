@@ -35,6 +35,9 @@ struct StreetShape {
 // "Lindenallee 5-7", "Hauptstraße 5/2/3", "Kieselstr.3").
 bool parseStreet(QStringView text, StreetShape& out);
 
+// A house number alone ("12", "12 a", "40-42/2/15", "3/Top 3.06.B").
+bool isHouseNumber(QStringView text);
+
 // "Postfach 12 34 56".
 bool isPostBox(QStringView text);
 

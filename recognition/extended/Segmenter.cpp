@@ -1,8 +1,12 @@
 #include "recognition/extended/Segmenter.h"
 
-#include "recognition/TextOps.h"
+#include "recognition/extended/CaptureLines.h"
+#include "recognition/extended/FormJoins.h"
+#include "recognition/extended/VCard.h"
 #include "recognition/extended/LineClassifier.h"
 #include "recognition/extended/PersonShapes.h"
+#include "recognition/extended/RunOnText.h"
+#include "recognition/extended/TableRows.h"
 #include "recognition/extended/TextShapes.h"
 
 namespace kolvara::extended {
@@ -11,7 +15,7 @@ namespace {
 
 struct Segment {
     QStringView text;
-    bool soft = false;  // cut from the one before at a comma or dash
+    QChar separator;  // the comma or dash that cut it from the one before; null after a hard separator
 };
 
 bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
@@ -35,12 +39,65 @@ bool onlyDigitsFollow(QStringView rest)
     return true;
 }
 
+// "D - 12345": a country's letters before the dash belong to the postcode.
+bool countryPrefixBefore(QStringView t, qsizetype blank)
+{
+    qsizetype b = blank;
+    while (b > 0 && blank - b < 3 && t[b - 1].unicode() >= u'A' && t[b - 1].unicode() <= u'Z')
+        --b;
+    const bool alone = b == 0 || isBlank(t[b - 1]) || t[b - 1] == u',';
+    return b < blank && alone && (b == blank - 1 || blank - b <= 3);
+}
+
+// The dot at position `dot` ends a sentence ("… 10117 Berlin. Tel. …"),
+// not an abbreviation ("Hauptstr.", "Dr.", "Tel."): the word before it is
+// long and holds no other dot.
+bool endsSentence(QStringView t, qsizetype dot)
+{
+    qsizetype b = dot;
+    while (b > 0 && !isBlank(t[b - 1]))
+        --b;
+    const QStringView word = t.sliced(b, dot - b);
+    const QStringView last = word.sliced(word.lastIndexOf(u'-') + 1);
+    const int letters = letterCount(last);
+    if (letters < 4 || word.contains(u'.') || word.endsWith(u"str", Qt::CaseInsensitive)
+        || equalsAny(t.sliced(b, dot - b + 1), titles()))
+        return false;
+    if (letters >= 6 || hasLegalForm(word))
+        return true;
+    // "… 9300 St. Veit an der Glan. Tel. …": a number's label follows.
+    if (dot + 2 < t.size()) {
+        const LabelMatch next = matchLabel(t.sliced(dot + 2));
+        if (!next.weak && (next.hint == Hint::Phone || next.hint == Hint::Fax || next.hint == Hint::Email))
+            return true;
+    }
+    // A short word ends a sentence as the end of the place after its postcode ("12345 Wien.",
+    // "10117 Bad Glan."), not as "Evgl." or "Gebr.".
+    qsizetype e = b;
+    for (int back = 0; back < 4 && e > 0; ++back) {
+        while (e > 0 && isBlank(t[e - 1]))
+            --e;
+        qsizetype d = e;
+        while (d > 0 && !isBlank(t[d - 1]))
+            --d;
+        const QStringView w = t.sliced(d, e - d);
+        if (w.size() >= 4 && w.size() <= 5 && std::all_of(w.begin(), w.end(), isAsciiDigit))
+            return true;
+        // "Frankfurt am Main", "St. Veit an der Glan": small words of a place's name.
+        // "Lutter a. Bbge.": a place written with abbreviations keeps its dots.
+        if ((!startsUpper(w) && w.size() > 3) || w.endsWith(u',') || w.endsWith(u'.') || hasDigit(w))
+            return false;
+        e = d;
+    }
+    return false;
+}
+
 // The width of a separator at position i of the line, 0 when there is none.
-// `soft` tells whether it is a comma or dash, which may cut a name apart.
-qsizetype separatorAt(QStringView t, qsizetype i, bool& soft)
+// `soft` is the comma or dash that may cut a name apart, null for others.
+qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
 {
     const QChar c = t[i];
-    soft = false;
+    soft = QChar();
     if (isHardSeparator(c))
         return 1;
     if (isBlank(c)) {
@@ -52,8 +109,9 @@ qsizetype separatorAt(QStringView t, qsizetype i, bool& soft)
         // " - " and " – " between words, but not inside a number "0711 - 123456".
         if (j + 1 < t.size() && (t[j] == u'-' || t[j] == QChar(0x2013) || t[j] == QChar(0x2014)) && isBlank(t[j + 1])) {
             const bool digitsAround = i > 0 && isAsciiDigit(t[i - 1]) && j + 2 < t.size() && isAsciiDigit(t[j + 2]);
-            if (!digitsAround || !onlyDigitsFollow(t.sliced(j + 2))) {
-                soft = true;
+            const bool postcodePrefix = countryPrefixBefore(t, i) && j + 2 < t.size() && isAsciiDigit(t[j + 2]);
+            if (!postcodePrefix && (!digitsAround || !onlyDigitsFollow(t.sliced(j + 2)))) {
+                soft = t[j];
                 return j + 2 - i;
             }
         }
@@ -61,22 +119,49 @@ qsizetype separatorAt(QStringView t, qsizetype i, bool& soft)
     }
     if (c == u',' || c == u';') {
         const bool digitsAround = i > 0 && isAsciiDigit(t[i - 1]) && i + 1 < t.size() && isAsciiDigit(t[i + 1]);
-        soft = !digitsAround;
+        soft = digitsAround ? QChar() : c;
         return digitsAround ? 0 : 1;
     }
+    if (c == u'.' && i + 2 < t.size() && isBlank(t[i + 1]) && t[i + 2].isUpper() && endsSentence(t, i))
+        return 2;
+    // "… anlegen? gas.de GmbH, …"
+    if ((c == u'?' || c == u'!') && i + 1 < t.size() && isBlank(t[i + 1]))
+        return 2;
     return 0;
+}
+
+// Segments that run street, postcode and numbers together are cut further.
+int withRunOnTextCut(Segment* segments, int n, int max)
+{
+    for (int s = n - 1; s >= 0; --s) {
+        QStringView parts[8];
+        const int cut = splitRunOnText(segments[s].text, parts, std::min(8, max - n + 1));
+        if (cut <= 1) {
+            segments[s].text = parts[0];
+            continue;
+        }
+        std::move_backward(segments + s + 1, segments + n, segments + n + cut - 1);
+        for (int k = 0; k < cut; ++k)
+            segments[s + k] = {parts[k], k == 0 ? segments[s].separator : QChar()};
+        n += cut - 1;
+    }
+    return n;
 }
 
 int splitSegments(QStringView t, Segment* out, int max)
 {
     int n = 0;
     qsizetype start = 0;
-    bool nextSoft = false;
+    QChar nextSoft;
+    // The full stop after a last sentence that ends in a place or number ("… 10117 Berlin."); a
+    // sentence of words keeps it, which tells it from a name.
+    if (t.size() > 1 && t.back() == u'.' && endsSentence(t, t.size() - 1) && hasDigit(t))
+        t.chop(1);
     // A label at the start of the line stays whole ("PLZ, Ort:").
     const LabelMatch label = matchLabel(t);
     const qsizetype labelEnd = label.hint == Hint::None ? 0 : t.size() - label.value.size();
     for (qsizetype i = labelEnd; i < t.size() && n < max - 1;) {
-        bool soft = false;
+        QChar soft;
         const qsizetype width = separatorAt(t, i, soft);
         if (width == 0) {
             ++i;
@@ -92,7 +177,7 @@ int splitSegments(QStringView t, Segment* out, int max)
     const QStringView last = trimBlanks(t.sliced(start));
     if (!last.isEmpty())
         out[n++] = {last, nextSoft};
-    return n;
+    return withRunOnTextCut(out, n, max);
 }
 
 bool startsQuotedReply(QStringView t)
@@ -101,6 +186,12 @@ bool startsQuotedReply(QStringView t)
         return t.contains(u" schrieb") || t.contains(u" wrote");
     return t.startsWith(u"-----")
         || t.startsWith(u"Von: ") || t.startsWith(u"From: ");
+}
+
+bool isForwardMarker(QStringView t)
+{
+    return t.startsWith(u"---") && (t.contains(u"Weitergeleitete") || t.contains(u"Forwarded")
+                                    || t.contains(u"Ursprüngliche") || t.contains(u"Original"));
 }
 
 bool isMailHeader(QStringView t)
@@ -115,9 +206,15 @@ bool isPlain(const Piece& p)
     return p.hint == Hint::None && (p.kind == PieceClass::Text || p.kind == PieceClass::Company);
 }
 
+// "Magistratsabteilung 54" looks like a street until its dash and the rest of the name follow.
+bool isNumberedName(const Piece& p)
+{
+    return p.hint == Hint::None && p.kind == PieceClass::Street && !p.strongStreet;
+}
+
 bool takesPlainTail(const Piece& p)
 {
-    return isPlain(p) || (p.hint == Hint::Company && p.kind == PieceClass::Company);
+    return isPlain(p) || isNumberedName(p) || (p.hint == Hint::Company && p.kind == PieceClass::Company);
 }
 
 // "Hartz, Esser und Lindenberg" was cut at its comma: plain neighbours on
@@ -127,20 +224,29 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
     for (std::size_t k = pieces.size(); k-- > lineStart + 1;) {
         Piece& right = pieces[k];
         Piece& left = pieces[k - 1];
-        if (!right.softJoin || !takesPlainTail(left) || !isPlain(right))
+        // "Anzeigename: Moser, Andreas"
+        const bool contactTail = left.hint == Hint::Contact && left.kind == PieceClass::Person
+            && right.softSeparator == u',';
+        if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail) || !isPlain(right))
             continue;
-        if (left.hint == Hint::Company) {
+        // The name as written: "Müller, Schmidt & Partner", "Stadtwerke Musterstadt - Netze".
+        const QString joint = right.softSeparator == u',' || right.softSeparator == u';'
+            ? QString(right.softSeparator) + u' '
+            : u' ' + QString(right.softSeparator) + u' ';
+        if (left.hint == Hint::Company || contactTail) {
             // "Firma: Seidel, Dingelstedt und Matula"
-            left.text += QStringLiteral(", ") + right.text;
+            left.text += joint + right.text;
             pieces.erase(pieces.begin() + std::ptrdiff_t(k));
             continue;
         }
         Piece joined;
         joined.line = left.line;
         joined.column = left.column;
-        joined.softJoin = left.softJoin;
-        classifyPiece(joined, left.text + QStringLiteral(", ") + right.text);
-        if (!isPlain(joined))
+        joined.softSeparator = left.softSeparator;
+        classifyPiece(joined, left.text + joint + right.text);
+        // "Muster, Max": a name written family name first.
+        const bool invertedName = joined.kind == PieceClass::Person && right.softSeparator == u',';
+        if (!isPlain(joined) && !invertedName)
             continue;
         left = std::move(joined);
         pieces.erase(pieces.begin() + std::ptrdiff_t(k));
@@ -156,35 +262,56 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
     for (int s = 0; s < n; ++s) {
         QStringView text = segments[s].text;
         QString rest;
-        bool soft = segments[s].soft;
+        QChar soft = segments[s].separator;
         // A piece may hold more than one number or address: go on with what is left.
         for (int round = 0; round < 4 && !text.isEmpty(); ++round) {
             Piece piece;
             piece.line = lineIndex;
             piece.column = column++;
-            piece.softJoin = soft;
+            piece.softSeparator = soft;
             QString leftover = classifyPiece(piece, text);
             pieces.push_back(std::move(piece));
             rest = std::move(leftover);
             text = rest;
-            soft = false;
+            soft = QChar();
         }
     }
     joinPlainNeighbours(pieces, lineStart);
+    // A row of a table without its header: tabs between four or more cells.
+    if (t.count(u'\t') >= 3)
+        readTableRow(pieces, lineStart);
 }
 
-bool takesHeading(const Piece& p)
+bool isNumberHint(Hint h)
 {
-    return p.hint == Hint::None
-        && (p.kind == PieceClass::Text || p.kind == PieceClass::Person || p.kind == PieceClass::Company
-            || p.kind == PieceClass::Street || p.kind == PieceClass::Role);
+    return h == Hint::Phone || h == Hint::Fax || h == Hint::Mobile;
+}
+
+bool takesHeading(const Piece& heading, const Piece& p)
+{
+    // "Behörde, Öffentliche Verwaltung": a word of a list, no label.
+    if (p.line == heading.line && p.softSeparator == u',')
+        return false;
+    // "Anrede:" above "Frau", which alone would head the name below it.
+    if (heading.hint == Hint::Salutation && p.kind == PieceClass::Heading && isSalutationWord(p.text))
+        return true;
+    if (p.hint != Hint::None)
+        return false;
+    // "Fax" on one line and the number on the next: the number is a fax.
+    if (isNumberHint(heading.hint) && (p.kind == PieceClass::Phone || p.kind == PieceClass::Fax
+                                       || p.kind == PieceClass::Mobile))
+        return true;
+    if (heading.hint == Hint::HouseNumber || heading.hint == Hint::Postcode)
+        return p.kind != PieceClass::Email && p.kind != PieceClass::Web;
+    return p.kind == PieceClass::Text || p.kind == PieceClass::Person || p.kind == PieceClass::Company
+        || p.kind == PieceClass::Street || p.kind == PieceClass::Role || p.kind == PieceClass::Country;
 }
 
 // A label on its own ("Anschrift:", "Vertreten durch:") gives its meaning to the piece after it.
 void applyHeadings(Pieces& pieces)
 {
     for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
-        if (pieces[k].kind != PieceClass::Heading || !takesHeading(pieces[k + 1]))
+        if (pieces[k].kind != PieceClass::Heading || !takesHeading(pieces[k], pieces[k + 1]))
             continue;
         Piece& next = pieces[k + 1];
         if (pieces[k].hint == Hint::Executive) {
@@ -197,6 +324,10 @@ void applyHeadings(Pieces& pieces)
         // A salutation on a line of its own belongs to the name below it.
         if (isSalutationWord(pieces[k].text))
             next.text = pieces[k].text + u' ' + next.text;
+        if (next.kind == PieceClass::Heading) {
+            next.kind = PieceClass::Text;
+            next.hint = Hint::None;
+        }
         classifyUnderLabel(next, pieces[k].hint);
     }
 }
@@ -207,22 +338,27 @@ Pieces splitIntoPieces(const LineList& lines)
 {
     Pieces pieces;
     pieces.reserve(std::size_t(lines.count()) + 8);
-    for (int i = 0; i < lines.count(); ++i) {
-        const QString& line = lines.lines()[i];
-        const QString untagged = line.contains(u'<') ? text::removeTags(line) : QString();
-        const QStringView t = trimBlanks(untagged.isNull() ? QStringView(line) : QStringView(untagged));
-        if (t.isEmpty())
-            continue;
+    if (readVCard(lines, pieces))
+        return pieces;
+    for (const SourceLine& line : prepareLines(lines)) {
+        const QStringView t = line.text;
+        const int i = line.line;
         if (isMailHeader(t))
+            continue;
+        if (isForwardMarker(t))
             continue;
         // A reply quoted below the text; at the very top it is a forwarded mail.
         if (startsQuotedReply(t) && !pieces.empty())
             break;
-        if (t.startsWith(u'>'))
-            continue;
-        addLine(pieces, t, i);
+        // Quoted lines above any reply: the address someone passes on.
+        QStringView unquoted = t;
+        while (unquoted.startsWith(u'>'))
+            unquoted = trimBlanks(unquoted.sliced(1));
+        if (!unquoted.isEmpty())
+            addLine(pieces, unquoted, i);
     }
     applyHeadings(pieces);
+    joinSplitFields(pieces);
     return pieces;
 }
 

@@ -19,8 +19,9 @@ QStringView trimBlanks(QStringView text)
 QString collapseBlanks(QStringView text)
 {
     text = trimBlanks(text);
-    QString out;
-    out.reserve(text.size());
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* o = out.data();
+    QChar* const begin = o;
     bool blank = false;
     for (QChar c : text) {
         if (isBlank(c)) {
@@ -28,10 +29,11 @@ QString collapseBlanks(QStringView text)
             continue;
         }
         if (blank)
-            out += u' ';
+            *o++ = u' ';
         blank = false;
-        out += c;
+        *o++ = c;
     }
+    out.truncate(o - begin);
     return out;
 }
 
@@ -70,12 +72,12 @@ int letterCount(QStringView text)
 bool equalsAny(QStringView text, std::span<const QStringView> entries)
 {
     return std::any_of(entries.begin(), entries.end(),
-                       [&](QStringView e) { return text.compare(e, Qt::CaseInsensitive) == 0; });
+                       [&](QStringView e) { return equalsNoCase(text, e); });
 }
 
 bool startsWithAny(QStringView text, std::span<const QStringView> entries)
 {
-    return std::any_of(entries.begin(), entries.end(), [&](QStringView e) { return text.startsWith(e); });
+    return std::any_of(entries.begin(), entries.end(), [&](QStringView e) { return startsWithExact(text, e); });
 }
 
 bool endsWithAny(QStringView word, std::span<const QStringView> endings)
@@ -123,8 +125,7 @@ LabelMatch matchLabel(QStringView piece)
         if (piece.size() < n)
             continue;
         // One-letter labels only in capitals, so "e" or "m" of a sentence is never one.
-        const Qt::CaseSensitivity cs = n <= 2 ? Qt::CaseSensitive : Qt::CaseInsensitive;
-        if (!piece.startsWith(label.text, cs))
+        if (n <= 2 ? !startsWithExact(piece, label.text) : !startsWithNoCase(piece, label.text))
             continue;
         QStringView rest = piece.sliced(n);
         const bool endsWord = !label.text.back().isLetter();
@@ -132,15 +133,46 @@ LabelMatch matchLabel(QStringView piece)
             continue;
         if (!rest.isEmpty() && !endsWord && rest.front() != u':' && !isBlank(rest.front()) && rest.front() != u'.')
             continue;
+        // "www.firma.de" is an address, not the label "www" before one.
+        if (!endsWord && rest.size() > 1 && rest.front() == u'.' && rest[1].isLetter())
+            continue;
         rest = trimBlanks(rest);
+        // "Adresse (dienstlich):", a mail program's qualifier between label and colon.
+        if (rest.startsWith(u'(')) {
+            const qsizetype close = rest.indexOf(u')');
+            if (close > 0 && close < 24 && rest.sliced(close + 1).trimmed().startsWith(u':'))
+                rest = trimBlanks(rest.sliced(close + 1));
+        }
+        // "Firma *:", the star of a required field.
+        while (rest.startsWith(u'*'))
+            rest = trimBlanks(rest.sliced(1));
+        // "Firma / Organisation:": two labels for one field.
+        if (rest.startsWith(u'/') && rest.size() > 2) {
+            const LabelMatch second = matchLabel(trimBlanks(rest.sliced(1)));
+            if (second.hint != Hint::None && second.colon)
+                return {label.hint, second.value, false, false, true};
+        }
         const bool colon = rest.startsWith(u':');
         if (label.needsColon && !colon)
             continue;
         while (!rest.isEmpty() && (rest.front() == u':' || rest.front() == u'.' || isBlank(rest.front())))
             rest = rest.sliced(1);
-        return {label.hint, rest, !colon && n <= 2, colon};
+        return {label.hint, rest, label.loose || (!colon && n <= 2), label.loose, colon};
     }
     return {};
+}
+
+Hint wholeLabel(QStringView piece)
+{
+    piece = trimBlanks(piece);
+    while (piece.endsWith(u':') || piece.endsWith(u'*'))
+        piece = trimBlanks(piece.chopped(1));
+    if (piece.size() < 2)
+        return Hint::None;
+    for (const Label* label : labelsStartingLike(piece.front()))
+        if (!label->loose && equalsNoCase(piece, label->text))
+            return label->hint;
+    return Hint::None;
 }
 
 }  // namespace kolvara::extended

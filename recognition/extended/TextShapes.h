@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <span>
 
 namespace kolvara::extended {
@@ -32,6 +33,40 @@ bool startsUpper(QStringView word);
 bool hasDigit(QStringView text);
 int letterCount(QStringView text);
 
+// Letter case folded cheaply: ASCII by arithmetic, the rest through Qt.
+inline char16_t foldCase(char16_t u)
+{
+    if (u < 128)
+        return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+    return QChar(u).toCaseFolded().unicode();
+}
+// Prefix and equality tests without a call into Qt for every entry of a
+// word table; these run for every piece of every capture.
+inline bool startsWithExact(QStringView text, QStringView prefix)
+{
+    return text.size() >= prefix.size() && (prefix.isEmpty() || text.front() == prefix.front())
+        && std::equal(prefix.begin(), prefix.end(), text.begin());
+}
+inline bool startsWithNoCase(QStringView text, QStringView prefix)
+{
+    if (text.size() < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        const char16_t a = text[i].unicode(), b = prefix[i].unicode();
+        if (a != b && foldCase(a) != foldCase(b))
+            return false;
+    }
+    return true;
+}
+inline bool endsWithNoCase(QStringView text, QStringView suffix)
+{
+    return text.size() >= suffix.size() && startsWithNoCase(text.last(suffix.size()), suffix);
+}
+inline bool equalsNoCase(QStringView text, QStringView other)
+{
+    return text.size() == other.size() && startsWithNoCase(text, other);
+}
+
 // Whether the text equals one of the entries, ignoring letter case.
 bool equalsAny(QStringView text, std::span<const QStringView> entries);
 // Whether the text starts with one of the entries (exact case).
@@ -44,9 +79,14 @@ struct LabelMatch {
     Hint hint = Hint::None;
     QStringView value;  // what follows the label and its colon
     bool weak = false;  // a short label that counts only before a value of its kind
+    // A mail program's qualifier ("Geschäftlich", "Arbeit") that may also stand before an address.
+    bool qualifier = false;
     bool colon = false;
 };
 // The field label the piece starts with, if any.
 LabelMatch matchLabel(QStringView piece);
+// The label a piece consists of, with or without its colon ("Straße",
+// "PLZ:"), as a form or a table header writes it above or before its value.
+Hint wholeLabel(QStringView piece);
 
 }  // namespace kolvara::extended

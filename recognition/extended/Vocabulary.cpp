@@ -1,4 +1,5 @@
 #include "recognition/extended/Vocabulary.h"
+#include "recognition/extended/TextShapes.h"
 
 #include <QHash>
 #include <QSet>
@@ -15,6 +16,13 @@ using H = Hint;
 
 constexpr Label labelTable[] = {
     {u"Name der Firma", H::Company, false},
+    {u"Organisation", H::Company, true},
+    {u"Organization", H::Company, true},
+    {u"Institution", H::Company, true},
+    {u"Einrichtung", H::Company, true},
+    {u"Anbieter", H::Company, true},
+    {u"Arbeitgeber", H::Company, true},
+    {u"Behörde", H::Company, true},
     {u"Firmenbezeichnung", H::Company, false},
     {u"Firmenname", H::Company, false},
     {u"Unternehmen", H::Company, true},
@@ -26,6 +34,28 @@ constexpr Label labelTable[] = {
     {u"Ansprechpartner", H::Contact, false},
     {u"Ansprechperson", H::Contact, false},
     {u"Kontaktperson", H::Contact, false},
+    {u"Anzeigename", H::Contact, false},
+    {u"Kontaktname", H::Contact, false},
+    {u"Contact person", H::Contact, false},
+    {u"zu Händen", H::Contact, false},
+    {u"z. Hd.", H::Contact, false},
+    {u"z.Hd.", H::Contact, false},
+    {u"Attention", H::Contact, true},
+    {u"Attn.", H::Contact, false},
+    {u"Attn", H::Contact, true},
+    {u"i. A.", H::Contact, false},
+    {u"i.A.", H::Contact, false},
+    {u"i. V.", H::Contact, false},
+    {u"i.V.", H::Contact, false},
+    {u"Anrede", H::Salutation, true},
+    {u"Akad. Titel", H::Title, true},
+    {u"Titel", H::Title, true},
+    {u"Vorname", H::FirstName, true},
+    {u"First name", H::FirstName, true},
+    {u"Nachname", H::LastName, true},
+    {u"Familienname", H::LastName, true},
+    {u"Last name", H::LastName, true},
+    {u"Surname", H::LastName, true},
     {u"Kontakt", H::Contact, true},
     {u"Inhaberin", H::Contact, true},
     {u"Inhaber", H::Contact, true},
@@ -43,13 +73,22 @@ constexpr Label labelTable[] = {
     {u"Vorsitzender", H::Executive, true},
     {u"Aufsichtsratsvorsitzender", H::Executive, false},
     {u"Inhaltlich verantwortlich", H::Executive, false},
-    {u"Verantwortlich", H::Executive, true},
+    {u"Verantwortlich", H::Contact, true},
     {u"V.i.S.d.P.", H::Executive, false},
     {u"Prokurist", H::Executive, true},
+    {u"Position", H::Role, true},
+    {u"Funktion", H::Role, true},
+    {u"Job title", H::Role, true},
+    {u"Jobtitel", H::Role, true},
     {u"Straße und Hausnummer", H::Street, false},
     {u"Straße / Nr.", H::Street, false},
     {u"Straße/Nr.", H::Street, false},
     {u"Strasse / Nr.", H::Street, false},
+    {u"Hausnummer", H::HouseNumber, true},
+    {u"Haus-Nr.", H::HouseNumber, true},
+    {u"Hausnr.", H::HouseNumber, true},
+    {u"Nr.", H::HouseNumber, true},
+    {u"Nr", H::HouseNumber, true},
     {u"Straße", H::Street, true},
     {u"Strasse", H::Street, true},
     {u"Str.", H::Street, true},
@@ -57,9 +96,19 @@ constexpr Label labelTable[] = {
     {u"Hausanschrift", H::Street, false},
     {u"Besucheradresse", H::Street, false},
     {u"Lieferadresse", H::Street, false},
+    {u"Lieferanschrift", H::Street, false},
+    {u"Rechnungsadresse", H::Street, false},
+    {u"Rechnungsanschrift", H::Street, false},
+    {u"Geschäftsadresse", H::Street, false},
+    {u"Street", H::Street, true},
     {u"Anschrift", H::Street, false},
     {u"Adresse", H::Street, false},
     {u"Address", H::Street, true},
+    {u"PLZ und Ort", H::PostcodeCity, false},
+    {u"Postleitzahl und Ort", H::PostcodeCity, false},
+    {u"Postleitzahl/Ort", H::PostcodeCity, false},
+    {u"PLZ / Stadt", H::PostcodeCity, false},
+    {u"PLZ/Stadt", H::PostcodeCity, false},
     {u"PLZ / Ort", H::PostcodeCity, false},
     {u"PLZ/Ort", H::PostcodeCity, false},
     {u"PLZ, Ort", H::PostcodeCity, false},
@@ -69,15 +118,25 @@ constexpr Label labelTable[] = {
     {u"Wohnort", H::City, false},
     {u"Stadt", H::City, false},
     {u"Ort", H::City, false},
+    {u"City", H::City, true},
+    {u"Zip", H::Postcode, true},
     {u"Land", H::Country, true},
     {u"Country", H::Country, true},
     {u"Telefonnummer", H::Phone, false},
     {u"Telefon-Nr.", H::Phone, false},
     {u"Tel.-Nr.", H::Phone, false},
+    // "Sie erreichen uns telefonisch unter 030 …": the number named inside a sentence.
+    {u"telefonisch unter", H::Phone, false},
+    {u"erreichbar unter", H::Phone, false},
     {u"Telefon", H::Phone, false},
     {u"Festnetz", H::Phone, false},
     {u"Rufnummer", H::Phone, false},
     {u"Zentrale", H::Phone, true},
+    {u"Geschäftlich", H::Phone, false, true},
+    {u"Dienstlich", H::Phone, false, true},
+    {u"Arbeit", H::Phone, false, true},
+    {u"Büro", H::Phone, false, true},
+    {u"Work", H::Phone, false, true},
     {u"Phone", H::Phone, false},
     {u"Tel.", H::Phone, false},
     {u"Tel", H::Phone, false},
@@ -97,6 +156,8 @@ constexpr Label labelTable[] = {
     {u"Mobil", H::Mobile, false},
     {u"Mobile", H::Mobile, false},
     {u"Handy", H::Mobile, false},
+    {u"Mobilnummer", H::Mobile, false},
+    {u"Cell", H::Mobile, true},
     {u"Mob.", H::Mobile, false},
     {u"M.", H::Mobile, false},
     {u"M", H::Mobile, false},
@@ -112,14 +173,14 @@ constexpr Label labelTable[] = {
     {u"Homepage", H::Web, false},
     {u"Internet", H::Web, false},
     {u"Web", H::Web, false},
-    {u"www", H::Web, true},
+    {u"www", H::Web, false, true},
     {u"URL", H::Web, true},
     {u"W", H::Web, false},
 };
 
 constexpr QStringView legalFormTable[] = {
     u"GmbH & Co. KGaA", u"GmbH & Co. KG", u"GmbH & Co KG", u"AG & Co. KG", u"UG (haftungsbeschränkt)",
-    u"gGmbH", u"GmbH", u"GesmbH", u"Ges.m.b.H.", u"mbH", u"KGaA", u"AG", u"KG", u"OHG", u"oHG", u"GbR",
+    u"Aktiengesellschaft", u"Gesellschaft mit beschränkter Haftung", u"gGmbH", u"GmbH", u"GesmbH", u"Ges.m.b.H.", u"mbH", u"KGaA", u"AG", u"KG", u"OHG", u"oHG", u"GbR",
     u"PartG mbB", u"PartG", u"PartGmbB", u"e.K.", u"e. K.", u"e.Kfm.", u"e.Kfr.", u"e.V.", u"e. V.", u"eG",
     u"e.G.", u"SE", u"UG", u"OG", u"e.U.", u"Sàrl", u"Sarl", u"SA", u"Genossenschaft", u"Stiftung",
     u"Ltd.", u"Ltd", u"Inc.", u"LLC", u"B.V.", u"S.A.", u"S.r.l.", u"S.L.", u"GIE", u"SAS", u"Co.",
@@ -137,7 +198,12 @@ constexpr QStringView businessWordTable[] = {
     u"Bau", u"Gruppe", u"Group", u"Holding", u"Werke", u"Werk", u"Verband", u"Verein", u"Institut",
     u"Klinik", u"Klinikum", u"Akademie", u"Schule", u"Hochschule", u"Universität", u"Gemeinde",
     u"Stadtverwaltung", u"Landratsamt", u"Sparkasse", u"Bank", u"Versicherung", u"Agentur", u"Studio",
-    u"Service", u"Services", u"Systeme", u"Systems", u"Solutions", u"Handel", u"Vertrieb", u"Zentrum",
+    u"Service", u"Services", u"Bibliothek", u"Stadtbibliothek", u"Museum", u"Theater", u"Brauerei",
+    u"Gymnasium", u"Realschule", u"Grundschule", u"Gesamtschule", u"Mittelschule", u"Volksschule", u"Kindergarten",
+    u"Kita", u"Amt", u"Bezirksamt", u"Rathaus", u"Magistrat", u"Bezirkshauptmannschaft", u"Marktgemeinde",
+    u"Stadtgemeinde", u"Landesamt", u"Bundesamt", u"Ministerium", u"Kammer", u"Handwerkskammer", u"Behörde",
+    u"Polizei", u"Feuerwehr", u"Krankenhaus", u"Kasse", u"Krankenkasse", u"Kirchengemeinde",
+    u"Pfarramt", u"Landkreis", u"Kreisverwaltung", u"Stadt", u"Markt", u"Systeme", u"Systems", u"Solutions", u"Handel", u"Vertrieb", u"Zentrum",
     u"Center", u"Kfz", u"Pflegedienst", u"Getränke", u"Möbel", u"Baustoffe", u"Heizung", u"Haustechnik",
     u"Elektrotechnik", u"Medizintechnik", u"Verpackungen", u"Autoservice", u"Tankstelle", u"Shop",
 };
@@ -151,7 +217,10 @@ constexpr QStringView businessEndingTable[] = {
 constexpr QStringView continuationTable[] = {
     u"Niederlassung", u"Zweigniederlassung", u"Abteilung", u"Filiale", u"Standort", u"Werk",
     u"Geschäftsstelle", u"Vertriebsbüro", u"Servicecenter", u"Büro", u"Zweigstelle", u"Außenstelle",
-    u"Lehrstuhl", u"Fachbereich", u"c/o", u"z. Hd.", u"z.Hd.", u"Bereich", u"Sparte",
+    u"Lehrstuhl", u"Fachbereich", u"Referat", u"Dezernat", u"Sachgebiet", u"Stabsstelle", u"Servicestelle",
+    u"Personalabteilung", u"Rechtsabteilung", u"Fakultät", u"Abt.", u"Geschäftsbereich", u"c/o", u"z. Hd.", u"z.Hd.", u"Bereich", u"Sparte",
+    u"Buchhaltung", u"Kreditorenbuchhaltung", u"Debitorenbuchhaltung", u"Finanzbuchhaltung", u"Rechnungswesen",
+    u"Rechnungseingang", u"Einkauf", u"Zentraleinkauf", u"Poststelle",
 };
 
 constexpr QStringView streetEndingTable[] = {
@@ -236,7 +305,8 @@ constexpr QStringView greetingTable[] = {
     u"Beste Grüße", u"Beste Grüsse", u"Freundliche Grüße", u"Freundliche Grüsse", u"Herzliche Grüße",
     u"Herzliche Grüsse", u"Schöne Grüße", u"Liebe Grüße", u"Besten Gruß", u"Gruß", u"Grüße", u"MfG",
     u"LG", u"VG", u"Sehr geehrte", u"Hallo", u"Guten Tag", u"Liebe ", u"Lieber ", u"Best regards",
-    u"Kind regards", u"Regards", u"Dear ", u"Gesendet von", u"Sent from", u"Von meinem", u"Danke",
+    u"Kind regards", u"Regards", u"Dear ", u"Hi", u"Hey", u"Hello", u"Moin", u"Servus", u"Grüezi", u"Grüß Gott",
+    u"Guten Morgen", u"Guten Abend", u"Gesendet von", u"Sent from", u"Von meinem", u"Danke",
     u"Vielen Dank",
 };
 
@@ -245,12 +315,17 @@ constexpr QStringView noiseWordTable[] = {
     u" Uhr", u"Mo-Fr", u"Mo.-Fr.", u"Mo–Fr", u"Bewertung", u"Rezension",
     u"★", u"☆", u"Amtsgericht", u"Registergericht", u"Registernummer", u"Registereintrag",
     u"Handelsregister", u"HRB ", u"HRA ", u"HRB-", u"GnR ", u"USt", u"Umsatzsteuer",
-    u"Steuernummer", u"Steuer-Nr", u"St.-Nr", u"IBAN", u"BIC", u"SWIFT", u"Bankverbindung", u"Konto",
-    u"Sitz der Gesellschaft", u"Sitz:", u"Firmenbuch", u"FN ", u"UID", u"CHE-", u"MwSt", u"Plus Code",
+    u"Steuernummer", u"Steuer-Nr", u"St.-Nr", u"Bankverbindung", u"Kontonummer", u"Kontoinhaber",
+    u"Sitz der Gesellschaft", u"Sitz:", u"Firmenbuch", u"FN ", u"CHE-", u"MwSt", u"Plus Code",
     u"Gläubiger", u"WEEE", u"Seite ", u"Datenschutz", u"Haftung", u"Streitschlichtung", u"Streitbeilegung",
     u"Urheberrecht", u"Copyright", u"©", u"Alle Rechte", u"vertraulich", u"Adressat", u"Absender",
     u"ausdrucken", u"Aufsichtsbehörde", u"Berufsbezeichnung", u"Bildnachweis", u"Cookie",
-    u"Newsletter", u"abmelden",
+    u"Newsletter", u"abmelden", u"-Mitglied", u"Mitglied seit",
+};
+
+// Abbreviations that are noise only as words of their own: "BICKEL Bau GmbH" is a firm.
+constexpr QStringView registerAbbreviationTable[] = {
+    u"IBAN", u"BIC", u"SWIFT", u"UID", u"Konto",
 };
 
 constexpr QStringView weekdayTable[] = {
@@ -276,6 +351,30 @@ constexpr QStringView navigationTable[] = {
     u"LinkedIn", u"XING", u"Twitter", u"YouTube", u"Dienstleistungen", u"Team", u"Referenzen",
 };
 
+
+constexpr QStringView headingWordTable[] = {
+    u"Impressum", u"Kontakt", u"Kontaktdaten", u"Kontaktinformationen", u"Anfahrt", u"Telefon", u"Bewertungen", u"Angaben", u"gemäß", u"gem.",
+    u"nach", u"§", u"TMG", u"DDG", u"MStV", u"RStV", u"ECG", u"UGB", u"Adresse", u"Anschrift", u"Postanschrift",
+    u"Postadresse", u"Besucheradresse", u"Hausanschrift", u"Lieferschein", u"Rechnung", u"Rechnungsadresse",
+    u"Lieferadresse", u"Lieferanschrift", u"Rechnungsanschrift", u"Anbieter", u"Anbieterkennzeichnung",
+    u"Standort", u"Standorte", u"Öffnungszeiten", u"Wegbeschreibung", u"So", u"finden", u"Sie", u"uns", u"Hier",
+    u"Willkommen", u"Über", u"Herausgeber", u"Betreiber", u"Diensteanbieter", u"Seitenbetreiber",
+    u"Verantwortlich", u"Informationen", u"Info", u"Infos", u"Ansprechpartner", u"Empfänger", u"Absender",
+    u"Alle", u"akzeptieren", u"Akzeptieren", u"ablehnen", u"Ablehnen", u"Einstellungen", u"Cookies",
+    u"Cookie-Einstellungen", u"Zustimmen", u"zustimmen", u"Nur", u"notwendige", u"Notwendige", u"Verstanden",
+    u"OK", u"Ok", u"Speichern", u"Details", u"Mehr", u"erfahren", u"Datenschutzerklärung", u"Anzeige",
+    u"Gesponsert", u"Ergebnis", u"Ergebnisse", u"Treffer", u"Branche", u"Kategorie", u"Visitenkarte",
+    u"Kontaktkarte", u"Geschäftlich", u"Dienstlich", u"Privat", u"Arbeit", u"Nr.", u"Nummer", u"Datum",
+    u"Kundennummer", u"Firmendaten", u"Unternehmensdaten", u"Stammdaten", u"Lieferantendaten", u"Kundendaten",
+    u"Adressdaten", u"Firmensitz", u"Hauptsitz", u"und", u"&", u"/", u"-", u"–", u"|", u"für", u"der", u"die",
+    u"das", u"zur", u"zum", u"Ihr", u"Ihre", u"Weg", u"Unser", u"Unsere", u"Wir", u"sind",
+    u"da", u"Karte", u"Route", u"Anrufen", u"Website", u"Teilen", u"Lieferung", u"Versand", u"an", u"Bestellung",
+    u"Auftrag", u"Auftragsbestätigung", u"Angebot", u"Empfängeradresse", u"Absenderadresse", u"Profil",
+    u"Kontakte", u"Follower", u"Vernetzen", u"Nachricht", u"Folgen", u"Start", u"Aktuelles", u"Karriere",
+    u"Zum", u"Inhalt", u"springen", u"Menü", u"Suche", u"Home", u"Startseite", u"Leistungen", u"Team",
+    u"Offenlegung", u"MedienG", u"Erreichen", u"erreichen", u"Abs.", u"Absatz", u"Medieninhaber", u"An", u"Kommunikation",
+    u"Service", u"Produkte", u"News",
+};
 
 constexpr CountryName countryTable[] = {
     {u"Deutschland", u"D"}, {u"Germany", u"D"}, {u"Bundesrepublik Deutschland", u"D"}, {u"DE", u"D"},
@@ -374,6 +473,14 @@ const PhraseTable& phrasesOf()
     return phrases;
 }
 
+// Each table looked up as whole entries is hashed once, at its first use.
+template <const auto& table>
+const QSet<QStringView>& entriesOf()
+{
+    static const QSet<QStringView> entries(std::begin(table), std::end(table));
+    return entries;
+}
+
 }  // namespace
 
 std::span<const Label> labels() { return labelTable; }
@@ -386,7 +493,11 @@ std::span<const QStringView> streetStarts() { return streetStartTable; }
 std::span<const QStringView> titles() { return titleTable; }
 std::span<const QStringView> roleWords() { return roleWordTable; }
 std::span<const QStringView> greetingStarts() { return greetingTable; }
-const PhraseTable& noiseWords() { return phrasesOf<noiseWordTable>(); }
+const PhraseTable& noiseWords()
+{
+    static const PhraseTable phrases(noiseWordTable, registerAbbreviationTable);
+    return phrases;
+}
 const PhraseTable& weekdayWords() { return phrasesOf<weekdayTable>(); }
 std::span<const CountryName> countryNames() { return countryTable; }
 std::span<const CountryName> postcodePrefixes() { return prefixTable; }
@@ -404,16 +515,9 @@ bool isGivenName(QStringView word)
     return names.contains(word);
 }
 
-bool isNavigationText(QStringView piece)
-{
-    static const QSet<QStringView> lines = [] {
-        QSet<QStringView> set;
-        for (QStringView text : navigationTable)
-            set.insert(text);
-        return set;
-    }();
-    return lines.contains(piece);
-}
+bool isNavigationText(QStringView piece) { return entriesOf<navigationTable>().contains(piece); }
+bool isHeadingWord(QStringView word) { return entriesOf<headingWordTable>().contains(word); }
+bool isContinuationWord(QStringView word) { return entriesOf<continuationTable>().contains(word); }
 
 QStringView countryOfTown(QStringView town)
 {
@@ -431,7 +535,7 @@ std::span<const QStringView> foreignStreetStarts() { return foreignStreetStartTa
 bool isKnownTopLevelDomain(QStringView tld)
 {
     return std::any_of(std::begin(topLevelDomainTable), std::end(topLevelDomainTable),
-                       [&](QStringView known) { return tld.compare(known, Qt::CaseInsensitive) == 0; });
+                       [&](QStringView known) { return equalsNoCase(tld, known); });
 }
 
 namespace {

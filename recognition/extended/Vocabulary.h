@@ -18,6 +18,7 @@ enum class Hint : unsigned char {
     Company,
     Contact,
     Executive,  // managing directors and the like: company facts, not the contact
+    Role,       // the contact's position ("Position: Leiterin Einkauf")
     Street,
     PostcodeCity,
     Postcode,
@@ -28,6 +29,12 @@ enum class Hint : unsigned char {
     Mobile,
     Email,
     Web,
+    // Form fields that hold a part of one record field; neighbouring parts are joined.
+    HouseNumber,
+    Salutation,
+    Title,
+    FirstName,
+    LastName,
 };
 
 struct Label {
@@ -35,6 +42,8 @@ struct Label {
     Hint hint;
     // Short labels ("T", "Ort") count only with a colon or before a value of their kind.
     bool needsColon;
+    // Names of a kind of number ("Geschäftlich", "Büro") that count only before a value of their kind.
+    bool loose = false;
 };
 
 // Field labels, longest first where one starts another.
@@ -62,12 +71,18 @@ bool isGivenName(QStringView word);
 
 // Lines that start like these are greetings or sign-offs.
 std::span<const QStringView> greetingStarts();
-// Words that mark opening hours, ratings, register, tax and bank lines.
+// Words that mark opening hours, ratings, register, tax and bank lines; bank
+// and register abbreviations only as words ("BIC:", "UID-Nr.", not "BICKEL").
 const PhraseTable& noiseWords();
 // Days of the week, which with a digit make a line of opening hours.
 const PhraseTable& weekdayWords();
 // Whole lines of navigation, buttons and headings.
 bool isNavigationText(QStringView piece);
+// Words of which headings, banners and captions are made ("Impressum",
+// "Kontakt & Anfahrt", "Alle akzeptieren"); a line of nothing else is no name.
+bool isHeadingWord(QStringView word);
+// A word of the continuation table exactly as written there ("Abteilung").
+bool isContinuationWord(QStringView word);
 
 struct CountryName {
     QStringView name;

@@ -63,6 +63,7 @@ TEST(StreetRecognition, Lines)
         {"Hauptstraße 5", "Hauptstraße 5"},
         {"Industriestr. 12-14", "Industriestr. 12-14"},
         {"  Am Markt 12 a ", "Am Markt 12a"},
+        {"Zum Alten Hof 12 a", "Zum Alten Hof 12a"},
         {"Lindenallee 5", "Lindenallee 5"},
         {"Postfach 1234", "Postfach 1234"},
         {"Lindenallee 5-7", ""},

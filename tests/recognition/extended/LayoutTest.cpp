@@ -141,6 +141,218 @@ INSTANTIATE_TEST_SUITE_P(Layouts, AddressLayout, ::testing::Values(
                {{"Firmenbez1", "Rhein Treuhand Anstalt"}, {"Strasse", "Städtle 5"}, {"plz", "9490"}, {"Ort", "Vaduz"},
                 {"Land", "FL"}}}));
 
+// Captures with a format of their own, and shapes people copy from web pages,
+// mail programs and chats. Every case is the same firm, so a wrong field
+// shows at once which shape broke.
+const Fields musterbau{{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Hauptstraße 5"}, {"plz", "10117"},
+                       {"Ort", "Berlin"}, {"Land", "D"}};
+
+Fields with(Fields more)
+{
+    Fields all = musterbau;
+    for (const auto& [name, value] : more)
+        all[name] = value;
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, AddressLayout, ::testing::Values(
+    LayoutCase{"vcard 3.0",
+               "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Muster;Max;;Herr;\r\nFN:Max Muster\r\nORG:Musterbau GmbH\r\n"
+               "TITLE:Geschäftsführer\r\nADR;TYPE=WORK:;;Hauptstraße 5;Berlin;;10117;Deutschland\r\n"
+               "TEL;TYPE=WORK,VOICE:030 123456\r\nTEL;TYPE=WORK,FAX:030 123457\r\nEMAIL;TYPE=INTERNET:max@musterbau.de\r\n"
+               "URL:https://www.musterbau.de\r\nEND:VCARD\r\n",
+               with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"},
+                     {"Fax", "030123457"}, {"Email", "max@musterbau.de"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"vcard 2.1, department, quoted-printable",
+               "BEGIN:VCARD\nVERSION:2.1\nN:Muster;Max\nORG:Musterbau GmbH;Vertrieb\n"
+               "ADR;WORK;ENCODING=QUOTED-PRINTABLE:;;Hauptstra=C3=9Fe 5;Berlin;;10117;Germany\n"
+               "TEL;CELL:+49 171 1234567\nTEL;WORK;VOICE:+49 30 123456\nEND:VCARD\n",
+               with({{"FirmenBez2", "Vertrieb"}, {"Ansprechpartner1", "Max Muster"}, {"Telefon", "+4930123456"}})},
+    LayoutCase{"vcard 4.0, folded line",
+               "BEGIN:VCARD\nVERSION:4.0\nN:Muster;Max;;Dr.;\nORG:Musterbau GmbH\n"
+               "ADR;TYPE=work:;;Hauptstr\n aße 5;Berlin;;10117;Deutschland\n"
+               "TEL;VALUE=uri;TYPE=\"voice,work\":tel:+49-30-123456\nEND:VCARD\n",
+               with({{"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Max Muster"}, {"Telefon", "+49-30-123456"}})},
+    LayoutCase{"tab row", "Musterbau GmbH\tHauptstraße 5\t10117\tBerlin\t030 123456\tinfo@musterbau.de\n",
+               with({{"Telefon", "030123456"}, {"Email", "info@musterbau.de"}})},
+    LayoutCase{"tab row, number in a cell of its own", "Musterbau GmbH\tHauptstraße\t5\t10117\tBerlin\tDeutschland\n",
+               musterbau},
+    LayoutCase{"tab rows under a header", "Firma\tStraße\tPLZ\tOrt\tTelefon\nMusterbau GmbH\tHauptstraße 5\t10117\tBerlin\t030 123456\n",
+               with({{"Telefon", "030123456"}})},
+    LayoutCase{"semicolon row", "\"Musterbau GmbH\";\"Hauptstraße 5\";10117;Berlin;030 123456\n",
+               with({{"Telefon", "030123456"}})},
+    LayoutCase{"comma row of quoted cells, comma inside a cell",
+               "\"Musterbau GmbH\",\"Muster, Max\",\"Hauptstraße 5\",\"10117 Berlin\",\"030 123456\"\n",
+               with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}})},
+    LayoutCase{"tab row: running number, contact in cells, street after the place, phone and fax",
+               "18572\tMusterbau GmbH\tFrau\tDr.\tEva\tLehmann\tDE\t10117\tBerlin\tHauptstraße 5\t030 123456\t"
+               "030 123457\tDatenschutz@musterbau.de\n",
+               with({{"Anrede_AP1", "Frau"}, {"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Eva Lehmann"},
+                     {"Telefon", "030123456"}, {"Fax", "030123457"}, {"Email", "Datenschutz@musterbau.de"}})},
+    LayoutCase{"tab row: family name before given name, country code", "Musterbau GmbH\tMuster\tMax\tHauptstraße 5\t10117\tBerlin\tD\n",
+               with({{"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"header with a running number and 'Name' for the firm",
+               "ID\tName\tAnsprechpartner\tStraße\tPLZ Ort\n77297\tMusterbau – Bau & Plan GmbH\tMax Muster\tHauptstraße 5\t10117 Berlin\n",
+               with({{"Firmenbez1", "Musterbau – Bau & Plan GmbH"}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"sentences", "Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Tel. 030 123456.\n",
+               with({{"Telefon", "030123456"}})},
+    LayoutCase{"firm at a sentence's end",
+               "Moin,\ndie Unterlagen gehen bitte an die Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Danke!\n", musterbau},
+    LayoutCase{"one line with middle dots", "Musterbau GmbH · Hauptstraße 5 · D - 10117 Berlin · Tel. 030 123456\n",
+               with({{"Telefon", "030123456"}})},
+    LayoutCase{"chat", "[11:40] Jan: bitte anlegen? Musterbau GmbH, Hauptstraße 5, 10117 Berlin \xF0\x9F\x91\x8D\n"
+                       "Du  11:42\n",
+               musterbau},
+    LayoutCase{"chat: sender and time before the text, filler words, where in the house",
+               "[9:39] Jan: so, hier:\nKathi, 17:17: hier die adresse für die lieferung: Musterbau GmbH\n"
+               "Hauptstraße 5 (3. Hinterhof)\n10117 Berlin\n",
+               with({{"Strasse", "Hauptstraße 5 (3. Hinterhof)"}})},
+    LayoutCase{"quoted in a forwarded mail",
+               "Hallo,\n-------- Weitergeleitete Nachricht --------\nUnsere neue Anschrift:\n> Musterbau GmbH\n"
+               "> Hauptstraße 5\n> 10117 Berlin\n",
+               musterbau}));
+
+INSTANTIATE_TEST_SUITE_P(Forms, AddressLayout, ::testing::Values(
+    LayoutCase{"separate fields with colons",
+               "Firma: Musterbau GmbH\nAnrede: Herr\nVorname: Max\nNachname: Muster\nStraße: Hauptstraße\nNr.: 5\n"
+               "PLZ, Ort: 10117 Berlin\nTelefon: 030 123456\n",
+               with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}})},
+    LayoutCase{"value on the line below its label",
+               "Firma *\nMusterbau GmbH\nAnrede\n\nStraße *\nHauptstraße\nHausnummer\n5\nPLZ\n10117\nOrt\nBerlin\n"
+               "Telefon\n030 123456\nFax\n030 123457\n",
+               with({{"Telefon", "030123456"}, {"Fax", "030123457"}})},
+    LayoutCase{"salutation under its label, two labels for one field, street read like a name",
+               "Firma / Organisation:\nMusterbau GmbH\nAnrede:\nFrau\nVorname:\nEva\nNachname:\nLehmann\n"
+               "Straße:\nSiegfried Marcus Straße\nHausnr.:\n2\nPLZ\tOrt\n10117\tBerlin\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Lehmann"}, {"Strasse", "Siegfried Marcus Straße 2"}})},
+    LayoutCase{"value after a tab, last name first",
+               "Firma:\tMusterbau GmbH\nNachname:\tMuster\nVorname:\tMax\nStraße:\tHauptstraße 5\nPLZ/Ort:\t10117 Berlin\n",
+               with({{"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"mail program's card",
+               "Anzeigename: Max Muster\nFirma: Musterbau GmbH\nDienstlich: 030 123456\n"
+               "Adresse (dienstlich): Hauptstraße 5, 10117 Berlin\nE-Mail: Max.Muster@musterbau.de\n",
+               with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}, {"Email", "Max.Muster@musterbau.de"}})},
+    LayoutCase{"mail program's card with qualifiers and sections",
+               "Muster, Max\n\nArbeit\t030 123456\nFax Arbeit\t030 123457\nArbeit\tHauptstraße 5\n\t10117 Berlin\n"
+               "Organisation\nPosition\tLeiter Einkauf\nFirma\tMusterbau GmbH\n",
+               with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}, {"Fax", "030123457"}})},
+    LayoutCase{"mail program's card with the label behind the number",
+               "Max Muster\nMusterbau GmbH\n+49 30 123456 Geschäftlich\n+49 30 123457 Fax geschäftlich\n"
+               "Hauptstraße 5\n10117 Berlin\n",
+               with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "+4930123456"}, {"Fax", "+4930123457"}})}));
+
+INSTANTIATE_TEST_SUITE_P(Names, AddressLayout, ::testing::Values(
+    LayoutCase{"heading and banner above the firm",
+               "Alle akzeptieren   Einstellungen\nKontakt & Anfahrt\nAngaben gemäß § 5 TMG\nStadtbibliothek Mitte\n"
+               "Hauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"greeting and list number", "Hi,\n11. Musterbau GmbH\nHauptstraße 5\n10117 Berlin\n", musterbau},
+    LayoutCase{"directory hit: list number with no-break spaces, category list, place before street",
+               "Anzeige\n12.\u00a0Stadtbibliothek\u00a0Mitte\nBehörde, Öffentliche Verwaltung\n10117 Berlin, Hauptstraße 5\n",
+               with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"imprint: menu pictograph, legal heading, copyright line, department under the name",
+               "\u2630 Menü\nInformationen gemäß § 5 Abs. 1 ECG und Offenlegung gemäß § 25 MedienG\n"
+               "Musterbau GmbH\nRechnungswesen\nHauptstraße 5\n10117 Berlin\n\u260E: 030 123456\n"
+               "© 2024 Musterbau GmbH | Hauptstraße 5 | 10117 Berlin\n",
+               with({{"FirmenBez2", "Rechnungswesen"}, {"Telefon", "030123456"}})},
+    LayoutCase{"window envelope: 'An' above, an address heading, departments below the firm",
+               "An\nLieferadresse:\nStadtbibliothek Mitte\nKreditorenbuchhaltung\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "Stadtbibliothek Mitte"}, {"FirmenBez2", "Kreditorenbuchhaltung"}})},
+    LayoutCase{"place card: review count and a category in the town",
+               "Stadtbibliothek Mitte\n3,0\n(1.018)\nBibliothek in Berlin\nHauptstraße 5, 10117 Berlin\n",
+               with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"profile: a membership line above the firm's written-out legal form",
+               "Max Muster\nBasis-Mitglied\nMusterbank Aktiengesellschaft\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "Musterbank Aktiengesellschaft"}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"signature: no-break spaces, 'i. V.', a department with a noise word, the fax pictograph",
+               "Viele\u00a0Grüße\ni.\u00a0V.\u00a0Max\u00a0Muster\nMusterbau GmbH\nAbteilung Datenschutz\nHauptstraße 5\n"
+               "10117 Berlin\n\xF0\x9F\x93\xA0 030 123457\n",
+               with({{"FirmenBez2", "Abteilung Datenschutz"}, {"Ansprechpartner1", "Max Muster"}, {"Fax", "030123457"}})},
+    LayoutCase{"a club's number is part of its name", "1. FC Musterstadt e.V.\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "1. FC Musterstadt e.V."}})},
+    LayoutCase{"dash inside the name", "Stadtwerke Berlin - Abteilung Netze\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "Stadtwerke Berlin - Abteilung Netze"}})},
+    LayoutCase{"numbered office with dash", "Magistratsabteilung 54 - Zentraler Einkauf\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "Magistratsabteilung 54 - Zentraler Einkauf"}})},
+    LayoutCase{"comma inside the name", "Müller, Schmidt & Partner\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "Müller, Schmidt & Partner"}})},
+    LayoutCase{"small words inside a long name",
+               "Landesamt für Ausbildung, Fortbildung und Personalangelegenheiten der Polizei NRW\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "Landesamt für Ausbildung, Fortbildung und Personalangelegenheiten der Polizei NRW"}})},
+    LayoutCase{"BIC inside the name", "BICKEL Bau GmbH\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "BICKEL Bau GmbH"}})},
+    LayoutCase{"three company lines",
+               "Musterbau GmbH\nNiederlassung Süd\nAbteilung Einkauf\nHauptstraße 5\n10117 Berlin\n",
+               with({{"FirmenBez2", "Niederlassung Süd"}, {"FirmenBez3", "Abteilung Einkauf"}})},
+    LayoutCase{"for the attention of, on a line of its own",
+               "Musterbau GmbH\nz. Hd.\nHerrn Dr. Max Muster\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Anrede_AP1", "Herr"}, {"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"one-letter labels on lines of their own",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nT\n030 123456\nF\n030 123457\n",
+               with({{"Telefon", "030123456"}, {"Fax", "030123457"}})},
+    LayoutCase{"fax label above its number",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nFax\n+49 30 1234-5\nInfo@musterbau.de\n",
+               with({{"Fax", "+49301234-5"}, {"Email", "Info@musterbau.de"}})}));
+
+INSTANTIATE_TEST_SUITE_P(Places, AddressLayout, ::testing::Values(
+    LayoutCase{"austrian door", "Huber Bau GmbH\nMusterstraße 8/V\n1010 Wien\n",
+               {{"Firmenbez1", "Huber Bau GmbH"}, {"Strasse", "Musterstraße 8/V"}, {"plz", "1010"}, {"Ort", "Wien"},
+                {"Land", "A"}}},
+    LayoutCase{"austrian top", "Huber Bau GmbH\nMusterstraße 3/Top 3.06.B\n1010 Wien\n",
+               {{"Firmenbez1", "Huber Bau GmbH"}, {"Strasse", "Musterstraße 3/Top 3.06.B"}, {"plz", "1010"},
+                {"Ort", "Wien"}, {"Land", "A"}}},
+    LayoutCase{"a door number or an authority tells Austria where the town does not",
+               "Empfänger:\nBezirkshauptmannschaft Musterland\nHauptplatz 15-17/Top 4.13\n2500 Musterort\n",
+               {{"Firmenbez1", "Bezirkshauptmannschaft Musterland"}, {"Strasse", "Hauptplatz 15-17/Top 4.13"},
+                {"plz", "2500"}, {"Ort", "Musterort"}, {"Land", "A"}}},
+    LayoutCase{"austrian range with stair and door", "Huber Bau GmbH\nHauptstraße 40-42/2/15\n1010 Wien\n",
+               {{"Firmenbez1", "Huber Bau GmbH"}, {"Strasse", "Hauptstraße 40-42/2/15"}, {"plz", "1010"},
+                {"Ort", "Wien"}, {"Land", "A"}}},
+    LayoutCase{"swiss post office number", "Muster AG\nBundesgasse 3\n3000 Bern 9\n",
+               {{"Firmenbez1", "Muster AG"}, {"Strasse", "Bundesgasse 3"}, {"plz", "3000"}, {"Ort", "Bern 9"},
+                {"Land", "CH"}}}));
+
+INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
+    LayoutCase{"search hit without separators",
+               "Impressum Musterbau GmbH Hauptstraße 5 10117 Berlin Telefon: 030 123456 E-Mail: info@musterbau.de\n",
+               with({{"Telefon", "030123456"}, {"Email", "info@musterbau.de"}})},
+    LayoutCase{"street of two words and a country prefix with blanks",
+               "Musterbau GmbH Hütteldorfer Straße 7 A - 1140 Wien Tel. 01 123456\n",
+               {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Hütteldorfer Straße 7"}, {"plz", "1140"},
+                {"Ort", "Wien"}, {"Land", "A"}, {"Telefon", "01123456"}}},
+    LayoutCase{"sentence with the street at its end",
+               "Die Musterbau GmbH hat ihren Sitz in der Hauptstraße 5, 10117 Berlin.\n", musterbau},
+    LayoutCase{"'in' before the postcode", "Kontakt: Musterbau GmbH, Hauptstraße 5 in 10117 Berlin\n", musterbau},
+    LayoutCase{"fax after a number's full stop",
+               "Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Tel. 030 123456. Fax 030 123457.\n",
+               with({{"Telefon", "030123456"}, {"Fax", "030123457"}})},
+    LayoutCase{"street with its article stays whole", "Musterbau GmbH\nOber dem Hof 22c\n10117 Berlin\n",
+               with({{"Strasse", "Ober dem Hof 22c"}})},
+    LayoutCase{"a channel word inside a name is no label", "XL mobile GmbH\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "XL mobile GmbH"}})},
+    LayoutCase{"search hit: title, the firm's own link, number named in a sentence",
+               "Musterbau GmbH: Adresse, Öffnungszeiten\nhttps://www.musterbau.de › kontakt\n"
+               "Musterbau GmbH, Hauptstraße 5, 10117 Bad Glan. Sie erreichen uns telefonisch unter 030 123456.\n",
+               with({{"Ort", "Bad Glan"}, {"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"a list of dashed lines, the number named in a sentence",
+               "bitte schick die Rechnung an folgende Adresse:\n- Musterbau GmbH\n- Hauptstraße 5\n- D-10117 Berlin\n"
+               "Telefonisch erreicht man sie unter 030 123456.\n",
+               with({{"Telefon", "030123456"}})},
+    LayoutCase{"a sentence beginning with a capital, the firm after 'an'",
+               "Bitte senden Sie die Unterlagen an Musterbau GmbH, z. Hd. Herrn Max Muster, Hauptstraße 5, 10117 Berlin.\n",
+               with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"the person responsible is the contact",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nVerantwortlich: Herr Max Muster\n",
+               with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"search hit: title with the place, the name repeated in the text, a directory's page",
+               "Musterkammer Berlin in Berlin – Adresse & Telefon\nwww.branchenbuch-online.de/impressum\n"
+               "Impressum Musterkammer Berlin Hauptstraße 5 10117 Berlin Telefon: 030 123456\n",
+               with({{"Firmenbez1", "Musterkammer Berlin"}, {"Telefon", "030123456"}})},
+    LayoutCase{"search hit: a directory's link is not the firm's",
+               "Kontakt | Musterbau GmbH\nhttps://www.branchenbuch-online.de › firma › musterbau\n"
+               "Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\nWeitere Ergebnisse von www.branchenbuch-online.de\n",
+               musterbau}));
+
 struct RejectCase {
     const char* kind;
     const char* text;

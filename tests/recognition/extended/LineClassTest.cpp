@@ -161,23 +161,33 @@ TEST(Segmenter, SeparatorsCutFieldsButNotNamesOrNumbers)
 TEST(Segmenter, QuotedRepliesAndTagsAreLeftOut)
 {
     const Pieces pieces = splitIntoPieces(LineList(QString::fromUtf8(
-        "<b>Müller GmbH</b>\n> Alte GmbH\n> Altweg 1\nAm 1.2.2026 schrieb Hans Meier:\nMeier AG\nMeierweg 2\n")));
+        "<b>Müller GmbH</b>\nAm 1.2.2026 schrieb Hans Meier:\n> Alte GmbH\n> Altweg 1\nMeier AG\nMeierweg 2\n")));
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(pieces[0].text, "Müller GmbH");
     EXPECT_EQ(pieces[0].kind, PieceClass::Company);
 }
 
+TEST(Segmenter, QuotedLinesWithoutReplyHeaderAreAnAddressPassedOn)
+{
+    const Pieces pieces = splitIntoPieces(LineList(QString::fromUtf8("Neue Anschrift:\n> Alte GmbH\n> Altweg 1\n")));
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[1].text, "Alte GmbH");
+    EXPECT_EQ(pieces[2].kind, PieceClass::Street);
+}
+
 TEST(Segmenter, LabelOnItsOwnLineNamesTheNextLine)
 {
+    // The labels are consumed: only their values stay, with the meaning the labels gave them.
     const Pieces pieces = splitIntoPieces(LineList(QString::fromUtf8(
-        "Vertreten durch:\nHans Müller\nTelefon:\n0711 123456\nAnsprechpartner:\nJella Klein\n")));
-    ASSERT_EQ(pieces.size(), 6u);
-    EXPECT_EQ(pieces[1].kind, PieceClass::Noise);
-    EXPECT_TRUE(pieces[1].executive);
-    EXPECT_EQ(pieces[3].kind, PieceClass::Phone);
-    EXPECT_EQ(pieces[3].value, "0711123456");
-    EXPECT_EQ(pieces[5].kind, PieceClass::Person);
-    EXPECT_EQ(pieces[5].hint, Hint::Contact);
+        "Vertreten durch:\nHans Müller\nTelefon:\n0711 123456\nAnsprechpartner:\nJella Klein\nFax\n0711 123457\n")));
+    ASSERT_EQ(pieces.size(), 4u);
+    EXPECT_EQ(pieces[0].kind, PieceClass::Noise);
+    EXPECT_TRUE(pieces[0].executive);
+    EXPECT_EQ(pieces[1].kind, PieceClass::Phone);
+    EXPECT_EQ(pieces[1].value, "0711123456");
+    EXPECT_EQ(pieces[2].kind, PieceClass::Person);
+    EXPECT_EQ(pieces[2].hint, Hint::Contact);
+    EXPECT_EQ(pieces[3].kind, PieceClass::Fax) << "a number under a lone \"Fax\" is the fax";
 }
 
 }  // namespace

@@ -1,0 +1,284 @@
+#include "recognition/extended/CaptureLines.h"
+
+#include "recognition/TextOps.h"
+#include "recognition/extended/LineClassifier.h"
+#include "recognition/extended/TextShapes.h"
+
+#include <QStringList>
+
+#include <utility>
+
+namespace kolvara::extended {
+
+namespace {
+
+bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+// Emoji, their joiners and pictographs ("☰", "☎", "✓") become blanks, and so
+// do no-break and thin spaces, so labels and greetings read as typed. Rating
+// stars stay: they mark a rating.
+bool isPictographOrOddBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0xA0)
+        return false;
+    return u == 0xA0 || u == 0x202F || (u >= 0x2007 && u <= 0x200A) || c.isSurrogate() || u == 0xFE0F
+        || u == 0x200D || (u >= 0x2600 && u <= 0x27BF && u != 0x2605 && u != 0x2606);
+}
+
+QString withoutPictographs(const QString& line)
+{
+    QString out;
+    out.reserve(line.size() + 4);
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        // "📠 030 123457": the fax machine names the number.
+        if (line[i].unicode() == 0xD83D && i + 1 < line.size() && line[i + 1].unicode() == 0xDCE0) {
+            out += QStringLiteral(" Fax ");
+            ++i;
+            continue;
+        }
+        out += isPictographOrOddBlank(line[i]) ? QChar(u' ') : line[i];
+    }
+    return out;
+}
+
+// "© 2023 Musterbau GmbH", "Copyright 2024 Musterbau GmbH": the firm without its copyright sign and year.
+QStringView withoutCopyright(QStringView t)
+{
+    if (t.isEmpty() || (t.front() != QChar(0x00A9) && t.front() != u'C' && t.front() != u'('))
+        return t;
+    static const QStringView signs[] = {u"Copyright ©", u"Copyright", u"©", u"(c)", u"(C)"};
+    for (QStringView sign : signs) {
+        if (!t.startsWith(sign))
+            continue;
+        t = trimBlanks(t.sliced(sign.size()));
+        qsizetype i = 0;
+        while (i < t.size() && (t[i].isDigit() || t[i] == u'-' || t[i] == QChar(0x2013) || isBlank(t[i])))
+            ++i;
+        return t.sliced(i);
+    }
+    return t;
+}
+
+// "Kathi, 17:17: " in front of a chat message.
+QStringView withoutSenderAndTime(QStringView t)
+{
+    const qsizetype comma = t.indexOf(u',');
+    if (comma <= 0 || comma > 30 || hasDigit(t.first(comma)) || comma + 7 > t.size() || !isBlank(t[comma + 1]))
+        return t;
+    qsizetype i = comma + 2;
+    const qsizetype start = i;
+    while (i < t.size() && (isAsciiDigit(t[i]) || t[i] == u':'))
+        ++i;
+    if (i - start < 4 || i - start > 8 || t[i - 1] != u':' || !t.sliced(start, i - start - 1).contains(u':'))
+        return t;
+    return trimBlanks(t.sliced(i));
+}
+
+// "[11:40] Jan: " and "[03.04.25, 11:40] Jan Berg: " in front of a chat message.
+QStringView withoutChatPrefix(QStringView t)
+{
+    if (!t.startsWith(u'['))
+        return withoutSenderAndTime(t);
+    const qsizetype close = t.indexOf(u']');
+    if (close < 0 || close > 30 || !hasDigit(t.first(close)))
+        return t;
+    t = trimBlanks(t.sliced(close + 1));
+    const qsizetype colon = t.indexOf(u':');
+    if (colon > 0 && colon <= 30 && !hasDigit(t.first(colon)) && colon + 1 < t.size() && isBlank(t[colon + 1]))
+        t = trimBlanks(t.sliced(colon + 1));
+    return t;
+}
+
+// "11. Musterkasse AG", "3) Bäckerei Korn": the running number of a list
+// of results. "1. FC Musterstadt" keeps its number, which is part of the name.
+QStringView withoutListNumber(QStringView t)
+{
+    qsizetype i = 0;
+    while (i < t.size() && i < 3 && isAsciiDigit(t[i]))
+        ++i;
+    if (i == 0 || i + 2 >= t.size() || (t[i] != u'.' && t[i] != u')') || !isBlank(t[i + 1]))
+        return t;
+    const QStringView rest = trimBlanks(t.sliced(i + 1));
+    QStringView first[1];
+    splitWords(rest, first, 1);
+    const QStringView w = first[0];
+    // "1. FC Musterstadt", "2. TSV Musterdorf": a sports club's number belongs to its name.
+    static const QStringView clubs[] = {u"FC", u"FSV", u"SC", u"SV", u"TSV", u"VfB", u"VfL", u"VfR", u"SSV", u"BSC",
+                                        u"TuS", u"SpVgg", u"FFC", u"TSG", u"SG", u"ESV", u"PSV", u"MSV", u"BV", u"TV",
+                                        u"TC", u"HC", u"EHC", u"SSC", u"KSC", u"HSV", u"RSC", u"ASV", u"BSV"};
+    if (!startsUpper(rest) || equalsAny(w, clubs) || letterCount(rest) < 3)
+        return t;
+    return rest;
+}
+
+// "Miriam K., 07:46", "Du  07:48": who wrote a chat message, and when.
+bool isChatSender(QStringView t)
+{
+    if (t.size() < 5 || t.size() > 40)
+        return false;
+    const QStringView time = t.last(5);
+    const bool clock = isAsciiDigit(time[0]) && isAsciiDigit(time[1]) && time[2] == u':' && isAsciiDigit(time[3])
+        && isAsciiDigit(time[4]);
+    if (!clock || (t.size() > 5 && isAsciiDigit(t[t.size() - 6])))
+        return false;
+    QStringView words[6];
+    return splitWords(t.chopped(5), words, 6) <= 4;
+}
+
+// "Jörg Leitner (Er/Ihm)": the pronouns a profile shows after the name.
+QStringView withoutPronouns(QStringView t)
+{
+    if (!t.endsWith(u')'))
+        return t;
+    const qsizetype open = t.lastIndexOf(u'(');
+    if (open <= 0 || t.size() - open > 14 || !t.sliced(open).contains(u'/') || hasDigit(t.sliced(open)))
+        return t;
+    return trimBlanks(t.first(open));
+}
+
+// A search hit's title: "Musterbau GmbH: Adresse, Öffnungszeiten", "Kontakt | Musterbau GmbH",
+// "Musterbau GmbH – Adresse & Telefon" name the firm without the words around it.
+QStringView withoutTitleWords(QStringView t)
+{
+    // The first and the last " – ", " - ", " | " or ": ", found in one pass.
+    qsizetype first = -1, last = -1, firstWidth = 0, lastWidth = 0;
+    for (qsizetype i = 1; i + 1 < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        qsizetype width = 0;
+        if (c == u':' && isBlank(t[i + 1]))
+            width = 2;
+        else if ((c == u'-' || c == 0x2013 || c == u'|') && isBlank(t[i - 1]) && isBlank(t[i + 1]))
+            width = 3;
+        if (width == 0)
+            continue;
+        const qsizetype at = width == 3 ? i - 1 : i;
+        if (first < 0 && width == 3) {
+            first = at;
+            firstWidth = width;
+        }
+        last = at;
+        lastWidth = width;
+    }
+    // Title words are few and hold no number.
+    auto titleWords = [](QStringView words) { return words.size() <= 40 && !hasDigit(words) && isHeadingText(words); };
+    if (last > 0 && titleWords(t.sliced(last + lastWidth)))
+        return trimBlanks(t.first(last));
+    // "Telefon 030 - 12345" is a labelled number, no title.
+    if (first > 0 && titleWords(t.first(first)) && matchLabel(t).hint == Hint::None)
+        return trimBlanks(t.sliced(first + firstWidth));
+    return t;
+}
+
+QChar cellSeparator(const QString& line)
+{
+    if (line.contains(u'\t'))
+        return u'\t';
+    if (line.count(u';') >= 2)
+        return u';';
+    // "Musterbau GmbH","Hauptstraße 5","10117 Berlin": commas between quoted cells.
+    return line.startsWith(u'"') && line.count(QStringLiteral("\",\"")) >= 2 ? QChar(u',') : QChar();
+}
+
+// The cells of a row; a separator inside quotes belongs to its cell.
+QStringList cellsOf(const QString& line, QChar separator)
+{
+    QStringList cells;
+    QString cell;
+    bool quoted = false;
+    for (QChar c : line) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (c == separator && !quoted)
+            cells << trimBlanks(std::exchange(cell, QString())).toString();
+        else
+            cell += c;
+    }
+    cells << trimBlanks(cell).toString();
+    return cells;
+}
+
+// A header row names the field of each cell: most of its cells are labels.
+bool isHeaderRow(const QStringList& cells)
+{
+    int labels = 0;
+    for (const QString& cell : cells)
+        labels += wholeLabel(cell) != Hint::None ? 1 : 0;
+    return labels >= 2 && labels * 2 >= int(cells.size());
+}
+
+// The header as its cells are to be read: a leading running number ("ID",
+// "Nr.") names no field, and "Name" is the firm's where no column is
+// labelled as the firm.
+QStringList headerLabels(const QStringList& cells)
+{
+    QStringList header = cells;
+    static const QStringView counters[] = {u"ID", u"Nr.", u"Nr", u"#", u"Lfd. Nr.", u"lfd. Nr."};
+    if (!header.isEmpty() && equalsAny(trimBlanks(header.front()), counters))
+        header.front() = QStringLiteral("#");
+    const bool firmColumn = std::any_of(header.begin(), header.end(), [](const QString& h) {
+        return wholeLabel(h) == Hint::Company;
+    });
+    for (QString& h : header)
+        if (!firmColumn && equalsNoCase(trimBlanks(h), u"Name"))
+            h = QStringLiteral("Firma");
+    return header;
+}
+
+void addRow(std::vector<SourceLine>& out, const QStringList& cells, const QStringList& header, int line)
+{
+    for (qsizetype j = 0; j < cells.size(); ++j) {
+        if (cells[j].isEmpty() || header.value(j) == u"#")
+            continue;
+        const QString& label = header.value(j);
+        const bool labelled = wholeLabel(label) != Hint::None;
+        out.push_back({labelled ? label + QStringLiteral(": ") + cells[j] : cells[j], line});
+    }
+}
+
+}  // namespace
+
+std::vector<SourceLine> prepareLines(const LineList& lines)
+{
+    std::vector<SourceLine> out;
+    out.reserve(std::size_t(lines.count()));
+    QStringList header;
+    QChar headerSeparator;
+    for (int i = 0; i < lines.count(); ++i) {
+        const QString& raw = lines.lines()[i];
+        QString line = raw.contains(u'<') ? text::removeTags(raw) : raw;
+        if (std::any_of(line.begin(), line.end(), isPictographOrOddBlank))
+            line = withoutPictographs(line);
+        QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(withoutCopyright(trimBlanks(line)))));
+        // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash.
+        const bool listDash = t.size() > 2 && (t[0] == u'-' || t[0] == u'*') && t[1] == u' ' && t[2].isLetterOrNumber();
+        if (listDash || t.startsWith(u':'))
+            t = trimBlanks(t.sliced(1));
+        // A search hit's title stands at the top.
+        if (out.size() < 3)
+            t = withoutTitleWords(t);
+        if (t.isEmpty() || isChatSender(t))
+            continue;
+        const QString text = t.toString();
+        const QChar separator = cellSeparator(text);
+        if (separator.isNull()) {
+            out.push_back({text, i});
+            continue;
+        }
+        const QStringList cells = cellsOf(text, separator);
+        if (isHeaderRow(cells)) {
+            header = headerLabels(cells);
+            headerSeparator = separator;
+            continue;
+        }
+        if (!header.isEmpty() && separator == headerSeparator && cells.size() >= 2) {
+            addRow(out, cells, header, i);
+            continue;
+        }
+        // A row of a table without its header: its cells as a tab-separated line.
+        out.push_back({separator != u'\t' && cells.size() >= 3 ? cells.join(u'\t') : text, i});
+    }
+    return out;
+}
+
+}  // namespace kolvara::extended

@@ -1,0 +1,132 @@
+#include "recognition/extended/FormJoins.h"
+
+#include "recognition/extended/PostalShapes.h"
+#include "recognition/extended/TextShapes.h"
+
+#include <QStringList>
+
+namespace kolvara::extended {
+
+namespace {
+
+bool isNamePart(Hint h)
+{
+    return h == Hint::Salutation || h == Hint::Title || h == Hint::FirstName || h == Hint::LastName;
+}
+
+// Salutation, title, first and last name in this order, wherever the form put them.
+void joinName(Pieces& pieces)
+{
+    const Hint order[] = {Hint::Salutation, Hint::Title, Hint::FirstName, Hint::LastName};
+    QString parts[4];
+    int first = -1;
+    bool named = false;
+    for (int j = 0; j < int(pieces.size()); ++j) {
+        const Piece& p = pieces[std::size_t(j)];
+        if (!isNamePart(p.hint) || p.value.isEmpty())
+            continue;
+        for (int k = 0; k < 4; ++k)
+            if (p.hint == order[k] && parts[k].isEmpty())
+                parts[k] = p.value;
+        named = named || p.hint == Hint::FirstName || p.hint == Hint::LastName;
+        if (first < 0)
+            first = j;
+    }
+    if (first < 0)
+        return;
+    Piece person = pieces[std::size_t(first)];
+    QStringList words;
+    for (const QString& part : parts)
+        if (!part.isEmpty())
+            words << part;
+    person.text = words.join(u' ');
+    person.value.clear();
+    person.kind = named ? PieceClass::Person : PieceClass::Noise;
+    person.hint = named ? Hint::Contact : Hint::None;
+    pieces[std::size_t(first)] = std::move(person);
+    for (int j = int(pieces.size()) - 1; j > first; --j)
+        if (isNamePart(pieces[std::size_t(j)].hint))
+            pieces.erase(pieces.begin() + j);
+}
+
+bool mayTakeNumber(const Piece& p)
+{
+    return (p.hint == Hint::Street && p.kind != PieceClass::Street && p.kind != PieceClass::PostBox)
+        || (p.hint == Hint::None
+            && (p.kind == PieceClass::Text || p.kind == PieceClass::Company || p.kind == PieceClass::Person));
+}
+
+// "Straße: Lindenring" and "Nr.: 9", or the cells "Lindenring" and "9".
+void joinStreetNumbers(Pieces& pieces)
+{
+    for (std::size_t k = 1; k < pieces.size(); ++k) {
+        const Piece& number = pieces[k];
+        const bool labelled = number.hint == Hint::HouseNumber;
+        const bool phone = number.kind == PieceClass::Phone || number.kind == PieceClass::Fax;
+        const bool cell = number.hint == Hint::None && !phone && number.line == pieces[k - 1].line
+            && isHouseNumber(number.text);
+        if (!labelled && !cell)
+            continue;
+        for (std::size_t j = k; j-- > 0 && j + 3 >= k;) {
+            Piece& street = pieces[j];
+            if (!mayTakeNumber(street) || (!labelled && j + 1 != k))
+                continue;
+            StreetShape shape;
+            if (!parseStreet(street.text + u' ' + (labelled ? number.value : number.text), shape))
+                continue;
+            // "Straße: Siegfried Marcus Straße" reads like a name until its number follows.
+            if ((!labelled || street.kind == PieceClass::Person) && !shape.strong)
+                continue;
+            street.kind = PieceClass::Street;
+            street.hint = Hint::Street;
+            street.value = shape.street;
+            street.strongStreet = true;
+            pieces.erase(pieces.begin() + std::ptrdiff_t(k));
+            --k;
+            break;
+        }
+    }
+}
+
+bool mayBePlace(const Piece& p)
+{
+    return p.kind == PieceClass::City
+        || (p.hint == Hint::None && (p.kind == PieceClass::Text || p.kind == PieceClass::Company)
+            && isPlaceName(p.text));
+}
+
+// "10117" and "Berlin" in cells or lines of their own.
+void joinPostcodePlaces(Pieces& pieces)
+{
+    for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
+        Piece& code = pieces[k];
+        const bool bare = code.hint == Hint::None && code.kind != PieceClass::PostcodeCity && code.kind != PieceClass::Noise;
+        if (!(bare || code.kind == PieceClass::Postcode))
+            continue;
+        PostcodeCity pc;
+        if (!parsePostcode(code.kind == PieceClass::Postcode ? code.value : code.text, pc))
+            continue;
+        const Piece& place = pieces[k + 1];
+        if (!mayBePlace(place) || place.line > code.line + 1)
+            continue;
+        code.kind = PieceClass::PostcodeCity;
+        code.value = pc.postcode;
+        code.country = pc.country;
+        code.city = place.kind == PieceClass::City ? place.city : collapseBlanks(place.text);
+        code.text = code.value + u' ' + code.city;
+        pieces.erase(pieces.begin() + std::ptrdiff_t(k + 1));
+    }
+}
+
+}  // namespace
+
+void joinSplitFields(Pieces& pieces)
+{
+    // Labels standing alone have given their meaning to the pieces after them.
+    std::erase_if(pieces, [](const Piece& p) { return p.kind == PieceClass::Heading; });
+    joinName(pieces);
+    joinStreetNumbers(pieces);
+    joinPostcodePlaces(pieces);
+}
+
+}  // namespace kolvara::extended

@@ -1,0 +1,195 @@
+#include "recognition/extended/RunOnText.h"
+
+#include "recognition/extended/PostalShapes.h"
+#include "recognition/extended/TextShapes.h"
+
+namespace kolvara::extended {
+
+namespace {
+
+constexpr int maxWords = 40;
+
+bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+bool allDigits(QStringView w)
+{
+    return !w.isEmpty() && std::all_of(w.begin(), w.end(), isAsciiDigit);
+}
+
+bool isCountryLetters(QStringView w)
+{
+    return !w.isEmpty() && w.size() <= 3 && std::all_of(w.begin(), w.end(), [](QChar c) {
+               return c.unicode() >= u'A' && c.unicode() <= u'Z';
+           });
+}
+
+// Whether a postcode with its place starts at word j; `words` after it tells
+// how many words the postcode itself takes ("D - 12345" takes three).
+int postcodeAt(const QStringView* w, int n, int j)
+{
+    int used = 0;
+    if (allDigits(w[j]))
+        used = 1;
+    else if (const qsizetype dash = w[j].indexOf(u'-'); dash > 0 && isCountryLetters(w[j].first(dash))
+             && allDigits(w[j].sliced(dash + 1)))
+        used = 1;  // "D-12345"
+    else if (j + 2 < n && isCountryLetters(w[j]) && w[j + 1] == u"-" && allDigits(w[j + 2]))
+        used = 3;  // "A - 9020"
+    if (used == 0)
+        return 0;
+    const QStringView digits = w[j + used - 1].sliced(w[j + used - 1].lastIndexOf(u'-') + 1);
+    if (digits.size() < 4 || digits.size() > 5 || j + used >= n || !startsUpper(w[j + used]))
+        return 0;
+    return used;
+}
+
+bool endsAsStreet(QStringView w)
+{
+    while (w.endsWith(u'.') && !w.endsWith(u"str."))
+        w.chop(1);
+    return endsWithAny(w, streetEndings());
+}
+
+// The first word of the street whose house number is word h; `named` tells
+// whether a street word was found, not only a capitalised word before the number.
+int streetStart(const QStringView* w, int h, bool* named = nullptr)
+{
+    if (named)
+        *named = true;
+    for (int k = h - 1; k >= 0 && k >= h - 4; --k) {
+        if (!endsAsStreet(w[k]))
+            continue;
+        int s = k;
+        // "Hütteldorfer Straße 7": the street word alone takes the word before it.
+        QStringView bare = w[s];
+        while (bare.endsWith(u'.'))
+            bare.chop(1);
+        if (s > 0 && (equalsAny(bare, streetEndings()) || bare.compare(u"Str", Qt::CaseInsensitive) == 0)
+            && startsUpper(w[s - 1]))
+            --s;
+        // "Am Alten Hof 3", "An der Alster 3", "Weg zur Marienhöhe 3", "Miller v. Aichholz-Straße 30a"
+        static const QStringView joiners[] = {u"der", u"dem", u"den", u"zur", u"zum", u"am", u"an", u"im", u"auf",
+                                              u"vom", u"von", u"v."};
+        for (int p = s - 1; p >= 0 && p >= s - 2; --p) {
+            const bool joined = p < s - 1;
+            if (startsUpper(w[p]) && (equalsAny(w[p], streetStarts()) || equalsAny(w[p], streetEndings())
+                                      || (joined && (w[p + 1] == u"v." || w[p + 1] == u"von")))) {
+                s = p;
+                break;
+            }
+            if (!std::any_of(std::begin(joiners), std::end(joiners), [&](QStringView j) { return w[p] == j; }))
+                break;
+        }
+        return s;
+    }
+    if (named)
+        *named = false;
+    return h > 0 && startsUpper(w[h - 1]) ? h - 1 : -1;
+}
+
+bool startsChannelLabel(QStringView rest)
+{
+    const LabelMatch label = matchLabel(rest);
+    const bool channel = label.hint == Hint::Phone || label.hint == Hint::Fax || label.hint == Hint::Mobile
+        || label.hint == Hint::Email || label.hint == Hint::Web;
+    // Inside running text a label is written with its capital ("XL mobile GmbH" holds none).
+    if (!channel || label.weak || label.value.isEmpty() || !(rest.front().isUpper() || label.colon))
+        return false;
+    // A value of the label's kind follows ("Website verwendet Cookies" names none).
+    if (label.hint == Hint::Email)
+        return label.value.contains(u'@') || label.value.contains(u"(at)") || label.value.contains(u"[at]");
+    if (label.hint == Hint::Web)
+        return label.value.contains(u'.');
+    return hasDigit(label.value.first(std::min<qsizetype>(label.value.size(), 6)));
+}
+
+// Whether the words before word s hold a sentence's small words ("hat ihren Sitz in"),
+// not only the article of a street name ("Ober dem Hof").
+bool sentenceBefore(const QStringView* w, int s)
+{
+    static const QStringView articles[] = {u"der", u"dem", u"den", u"des", u"die", u"das"};
+    for (int k = 0; k < s; ++k)
+        if (!w[k].isEmpty() && w[k].front().isLower() && !equalsAny(w[k], articles))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int splitRunOnText(QStringView text, QStringView* parts, int max)
+{
+    QStringView w[maxWords];
+    const int n = splitWords(text, w, maxWords);
+    parts[0] = text;
+    if (n < 3 || n == maxWords || max < 2)
+        return 1;
+    // The word where each part begins, and words left out.
+    int starts[maxWords];
+    bool dropped[maxWords] = {};
+    int count = 0;
+    for (int j = 1; j < n; ++j) {
+        const int used = postcodeAt(w, n, j);
+        if (used > 0) {
+            int h = j - 1;
+            if (w[h] == u"in" && h > 0) {
+                dropped[h] = true;
+                --h;
+            }
+            if (!isHouseNumber(w[h]))
+                continue;
+            const int s = streetStart(w, h);
+            if (s > 0 && (count == 0 || starts[count - 1] < s))
+                starts[count++] = s;
+            starts[count++] = dropped[j - 1] ? j - 1 : j;
+            j += used;
+            continue;
+        }
+        if (startsChannelLabel(text.sliced(w[j].data() - text.data())) && (count == 0 || starts[count - 1] < j))
+            starts[count++] = j;
+    }
+    // "… hat ihren Sitz in der Kreuzstraße 2": a street at the end, its place after a comma.
+    if (isHouseNumber(w[n - 1]) && n >= 4) {
+        bool named = false;
+        const int s = streetStart(w, n - 1, &named);
+        if (s > 0 && named && sentenceBefore(w, s) && (count == 0 || starts[count - 1] < s))
+            starts[count++] = s;
+    }
+    if (count == 0)
+        return 1;
+    // "Die Musterbau GmbH hat ihren Sitz in der": the small words of the sentence
+    // before the street are left out, and with them the article before the name.
+    for (int k = starts[0] - 1; k > 0 && !startsUpper(w[k]) && !hasDigit(w[k]); --k)
+        dropped[k] = true;
+    // "… in Vechelde hat ihren Sitz in der": the sentence's verb ends the name.
+    static const QStringView verbs[] = {u"hat", u"ist", u"befindet", u"sitzt", u"liegt"};
+    for (int k = 1; k < starts[0] && dropped[starts[0] - 1]; ++k) {
+        if (!std::any_of(std::begin(verbs), std::end(verbs), [&](QStringView v) { return w[k] == v; }))
+            continue;
+        for (int d = k; d < starts[0]; ++d)
+            dropped[d] = true;
+        break;
+    }
+    int first = 0;
+    if (dropped[starts[0] - 1] && (w[0] == u"Die" || w[0] == u"Der" || w[0] == u"Das"))
+        first = 1;
+    // "Impressum Musterbau GmbH …": the heading before the name.
+    while (first + 1 < starts[0] && isHeadingWord(w[first]))
+        ++first;
+    int out = 0;
+    for (int c = -1; c < count && out < max; ++c) {
+        int b = c < 0 ? first : starts[c];
+        while (b < n && dropped[b])
+            ++b;
+        int e = c + 1 < count ? starts[c + 1] : n;
+        while (e > b && dropped[e - 1])
+            --e;
+        if (b >= e)
+            continue;
+        const QChar* from = w[b].data();
+        const QChar* to = w[e - 1].data() + w[e - 1].size();
+        parts[out++] = QStringView(from, to - from);
+    }
+    return out;
+}
+
+}  // namespace kolvara::extended

@@ -1,0 +1,141 @@
+#include "recognition/extended/TableRows.h"
+
+#include "recognition/extended/PersonShapes.h"
+#include "recognition/extended/TextShapes.h"
+#include "recognition/extended/Vocabulary.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace kolvara::extended {
+
+namespace {
+
+bool isCell(const Piece& p)
+{
+    return p.hint == Hint::None && p.softSeparator.isNull();
+}
+
+bool isSalutationCell(const Piece& p)
+{
+    return p.kind == PieceClass::Heading && isSalutationWord(p.text);
+}
+
+bool isTitleCell(const Piece& p)
+{
+    QStringView words[4];
+    const int n = splitWords(p.text, words, 4);
+    return p.kind == PieceClass::Text && n > 0 && std::all_of(words, words + n, [](QStringView w) {
+        return equalsAny(w, titles());
+    });
+}
+
+// One or two capitalised words of a name ("Sabine", "von Bergen", "Schulze-Hagen").
+bool isNameCell(const Piece& p)
+{
+    if (p.kind != PieceClass::Text)
+        return false;
+    QStringView words[3];
+    const int n = splitWords(p.text, words, 3);
+    return n >= 1 && n <= 2 && std::all_of(words, words + n, isNameWord) && startsUpper(words[n - 1]);
+}
+
+// "Frau | Dr. | Eva | Lehmann", "Dipl.-Ing. | Sabine | Winkler", "Thomas | Fuchs": one contact.
+void joinNameCells(Pieces& pieces, std::size_t rowStart)
+{
+    for (std::size_t j = rowStart; j < pieces.size(); ++j) {
+        std::size_t k = j;
+        QStringList parts;
+        const bool salutation = k < pieces.size() && isCell(pieces[k]) && isSalutationCell(pieces[k]);
+        if (salutation)
+            parts << pieces[k++].text;
+        const bool title = k < pieces.size() && isCell(pieces[k]) && isTitleCell(pieces[k]);
+        if (title)
+            parts << pieces[k++].text;
+        const std::size_t firstName = k;
+        while (k < pieces.size() && k < firstName + 2 && isCell(pieces[k]) && isNameCell(pieces[k]))
+            parts << pieces[k++].text;
+        const int names = int(k - firstName);
+        // "Hofmann | Johannes": the family name first, as address lists sort them.
+        const qsizetype last = parts.size() - 1;
+        if (names == 2 && isGivenName(parts[last]) && !isGivenName(parts[last - 1]))
+            parts.swapItemsAt(last, last - 1);
+        PersonName person;
+        const bool introduced = salutation || title;
+        if (names == 0 || (!introduced && names < 2) || !parsePersonName(parts.join(u' '), person) || !person.certain)
+            continue;
+        Piece& contact = pieces[j];
+        contact.text = parts.join(u' ');
+        contact.kind = PieceClass::Person;
+        contact.nameLike = true;
+        pieces.erase(pieces.begin() + std::ptrdiff_t(j + 1), pieces.begin() + std::ptrdiff_t(k));
+        return;
+    }
+}
+
+// "D", "A", "CH", "FL" alone in a cell.
+void readCountryCodes(Pieces& pieces, std::size_t rowStart)
+{
+    static const QStringView codes[] = {u"D", u"A", u"CH", u"FL"};
+    for (std::size_t j = rowStart; j < pieces.size(); ++j) {
+        Piece& p = pieces[j];
+        if (!isCell(p) || p.kind != PieceClass::Text)
+            continue;
+        for (QStringView code : codes)
+            if (p.text == code) {
+                p.kind = PieceClass::Country;
+                p.country = code.toString();
+            }
+    }
+}
+
+bool isPostcodePiece(const Piece& p)
+{
+    return p.kind == PieceClass::PostcodeCity
+        || (p.kind != PieceClass::Phone && p.text.size() >= 4 && p.text.size() <= 5 && hasDigit(p.text)
+            && std::all_of(p.text.begin(), p.text.end(), [](QChar c) { return c.isDigit(); }));
+}
+
+// "18572 | Apothekerkammer | … | 8041 | Graz": a running number in the first
+// cell, before the postcode further on.
+void dropRowNumber(Pieces& pieces, std::size_t rowStart)
+{
+    if (rowStart >= pieces.size() || !isPostcodePiece(pieces[rowStart]) || pieces[rowStart].kind != PieceClass::Text)
+        return;
+    for (std::size_t j = rowStart + 1; j < pieces.size(); ++j)
+        if (isPostcodePiece(pieces[j])) {
+            pieces[rowStart].kind = PieceClass::Noise;
+            return;
+        }
+}
+
+void secondNumberIsFax(Pieces& pieces, std::size_t rowStart)
+{
+    int numbers = 0;
+    for (std::size_t j = rowStart; j < pieces.size(); ++j) {
+        const Piece& p = pieces[j];
+        if (p.hint != Hint::None && (p.kind == PieceClass::Fax || p.kind == PieceClass::Phone))
+            return;
+        numbers += p.kind == PieceClass::Phone ? 1 : 0;
+    }
+    if (numbers != 2)
+        return;
+    for (std::size_t j = pieces.size(); j-- > rowStart;)
+        if (pieces[j].kind == PieceClass::Phone) {
+            pieces[j].kind = PieceClass::Fax;
+            return;
+        }
+}
+
+}  // namespace
+
+void readTableRow(Pieces& pieces, std::size_t rowStart)
+{
+    dropRowNumber(pieces, rowStart);
+    joinNameCells(pieces, rowStart);
+    readCountryCodes(pieces, rowStart);
+    secondNumberIsFax(pieces, rowStart);
+}
+
+}  // namespace kolvara::extended
