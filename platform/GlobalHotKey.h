@@ -26,7 +26,6 @@ public:
     static GlobalHotKey* controlY(QObject* parent = nullptr);
 
     // Whether every variant of the grab succeeded.
-    bool isRegistered() const { return m_registered; }
 
     // Everywhere on X11; under XWayland the grab only sees keys pressed in
     // X11 windows.

@@ -1,5 +1,7 @@
 #include "recognition/extended/TextShapes.h"
 
+#include "platform/TextTrim.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -8,12 +10,7 @@ namespace kolvara::extended {
 
 QStringView trimBlanks(QStringView text)
 {
-    qsizetype b = 0, e = text.size();
-    while (b < e && isBlank(text[b]))
-        ++b;
-    while (e > b && isBlank(text[e - 1]))
-        --e;
-    return text.sliced(b, e - b);
+    return trimmedBy(text, isBlank);
 }
 
 QString collapseBlanks(QStringView text)
