@@ -159,7 +159,7 @@ for signal in TERM INT; do
   KOLVARA_DATA_DIR="$data/" "$kolvara" >>"$work/app.log" 2>&1 &
   second=$!
   pids+=($second)
-  wait_for 20 xdotool search --pid "$second" --onlyvisible --name '^Kolvara$' || fail "keine Meldung der zweiten Instanz"
+  wait_for 20 second_box || fail "keine Meldung der zweiten Instanz"
   kill -"$signal" "$second"
   ends "$second" 5
 done
