@@ -12,6 +12,7 @@
 #include "app/desktop/CaptureTimer.h"
 #include "app/desktop/ContactOnlyCapture.h"
 #include "app/desktop/SettingsInput.h"
+#include "app/desktop/WindowPlacement.h"
 #include "gui/AddressBrowser.h"
 #include "gui/TfEinstellungen.h"
 #include "gui/TfHelp.h"
@@ -34,6 +35,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QShortcut>
@@ -138,16 +141,26 @@ TfMain::TfMain(TfMainParts parts, QWidget* parent)
     connect(browser, &AddressBrowser::webAddressRequested, this, &TfMain::openWebAddress);
     connect(browser, &AddressBrowser::statusMessage, this, &TfMain::setStatusText);
 
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
+    // On a small screen, or one scaled up, the window may be smaller than
+    // its controls need: they scroll then, and the status bar stays below.
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
     layout->addWidget(buildHeader());
     layout->addWidget(buildCaptureArea());
     layout->addWidget(buildSeriesFields());
     layout->addWidget(browser, 1);
-    setCentralWidget(central);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("mainScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidget(content);
+    setCentralWidget(m_scroll);
 
+    // A long message is cut off at the window's edge rather than widening
+    // the window; its tool tip holds it whole.
     m_statusText = new QLabel(this);
     m_statusText->setObjectName(QStringLiteral("SB"));
+    m_statusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(m_statusText, 1);
 
     // Every number handed out shows in the counter field at once.
@@ -445,6 +458,7 @@ void TfMain::showCaptureText(const QString& text)
 void TfMain::setStatusText(const QString& text)
 {
     m_statusText->setText(text);
+    m_statusText->setToolTip(text);
 }
 
 QString TfMain::statusText() const
@@ -642,6 +656,41 @@ void TfMain::closeEvent(QCloseEvent* event)
     QApplication::quit();
 }
 
+void TfMain::restorePlacement()
+{
+    const WindowPlacement placement = readWindowPlacement(m_parts.store.settingsFile().readAll());
+    browser->setSingleRecord(placement.singleRecord);
+    if (!placement.geometry.isEmpty()) {
+        QList<QRect> screens;
+        if (const QScreen* primary = QGuiApplication::primaryScreen())
+            screens << primary->availableGeometry();
+        for (const QScreen* screen : QGuiApplication::screens())
+            screens << screen->availableGeometry();
+        setGeometry(placeOnScreens(placement.geometry, screens));
+    }
+    if (placement.maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// Once, at the end: writing the settings file at every move would replace it
+// on disk again and again.
+void TfMain::keepPlacement()
+{
+    if (!settingsFileUsable())
+        return;
+    QRect geometry = normalGeometry();
+    if (geometry.isEmpty())
+        geometry = this->geometry();
+    try {
+        writeWindowPlacement(m_parts.store.settingsFile(),
+                             {.geometry = geometry, .maximised = isMaximized(), .singleRecord = browser->isSingleRecord()});
+    } catch (const SettingsWriteError& e) {
+        // Only the window's place is lost; the next start opens it at its
+        // default size.
+        qWarning("%s", qPrintable(e.message()));
+    }
+}
+
 void TfMain::shutDown()
 {
     if (m_shutDown)
@@ -652,6 +701,7 @@ void TfMain::shutDown()
     if (QLineEdit* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         focused && focused->window() == this)
         focused->clearFocus();
+    keepPlacement();
     m_transfer->finishTarget();
     m_parts.store.close();
     if (m_tray)
