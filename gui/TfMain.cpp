@@ -19,6 +19,7 @@
 #include "gui/TfMessage.h"
 #include "gui/UserMessages.h"
 #include "gui/WindowTransfer.h"
+#include "gui/WrappingLayout.h"
 #include "settings/SettingsKeys.h"
 #include "store/StoreAddress.h"
 
@@ -312,18 +313,24 @@ QWidget* TfMain::buildCaptureArea()
 QWidget* TfMain::buildSeriesFields()
 {
     auto* fields = new QWidget(this);
-    auto* layout = new QHBoxLayout(fields);
+    auto* layout = new WrappingLayout(fields);
     layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(12);
     const auto addField = [&](const QString& name, const QString& label, int widthChars) {
-        auto* edit = new QLineEdit(fields);
+        // Caption and field stay together when the row wraps.
+        auto* pair = new QWidget(fields);
+        pair->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        auto* pairLayout = new QHBoxLayout(pair);
+        pairLayout->setContentsMargins(0, 0, 0, 0);
+        auto* edit = new QLineEdit(pair);
         edit->setObjectName(name);
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * widthChars + 16);
         edit->installEventFilter(this);
-        auto* caption = new QLabel(label, fields);
+        auto* caption = new QLabel(label, pair);
         caption->setBuddy(edit);
-        layout->addWidget(caption);
-        layout->addWidget(edit, widthChars);
-        layout->addSpacing(12);
+        pairLayout->addWidget(caption);
+        pairLayout->addWidget(edit, 1);
+        layout->addWidget(pair);
         return edit;
     };
     for (const SeriesField& field : kSeriesFields) {
