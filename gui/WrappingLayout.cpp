@@ -39,23 +39,17 @@ Qt::Orientations WrappingLayout::expandingDirections() const
     return Qt::Horizontal;
 }
 
-bool WrappingLayout::hasHeightForWidth() const
-{
-    return true;
-}
-
-int WrappingLayout::heightForWidth(int width) const
-{
-    return arrange(QRect(0, 0, width, 0), false);
-}
-
+// Not height-for-width: a scroll area asks such a widget for its preferred
+// height and would scroll whatever the window holds below it. The least
+// height follows the lines at the width last given instead.
 QSize WrappingLayout::minimumSize() const
 {
     QSize size;
     for (const QLayoutItem* item : m_items)
         size = size.expandedTo(item->minimumSize());
     const QMargins margins = contentsMargins();
-    return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    size += QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    return m_height > 0 ? QSize(size.width(), m_height) : size;
 }
 
 QSize WrappingLayout::sizeHint() const
@@ -69,13 +63,20 @@ QSize WrappingLayout::sizeHint() const
         height = std::max(height, item->sizeHint().height());
     }
     const QMargins margins = contentsMargins();
-    return {width + margins.left() + margins.right(), height + margins.top() + margins.bottom()};
+    return {width + margins.left() + margins.right(),
+            std::max(m_height, height + margins.top() + margins.bottom())};
 }
 
 void WrappingLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
-    arrange(rect, true);
+    const int height = arrange(rect, true);
+    if (height != m_height) {
+        // One more pass of the window's layout with the new number of lines;
+        // at the same width it comes out the same, so it settles there.
+        m_height = height;
+        invalidate();
+    }
 }
 
 int WrappingLayout::arrange(const QRect& rect, bool apply) const

@@ -21,8 +21,6 @@ public:
     QLayoutItem* takeAt(int index) override;
 
     Qt::Orientations expandingDirections() const override;
-    bool hasHeightForWidth() const override;
-    int heightForWidth(int width) const override;
     QSize minimumSize() const override;
     QSize sizeHint() const override;
     void setGeometry(const QRect& rect) override;
@@ -33,6 +31,8 @@ private:
     int arrange(const QRect& rect, bool apply) const;
 
     QList<QLayoutItem*> m_items;
+    // The height the lines took at the width last given; 0 before.
+    int m_height = 0;
 };
 
 }  // namespace kolvara

@@ -3,16 +3,20 @@
 // start to the next.
 
 #include "gui/AddressBrowser.h"
+#include "gui/RecordPanel.h"
 #include "gui/TableNavigator.h"
 #include "settings/SettingsKeys.h"
 #include "tests/gui/DesktopFixture.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -24,7 +28,7 @@ protected:
     // Every control the user works the program with.
     QList<QWidget*> controls() const
     {
-        return {main->Btn_StatusA,     main->Btn_Einstellungen,   main->Btn_Hilfe,
+        return QList<QWidget*>{main->Btn_StatusI,     main->Btn_Einstellungen,   main->Btn_Hilfe,
                 main->Btn_NotDetected, main->Btn_Export,          main->Btn_TabDel,
                 main->Btn_Doublettensuche, main->Btn_Uebertragen, main->BitBtn1,
                 main->Edit_DatensatzNr, main->Edit_AdrGrpZeichen1, main->Edit_AdrGrpZeichen2,
