@@ -51,6 +51,8 @@ namespace {
 namespace keys = settingkeys;
 
 const QString skyBlue = QStringLiteral("#a6caf0");
+// The first start's size; on a smaller screen the screen's size.
+constexpr QSize kDefaultSize(1120, 720);
 
 QLabel* boldLabel(const QString& text, QWidget* parent)
 {
@@ -189,7 +191,7 @@ TfMain::TfMain(TfMainParts parts, QWidget* parent)
 
     createTrayIcon();
     setCaptureOn(true);
-    resize(1120, 720);
+    resize(kDefaultSize);
 }
 
 TfMain::~TfMain()
@@ -667,13 +669,17 @@ void TfMain::restorePlacement()
 {
     const WindowPlacement placement = readWindowPlacement(m_parts.store.settingsFile().readAll());
     browser->setSingleRecord(placement.singleRecord);
+    const QScreen* primary = QGuiApplication::primaryScreen();
     if (!placement.geometry.isEmpty()) {
         QList<QRect> screens;
-        if (const QScreen* primary = QGuiApplication::primaryScreen())
+        if (primary)
             screens << primary->availableGeometry();
         for (const QScreen* screen : QGuiApplication::screens())
             screens << screen->availableGeometry();
         setGeometry(placeOnScreens(placement.geometry, screens));
+    } else if (primary) {
+        // Room for the frame's title bar as the placement keeps it.
+        resize(kDefaultSize.boundedTo(primary->availableGeometry().size() - QSize(0, 32)));
     }
     if (placement.maximised)
         setWindowState(windowState() | Qt::WindowMaximized);

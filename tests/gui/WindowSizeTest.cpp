@@ -123,11 +123,13 @@ TEST_F(WindowSizeTest, PlaceSizeAndViewAreKeptAcrossAStart)
 }
 
 // Without kept keys (a file from before them) the window opens as it always
-// did: default size, grid.
+// did: default size, grid; on a screen smaller than that (the test screen is
+// 800x600) as large as the screen leaves room for.
 TEST_F(WindowSizeTest, WithoutKeptPlaceTheWindowOpensAtItsDefault)
 {
     start();
-    EXPECT_EQ(main->size(), QSize(1120, 720).boundedTo(main->maximumSize()));
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_EQ(main->size(), QSize(1120, 720).boundedTo(available - QSize(0, 32)));
     EXPECT_FALSE(main->browser->isSingleRecord());
     EXPECT_FALSE(settingsFileContent().contains("Fenster"));
 }
