@@ -53,6 +53,7 @@ namespace keys = settingkeys;
 const QString skyBlue = QStringLiteral("#a6caf0");
 // The first start's size; on a smaller screen the screen's size.
 constexpr QSize kDefaultSize(1120, 720);
+constexpr QSize kFrameRoom(16, 64);
 
 QLabel* boldLabel(const QString& text, QWidget* parent)
 {
@@ -678,8 +679,8 @@ void TfMain::restorePlacement()
             screens << screen->availableGeometry();
         setGeometry(placeOnScreens(placement.geometry, screens));
     } else if (primary) {
-        // Room for the frame's title bar as the placement keeps it.
-        resize(kDefaultSize.boundedTo(primary->availableGeometry().size() - QSize(0, 32)));
+        // Room for the frame: its borders and title bar.
+        resize(kDefaultSize.boundedTo(primary->availableGeometry().size() - kFrameRoom));
     }
     if (placement.maximised)
         setWindowState(windowState() | Qt::WindowMaximized);

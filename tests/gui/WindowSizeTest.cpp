@@ -129,7 +129,7 @@ TEST_F(WindowSizeTest, WithoutKeptPlaceTheWindowOpensAtItsDefault)
 {
     start();
     const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
-    EXPECT_EQ(main->size(), QSize(1120, 720).boundedTo(available - QSize(0, 32)));
+    EXPECT_EQ(main->size(), QSize(1120, 720).boundedTo(available - QSize(16, 64)));
     EXPECT_FALSE(main->browser->isSingleRecord());
     EXPECT_FALSE(settingsFileContent().contains("Fenster"));
 }
