@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -88,13 +89,21 @@ AddressBrowser::AddressBrowser(AddressTable& table, QWidget* parent) : QWidget(p
     Panel1 = new RecordPanel(table, *m_model, this);
     connect(Panel1, &RecordPanel::webAddressRequested, this, &AddressBrowser::webAddressRequested);
 
+    // The record's seventeen lines scroll where the window is too low for
+    // them, so they do not decide how small the window may be.
+    m_recordScroll = new QScrollArea(this);
+    m_recordScroll->setObjectName(QStringLiteral("recordScroll"));
+    m_recordScroll->setWidgetResizable(true);
+    m_recordScroll->setFrameShape(QFrame::NoFrame);
+    m_recordScroll->setWidget(Panel1);
+
     m_stack = new QStackedWidget(this);
     m_stack->addWidget(DBGridEh1);
-    m_stack->addWidget(Panel1);
+    m_stack->addWidget(m_recordScroll);
 
     CB_AktDS = new QCheckBox(QStringLiteral("Tabellenansicht / Aktueller Datensatz"), this);
     CB_AktDS->setObjectName(QStringLiteral("CB_AktDS"));
-    connect(CB_AktDS, &QCheckBox::clicked, this, &AddressBrowser::showSingleRecord);
+    connect(CB_AktDS, &QCheckBox::toggled, this, &AddressBrowser::showSingleRecord);
 
     DBNavigator1 = new TableNavigator(table, this);
     connect(DBNavigator1, &TableNavigator::statusMessage, this, &AddressBrowser::statusMessage);
@@ -128,9 +137,19 @@ QString AddressBrowser::countText(int currentIndex, int rowCount)
     return QStringLiteral("%1/%2").arg(currentIndex + 1).arg(rowCount);
 }
 
+void AddressBrowser::setSingleRecord(bool single)
+{
+    CB_AktDS->setChecked(single);
+}
+
+bool AddressBrowser::isSingleRecord() const
+{
+    return CB_AktDS->isChecked();
+}
+
 void AddressBrowser::showSingleRecord(bool single)
 {
-    m_stack->setCurrentWidget(single ? static_cast<QWidget*>(Panel1) : DBGridEh1);
+    m_stack->setCurrentWidget(single ? static_cast<QWidget*>(m_recordScroll) : DBGridEh1);
 }
 
 // The grid's cursor follows the table's current row, whoever moved it (the

@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QLabel;
+class QScrollArea;
 class QStackedWidget;
 class QTableView;
 
@@ -25,6 +26,10 @@ public:
     // "3/17": the current row counted from 1, and the number of rows.
     static QString countText(int currentIndex, int rowCount);
 
+    // The view switch: the current row alone (true) or the grid.
+    void setSingleRecord(bool single);
+    bool isSingleRecord() const;
+
     QTableView* DBGridEh1 = nullptr;
     RecordPanel* Panel1 = nullptr;
     QCheckBox* CB_AktDS = nullptr;
@@ -45,6 +50,7 @@ private:
     AddressTable& m_table;
     AddressTableModel* m_model = nullptr;
     QStackedWidget* m_stack = nullptr;
+    QScrollArea* m_recordScroll = nullptr;
 };
 
 }  // namespace kolvara

@@ -20,6 +20,7 @@ void DesktopWindows::loadSettings()
     main.showSettings(loaded);
     einstellungen.showSettings(loaded.record);
     main.setSettingsProblem(store.settingsFile().problem());
+    main.restorePlacement();
 }
 
 }  // namespace kolvara

@@ -14,8 +14,9 @@ struct DesktopWindows {
     DesktopWindows(LocalStore& store, TGrundeinstellungen& settings, TAdresse& adresse, ClipboardAccess& clipboard,
                    SoundOutput& sounds, DesktopOpener& opener);
 
-    // The settings load: the settings record, the main window's fields and
-    // the settings dialog's controls, from the settings file.
+    // The settings load: the settings record, the main window's fields, its
+    // kept place and view, and the settings dialog's controls, from the
+    // settings file.
     void loadSettings();
 
     LocalStore& store;

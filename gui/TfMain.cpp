@@ -12,12 +12,14 @@
 #include "app/desktop/CaptureTimer.h"
 #include "app/desktop/ContactOnlyCapture.h"
 #include "app/desktop/SettingsInput.h"
+#include "app/desktop/WindowPlacement.h"
 #include "gui/AddressBrowser.h"
 #include "gui/TfEinstellungen.h"
 #include "gui/TfHelp.h"
 #include "gui/TfMessage.h"
 #include "gui/UserMessages.h"
 #include "gui/WindowTransfer.h"
+#include "gui/WrappingLayout.h"
 #include "settings/SettingsKeys.h"
 #include "store/StoreAddress.h"
 
@@ -34,6 +36,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QShortcut>
@@ -47,6 +51,9 @@ namespace {
 namespace keys = settingkeys;
 
 const QString skyBlue = QStringLiteral("#a6caf0");
+// The first start's size; on a smaller screen the screen's size.
+constexpr QSize kDefaultSize(1120, 720);
+constexpr QSize kFrameRoom(16, 64);
 
 QLabel* boldLabel(const QString& text, QWidget* parent)
 {
@@ -138,16 +145,26 @@ TfMain::TfMain(TfMainParts parts, QWidget* parent)
     connect(browser, &AddressBrowser::webAddressRequested, this, &TfMain::openWebAddress);
     connect(browser, &AddressBrowser::statusMessage, this, &TfMain::setStatusText);
 
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
+    // On a small screen, or one scaled up, the window may be smaller than
+    // its controls need: they scroll then, and the status bar stays below.
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
     layout->addWidget(buildHeader());
     layout->addWidget(buildCaptureArea());
     layout->addWidget(buildSeriesFields());
     layout->addWidget(browser, 1);
-    setCentralWidget(central);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("mainScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidget(content);
+    setCentralWidget(m_scroll);
 
+    // A long message is cut off at the window's edge rather than widening
+    // the window; its tool tip holds it whole.
     m_statusText = new QLabel(this);
     m_statusText->setObjectName(QStringLiteral("SB"));
+    m_statusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(m_statusText, 1);
 
     // Every number handed out shows in the counter field at once.
@@ -175,7 +192,7 @@ TfMain::TfMain(TfMainParts parts, QWidget* parent)
 
     createTrayIcon();
     setCaptureOn(true);
-    resize(1120, 720);
+    resize(kDefaultSize);
 }
 
 TfMain::~TfMain()
@@ -299,18 +316,24 @@ QWidget* TfMain::buildCaptureArea()
 QWidget* TfMain::buildSeriesFields()
 {
     auto* fields = new QWidget(this);
-    auto* layout = new QHBoxLayout(fields);
+    auto* layout = new WrappingLayout(fields);
     layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(12);
     const auto addField = [&](const QString& name, const QString& label, int widthChars) {
-        auto* edit = new QLineEdit(fields);
+        // Caption and field stay together when the row wraps.
+        auto* pair = new QWidget(fields);
+        pair->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        auto* pairLayout = new QHBoxLayout(pair);
+        pairLayout->setContentsMargins(0, 0, 0, 0);
+        auto* edit = new QLineEdit(pair);
         edit->setObjectName(name);
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * widthChars + 16);
         edit->installEventFilter(this);
-        auto* caption = new QLabel(label, fields);
+        auto* caption = new QLabel(label, pair);
         caption->setBuddy(edit);
-        layout->addWidget(caption);
-        layout->addWidget(edit, widthChars);
-        layout->addSpacing(12);
+        pairLayout->addWidget(caption);
+        pairLayout->addWidget(edit, 1);
+        layout->addWidget(pair);
         return edit;
     };
     for (const SeriesField& field : kSeriesFields) {
@@ -445,6 +468,7 @@ void TfMain::showCaptureText(const QString& text)
 void TfMain::setStatusText(const QString& text)
 {
     m_statusText->setText(text);
+    m_statusText->setToolTip(text);
 }
 
 QString TfMain::statusText() const
@@ -647,6 +671,45 @@ void TfMain::closeEvent(QCloseEvent* event)
     QApplication::quit();
 }
 
+void TfMain::restorePlacement()
+{
+    const WindowPlacement placement = readWindowPlacement(m_parts.store.settingsFile().readAll());
+    browser->setSingleRecord(placement.singleRecord);
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!placement.geometry.isEmpty()) {
+        QList<QRect> screens;
+        if (primary)
+            screens << primary->availableGeometry();
+        for (const QScreen* screen : QGuiApplication::screens())
+            screens << screen->availableGeometry();
+        setGeometry(placeOnScreens(placement.geometry, screens));
+    } else if (primary) {
+        // Room for the frame: its borders and title bar.
+        resize(kDefaultSize.boundedTo(primary->availableGeometry().size() - kFrameRoom));
+    }
+    if (placement.maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// Once, at the end: writing the settings file at every move would replace it
+// on disk again and again.
+void TfMain::keepPlacement()
+{
+    if (!settingsFileUsable())
+        return;
+    QRect geometry = normalGeometry();
+    if (geometry.isEmpty())
+        geometry = this->geometry();
+    try {
+        writeWindowPlacement(m_parts.store.settingsFile(),
+                             {.geometry = geometry, .maximised = isMaximized(), .singleRecord = browser->isSingleRecord()});
+    } catch (const SettingsWriteError& e) {
+        // Only the window's place is lost; the next start opens it at its
+        // default size.
+        qWarning("%s", qPrintable(e.message()));
+    }
+}
+
 void TfMain::shutDown()
 {
     if (m_shutDown)
@@ -657,6 +720,7 @@ void TfMain::shutDown()
     if (QLineEdit* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         focused && focused->window() == this)
         focused->clearFocus();
+    keepPlacement();
     m_transfer->finishTarget();
     m_parts.store.close();
     if (m_tray)

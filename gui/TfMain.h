@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QSystemTrayIcon;
 class QToolButton;
 
@@ -72,6 +73,9 @@ public:
     // The orderly end: pending changes written, table and database closed.
     // Runs once; closing the window calls it.
     void shutDown();
+    // The place, size and view kept when the program last ended; a place on
+    // a screen that is gone is moved onto one there is.
+    void restorePlacement();
 
     // CaptureView
     void showCaptureText(const QString& text) override;
@@ -136,12 +140,14 @@ private:
     // when it cannot be used (capture is then off and the reason shown).
     bool settingsFileUsable();
     void showRecordCounter(int number);
+    void keepPlacement();
 
     TfMainParts m_parts;
     DatabaseSink m_sink;
     std::unique_ptr<CaptureCycle> m_cycle;
     CaptureTimer* m_timer = nullptr;
     QLabel* m_statusText = nullptr;
+    QScrollArea* m_scroll = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
     std::unique_ptr<WindowTransfer> m_transfer;
     QString m_settingsProblem;

@@ -59,6 +59,16 @@ inline constexpr SettingKey F{u"F", Integer, u"0", {}};
 inline constexpr SettingKey ZielDatenbank{u"ZielDatenbank", Text, u"database.fdb", {}};
 inline constexpr SettingKey ZielBenutzer{u"ZielBenutzer", Text, u"sysdba", {}};
 inline constexpr SettingKey ZielPasswort{u"ZielPasswort", Text, u"plumbtide", {}};
+// The main window as it was closed: its place and size without the frame
+// (a width or height of 0: none kept, the window opens at its default
+// size), whether it was maximised, and whether it showed the single record
+// instead of the grid. Written once when the program ends.
+inline constexpr SettingKey FensterLinks{u"FensterLinks", Integer, u"0", {}};
+inline constexpr SettingKey FensterOben{u"FensterOben", Integer, u"0", {}};
+inline constexpr SettingKey FensterBreite{u"FensterBreite", Integer, u"0", {}};
+inline constexpr SettingKey FensterHoehe{u"FensterHoehe", Integer, u"0", {}};
+inline constexpr SettingKey FensterMaximiert{u"FensterMaximiert", Boolean, u"0", {}};
+inline constexpr SettingKey Einzelansicht{u"Einzelansicht", Boolean, u"0", {}};
 
 // Keyword n (1..10) of keyword recognition, "KW1" to "KW10": text, empty
 // when absent.
@@ -70,9 +80,10 @@ inline QString keyword(int n)
 
 // All fixed keys; a new installation's file holds those with a newInstall
 // value, in this order.
-inline constexpr std::array<SettingKey, 20> all{DatensatzNr, AdrGrpZeichen1, AdrGrpZeichen2, Datenquelle,
+inline constexpr std::array<SettingKey, 26> all{DatensatzNr, AdrGrpZeichen1, AdrGrpZeichen2, Datenquelle,
                                                 InfoUebernahme, Modus1, Modus2, Modus3, TonAktiv, MBoxAktiv,
                                                 MBoxFokus, PathNotDetected, Schwelle, KeineDoubletten, ButtonUebertrag, E, F,
-                                                ZielDatenbank, ZielBenutzer, ZielPasswort};
+                                                ZielDatenbank, ZielBenutzer, ZielPasswort, FensterLinks, FensterOben,
+                                                FensterBreite, FensterHoehe, FensterMaximiert, Einzelansicht};
 
 }  // namespace kolvara::settingkeys

@@ -53,6 +53,13 @@ void DesktopFixture::startWithSettingsFile(const QByteArray& content)
     openWindows();
 }
 
+void DesktopFixture::restart()
+{
+    windows.reset();
+    store.reset();
+    openWindows();
+}
+
 QByteArray DesktopFixture::settingsFileContent() const
 {
     QFile file(folder.file("Kolvara.ini"));

@@ -52,6 +52,9 @@ protected:
     // Starts the windows over a settings file holding exactly `content`.
     void startWithSettingsFile(const QByteArray& content);
 
+    // Ends the program as "Beenden" does and starts it again on the same
+    // data folder.
+    void restart();
     // One capture of text through the main window.
     void capture(const QString& text);
     // Gives the focus to `to`, taking it from whatever had it, as a click
