@@ -176,28 +176,45 @@ bool isCategoryInTown(const Piece& p, const QString& city)
     return !city.isEmpty() && in > 0 && !p.text.first(in).contains(u' ') && QStringView(p.text).sliced(in + 4) == city;
 }
 
+// One plain word alone ("Restaurant", "Autovermietung", "Anzeige"), a line ending in a
+// word without capitals ("Route planen") or holding a label ("Profil besucht: 87 Mal"): a
+// category, a button or a sender's first name far more often than a firm's name.
+bool isWeakName(const QString& text)
+{
+    const qsizetype lastBlank = text.lastIndexOf(u' ');
+    if (text.contains(u": "))
+        return true;
+    // "Heck-Kupprion", "Otto-Bennemann-Schule": joined names are names.
+    if (lastBlank < 0)
+        return !text.contains(u'-');
+    for (qsizetype i = lastBlank + 1; i < text.size(); ++i)
+        if (text[i].isUpper())
+            return false;
+    return true;
+}
+
 int chooseCompany(const Pieces& pieces, int street, const QString& city)
 {
     const int labelled = firstLabelled(pieces, Hint::Company, PieceClass::Company);
     if (labelled >= 0 && pieces[std::size_t(labelled)].text.size() <= longestCompanyLine)
         return labelled;
-    int trade = -1, plain = -1, name = -1;
+    int trade = -1, plain = -1, name = -1, weak = -1;
     for (int j = 0; j < street; ++j) {
         const Piece& p = pieces[std::size_t(j)];
         if (!mayBeFirstCompanyLine(p) || isCategoryInTown(p, city))
             continue;
         if (hasLegalForm(p.text))
             return j;
-        // A trade word alone ("Restaurant") is the category under a name, not the name.
-        const bool category = p.kind == PieceClass::Company && !p.text.contains(u' ');
-        if (p.kind == PieceClass::Company && !category && trade < 0)
+        if (isWeakName(p.text)) {
+            if (weak < 0)
+                weak = j;
+        } else if (p.kind == PieceClass::Company && trade < 0) {
             trade = j;
-        else if (category && name < 0)
-            name = j;
-        else if (p.kind == PieceClass::Text && !p.nameLike && plain < 0)
+        } else if (p.kind == PieceClass::Text && !p.nameLike && plain < 0) {
             plain = j;
-        else if (p.kind == PieceClass::Text && name < 0)
+        } else if (p.kind == PieceClass::Text && name < 0) {
             name = j;
+        }
     }
     if (trade >= 0)
         return trade;
@@ -205,6 +222,8 @@ int chooseCompany(const Pieces& pieces, int street, const QString& city)
         return plain;
     if (name >= 0)
         return name;
+    if (weak >= 0)
+        return weak;
     // "Hauptstr. 5, 12345 Stadt" first and the firm below it.
     for (std::size_t j = std::size_t(street) + 1; j < pieces.size(); ++j)
         if (mayBeCompany(pieces[j]) && hasLegalForm(pieces[j].text))
