@@ -70,13 +70,19 @@ bool hasClockTime(QStringView t)
     return false;
 }
 
+// The small words of names ("Landesamt für Ausbildung und Personal der
+// Polizei"); verbs and pronouns make a sentence.
+constexpr QStringView nameConnectors[] = {u"für", u"und", u"der", u"die", u"das", u"des", u"den", u"dem",
+                                          u"am",  u"an",  u"im",  u"in",  u"von", u"vom", u"zu",  u"zur",
+                                          u"zum", u"auf", u"bei", u"ob",  u"mit", u"e.V.", u"eG", u"mbH", u"&"};
+
+bool isSentenceWord(QStringView w)
+{
+    return !w.isEmpty() && w.front().isLower() && !equalsAny(w, nameConnectors);
+}
+
 bool isSentence(QStringView t)
 {
-    // The small words of names ("Landesamt für Ausbildung und Personal der
-    // Polizei") do not make a sentence; verbs and pronouns do.
-    static const QStringView connectors[] = {u"für", u"und", u"der", u"die", u"das", u"des", u"den", u"dem",
-                                             u"am", u"an", u"im", u"in", u"von", u"vom", u"zu", u"zur", u"zum",
-                                             u"auf", u"bei", u"ob", u"mit", u"e.V.", u"eG", u"mbH", u"&"};
     QStringView words[16];
     const int n = splitWords(t, words, 16);
     // "die Rechnung folgt separat": a line of text begins with a small letter.
@@ -85,7 +91,7 @@ bool isSentence(QStringView t)
         return true;
     int lower = 0;
     for (int i = 1; i < n; ++i)
-        lower += words[i].front().isLower() && !equalsAny(words[i], connectors) ? 1 : 0;
+        lower += isSentenceWord(words[i]) ? 1 : 0;
     if (n >= 5 && lower >= 3)
         return true;
     return n >= 4 && (t.endsWith(u'.') || t.endsWith(u'!') || t.endsWith(u'?')) && lower >= 2;
@@ -368,48 +374,37 @@ QStringView withoutLeadIn(QStringView text)
     return trimBlanks(text.sliced(colon + 2));
 }
 
-// " an " or " bei " somewhere in the text, in one pass.
-bool hasWordAnOrBei(QStringView t)
-{
-    for (qsizetype i = 1; i + 3 < t.size(); ++i) {
-        if (t[i - 1] != u' ')
-            continue;
-        if (t[i] == u'a' && t[i + 1] == u'n' && t[i + 2] == u' ')
-            return true;
-        if (t[i] == u'b' && t[i + 1] == u'e' && t[i + 2] == u'i' && t[i + 3] == u' ')
-            return true;
-    }
-    return false;
-}
-
-// "die Unterlagen gehen bitte an die Muster Electronics e.U.": the firm
-// named at the end of a sentence, from its last run of capitalised words.
+// "Ansprechpartner ist die TNT Express GmbH", "erhalten Sie bei der Kammer
+// Hessen", "die Unterlagen gehen bitte an Muster AG": a sentence names the firm
+// behind "an", "bei" or an article after a verb. The name is the rest of the
+// text, when that is two words or more and holds no verb of its own; the words
+// before are the sentence.
 QStringView nameAtSentenceEnd(QStringView text)
 {
-    if (text.size() < 24 || (!text.front().isLower() && !hasWordAnOrBei(text)) || !hasLegalForm(text))
+    if (text.size() < 16)
         return text;
     QStringView words[24];
     const int n = splitWords(text, words, 24);
-    int first = n;
-    while (first > 0) {
-        const QStringView w = words[first - 1];
-        if (!startsUpper(w) && !hasLegalForm(w) && w != u"&" && w != u"für" && w != u"und")
-            break;
-        --first;
-    }
-    while (first < n && !startsUpper(words[first]))
-        ++first;
-    int sentenceWords = 0;
-    for (int i = 0; i < first; ++i)
-        sentenceWords += words[i].front().isLower() ? 1 : 0;
-    if (sentenceWords < 3 || first >= n)
-        return text;
-    // "Bitte senden Sie die Unterlagen an Muster AG": a sentence that begins with a
-    // capital names the firm after "an" or "bei"; a name's own small words do not.
     auto isTo = [](QStringView w) { return w == u"an" || w == u"bei"; };
-    const bool article = first >= 2 && (words[first - 1] == u"die" || words[first - 1] == u"der");
-    if (!text.front().isLower() && !(first >= 1 && isTo(words[first - 1])) && !(article && isTo(words[first - 2])))
+    auto isArticle = [](QStringView w) {
+        return w == u"die" || w == u"der" || w == u"das" || w == u"den" || w == u"dem";
+    };
+    int first = n;
+    bool verb = false;
+    for (int i = 0; i + 1 < n; ++i) {
+        verb = verb || isSentenceWord(words[i]);
+        if (!verb || !startsUpper(words[i + 1]))
+            continue;
+        const bool afterVerb = i > 0 && (isSentenceWord(words[i - 1]) || isTo(words[i - 1]));
+        if (isTo(words[i]) || (isArticle(words[i]) && afterVerb))
+            first = i + 1;
+    }
+    // One word behind ("die Unterlagen.", "aus dem Süden") is a sentence's noun.
+    if (first + 1 >= n)
         return text;
+    for (int i = first; i < n; ++i)
+        if (isSentenceWord(words[i]) && !hasLegalForm(words[i]))
+            return text;
     return text.sliced(words[first].data() - text.data());
 }
 
