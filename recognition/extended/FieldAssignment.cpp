@@ -153,13 +153,36 @@ int firstLabelled(const Pieces& pieces, Hint hint, PieceClass kind)
     return -1;
 }
 
-// Longer lines are text, not a company name, and would not fit its column.
-constexpr qsizetype longestCompanyLine = 120;
+// The width of the firm's name columns, from the one table of columns.
+#define KOLVARA_FIRM_NAME_WIDTH(name, kind, width, member) +(std::string_view(#member) == "Firmenbez1" ? (width) : 0)
+#define KOLVARA_NO_WIDTH(...)
+constexpr qsizetype firmNameWidth = 0 KOLVARA_ADDRESS_COLUMNS(KOLVARA_NO_WIDTH, KOLVARA_FIRM_NAME_WIDTH);
+#undef KOLVARA_FIRM_NAME_WIDTH
+#undef KOLVARA_NO_WIDTH
+static_assert(firmNameWidth > 0);
+
+// Up to this length a line that is no sentence may be a firm's name as it stands.
+constexpr qsizetype shortLine = 120;
+
+// "Gemeinnützige Wohnungsbaugesellschaft für Arbeitnehmer des Landes …": a long
+// line is a name when no sentence ends inside it or at its end; up to the width of
+// the column, or longer when it ends in its legal form, the name's own last word.
+// Such names are wrapped into the next columns or cut with the whole kept in Info.
+bool fitsAsName(const QString& text)
+{
+    if (text.size() <= shortLine)
+        return true;
+    const bool legalFormLast = hasLegalForm(QStringView(text).sliced(text.lastIndexOf(u' ') + 1));
+    const bool endsSentence = text.endsWith(u'!') || text.endsWith(u'?') || (text.endsWith(u'.') && !legalFormLast);
+    if (endsSentence || text.contains(u"! ") || text.contains(u"? ") || text.count(u". ") > 1)
+        return false;
+    return text.size() <= firmNameWidth || legalFormLast;
+}
 
 bool mayBeCompany(const Piece& p)
 {
     return !p.executive && p.hint == Hint::None && (p.kind == PieceClass::Company || p.kind == PieceClass::Text)
-        && p.text.size() <= longestCompanyLine;
+        && fitsAsName(p.text);
 }
 
 bool mayBeFirstCompanyLine(const Piece& p)
@@ -196,7 +219,7 @@ bool isWeakName(const QString& text)
 int chooseCompany(const Pieces& pieces, int street, const QString& city)
 {
     const int labelled = firstLabelled(pieces, Hint::Company, PieceClass::Company);
-    if (labelled >= 0 && pieces[std::size_t(labelled)].text.size() <= longestCompanyLine)
+    if (labelled >= 0 && fitsAsName(pieces[std::size_t(labelled)].text))
         return labelled;
     int trade = -1, plain = -1, name = -1, weak = -1;
     for (int j = 0; j < street; ++j) {
@@ -290,14 +313,6 @@ void setText(QString& field, std::int32_t& index, const Piece& piece, const QStr
     field = text;
     index = piece.line;
 }
-
-// The width of the firm's name columns, from the one table of columns.
-#define KOLVARA_FIRM_NAME_WIDTH(name, kind, width, member) +(std::string_view(#member) == "Firmenbez1" ? (width) : 0)
-#define KOLVARA_NO_WIDTH(...)
-constexpr qsizetype firmNameWidth = 0 KOLVARA_ADDRESS_COLUMNS(KOLVARA_NO_WIDTH, KOLVARA_FIRM_NAME_WIDTH);
-#undef KOLVARA_FIRM_NAME_WIDTH
-#undef KOLVARA_NO_WIDTH
-static_assert(firmNameWidth > 0);
 
 // The first line of a name too long for its column, ended at a blank where
 // there is one, and the rest.

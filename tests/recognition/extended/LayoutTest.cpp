@@ -303,6 +303,51 @@ INSTANTIATE_TEST_SUITE_P(Names, AddressLayout, ::testing::Values(
                "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nFax\n+49 30 1234-5\nInfo@musterbau.de\n",
                with({{"Fax", "+49301234-5"}, {"Email", "Info@musterbau.de"}})}));
 
+// The firm's name column holds 200 characters: a longer line that reads as a name
+// is kept whole up to there and wrapped at a blank beyond; a sentence is no name.
+#define KOLVARA_LONG_NAME "Gemeinnützige Wohnungsbau- und Siedlungsgesellschaft für Arbeitnehmer, Studierende " \
+                          "und Auszubildende des Landes Nordrhein-Westfalen und der Landeshauptstadt Düsseldorf"
+#define KOLVARA_LONGER_NAME_START "Verband der Freunde und Förderer der Technischen Hochschule für Angewandte " \
+                                  "Wissenschaften, Gestaltung und Wirtschaft in der Region Ostwestfalen-Lippe sowie " \
+                                  "der angrenzenden Landkreise Niedersachsens"
+INSTANTIATE_TEST_SUITE_P(LongNames, AddressLayout, ::testing::Values(
+    LayoutCase{"167 characters without a legal form", KOLVARA_LONG_NAME "\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", KOLVARA_LONG_NAME}})},
+    LayoutCase{"167 characters above the firm's short name", KOLVARA_LONG_NAME "\nMusterbau GmbH\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "Musterbau GmbH"}})},
+    LayoutCase{"241 characters ending in the legal form: wrapped at a blank",
+               KOLVARA_LONGER_NAME_START " und Hessens Gemeinnützige Gesellschaft mbH\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", KOLVARA_LONGER_NAME_START},
+                     {"FirmenBez2", "und Hessens Gemeinnützige Gesellschaft mbH"}})},
+    LayoutCase{"a long sentence above the firm is no name",
+               "Wir sind ein Familienbetrieb in dritter Generation und liefern Ihnen seit über dreißig Jahren Fenster, "
+               "Türen und Wintergärten in bester Qualität aus eigener Fertigung.\nMusterbau GmbH\nHauptstraße 5\n10117 Berlin\n",
+               musterbau},
+    LayoutCase{"long text without a sentence's words, several sentences in it",
+               "Fenster. Türen. Wintergärten. Markisen. Rollläden. Terrassendächer. Insektenschutz. Reparaturen. "
+               "Beratung vor Ort. Aufmaß. Montage. Wartung. Kundendienst\nMusterbau GmbH\nHauptstraße 5\n10117 Berlin\n",
+               musterbau}));
+#undef KOLVARA_LONG_NAME
+#undef KOLVARA_LONGER_NAME_START
+
+TEST(ExtendedRecognition, NameBeyondThreeColumnsIsCutAndKeptWholeInInfo)
+{
+    QString name;
+    for (int i = 0; i < 40; ++i)
+        name += QStringLiteral("Gesellschafterverband%1 ").arg(i);
+    name += QStringLiteral("GmbH");
+    ASSERT_GT(name.size(), 600);
+    TAdresse a;
+    ASSERT_EQ(recogniseExtended(LineList(name + QStringLiteral("\nHauptstraße 5\n10117 Berlin\n")), a),
+              Verdict::Accepted);
+    for (const QString* part : {&a.Firmenbez1, &a.FirmenBez2, &a.FirmenBez3}) {
+        EXPECT_FALSE(part->isEmpty());
+        EXPECT_LE(part->size(), 200);
+        EXPECT_TRUE(name.contains(*part));
+    }
+    EXPECT_EQ(a.Info, name);
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, AddressLayout, ::testing::Values(
     LayoutCase{"austrian door", "Huber Bau GmbH\nMusterstraße 8/V\n1010 Wien\n",
                {{"Firmenbez1", "Huber Bau GmbH"}, {"Strasse", "Musterstraße 8/V"}, {"plz", "1010"}, {"Ort", "Wien"},
