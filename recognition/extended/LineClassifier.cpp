@@ -342,6 +342,17 @@ bool numberBeforeLabel(Piece& p, QStringView text)
     return true;
 }
 
+// "…, Registrierte Genossenschaft mit beschränkter Haftung": the legal form
+// written out ends a firm's name; its "Haftung" is no disclaimer's.
+QStringView withoutLimitedLiability(QStringView t)
+{
+    static constexpr QStringView forms[] = {u"mit beschränkter Haftung", u"mit beschränkter Haftpflicht"};
+    for (QStringView form : forms)
+        if (t.endsWith(form))
+            return t.chopped(form.size());
+    return t;
+}
+
 }  // namespace
 
 bool isNoiseText(QStringView t)
@@ -355,7 +366,7 @@ bool isNoiseText(QStringView t)
     static const QStringView fillers[] = {u"so", u"hier", u"ok", u"okay", u"ja", u"super", u"top", u"gern", u"gerne"};
     if (t.size() <= 5 && t.front().isLower() && equalsAny(t, fillers))
         return true;
-    if (noiseWords().occursIn(t) || (hasDigit(t) && weekdayWords().occursAsWordIn(t)))
+    if (noiseWords().occursIn(withoutLimitedLiability(t)) || (hasDigit(t) && weekdayWords().occursAsWordIn(t)))
         return true;
     // A heading such as "Hier finden Sie uns:".
     if (t.endsWith(u':'))

@@ -288,6 +288,14 @@ INSTANTIATE_TEST_SUITE_P(Names, AddressLayout, ::testing::Values(
     LayoutCase{"small words inside a long name",
                "Landesamt für Ausbildung, Fortbildung und Personalangelegenheiten der Polizei NRW\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Landesamt für Ausbildung, Fortbildung und Personalangelegenheiten der Polizei NRW"}})},
+    LayoutCase{"legal form written out after a comma",
+               "Raiffeisenverband Kärnten – Rechenzentrum, Registrierte Genossenschaft mit beschränkter Haftung\n"
+               "Hauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "Raiffeisenverband Kärnten – Rechenzentrum, Registrierte Genossenschaft mit "
+                                    "beschränkter Haftung"}})},
+    LayoutCase{"limited liability written out", "Musterbau Gesellschaft mit beschränkter Haftung\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "Musterbau Gesellschaft mit beschränkter Haftung"}})},
+    LayoutCase{"a disclaimer is no name", "Haftung für Links\nMusterbau GmbH\nHauptstraße 5\n10117 Berlin\n", musterbau},
     LayoutCase{"BIC inside the name", "BICKEL Bau GmbH\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "BICKEL Bau GmbH"}})},
     LayoutCase{"three company lines",
