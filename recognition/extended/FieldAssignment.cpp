@@ -369,16 +369,31 @@ void fillContact(const Piece& piece, TAdresse& a)
 // A web address among other text on its line: a search hit's link
 // ("https://www.verzeichnis.de › firma"), a title or "Weitere Ergebnisse von …".
 // A row of a table, with four pieces or more on the line, holds the firm's own address.
+// "www.verzeichnis.de/impressum" under a search hit's title: a site's imprint or contact page.
+bool isSearchHitPage(const Piece& p)
+{
+    return p.line <= 2
+        && (p.value.endsWith(u"/impressum", Qt::CaseInsensitive) || p.value.endsWith(u"/kontakt", Qt::CaseInsensitive));
+}
+
+int piecesOnLine(const Pieces& pieces, int line)
+{
+    int onLine = 0;
+    for (const Piece& other : pieces)
+        onLine += other.line == line ? 1 : 0;
+    return onLine;
+}
+
+bool aloneOnLine(const Pieces& pieces, int j)
+{
+    return piecesOnLine(pieces, pieces[std::size_t(j)].line) == 1;
+}
+
 bool amidText(const Pieces& pieces, int j)
 {
     const Piece& p = pieces[std::size_t(j)];
-    int onLine = 0;
-    for (const Piece& other : pieces)
-        onLine += other.line == p.line ? 1 : 0;
-    // "www.verzeichnis.de/impressum" under a search hit's title: a site's imprint or contact page.
-    const bool page = p.line <= 2
-        && (p.value.endsWith(u"/impressum", Qt::CaseInsensitive) || p.value.endsWith(u"/kontakt", Qt::CaseInsensitive));
-    return page || p.text.contains(u' ') || onLine == 2 || onLine == 3;
+    const int onLine = piecesOnLine(pieces, p.line);
+    return isSearchHitPage(p) || p.text.contains(u' ') || onLine == 2 || onLine == 3;
 }
 
 // A labelled web address, else the first one that may be the firm's own:
@@ -392,8 +407,12 @@ void fillWebAddress(const Pieces& pieces, TAdresse& a)
             && (!amidText(pieces, j) || webAddressFits(p.value, a.Firmenbez1 + a.FirmenBez2, a.Email)))
             web = j;
     }
-    if (web >= 0)
-        setText(a.Internet, a.ZInternet, pieces[std::size_t(web)], pieces[std::size_t(web)].value);
+    if (web < 0)
+        return;
+    const Piece& p = pieces[std::size_t(web)];
+    // The hit's link line names the page it was found on; the firm's web address is its site.
+    const bool page = p.hint == Hint::None && isSearchHitPage(p) && aloneOnLine(pieces, web);
+    setText(a.Internet, a.ZInternet, p, page ? p.value.first(p.value.lastIndexOf(u'/')) : p.value);
 }
 
 void fillChannels(const Pieces& pieces, TAdresse& a)

@@ -419,6 +419,13 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Musterkammer Berlin in Berlin – Adresse & Telefon\nwww.branchenbuch-online.de/impressum\n"
                "Impressum Musterkammer Berlin Hauptstraße 5 10117 Berlin Telefon: 030 123456\n",
                with({{"Firmenbez1", "Musterkammer Berlin"}, {"Telefon", "030123456"}})},
+    LayoutCase{"search hit: the link to the firm's imprint page names its site",
+               "Musterbau GmbH: Adresse, Öffnungszeiten\nwww.musterbau.de/impressum\n"
+               "Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Tel. 030 123456.\n",
+               with({{"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"a contact page among a letterhead's numbers is kept as written",
+               "Musterbau GmbH  Hauptstraße 5  10117 Berlin\nTel. 030 123456  https://www.musterbau.de/kontakt\n",
+               with({{"Telefon", "030123456"}, {"Internet", "www.musterbau.de/kontakt"}})},
     LayoutCase{"search hit: a directory's link is not the firm's",
                "Kontakt | Musterbau GmbH\nhttps://www.branchenbuch-online.de › firma › musterbau\n"
                "Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\nWeitere Ergebnisse von www.branchenbuch-online.de\n",
