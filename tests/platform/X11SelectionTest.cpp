@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,10 +93,14 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
 }
 
 // A client owning CLIPBOARD; with answer, it serves it as UTF-8 text on a
-// thread of its own, without, it never looks at its requests.
+// thread of its own, without, it never looks at its requests. A late owner
+// answers each request with its number ("Antwort 1", ...), but the first
+// only once the second has come, just before the second's answer.
 class Owner {
 public:
-    explicit Owner(std::optional<QByteArray> answer) : m_answer(std::move(answer))
+    enum class Pace { OnTime, Late };
+    explicit Owner(std::optional<QByteArray> answer, Pace pace = Pace::OnTime)
+        : m_answer(std::move(answer)), m_late(pace == Pace::Late)
     {
         m_c = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(m_c))
@@ -109,7 +114,7 @@ public:
         xcb_set_selection_owner(m_c, m_window, m_clipboard, XCB_CURRENT_TIME);
         // A round trip: the server has made it the owner before the test asks.
         std::free(xcb_get_selection_owner_reply(m_c, xcb_get_selection_owner(m_c, m_clipboard), nullptr));
-        if (m_answer)
+        if (m_answer || m_late)
             m_thread = std::thread([this] { serve(); });
     }
     bool connected() const { return m_window != 0; }
@@ -132,6 +137,9 @@ public:
 private:
     void serve()
     {
+        xcb_selection_request_event_t held{};
+        bool holding = false;
+        int requests = 0;
         while (!m_stop) {
             xcb_generic_event_t* event = xcb_poll_for_event(m_c);
             if (!event) {
@@ -139,27 +147,46 @@ private:
                 continue;
             }
             if ((event->response_type & 0x7f) == XCB_SELECTION_REQUEST) {
-                const auto* request = reinterpret_cast<xcb_selection_request_event_t*>(event);
-                xcb_selection_notify_event_t notify{};
-                notify.response_type = XCB_SELECTION_NOTIFY;
-                notify.requestor = request->requestor;
-                notify.selection = request->selection;
-                notify.target = request->target;
-                notify.time = request->time;
-                notify.property = XCB_NONE;
-                if (request->target == m_utf8) {
-                    xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, request->requestor, request->property, m_utf8, 8,
-                                        uint32_t(m_answer->size()), m_answer->constData());
-                    notify.property = request->property;
+                const auto request = *reinterpret_cast<xcb_selection_request_event_t*>(event);
+                ++requests;
+                if (!m_late) {
+                    answer(request, *m_answer);
+                } else if (requests == 1) {
+                    held = request;
+                    holding = true;
+                } else {
+                    if (std::exchange(holding, false)) {
+                        answer(held, "Antwort 1");
+                        // The reader has the stale answer before the right one.
+                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    }
+                    answer(request, "Antwort " + QByteArray::number(requests));
                 }
-                xcb_send_event(m_c, 0, request->requestor, 0, reinterpret_cast<const char*>(&notify));
-                xcb_flush(m_c);
             }
             std::free(event);
         }
     }
 
+    void answer(const xcb_selection_request_event_t& request, const QByteArray& text)
+    {
+        xcb_selection_notify_event_t notify{};
+        notify.response_type = XCB_SELECTION_NOTIFY;
+        notify.requestor = request.requestor;
+        notify.selection = request.selection;
+        notify.target = request.target;
+        notify.time = request.time;
+        notify.property = XCB_NONE;
+        if (request.target == m_utf8) {
+            xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, request.requestor, request.property, m_utf8, 8,
+                                uint32_t(text.size()), text.constData());
+            notify.property = request.property;
+        }
+        xcb_send_event(m_c, 0, request.requestor, 0, reinterpret_cast<const char*>(&notify));
+        xcb_flush(m_c);
+    }
+
     std::optional<QByteArray> m_answer;
+    bool m_late = false;
     xcb_connection_t* m_c = nullptr;
     xcb_window_t m_window = 0;
     xcb_atom_t m_clipboard = 0, m_utf8 = 0;
@@ -192,4 +219,16 @@ TEST_F(X11SelectionTest, AnsweringOwnerGivesItsTextAndAHungOneOnlyTheWait)
         EXPECT_FALSE(selection.readText().has_value());
         EXPECT_LT(timer.elapsed(), 1000);
     }
+}
+
+// The first request's answer comes after its wait, right before the answer
+// to the second: the second read gives the second answer, not the first.
+TEST_F(X11SelectionTest, AnswerAfterTheWaitIsNotTakenForTheNextOne)
+{
+    Owner late(std::nullopt, Owner::Pace::Late);
+    ASSERT_TRUE(late.connected());
+    X11Selection selection(std::chrono::milliseconds(1000));
+    EXPECT_FALSE(selection.readText().has_value());
+    EXPECT_EQ(selection.readText(), QByteArray("Antwort 2"));
+    EXPECT_EQ(selection.readText(), QByteArray("Antwort 3"));
 }
