@@ -1,6 +1,7 @@
 #include "platform/SystemClipboard.h"
 
-#include "platform/SelectionReader.h"
+#include "platform/BackgroundRead.h"
+#include "platform/X11Selection.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -27,29 +28,32 @@ QString utf8Text(const std::optional<QByteArray>& bytes)
 SystemClipboard::SystemClipboard() = default;
 SystemClipboard::~SystemClipboard() = default;
 
-SelectionReader* SystemClipboard::otherProgramsText()
+bool SystemClipboard::readsFromOtherProgram()
 {
     // What this program owns (the emptied clipboard) Qt has at hand; asking
     // the X server for it would wait for this very thread.
     if (QGuiApplication::platformName() != QLatin1String("xcb") || QGuiApplication::clipboard()->ownsClipboard())
-        return nullptr;
-    if (!m_reader)
-        m_reader = std::make_unique<SelectionReader>(kOwnerWait);
-    return m_reader->isConnected() ? m_reader.get() : nullptr;
+        return false;
+    if (!m_selection) {
+        m_selection = std::make_unique<X11Selection>(kOwnerWait);
+        m_read = std::make_unique<BackgroundRead>();
+    }
+    return m_selection->isConnected();
 }
 
 QString SystemClipboard::text()
 {
-    SelectionReader* reader = otherProgramsText();
-    return reader ? utf8Text(reader->readNow()) : qtText();
+    if (!readsFromOtherProgram())
+        return qtText();
+    return utf8Text(m_read->runNow([this] { return m_selection->readText(); }));
 }
 
 void SystemClipboard::requestText(TextArrived arrived)
 {
-    SelectionReader* reader = otherProgramsText();
-    if (!reader)
+    if (!readsFromOtherProgram())
         return arrived(qtText());
-    reader->read([arrived = std::move(arrived)](const std::optional<QByteArray>& bytes) { arrived(utf8Text(bytes)); });
+    m_read->start([this] { return m_selection->readText(); },
+                  [arrived = std::move(arrived)](const std::optional<QByteArray>& bytes) { arrived(utf8Text(bytes)); });
 }
 
 void SystemClipboard::clear()

@@ -6,7 +6,8 @@
 
 namespace kolvara {
 
-class SelectionReader;
+class BackgroundRead;
+class X11Selection;
 
 // The desktop clipboard (on X11 the CLIPBOARD selection) as the capture
 // cycle sees it: its plain text, and emptying it. On X11 another program's
@@ -23,11 +24,12 @@ public:
     void clear() override;
 
 private:
-    // The reader for another program's text; null where Qt has the text at
-    // hand or there is no X server to ask.
-    SelectionReader* otherProgramsText();
+    // Whether another program's text is read from the X server; not where
+    // Qt has the text at hand or there is no X server to ask.
+    bool readsFromOtherProgram();
 
-    std::unique_ptr<SelectionReader> m_reader;
+    std::unique_ptr<X11Selection> m_selection;
+    std::unique_ptr<BackgroundRead> m_read;
 };
 
 }  // namespace kolvara
