@@ -382,10 +382,12 @@ void TfMain::setSettingsProblem(const QString& problem)
 void TfMain::setCaptureOn(bool on)
 {
     on = on && m_settingsProblem.isEmpty();
-    if (on)
+    if (on) {
         m_timer->start();
-    else
+    } else {
         m_timer->stop();
+        m_cycle->abandonRead();
+    }
     Btn_StatusA->setVisible(on);
     Btn_StatusI->setVisible(!on);
     L_Status->setText(on ? QStringLiteral("AKTIV") : QStringLiteral("DEAKTIVIERT"));
@@ -405,7 +407,9 @@ void TfMain::toggleCapture()
 
 void TfMain::captureTick()
 {
-    if (!settingsFileUsable())
+    // A capture under way (its text awaited, or an outcome window or prompt
+    // of it open) is not checked against nor interrupted.
+    if (m_cycle->isBusy() || !settingsFileUsable())
         return;
     m_cycle->tick();
 }
@@ -716,6 +720,7 @@ void TfMain::shutDown()
         return;
     m_shutDown = true;
     m_timer->stop();
+    m_cycle->abandonRead();
     // A field being edited is written before the end, like leaving it.
     if (QLineEdit* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         focused && focused->window() == this)

@@ -1,5 +1,6 @@
 #include "platform/SystemClipboard.h"
 
+#include "platform/BackgroundRead.h"
 #include "platform/X11Selection.h"
 
 #include <QClipboard>
@@ -12,23 +13,47 @@ namespace {
 // Long enough for any program that is not hung, short enough not to be felt.
 constexpr std::chrono::milliseconds kOwnerWait{300};
 
+QString qtText()
+{
+    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+QString utf8Text(const std::optional<QByteArray>& bytes)
+{
+    return QString::fromUtf8(bytes.value_or(QByteArray()));
+}
+
 }  // namespace
 
 SystemClipboard::SystemClipboard() = default;
 SystemClipboard::~SystemClipboard() = default;
 
-QString SystemClipboard::text()
+bool SystemClipboard::readsFromOtherProgram()
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
     // What this program owns (the emptied clipboard) Qt has at hand; asking
     // the X server for it would wait for this very thread.
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || clipboard->ownsClipboard())
-        return clipboard->text(QClipboard::Clipboard);
-    if (!m_selection)
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || QGuiApplication::clipboard()->ownsClipboard())
+        return false;
+    if (!m_selection) {
         m_selection = std::make_unique<X11Selection>(kOwnerWait);
-    if (!m_selection->isConnected())
-        return clipboard->text(QClipboard::Clipboard);
-    return QString::fromUtf8(m_selection->readText().value_or(QByteArray()));
+        m_read = std::make_unique<BackgroundRead>();
+    }
+    return m_selection->isConnected();
+}
+
+QString SystemClipboard::text()
+{
+    if (!readsFromOtherProgram())
+        return qtText();
+    return utf8Text(m_read->runNow([this] { return m_selection->readText(); }));
+}
+
+void SystemClipboard::requestText(TextArrived arrived)
+{
+    if (!readsFromOtherProgram())
+        return arrived(qtText());
+    m_read->start([this] { return m_selection->readText(); },
+                  [arrived = std::move(arrived)](const std::optional<QByteArray>& bytes) { arrived(utf8Text(bytes)); });
 }
 
 void SystemClipboard::clear()

@@ -6,8 +6,10 @@
 
 #include <poll.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace kolvara {
 
@@ -15,7 +17,8 @@ struct X11Selection::Atoms {
     xcb_atom_t clipboard = XCB_NONE;
     xcb_atom_t utf8 = XCB_NONE;
     xcb_atom_t incr = XCB_NONE;
-    xcb_atom_t property = XCB_NONE;
+    xcb_atom_t time = XCB_NONE;
+    std::array<xcb_atom_t, 4> properties{};
 };
 
 namespace {
@@ -46,7 +49,9 @@ X11Selection::X11Selection(std::chrono::milliseconds wait) : m_wait(wait), m_ato
     m_atoms->clipboard = internAtom(m_connection, "CLIPBOARD");
     m_atoms->utf8 = internAtom(m_connection, "UTF8_STRING");
     m_atoms->incr = internAtom(m_connection, "INCR");
-    m_atoms->property = internAtom(m_connection, "KOLVARA_SELECTION");
+    m_atoms->time = internAtom(m_connection, "KOLVARA_TIME");
+    for (std::size_t i = 0; i < m_atoms->properties.size(); ++i)
+        m_atoms->properties[i] = internAtom(m_connection, ("KOLVARA_SELECTION_" + std::to_string(i)).c_str());
 }
 
 X11Selection::~X11Selection()
@@ -86,10 +91,21 @@ std::optional<QByteArray> X11Selection::readText()
 std::optional<QByteArray> X11Selection::readAs(unsigned target, bool& refused)
 {
     refused = false;
-    xcb_delete_property(m_connection, m_window, m_atoms->property);
-    xcb_convert_selection(m_connection, m_window, m_atoms->clipboard, target, m_atoms->property, XCB_CURRENT_TIME);
+    const std::optional<xcb_timestamp_t> time = serverTime();
+    if (!time)
+        return std::nullopt;
+    m_property = m_atoms->properties[m_requests++ % m_atoms->properties.size()];
+    xcb_delete_property(m_connection, m_window, m_property);
+    xcb_convert_selection(m_connection, m_window, m_atoms->clipboard, target, m_property, *time);
     xcb_flush(m_connection);
-    if (!waitFor(XCB_SELECTION_NOTIFY, 0))
+    // The answer to this request, not a late one to an earlier request: its
+    // time, or (from owners that do not send the time back) its property.
+    const bool answered = waitFor([&](const void* event) {
+        const auto* notify = static_cast<const xcb_selection_notify_event_t*>(event);
+        return (notify->response_type & 0x7f) == XCB_SELECTION_NOTIFY && notify->target == target &&
+               (notify->time == *time || (notify->property != XCB_NONE && notify->property == m_property));
+    });
+    if (!answered)
         return std::nullopt;
     const auto* notify = static_cast<xcb_selection_notify_event_t*>(m_event);
     if (notify->property == XCB_NONE) {
@@ -98,7 +114,7 @@ std::optional<QByteArray> X11Selection::readAs(unsigned target, bool& refused)
     }
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         m_connection,
-        xcb_get_property(m_connection, 1, m_window, m_atoms->property, XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4),
+        xcb_get_property(m_connection, 1, m_window, m_property, XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4),
         nullptr);
     if (!reply)
         return std::nullopt;
@@ -109,18 +125,28 @@ std::optional<QByteArray> X11Selection::readAs(unsigned target, bool& refused)
     return incremental ? readIncrementally() : std::optional<QByteArray>(bytes);
 }
 
+// The server's time now: the time of a change to a property of the
+// reader's window (appending nothing changes nothing but still counts).
+std::optional<unsigned> X11Selection::serverTime()
+{
+    xcb_change_property(m_connection, XCB_PROP_MODE_APPEND, m_window, m_atoms->time, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(m_connection);
+    if (!waitForNewValue(m_atoms->time))
+        return std::nullopt;
+    return static_cast<xcb_property_notify_event_t*>(m_event)->time;
+}
+
 // A long text comes in pieces: each one a new value of the property, which
 // the reader deletes to ask for the next; an empty piece ends it.
 std::optional<QByteArray> X11Selection::readIncrementally()
 {
     QByteArray bytes;
     for (;;) {
-        if (!waitFor(XCB_PROPERTY_NOTIFY, m_atoms->property))
+        if (!waitForNewValue(m_property))
             return std::nullopt;
         xcb_get_property_reply_t* reply = xcb_get_property_reply(
             m_connection,
-            xcb_get_property(m_connection, 1, m_window, m_atoms->property, XCB_GET_PROPERTY_TYPE_ANY, 0,
-                             UINT32_MAX / 4),
+            xcb_get_property(m_connection, 1, m_window, m_property, XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4),
             nullptr);
         if (!reply)
             return std::nullopt;
@@ -133,21 +159,25 @@ std::optional<QByteArray> X11Selection::readIncrementally()
     }
 }
 
-// Waits up to the allowed time for an event of the type (for a property
-// event: a new value of that property); it is then in m_event.
-bool X11Selection::waitFor(int responseType, unsigned atom)
+bool X11Selection::waitForNewValue(unsigned property)
+{
+    return waitFor([property](const void* event) {
+        const auto* changed = static_cast<const xcb_property_notify_event_t*>(event);
+        return (changed->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && changed->atom == property &&
+               changed->state == XCB_PROPERTY_NEW_VALUE;
+    });
+}
+
+// Waits up to the allowed time for the wanted event; it is then in m_event.
+// Every other event on the connection is dropped.
+bool X11Selection::waitFor(const std::function<bool(const void* event)>& wanted)
 {
     const Clock::time_point deadline = Clock::now() + m_wait;
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
             std::free(m_event);
             m_event = event;
-            if ((event->response_type & 0x7f) != responseType)
-                continue;
-            if (responseType != XCB_PROPERTY_NOTIFY)
-                return true;
-            const auto* changed = reinterpret_cast<xcb_property_notify_event_t*>(event);
-            if (changed->atom == atom && changed->state == XCB_PROPERTY_NEW_VALUE)
+            if (wanted(event))
                 return true;
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();

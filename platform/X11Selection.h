@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 struct xcb_connection_t;
@@ -15,6 +16,9 @@ namespace kolvara {
 // that much and no more. Asks for UTF-8 text, then for Latin-1 text.
 // Returns the UTF-8 bytes; an empty array when nobody owns the selection or
 // the owner has no text; nothing when the owner did not answer in time.
+// An answer that comes after its wait is never taken for the answer to a
+// later request: each request carries a time of its own and goes to the
+// next of a few properties in turn.
 class X11Selection {
 public:
     explicit X11Selection(std::chrono::milliseconds wait);
@@ -29,13 +33,17 @@ public:
 private:
     struct Atoms;
     std::optional<QByteArray> readAs(unsigned target, bool& refused);
-    bool waitFor(int responseType, unsigned atom);
+    std::optional<unsigned> serverTime();
+    bool waitForNewValue(unsigned property);
+    bool waitFor(const std::function<bool(const void* event)>& wanted);
     std::optional<QByteArray> readIncrementally();
 
     std::chrono::milliseconds m_wait;
     xcb_connection_t* m_connection = nullptr;
     unsigned m_window = 0;
     Atoms* m_atoms = nullptr;
+    unsigned m_requests = 0;
+    unsigned m_property = 0;  // where the owner puts the current answer
     void* m_event = nullptr;  // the event waitFor found
 };
 

@@ -18,9 +18,35 @@ const QString contactStatus = QStringLiteral("Ansprechpartner wurde übernommen!
 
 void CaptureCycle::tick()
 {
+    if (isBusy())
+        return;
     m_lines.clear();
     m_ports.view.showCaptureText({});
-    const QString text = m_ports.clipboard.text();
+    m_state = State::Reading;
+    const int request = ++m_request;
+    // The answer may come at once or later, from the event loop.
+    m_ports.clipboard.requestText([this, alive = std::weak_ptr<int>(m_alive), request](const QString& text) {
+        if (alive.expired() || request != m_request || m_state != State::Reading)
+            return;
+        m_state = State::Capturing;
+        struct Done {
+            State& state;
+            ~Done() { state = State::Idle; }
+        } done{m_state};
+        capture(text);
+    });
+}
+
+void CaptureCycle::abandonRead()
+{
+    if (m_state != State::Reading)
+        return;
+    ++m_request;
+    m_state = State::Idle;
+}
+
+void CaptureCycle::capture(const QString& text)
+{
     if (text.isEmpty())
         return;
     if (isTooLongForAnAddress(text)) {

@@ -10,6 +10,7 @@
 #include <QDateTime>
 
 #include <functional>
+#include <memory>
 
 namespace kolvara {
 
@@ -35,15 +36,25 @@ struct CapturePorts {
     AddressSink& sink;
 };
 
-// One tick of the capture timer: take the clipboard text, recognise it,
-// store or keep it, tell the user, empty the clipboard.
+// One tick of the capture timer: ask for the clipboard text; once it is
+// there, recognise it, store or keep it, tell the user, empty the
+// clipboard. A tick while the text is still awaited or still being captured
+// (an outcome window or prompt open) does nothing, so nothing is asked for
+// twice nor stored twice.
 class CaptureCycle {
 public:
     CaptureCycle(CaptureContext context, CapturePorts ports) : m_context(std::move(context)), m_ports(ports) {}
 
     void tick();
+    // The text is awaited or being captured.
+    bool isBusy() const { return m_state != State::Idle; }
+    // Capture was switched off: a text still awaited is not captured.
+    void abandonRead();
 
 private:
+    enum class State { Idle, Reading, Capturing };
+
+    void capture(const QString& text);
     void reportRecognised();
     void reportNotRecognised();
     void reportNotStored(const QString& reason);
@@ -56,6 +67,10 @@ private:
 
     CaptureContext m_context;
     CapturePorts m_ports;
+    State m_state = State::Idle;
+    int m_request = 0;
+    // Answers that come after the cycle is gone find it expired.
+    std::shared_ptr<int> m_alive = std::make_shared<int>();
     LineList m_lines;
     // Why the counters of this capture could not be written; told once the
     // clipboard is empty.

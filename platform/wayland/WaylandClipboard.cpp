@@ -119,12 +119,21 @@ QByteArray readAll(int fd)
     return bytes;
 }
 
+QByteArray readAndClose(int fd)
+{
+    const QByteArray bytes = readAll(fd);
+    close(fd);
+    return bytes;
+}
+
 }  // namespace
 
 class WaylandClipboard::Session {
 public:
     virtual ~Session() = default;
-    virtual QString text() = 0;
+    // The read end of a pipe the clipboard's owner writes its text into;
+    // -1 when it offers no text.
+    virtual int receive() = 0;
     virtual void clear() = 0;
 };
 
@@ -153,22 +162,20 @@ public:
         wl_display_disconnect(m_display);
     }
 
-    QString text() override
+    int receive() override
     {
         if (!update() || !m_selection)
-            return {};
+            return -1;
         const char* type = textType(m_offers[m_selection]);
         if (!type)
-            return {};
+            return -1;
         int pipeEnds[2];
         if (pipe2(pipeEnds, O_CLOEXEC) != 0)
-            return {};
+            return -1;
         P::receive(m_selection, type, pipeEnds[1]);
         wl_display_flush(m_display);
         close(pipeEnds[1]);
-        const QByteArray bytes = readAll(pipeEnds[0]);
-        close(pipeEnds[0]);
-        return QString::fromUtf8(bytes);
+        return pipeEnds[0];
     }
 
     void clear() override
@@ -304,7 +311,24 @@ WaylandClipboard::~WaylandClipboard() = default;
 
 QString WaylandClipboard::text()
 {
-    return m_session->text();
+    const int fd = m_session->receive();
+    return fd < 0 ? QString() : QString::fromUtf8(readAndClose(fd));
+}
+
+// Only the wait for the owner's text runs on the reading thread; the
+// connection to the compositor stays with the asking one.
+void WaylandClipboard::requestText(TextArrived arrived)
+{
+    BackgroundRead::Read read;
+    if (!m_read.isReading()) {
+        const int fd = m_session->receive();
+        if (fd < 0)
+            return arrived(QString());
+        read = [fd] { return std::optional<QByteArray>(readAndClose(fd)); };
+    }
+    m_read.start(std::move(read), [arrived = std::move(arrived)](const std::optional<QByteArray>& bytes) {
+        arrived(QString::fromUtf8(bytes.value_or(QByteArray())));
+    });
 }
 
 void WaylandClipboard::clear()

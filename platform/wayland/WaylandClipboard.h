@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BackgroundRead.h"
 #include "platform/ClipboardAccess.h"
 
 #include <memory>
@@ -9,7 +10,8 @@ namespace kolvara {
 // The clipboard of a Wayland session read and emptied through the
 // compositor's data-control protocol (ext-data-control-v1, or the older
 // wlroots one), on a connection of its own: unlike a window's clipboard it
-// works while another program has the focus.
+// works while another program has the focus. The wait for the owner's
+// text runs on a thread of its own.
 class WaylandClipboard : public ClipboardAccess {
 public:
     // Connected to the compositor named by WAYLAND_DISPLAY; null when there
@@ -19,6 +21,7 @@ public:
     ~WaylandClipboard() override;
 
     QString text() override;
+    void requestText(TextArrived arrived) override;
     void clear() override;
 
     class Session;
@@ -27,6 +30,7 @@ private:
     explicit WaylandClipboard(std::unique_ptr<Session> session);
 
     std::unique_ptr<Session> m_session;
+    BackgroundRead m_read;
 };
 
 // Whether the session's compositor offers data control, asked at start-up

@@ -280,3 +280,63 @@ TEST(RecognitionRate, UnreadableOrNegativeCounterCountsAsZero)
         EXPECT_EQ(ini.readInt(u"F"), c.f) << c.counters;
     }
 }
+
+// Another program's text arrives after the tick has returned; until the
+// capture is done no tick asks again, so a text is never captured twice.
+TEST_F(CaptureCycleTest, LateTextIsCapturedOnceWhenItArrives)
+{
+    clipboard.late = true;
+    clipboard.content = address;
+    cycle.tick();
+    cycle.tick();
+    EXPECT_EQ(clipboard.requests, 1);
+    EXPECT_TRUE(cycle.isBusy());
+    EXPECT_TRUE(sink.rows.empty());
+
+    // A tick from the outcome window's event loop, mid-capture.
+    sink.failWith = [this](const TAdresse&) { cycle.tick(); };
+    clipboard.answer();
+    EXPECT_EQ(clipboard.requests, 1);
+    EXPECT_EQ(sink.rows.size(), 1u);
+    EXPECT_EQ(clipboard.clears, 1);
+    EXPECT_FALSE(cycle.isBusy());
+
+    clipboard.content = address;
+    cycle.tick();
+    clipboard.answer();
+    EXPECT_EQ(clipboard.requests, 2);
+    EXPECT_EQ(sink.rows.size(), 2u);
+}
+
+TEST_F(CaptureCycleTest, TextArrivingAfterCaptureWasSwitchedOffIsLeftOnTheClipboard)
+{
+    clipboard.late = true;
+    clipboard.content = address;
+    cycle.tick();
+    const ClipboardAccess::TextArrived abandoned = clipboard.pending;
+    cycle.abandonRead();
+    EXPECT_FALSE(cycle.isBusy());
+    abandoned(address);
+    EXPECT_TRUE(sink.rows.empty());
+    EXPECT_EQ(clipboard.clears, 0);
+
+    // Switched on again: the next tick asks anew.
+    cycle.tick();
+    abandoned(address);
+    EXPECT_TRUE(sink.rows.empty());
+    clipboard.answer();
+    EXPECT_EQ(sink.rows.size(), 1u);
+}
+
+TEST_F(CaptureCycleTest, TextArrivingAfterTheCycleIsGoneIsIgnored)
+{
+    clipboard.late = true;
+    clipboard.content = address;
+    auto gone = std::make_unique<CaptureCycle>(CaptureContext{settings, adresse},
+                                               CapturePorts{clipboard, sounds, view, sink});
+    gone->tick();
+    gone.reset();
+    clipboard.answer();
+    EXPECT_TRUE(sink.rows.empty());
+    EXPECT_EQ(clipboard.clears, 0);
+}

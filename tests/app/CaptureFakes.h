@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace kolvara::test {
@@ -16,7 +17,21 @@ class FakeClipboard : public ClipboardAccess {
 public:
     QString content;
     int clears = 0;
+    // Like another program's clipboard on X11, the text arrives only when
+    // the test answers.
+    bool late = false;
+    int requests = 0;
+    TextArrived pending;
+
     QString text() override { return content; }
+    void requestText(TextArrived arrived) override
+    {
+        ++requests;
+        if (!late)
+            return arrived(content);
+        pending = std::move(arrived);
+    }
+    void answer() { std::exchange(pending, {})(content); }
     void clear() override
     {
         content.clear();

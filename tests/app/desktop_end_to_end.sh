@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The real program on a real X server with a window manager and the real
 # clipboard: captures copied while another window has the focus, the second
-# instance refused, the hot key with NumLock on and off, the orderly end.
-# Usage: desktop_end_to_end.sh PATH/TO/kolvara
+# instance refused, a clipboard owner that never answers, the hot key with
+# NumLock on and off, the orderly end.
+# Usage: desktop_end_to_end.sh PATH/TO/kolvara PATH/TO/hung_clipboard_owner
 set -euo pipefail
 
 kolvara=$(readlink -f "$1")
-for tool in Xvfb openbox xclip xdotool xmessage xprop xset; do
+hung_owner=$(readlink -f "$2")
+for tool in Xvfb openbox xclip xdotool xmessage xprop xset import convert; do
   command -v "$tool" >/dev/null || { echo "$tool fehlt (scripts/install-deps.sh)"; exit 1; }
 done
 
@@ -165,18 +167,45 @@ for signal in TERM INT; do
 done
 kill -0 "$app" || fail "die erste Instanz ist beendet"
 
-echo "5. Schließen durch den Fenstermanager beendet geordnet"
+echo "5. Ein Programm, das die Zwischenablage hält und nie antwortet, hält das Fenster nicht auf"
+activate "$main_window"
+"$hung_owner" >"$work/hung.out" 2>&1 &
+hung=$!
+pids+=($hung)
+wait_for 10 grep -q bereit "$work/hung.out" || fail "kein Besitzer der Zwischenablage"
+sleep 2
+# "?" is drawn in the heading's blue, right of the heading: the rightmost
+# pixel of that blue in the window's top part.
+read -r x y < <(import -window "$main_window" png:- | convert - -crop x200+0+0 +repage txt:- |
+  sed -n 's/^\([0-9]*\),\([0-9]*\):.*#1F4FBF.*/\1 \2/p' | sort -n | tail -n1)
+[ -n "${x:-}" ] || fail "die Schaltfläche „?“ ist nicht zu finden"
+help_shown() { xdotool search --onlyvisible --name '^Hilfe' >/dev/null; }
+for round in 1 2 3; do
+  started=$(date +%s%N)
+  xdotool mousemove --window "$main_window" "$x" "$y" click 1
+  wait_for 10 help_shown || fail "„?“ öffnet die Hilfe nicht"
+  took=$((($(date +%s%N) - started) / 1000000))
+  echo "   Hilfe nach $took ms"
+  [ "$took" -lt 1000 ] || fail "die Hilfe erscheint erst nach $took ms"
+  xdotool key Escape
+  wait_for 5 bash -c "! xdotool search --onlyvisible --name '^Hilfe'" || fail "die Hilfe schließt sich nicht"
+  sleep 1
+done
+counter_is 2 || fail "ohne Text wurde ein Datensatz angelegt (DatensatzNr=$(counter))"
+kill "$hung"
+
+echo "6. Schließen durch den Fenstermanager beendet geordnet"
 activate "$main_window"
 xdotool key alt+F4
 ends "$app" 30
 [ "$status" = 0 ] || fail "das Programm endet mit $status"
 
-echo "6. Die Datenbank ist sauber geschlossen und hält beide Datensätze"
+echo "7. Die Datenbank ist sauber geschlossen und hält beide Datensätze"
 report=$(env -u DISPLAY KOLVARA_DATA_DIR="$data/" "$kolvara" 2>&1) || fail "Start ohne Anzeige schlägt fehl: $report"
 grep -q "mit 2 Adressen" <<<"$report" || fail "unerwarteter Stand: $report"
 grep -q "braucht eine Desktop-Sitzung" <<<"$report" || fail "kein Hinweis auf die fehlende Desktop-Sitzung"
 
-echo "7. Neu gestartet, Strg+Y bei ausgeschaltetem NumLock, Ende durch SIGTERM"
+echo "8. Neu gestartet, Strg+Y bei ausgeschaltetem NumLock, Ende durch SIGTERM"
 data="$work/daten2"
 ini="$data/Kolvara.ini"
 start_program "$data"

@@ -2,6 +2,7 @@
 // one that answers, one that owns the selection and never answers.
 
 #include "platform/X11Selection.h"
+#include "tests/platform/X11ClipboardOwner.h"
 
 #include <xcb/xcb.h>
 
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 using namespace kolvara;
+using kolvara::test::ClipboardOwner;
 
 namespace {
 
@@ -83,90 +84,6 @@ protected:
 };
 pid_t PrivateXServer::s_pid = -1;
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : XCB_NONE;
-    std::free(reply);
-    return a;
-}
-
-// A client owning CLIPBOARD; with answer, it serves it as UTF-8 text on a
-// thread of its own, without, it never looks at its requests.
-class Owner {
-public:
-    explicit Owner(std::optional<QByteArray> answer) : m_answer(std::move(answer))
-    {
-        m_c = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(m_c))
-            return;
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data;
-        m_window = xcb_generate_id(m_c);
-        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
-        m_clipboard = atom(m_c, "CLIPBOARD");
-        m_utf8 = atom(m_c, "UTF8_STRING");
-        xcb_set_selection_owner(m_c, m_window, m_clipboard, XCB_CURRENT_TIME);
-        // A round trip: the server has made it the owner before the test asks.
-        std::free(xcb_get_selection_owner_reply(m_c, xcb_get_selection_owner(m_c, m_clipboard), nullptr));
-        if (m_answer)
-            m_thread = std::thread([this] { serve(); });
-    }
-    bool connected() const { return m_window != 0; }
-
-    ~Owner()
-    {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-        if (!connected()) {
-            xcb_disconnect(m_c);
-            return;
-        }
-        // Gone before the next test asks who owns the selection.
-        xcb_destroy_window(m_c, m_window);
-        std::free(xcb_get_selection_owner_reply(m_c, xcb_get_selection_owner(m_c, m_clipboard), nullptr));
-        xcb_disconnect(m_c);
-    }
-
-private:
-    void serve()
-    {
-        while (!m_stop) {
-            xcb_generic_event_t* event = xcb_poll_for_event(m_c);
-            if (!event) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                continue;
-            }
-            if ((event->response_type & 0x7f) == XCB_SELECTION_REQUEST) {
-                const auto* request = reinterpret_cast<xcb_selection_request_event_t*>(event);
-                xcb_selection_notify_event_t notify{};
-                notify.response_type = XCB_SELECTION_NOTIFY;
-                notify.requestor = request->requestor;
-                notify.selection = request->selection;
-                notify.target = request->target;
-                notify.time = request->time;
-                notify.property = XCB_NONE;
-                if (request->target == m_utf8) {
-                    xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, request->requestor, request->property, m_utf8, 8,
-                                        uint32_t(m_answer->size()), m_answer->constData());
-                    notify.property = request->property;
-                }
-                xcb_send_event(m_c, 0, request->requestor, 0, reinterpret_cast<const char*>(&notify));
-                xcb_flush(m_c);
-            }
-            std::free(event);
-        }
-    }
-
-    std::optional<QByteArray> m_answer;
-    xcb_connection_t* m_c = nullptr;
-    xcb_window_t m_window = 0;
-    xcb_atom_t m_clipboard = 0, m_utf8 = 0;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
-
 using X11SelectionTest = PrivateXServer;
 
 }  // namespace
@@ -179,11 +96,11 @@ TEST_F(X11SelectionTest, AnsweringOwnerGivesItsTextAndAHungOneOnlyTheWait)
         ASSERT_TRUE(selection.isConnected());
         EXPECT_EQ(selection.readText(), QByteArray());  // nobody owns it
         const QByteArray text = QStringLiteral("Musterfirma GmbH\nKöln").toUtf8();
-        Owner answering(text);
+        ClipboardOwner answering(text);
         ASSERT_TRUE(answering.connected());
         EXPECT_EQ(selection.readText(), text);
     }
-    Owner hung(std::nullopt);
+    ClipboardOwner hung(std::nullopt);
     ASSERT_TRUE(hung.connected());
     X11Selection selection(std::chrono::milliseconds(300));
     for (int tick = 0; tick < 3; ++tick) {
@@ -192,4 +109,16 @@ TEST_F(X11SelectionTest, AnsweringOwnerGivesItsTextAndAHungOneOnlyTheWait)
         EXPECT_FALSE(selection.readText().has_value());
         EXPECT_LT(timer.elapsed(), 1000);
     }
+}
+
+// The first request's answer comes after its wait, right before the answer
+// to the second: the second read gives the second answer, not the first.
+TEST_F(X11SelectionTest, AnswerAfterTheWaitIsNotTakenForTheNextOne)
+{
+    ClipboardOwner late(std::nullopt, ClipboardOwner::Pace::Late);
+    ASSERT_TRUE(late.connected());
+    X11Selection selection(std::chrono::milliseconds(1000));
+    EXPECT_FALSE(selection.readText().has_value());
+    EXPECT_EQ(selection.readText(), QByteArray("Antwort 2"));
+    EXPECT_EQ(selection.readText(), QByteArray("Antwort 3"));
 }
