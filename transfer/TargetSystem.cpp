@@ -8,6 +8,7 @@
 #include "store/AddressDatabase.h"
 #include "store/TableMessages.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <algorithm>
@@ -218,10 +219,16 @@ void TargetSystem::advanceNumberRanges(FirebirdTransaction& transaction)
         statement.bindInt(0, range.next);
         statement.bindText(1, range.code.toUtf8());
         statement.bindInt(2, range.atOpen);
+        QElapsedTimer waited;
+        waited.start();
         try {
             statement.execute(transaction);
         } catch (const FirebirdError& error) {
-            if (error.isLockTimeout())
+            // A row still held by another user when the lock timeout ends
+            // comes back from the engine as a conflict, as does a row another
+            // user changed meanwhile; only the wait tells the two apart.
+            const bool waitedInVain = waited.elapsed() >= kLockTimeoutSeconds * 1000 - 250;
+            if (error.isLockTimeout() || (error.isConflict() && waitedInVain))
                 throw TransferError(nothingTransferred(
                     QStringLiteral("Der Nummernkreis '%1' wird seit %2 Sekunden von einem anderen Benutzer bearbeitet. "
                                    "Bitte versuchen Sie es später noch einmal.")
