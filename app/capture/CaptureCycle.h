@@ -44,7 +44,8 @@ public:
     void tick();
 
 private:
-    void reportRecognised();
+    // countedRate: the rate text when storing counted the capture already.
+    void reportRecognised(const std::optional<QString>& countedRate);
     void reportNotRecognised();
     void reportNotStored(const QString& reason);
     // Keeps a text that could not be stored; false when that failed too.
