@@ -32,6 +32,28 @@ DataFolder folderOf(const TempDir& dir)
     return DataFolder(dir.path());
 }
 
+// The capture cycle storing into the database of a data folder.
+struct CaptureIntoDatabase {
+    explicit CaptureIntoDatabase(const TempDir& dir)
+        : store(folderOf(dir)), opened(store.open()), settings(loadSettings(store.settingsFile()).record),
+          sink(store, settings),
+          cycle(CaptureContext{settings, adresse, [] { return QString(); }, [] { return false; },
+                               [](const LineList&) {}, [&dir] { return folderOf(dir); }},
+                CapturePorts{clipboard, sounds, view, sink})
+    {
+    }
+
+    LocalStore store;
+    bool opened;
+    TGrundeinstellungen settings;
+    TAdresse adresse;
+    FakeClipboard clipboard;
+    RecordingSounds sounds;
+    RecordingView view;
+    DatabaseSink sink;
+    CaptureCycle cycle;
+};
+
 }  // namespace
 
 TEST(DataFolderSetup, NewFolderGetsDefaultsAndExistingFilesStay)
@@ -136,17 +158,12 @@ TEST(CaptureWithDatabase, TickStoresIntoTheTableAndKeepsWhatDoesNotFit)
 {
     TempDir dir;
     ASSERT_TRUE(setUpDataFolder(folderOf(dir)));
-    LocalStore store(folderOf(dir));
-    ASSERT_TRUE(store.open());
-    TGrundeinstellungen settings = loadSettings(store.settingsFile()).record;
-    TAdresse adresse;
-    FakeClipboard clipboard;
-    RecordingSounds sounds;
-    RecordingView view;
-    DatabaseSink sink(store, settings);
-    CaptureCycle cycle(CaptureContext{settings, adresse, [] { return QString(); }, [] { return false; },
-                                      [](const LineList&) {}, [&dir] { return folderOf(dir); }},
-                       CapturePorts{clipboard, sounds, view, sink});
+    CaptureIntoDatabase capture(dir);
+    ASSERT_TRUE(capture.opened);
+    LocalStore& store = capture.store;
+    FakeClipboard& clipboard = capture.clipboard;
+    RecordingView& view = capture.view;
+    CaptureCycle& cycle = capture.cycle;
 
     clipboard.content = "Musterfirma GmbH\nHauptstraße 5\n10115 Berlin\n";
     cycle.tick();
@@ -183,17 +200,12 @@ TEST(CaptureWithDatabase, StoredCaptureIsCountedWithItsNumberAndARefusedOneIsNot
         executeCommitted(database.attachment(), QStringLiteral("ALTER TABLE Addressen ADD CONSTRAINT ABGELEHNT "
                                                                "CHECK (FIRMENBEZ1 IS DISTINCT FROM 'Abgelehnt GmbH')"));
     }
-    LocalStore store(folderOf(dir));
-    ASSERT_TRUE(store.open());
-    TGrundeinstellungen settings = loadSettings(store.settingsFile()).record;
-    TAdresse adresse;
-    FakeClipboard clipboard;
-    RecordingSounds sounds;
-    RecordingView view;
-    DatabaseSink sink(store, settings);
-    CaptureCycle cycle(CaptureContext{settings, adresse, [] { return QString(); }, [] { return false; },
-                                      [](const LineList&) {}, [&dir] { return folderOf(dir); }},
-                       CapturePorts{clipboard, sounds, view, sink});
+    CaptureIntoDatabase capture(dir);
+    ASSERT_TRUE(capture.opened);
+    LocalStore& store = capture.store;
+    FakeClipboard& clipboard = capture.clipboard;
+    RecordingView& view = capture.view;
+    CaptureCycle& cycle = capture.cycle;
     const auto counters = [&store] {
         const SettingsValues values = store.settingsFile().readAll();
         return std::tuple(values.readInt(u"DatensatzNr"), values.readInt(u"E"), values.readInt(u"F"));
