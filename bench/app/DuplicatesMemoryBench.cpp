@@ -9,6 +9,7 @@
 //
 //     build/bench/app/bench_duplicates_memory [ROWS]
 
+#include "bench/ProgramRun.h"
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
 #include "platform/LocalTimeZone.h"
@@ -24,10 +25,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace kolvara {
 namespace {
@@ -75,39 +72,15 @@ QString cachedFolder(int rows)
     return folder;
 }
 
-struct ProgramRun {
-    int status = -1;
-    double seconds = 0;
-    double cpuSeconds = 0;
-    double peakMb = 0;
-};
-
-ProgramRun runDuplicates(const QString& folder, bool remove)
+bench::ProgramRun runDuplicates(const QString& folder, bool remove)
 {
-    QElapsedTimer clock;
-    clock.start();
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("KOLVARA_DATA_DIR", QFile::encodeName(folder).constData(), 1);
-        const int out = open("/dev/null", O_WRONLY);
-        dup2(out, STDOUT_FILENO);
-        dup2(out, STDERR_FILENO);
-        execl(KOLVARA_BINARY, KOLVARA_BINARY, "duplicates", remove ? "--remove" : nullptr, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    ProgramRun run;
-    int status = 0;
-    struct rusage usage {};
-    wait4(child, &status, 0, &usage);
-    run.seconds = clock.elapsed() / 1000.0;
-    run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.peakMb = usage.ru_maxrss / 1024.0;
-    return run;
+    std::vector<const char*> args{KOLVARA_BINARY, "duplicates"};
+    if (remove)
+        args.push_back("--remove");
+    return bench::runProgram(KOLVARA_BINARY, args, folder, QStringLiteral("/dev/null"), QStringLiteral("/dev/null"));
 }
 
-void print(const char* label, const ProgramRun& run)
+void print(const char* label, const bench::ProgramRun& run)
 {
     std::printf("%-24s %8.2f s wall %8.2f s CPU %8.1f MB peak%s\n", label, run.seconds, run.cpuSeconds, run.peakMb,
                 run.status == 0 ? "" : "  (exit status not 0)");
