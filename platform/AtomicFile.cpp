@@ -141,7 +141,7 @@ bool AtomicFile::finish()
     if (!writeOut())
         return false;
     // A file system that allocates late reports a full disk only here.
-    if (::fsync(m_fd) != 0 && errno != EINVAL)
+    if (m_synced && ::fsync(m_fd) != 0 && errno != EINVAL)
         return fail(errno);
     const int fd = m_fd;
     m_fd = -1;

@@ -27,6 +27,11 @@ public:
 
     // The mode a new file gets instead of the umask's (before open()).
     void setNewFileMode(mode_t mode) { m_newFileMode = mode; }
+    // Leaves out the sync before the rename, for a file whose loss in a
+    // power cut costs nothing: it still appears whole or not at all when the
+    // program dies, but after a power cut the old, the new or an empty file
+    // may be found.
+    void setSyncedToDisk(bool synced) { m_synced = synced; }
 
     // Only QIODevice::WriteOnly (Text is ignored).
     bool open(OpenMode mode) override;
@@ -54,6 +59,7 @@ private:
     QByteArray m_buffer;
     int m_fd = -1;
     bool m_failed = false;
+    bool m_synced = true;
     std::optional<mode_t> m_newFileMode;
 };
 

@@ -220,10 +220,11 @@ std::optional<DecodedText> readTextFile(const QString& path, QString* error, qin
     return decoded;
 }
 
-bool writeFileAtomically(const QString& path, QByteArrayView bytes, QString* error)
+bool writeFileAtomically(const QString& path, QByteArrayView bytes, QString* error, FileSync sync)
 {
     AtomicFile file(path);
     file.setNewFileMode(privateFileMode(QFileInfo(path).absolutePath()));
+    file.setSyncedToDisk(sync == FileSync::Synced);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes.data(), bytes.size()) == bytes.size()
         && file.commit())
         return true;
@@ -233,9 +234,9 @@ bool writeFileAtomically(const QString& path, QByteArrayView bytes, QString* err
     return false;
 }
 
-bool writeTextFile(const QString& path, QStringView text, QString* error)
+bool writeTextFile(const QString& path, QStringView text, QString* error, FileSync sync)
 {
-    return writeFileAtomically(path, text.toUtf8(), error);
+    return writeFileAtomically(path, text.toUtf8(), error, sync);
 }
 
 }  // namespace kolvara

@@ -67,10 +67,14 @@ QByteArray readAtMost(QIODevice& device, qint64 maxBytes);
 // A failed write leaves the old file untouched. The folder must exist.
 // Everything written through here lives in the data folder, so a new file is
 // created private (PrivateFiles.h); an existing one keeps its permissions.
-// Returns false and sets error (if given) on failure.
-bool writeFileAtomically(const QString& path, QByteArrayView bytes, QString* error = nullptr);
+// Returns false and sets error (if given) on failure. Unsynced leaves out the
+// sync to the disk (AtomicFile::setSyncedToDisk), for a file nothing needs
+// after a power cut.
+enum class FileSync { Synced, Unsynced };
+bool writeFileAtomically(const QString& path, QByteArrayView bytes, QString* error = nullptr,
+                         FileSync sync = FileSync::Synced);
 
 // Writes the text as UTF-8 without byte-order mark, atomically as above.
-bool writeTextFile(const QString& path, QStringView text, QString* error = nullptr);
+bool writeTextFile(const QString& path, QStringView text, QString* error = nullptr, FileSync sync = FileSync::Synced);
 
 }  // namespace kolvara

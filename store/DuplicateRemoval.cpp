@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 
 namespace kolvara {
 
@@ -56,6 +57,11 @@ QByteArray groupingKey(const FirebirdStatement& select)
     return key;
 }
 
+quint64 hashOf(const QByteArray& key)
+{
+    return static_cast<quint64>(qHashBits(key.constData(), static_cast<size_t>(key.size())));
+}
+
 bool newerThan(const Member& a, const Member& b)
 {
     if (!a.number || !b.number)
@@ -63,30 +69,62 @@ bool newerThan(const Member& a, const Member& b)
     return *a.number > *b.number;
 }
 
-// The duplicate groups, read with one plain select and grouped here: no
-// sort of the wide text columns in the database, and nothing grows with
-// the number of groups but memory.
-std::vector<Group> readGroups(FirebirdAttachment& attachment)
+// Every row of the table, once, with its compared values, in one plain
+// select: no sort of the wide text columns in the database.
+void forEachRow(FirebirdAttachment& attachment, FirebirdTransaction& transaction,
+                const std::function<void(const FirebirdStatement&)>& take)
 {
-    FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Read);
     FirebirdStatement select(attachment);
     select.prepare(transaction, selectStatement());
     select.execute(transaction);
+    while (select.fetch())
+        take(select);
+    select.closeCursor();
+}
+
+// The hashes of the keys met more than once, sorted: 8 bytes a row while
+// reading, whatever the width of the rows.
+std::vector<quint64> hashesMetTwice(FirebirdAttachment& attachment, FirebirdTransaction& transaction)
+{
+    std::vector<quint64> hashes;
+    forEachRow(attachment, transaction, [&hashes](const FirebirdStatement& row) {
+        hashes.push_back(hashOf(groupingKey(row)));
+    });
+    std::sort(hashes.begin(), hashes.end());
+    std::vector<quint64> twice;
+    for (std::size_t i = 1; i < hashes.size(); ++i) {
+        if (hashes[i] == hashes[i - 1] && (twice.empty() || twice.back() != hashes[i]))
+            twice.push_back(hashes[i]);
+    }
+    return twice;
+}
+
+// The duplicate groups, in two reads of the table in one snapshot: the
+// first finds which key hashes occur more than once, the second groups by
+// the full key only the rows with such a hash. Memory thus follows the
+// number of rows by a few bytes and the number of duplicates, not the
+// size of the table's text.
+std::vector<Group> readGroups(FirebirdAttachment& attachment)
+{
+    FirebirdTransaction transaction(attachment, TransactionOptions{TransactionOptions::Access::Read,
+                                                                   TransactionOptions::Isolation::Snapshot});
+    const std::vector<quint64> candidates = hashesMetTwice(attachment, transaction);
     QHash<QByteArray, qsizetype> groupOf;
     std::vector<Group> all;
-    while (select.fetch()) {
-        const QByteArray key = groupingKey(select);
-        auto found = groupOf.constFind(key);
-        if (found == groupOf.cend()) {
-            found = groupOf.insert(key, static_cast<qsizetype>(all.size()));
-            all.emplace_back();
-        }
-        const qsizetype index = found.value();
-        all[static_cast<std::size_t>(index)].push_back(
-            Member{select.bytesValue(0).toByteArray(),
-                   select.isNull(1) ? std::nullopt : std::optional<int>(select.intValue(1))});
+    if (!candidates.empty()) {
+        forEachRow(attachment, transaction, [&](const FirebirdStatement& row) {
+            QByteArray key = groupingKey(row);
+            if (!std::binary_search(candidates.begin(), candidates.end(), hashOf(key)))
+                return;
+            auto found = groupOf.constFind(key);
+            if (found == groupOf.cend()) {
+                found = groupOf.insert(std::move(key), static_cast<qsizetype>(all.size()));
+                all.emplace_back();
+            }
+            all[static_cast<std::size_t>(found.value())].push_back(
+                Member{row.bytesValue(0).toByteArray(), row.isNull(1) ? std::nullopt : std::optional<int>(row.intValue(1))});
+        });
     }
-    select.closeCursor();
     transaction.commit();
 
     std::vector<Group> groups;

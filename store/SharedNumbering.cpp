@@ -70,9 +70,11 @@ void SharedNumbering::prepare(FirebirdAttachment& attachment)
     m_ready = true;
 }
 
-int SharedNumbering::take(FirebirdAttachment& attachment, const SettingsFile& settings)
+int SharedNumbering::take(FirebirdAttachment& attachment, const SettingsFile& settings,
+                          const WrittenWithNumber& alongside)
 {
-    const int counter = lastRecordNumber(settings);
+    const SettingsValues values = settings.readAll();
+    const int counter = lastRecordNumber(settings, values);
     int number = 0;
     try {
         if (!m_ready)
@@ -81,7 +83,7 @@ int SharedNumbering::take(FirebirdAttachment& attachment, const SettingsFile& se
     } catch (const FirebirdError& error) {
         throw StoreError(noNumber(error.message()));
     }
-    settings.writeInt(settingkeys::DatensatzNr, number);
+    writeRecordNumber(settings, values, number, alongside);
     return number;
 }
 

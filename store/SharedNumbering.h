@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/StoreAddress.h"
+
 #include <QString>
 
 namespace kolvara {
@@ -21,7 +23,8 @@ class SharedNumbering {
 public:
     // The next number; throws StoreError with a German reason (no number is
     // then used) or SettingsWriteError.
-    int take(FirebirdAttachment& attachment, const SettingsFile& settings);
+    // What alongside adds goes into the write of DatensatzNr.
+    int take(FirebirdAttachment& attachment, const SettingsFile& settings, const WrittenWithNumber& alongside = {});
     // After attaching anew: the generator and the stored numbers are looked
     // at again on the next take().
     void forget() { m_ready = false; }

@@ -46,11 +46,11 @@ void fillInsertedRow(AddressTable& table, const AddressRow& values)
 
 }  // namespace
 
-int lastRecordNumber(const SettingsFile& settings)
+int lastRecordNumber(const SettingsFile& settings, const SettingsValues& values)
 {
     // A value that is no number must not count as 0: numbering would start
     // again at 1 beside the rows already stored.
-    const std::optional<QString> text = settings.readAll().find(settingkeys::DatensatzNr);
+    const std::optional<QString> text = values.find(settingkeys::DatensatzNr);
     const std::optional<int> read = text ? parseIniInt(*text) : 0;
     if (!read)
         throw StoreError(QStringLiteral("Der Wert \u201E%1\u201C von DatensatzNr in %2 ist keine ganze Zahl im "
@@ -59,15 +59,30 @@ int lastRecordNumber(const SettingsFile& settings)
     return *read;
 }
 
-int takeNextRecordNumber(const SettingsFile& settings)
+int lastRecordNumber(const SettingsFile& settings)
 {
-    const int last = lastRecordNumber(settings);
+    return lastRecordNumber(settings, settings.readAll());
+}
+
+void writeRecordNumber(const SettingsFile& settings, const SettingsValues& read, int number,
+                       const WrittenWithNumber& alongside)
+{
+    QList<std::pair<QString, QString>> keys{{settingkeys::DatensatzNr.toString(), QString::number(number)}};
+    if (alongside)
+        keys += alongside(read);
+    settings.writeTexts(keys);
+}
+
+int takeNextRecordNumber(const SettingsFile& settings, const WrittenWithNumber& alongside)
+{
+    const SettingsValues values = settings.readAll();
+    const int last = lastRecordNumber(settings, values);
     if (last == std::numeric_limits<int>::max())
         throw StoreError(QStringLiteral("Die Datensatznummer %1 ist die größte mögliche; bitte stellen Sie "
                                         "die Datensatz-Nr. niedriger ein.")
                              .arg(last));
     const int next = last + 1;
-    settings.writeInt(settingkeys::DatensatzNr, next);
+    writeRecordNumber(settings, values, next, alongside);
     return next;
 }
 

@@ -5,20 +5,33 @@
 
 #include <QDateTime>
 
+#include <functional>
+
 namespace kolvara {
 
 class AddressTable;
 
+// Keys of the settings file written in the same write as a record number,
+// computed from the values read with it: a capture's counters go to the disk
+// with its number, one forced write instead of two.
+using WrittenWithNumber = std::function<QList<std::pair<QString, QString>>(const SettingsValues&)>;
+
 // DatensatzNr of the settings file, the last number given out (0 when
 // missing); throws StoreError as takeNextRecordNumber().
 int lastRecordNumber(const SettingsFile& settings);
+// The same from values read already (settings names the file in the error).
+int lastRecordNumber(const SettingsFile& settings, const SettingsValues& values);
 
 // The numbering rule: reads DatensatzNr from the settings file (0 when
 // missing), writes back one more and returns it. The key thus always holds
 // the last number given out. Throws StoreError, naming key and file, for a
 // value that is not a whole number in range (nothing is numbered by a guess),
 // and SettingsWriteError.
-int takeNextRecordNumber(const SettingsFile& settings);
+int takeNextRecordNumber(const SettingsFile& settings, const WrittenWithNumber& alongside = {});
+
+// DatensatzNr set to number, with what alongside adds, in one write.
+void writeRecordNumber(const SettingsFile& settings, const SettingsValues& read, int number,
+                       const WrittenWithNumber& alongside);
 
 // Stores the address record, as it is, as a new row of the table, numbered
 // by the table's numbering rule, and writes it at once. The new row stays the

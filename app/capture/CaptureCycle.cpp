@@ -65,7 +65,7 @@ void CaptureCycle::capture(const QString& text)
             const DispatchResult result = dispatchRecognition(m_lines, m_context.adresse, m_context.settings,
                                                               m_context.adrGrpZeichen1(), hooks);
             m_ports.view.showCaptureText(m_lines.text());
-            result.recognised ? reportRecognised() : reportNotRecognised();
+            result.recognised ? reportRecognised(hooks.countedRate()) : reportNotRecognised();
         }
     } catch (const CaptureNotStored& notStored) {
         if (!keepNotStored(notStored.reason()))
@@ -100,11 +100,14 @@ bool CaptureCycle::keepNotStored(const QString& reason)
     return false;
 }
 
-void CaptureCycle::reportRecognised()
+void CaptureCycle::reportRecognised(const std::optional<QString>& countedRate)
 {
     m_ports.view.setStatusText(recognisedStatus);
     m_ports.view.showOutcome(true);
-    updateRate(true);
+    if (countedRate)
+        m_ports.view.setRateLabel(recognitionRateLabel(*countedRate));
+    else
+        updateRate(true);
     if (m_context.settings.TonAktiv)
         m_ports.sounds.tone(850, 150);
     m_ports.sounds.defaultSound();

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kolvara {
 
@@ -55,7 +56,8 @@ private:
     enum class State { Idle, Reading, Capturing };
 
     void capture(const QString& text);
-    void reportRecognised();
+    // countedRate: the rate text when storing counted the capture already.
+    void reportRecognised(const std::optional<QString>& countedRate);
     void reportNotRecognised();
     void reportNotStored(const QString& reason);
     // Keeps a text that could not be stored; false when that failed too.

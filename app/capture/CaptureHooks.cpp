@@ -11,7 +11,11 @@ void CaptureHooks::saveLastAddress(const LineList& lines)
 {
     const QString path = m_dataFolder.file(QStringLiteral("LastAddress.txt"));
     QString error;
-    if (!writeTextFile(path, lines.text(), &error))
+    // Not synced to the disk: the file is only a copy of the last text for
+    // the user to look at. What counts, the row, is committed by the
+    // database, and a power cut that takes this copy with it, or leaves the
+    // one before, loses nothing that is not in the table.
+    if (!writeTextFile(path, lines.text(), &error, FileSync::Unsynced))
         throw FileWriteError(cannotWriteIn(path, error));
 }
 
@@ -29,6 +33,7 @@ QString CaptureHooks::askInfo()
 void CaptureHooks::storeAddress(TAdresse& adresse)
 {
     m_recordNumber = m_sink.storeAddress(adresse);
+    m_countedRate = m_sink.takeCountedRate();
 }
 
 }  // namespace kolvara

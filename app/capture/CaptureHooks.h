@@ -23,12 +23,16 @@ public:
 
     // The record number of the stored row, once one was stored.
     std::optional<int> storedRecordNumber() const { return m_recordNumber; }
+    // The rate text when storing counted the capture already (see
+    // AddressSink::takeCountedRate).
+    std::optional<QString> countedRate() const { return m_countedRate; }
 
 private:
     DataFolder m_dataFolder;
     CaptureView* m_view;  // none on the command line: no status, no prompt
     AddressSink& m_sink;
     std::optional<int> m_recordNumber;
+    std::optional<QString> m_countedRate;
 };
 
 }  // namespace kolvara

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 namespace kolvara {
@@ -68,6 +69,10 @@ public:
     // Stores the record as a new row and returns its record number. Throws
     // CaptureNotStored, or another exception for a failure worth retrying.
     virtual int storeAddress(TAdresse& adresse) = 0;
+    // The recognition-rate text when the last storeAddress() counted the
+    // capture as recognised already (together with its number, in one write
+    // of the settings file), once; nothing when the caller is to count it.
+    virtual std::optional<QString> takeCountedRate() { return std::nullopt; }
 };
 
 }  // namespace kolvara

@@ -14,9 +14,8 @@ QString recognitionRateText(int recognised, int notRecognised)
     return QStringLiteral("%1").arg(rate, 6, 'f', 2).replace(u'.', u',');
 }
 
-QString updateRecognitionRate(const SettingsFile& settings, bool recognised)
+CountedCapture oneMoreCapture(const SettingsValues& values, bool recognised)
 {
-    const SettingsValues values = settings.readAll();
     qint64 e = qMax(values.readInt(settingkeys::E), 0);
     qint64 f = qMax(values.readInt(settingkeys::F), 0);
     // The counters stay within what the file can hold.
@@ -24,9 +23,15 @@ QString updateRecognitionRate(const SettingsFile& settings, bool recognised)
         e = qMin<qint64>(e + 1, std::numeric_limits<int>::max());
     else
         f = qMin<qint64>(f + 1, std::numeric_limits<int>::max());
-    // Both counters in one write, so they never disagree after a crash.
-    settings.writeTexts({{settingkeys::E.toString(), QString::number(e)}, {settingkeys::F.toString(), QString::number(f)}});
-    return recognitionRateText(int(e), int(f));
+    return CountedCapture{{{settingkeys::E.toString(), QString::number(e)}, {settingkeys::F.toString(), QString::number(f)}},
+                          recognitionRateText(int(e), int(f)), int(e)};
+}
+
+QString updateRecognitionRate(const SettingsFile& settings, bool recognised)
+{
+    const CountedCapture counted = oneMoreCapture(settings.readAll(), recognised);
+    settings.writeTexts(counted.keys);
+    return counted.rateText;
 }
 
 QString recognitionRateLabel(const QString& rateText)

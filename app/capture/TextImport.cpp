@@ -43,7 +43,8 @@ ImportOutcome importText(const QString& text, const DataFolder& dataFolder, cons
         if (dispatchRecognition(lines, adresse, withoutPrompt, adrGrpZeichen1, hooks).recognised) {
             outcome.kind = ImportOutcome::Kind::Stored;
             outcome.recordNumber = hooks.storedRecordNumber().value_or(0);
-            outcome.rateFailure = countCapture(ini, true);
+            if (!hooks.countedRate())
+                outcome.rateFailure = countCapture(ini, true);
             return outcome;
         }
     } catch (const CaptureNotStored& notStored) {

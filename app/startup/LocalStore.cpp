@@ -1,6 +1,8 @@
 #include "app/startup/LocalStore.h"
 
+#include "app/capture/RecognitionRate.h"
 #include "app/capture/StoreSettings.h"
+#include "settings/SettingsKeys.h"
 #include "store/AddressColumns.h"
 #include "store/StoreAddress.h"
 #include "store/StoreError.h"
@@ -21,10 +23,10 @@ LocalStore::LocalStore(DataFolder dataFolder)
 int LocalStore::takeNextNumber()
 {
     if (!m_database.isShared())
-        return takeNextRecordNumber(settingsFile());
+        return takeNextRecordNumber(settingsFile(), m_writtenWithNumber);
     if (!m_database.isOpen())
         throw StoreError(QStringLiteral("Es besteht keine Verbindung zur Datenbank."));
-    return m_numbering.take(m_database.attachment(), settingsFile());
+    return m_numbering.take(m_database.attachment(), settingsFile(), m_writtenWithNumber);
 }
 
 LocalStore::~LocalStore()
@@ -115,6 +117,26 @@ int DatabaseSink::storeAddress(TAdresse& adresse)
 
 int DatabaseSink::storeOnce(TAdresse& adresse)
 {
+    m_countedRate.reset();
+    m_store.setWrittenWithNumber([this](const SettingsValues& read) {
+        CountedCapture counted = oneMoreCapture(read, true);
+        m_countedRate = counted.rateText;
+        m_countedRecognised = counted.recognised;
+        return counted.keys;
+    });
+    try {
+        const int number = storeCounted(adresse);
+        m_store.setWrittenWithNumber({});
+        return number;
+    } catch (...) {
+        m_store.setWrittenWithNumber({});
+        uncount();
+        throw;
+    }
+}
+
+int DatabaseSink::storeCounted(TAdresse& adresse)
+{
     takeStoreSettings(m_store.settingsFile(), adresse, m_settings);
     try {
         kolvara::storeAddress(m_store.table(), adresse);
@@ -122,6 +144,23 @@ int DatabaseSink::storeOnce(TAdresse& adresse)
         throw CaptureNotStored(e.message());
     }
     return m_store.table().value(col::DATENSATZNR).toInt();
+}
+
+// A capture counted with its number that then did not go into the table is
+// not counted after all, as one that got no number. E is taken back only
+// when it is what the write with the number left (that write may itself
+// have failed). Only this rare path costs a second write; when that fails
+// too, the rate counts one capture too many, which is all that is lost.
+void DatabaseSink::uncount()
+{
+    if (!std::exchange(m_countedRate, std::nullopt))
+        return;
+    const SettingsFile settings = m_store.settingsFile();
+    try {
+        if (settings.readAll().readInt(settingkeys::E) == m_countedRecognised && m_countedRecognised > 0)
+            settings.writeInt(settingkeys::E, m_countedRecognised - 1);
+    } catch (const FileWriteError&) {
+    }
 }
 
 }  // namespace kolvara

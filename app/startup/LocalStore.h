@@ -42,6 +42,9 @@ public:
     // The next record number by the rule of this database; throws
     // StoreError or SettingsWriteError, and then no number is used.
     int takeNextNumber();
+    // Keys written together with the next numbers (see WrittenWithNumber);
+    // empty for none.
+    void setWrittenWithNumber(WrittenWithNumber alongside) { m_writtenWithNumber = std::move(alongside); }
     // A number typed as the last one given out. On a shared database it is
     // refused below the highest stored (German reason returned), else
     // numbering goes on after it for every workstation. Empty when
@@ -69,20 +72,29 @@ private:
     AddressDatabase m_database;
     AddressTable m_table;
     SharedNumbering m_numbering;
+    WrittenWithNumber m_writtenWithNumber;
     ConnectionRecovery m_recovery;
     QStringList m_messages;
 };
 
 // Stores captures into the table of a LocalStore. A capture that cannot go
 // into the table is reported as CaptureNotStored, so the capture is kept as
-// a file instead.
+// a file instead. A stored capture is counted as recognised in the same
+// write of the settings file that takes its number.
 class DatabaseSink : public AddressSink {
 public:
     DatabaseSink(LocalStore& store, TGrundeinstellungen& settings) : m_store(store), m_settings(settings) {}
     int storeAddress(TAdresse& adresse) override;
+    std::optional<QString> takeCountedRate() override { return std::exchange(m_countedRate, std::nullopt); }
 
 private:
     int storeOnce(TAdresse& adresse);
+    int storeCounted(TAdresse& adresse);
+    void uncount();
+
+    std::optional<QString> m_countedRate;
+    // E as the write with the number was to leave it.
+    int m_countedRecognised = 0;
 
     LocalStore& m_store;
     TGrundeinstellungen& m_settings;

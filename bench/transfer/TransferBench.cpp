@@ -9,6 +9,7 @@
 // With --clear the program empties the local table afterwards, and the
 // figures include that.
 
+#include "bench/ProgramRun.h"
 #include "firebird/FirebirdAttachment.h"
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
@@ -100,37 +101,14 @@ void createLocalRecords(const QString& folder, int records, int customers)
     settings.write(QStringLiteral("[KOLVARA]\nButtonUebertrag=ON\nDatensatzNr=%1\n").arg(records).toUtf8());
 }
 
-struct ProgramRun {
-    int status = -1;
-    double seconds = 0;
-    double peakMb = 0;
-};
-
-// Runs the program with its output in files of the folder; the peak
-// resident memory is the child's own, as the kernel counted it.
-ProgramRun runTransfer(const QString& folder, bool clear)
+// Runs the program with its output in files of the folder.
+bench::ProgramRun runTransfer(const QString& folder, bool clear)
 {
-    QElapsedTimer clock;
-    clock.start();
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("KOLVARA_DATA_DIR", QFile::encodeName(folder).constData(), 1);
-        const int out = open(QFile::encodeName(folder + QStringLiteral("out.txt")).constData(), O_WRONLY | O_CREAT, 0600);
-        const int err = open(QFile::encodeName(folder + QStringLiteral("err.txt")).constData(), O_WRONLY | O_CREAT, 0600);
-        dup2(out, STDOUT_FILENO);
-        dup2(err, STDERR_FILENO);
-        execl(KOLVARA_BINARY, KOLVARA_BINARY, "transfer", "--duplicates", "skip", clear ? "--clear" : nullptr,
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    ProgramRun run;
-    int status = 0;
-    struct rusage usage {};
-    wait4(child, &status, 0, &usage);
-    run.seconds = clock.elapsed() / 1000.0;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.peakMb = usage.ru_maxrss / 1024.0;
-    return run;
+    std::vector<const char*> args{KOLVARA_BINARY, "transfer", "--duplicates", "skip"};
+    if (clear)
+        args.push_back("--clear");
+    return bench::runProgram(KOLVARA_BINARY, args, folder, folder + QStringLiteral("out.txt"),
+                             folder + QStringLiteral("err.txt"));
 }
 
 int customerCount(const QString& path)
@@ -167,7 +145,7 @@ int main(int argc, char** argv)
         createLocalRecords(folder, records, customers);
         std::printf("setup: %d customers, %d stored records in %.1f s\n", customers, records, setup.elapsed() / 1000.0);
 
-        const ProgramRun run = runTransfer(folder, clear);
+        const bench::ProgramRun run = runTransfer(folder, clear);
         if (run.status != 0) {
             QFile err(folder + QStringLiteral("err.txt"));
             err.open(QIODevice::ReadOnly);

@@ -9,10 +9,14 @@
 #include "tests/DatabaseTestEnvironment.h"
 #include "app/startup/LocalStore.h"
 #include "settings/SettingsLoad.h"
+#include "store/AddressDatabase.h"
+#include "store/SingleValue.h"
 #include "tests/TempDir.h"
 
 #include <QBuffer>
 #include <QDir>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +31,28 @@ DataFolder folderOf(const TempDir& dir)
 {
     return DataFolder(dir.path());
 }
+
+// The capture cycle storing into the database of a data folder.
+struct CaptureIntoDatabase {
+    explicit CaptureIntoDatabase(const TempDir& dir)
+        : store(folderOf(dir)), opened(store.open()), settings(loadSettings(store.settingsFile()).record),
+          sink(store, settings),
+          cycle(CaptureContext{settings, adresse, [] { return QString(); }, [] { return false; },
+                               [](const LineList&) {}, [&dir] { return folderOf(dir); }},
+                CapturePorts{clipboard, sounds, view, sink})
+    {
+    }
+
+    LocalStore store;
+    bool opened;
+    TGrundeinstellungen settings;
+    TAdresse adresse;
+    FakeClipboard clipboard;
+    RecordingSounds sounds;
+    RecordingView view;
+    DatabaseSink sink;
+    CaptureCycle cycle;
+};
 
 }  // namespace
 
@@ -132,17 +158,12 @@ TEST(CaptureWithDatabase, TickStoresIntoTheTableAndKeepsWhatDoesNotFit)
 {
     TempDir dir;
     ASSERT_TRUE(setUpDataFolder(folderOf(dir)));
-    LocalStore store(folderOf(dir));
-    ASSERT_TRUE(store.open());
-    TGrundeinstellungen settings = loadSettings(store.settingsFile()).record;
-    TAdresse adresse;
-    FakeClipboard clipboard;
-    RecordingSounds sounds;
-    RecordingView view;
-    DatabaseSink sink(store, settings);
-    CaptureCycle cycle(CaptureContext{settings, adresse, [] { return QString(); }, [] { return false; },
-                                      [](const LineList&) {}, [&dir] { return folderOf(dir); }},
-                       CapturePorts{clipboard, sounds, view, sink});
+    CaptureIntoDatabase capture(dir);
+    ASSERT_TRUE(capture.opened);
+    LocalStore& store = capture.store;
+    FakeClipboard& clipboard = capture.clipboard;
+    RecordingView& view = capture.view;
+    CaptureCycle& cycle = capture.cycle;
 
     clipboard.content = "Musterfirma GmbH\nHauptstraße 5\n10115 Berlin\n";
     cycle.tick();
@@ -164,6 +185,47 @@ TEST(CaptureWithDatabase, TickStoresIntoTheTableAndKeepsWhatDoesNotFit)
     clipboard.content = "Zweite GmbH\nHauptstraße 6\n10115 Berlin\n";
     cycle.tick();
     EXPECT_EQ(store.table().rowCount(), 2);
+}
+
+// A stored capture is counted in the same write of the settings file that
+// takes its number (counted once, not again afterwards); a row the database
+// refuses after its number was taken is not counted at all.
+TEST(CaptureWithDatabase, StoredCaptureIsCountedWithItsNumberAndARefusedOneIsNot)
+{
+    TempDir dir;
+    ASSERT_TRUE(setUpDataFolder(folderOf(dir)));
+    {
+        AddressDatabase database;
+        ASSERT_TRUE(database.connectLocal(dir.path()).connected);
+        executeCommitted(database.attachment(), QStringLiteral("ALTER TABLE Addressen ADD CONSTRAINT ABGELEHNT "
+                                                               "CHECK (FIRMENBEZ1 IS DISTINCT FROM 'Abgelehnt GmbH')"));
+    }
+    CaptureIntoDatabase capture(dir);
+    ASSERT_TRUE(capture.opened);
+    LocalStore& store = capture.store;
+    FakeClipboard& clipboard = capture.clipboard;
+    RecordingView& view = capture.view;
+    CaptureCycle& cycle = capture.cycle;
+    const auto counters = [&store] {
+        const SettingsValues values = store.settingsFile().readAll();
+        return std::tuple(values.readInt(u"DatensatzNr"), values.readInt(u"E"), values.readInt(u"F"));
+    };
+
+    clipboard.content = "Musterfirma GmbH\nHauptstraße 5\n10115 Berlin\n";
+    cycle.tick();
+    EXPECT_EQ(counters(), std::tuple(1, 1, 0));
+    EXPECT_EQ(view.rateLabel, "Erkate: 100,00%");
+
+    clipboard.content = "Abgelehnt GmbH\nHauptstraße 5\n10115 Berlin\n";
+    cycle.tick();
+    EXPECT_EQ(store.table().rowCount(), 1);
+    EXPECT_TRUE(view.status.startsWith("Die Adresse konnte nicht gespeichert werden: ")) << view.status.toStdString();
+    EXPECT_EQ(counters(), std::tuple(2, 1, 0));
+
+    clipboard.content = "kein Adresstext";
+    cycle.tick();
+    EXPECT_EQ(counters(), std::tuple(2, 1, 1));
+    EXPECT_EQ(view.rateLabel, "Erkate:  50,00%");
 }
 
 TEST(ImportCommand, ImportsIntoTheDataFolderNamedByTheEnvironment)
