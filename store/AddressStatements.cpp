@@ -146,6 +146,25 @@ void AddressStatements::loadKeys(const std::function<void(RowKey, std::optional<
     transaction.commit();
 }
 
+void AddressStatements::loadKeysAbove(int floor, const std::function<void(RowKey, std::optional<int>)>& take)
+{
+    FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Read);
+    FirebirdStatement select(m_attachment);
+    select.prepare(transaction, QStringLiteral("SELECT RDB$DB_KEY, DATENSATZNR FROM %1 WHERE DATENSATZNR > ?")
+                                    .arg(kAddressTable));
+    select.bindInt(0, floor);
+    select.execute(transaction);
+    try {
+        while (select.fetch())
+            take(keyFrom(select.bytesValue(0)), select.intValue(1));
+    } catch (...) {
+        select.closeCursor();
+        throw;
+    }
+    select.closeCursor();
+    transaction.commit();
+}
+
 void AddressStatements::forEachRow(const std::function<void(const AddressRow&)>& take, Readers readers)
 {
     scanAddressRows(m_attachment, take, readers);
