@@ -70,6 +70,20 @@ void SharedNumbering::prepare(FirebirdAttachment& attachment)
     m_ready = true;
 }
 
+int SharedNumbering::nextNumber(FirebirdAttachment& attachment, int counter)
+{
+    if (m_givenBack) {
+        const int again = *m_givenBack;
+        const bool stored = queryIntReadOnly(attachment, QStringLiteral("SELECT COUNT(*) FROM Addressen WHERE DATENSATZNR = %1")
+                                                             .arg(again))
+            > 0;
+        m_givenBack.reset();
+        if (!stored)
+            return again;
+    }
+    return numberAbove(attachment, std::max(counter, m_highestStored));
+}
+
 int SharedNumbering::take(FirebirdAttachment& attachment, const SettingsFile& settings)
 {
     const int counter = lastRecordNumber(settings);
@@ -77,10 +91,12 @@ int SharedNumbering::take(FirebirdAttachment& attachment, const SettingsFile& se
     try {
         if (!m_ready)
             prepare(attachment);
-        number = numberAbove(attachment, std::max(counter, m_highestStored));
+        number = nextNumber(attachment, counter);
     } catch (const FirebirdError& error) {
         throw StoreError(noNumber(error.message()));
     }
+    m_last = number;
+    ++m_taken;
     settings.writeInt(settingkeys::DatensatzNr, number);
     return number;
 }
