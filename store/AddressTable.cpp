@@ -354,16 +354,21 @@ void AddressTable::setCurrentIndex(int index)
     emit currentChanged(m_current);
 }
 
-void AddressTable::insertEntry(std::unique_ptr<Entry> entry)
+// Where a row of this number goes: after the rows of the same number.
+int AddressTable::placeFor(std::optional<int> number) const
 {
-    const std::optional<int> number = entry->currentNumber();
     const auto at = std::upper_bound(m_rows.begin(), m_rows.end(), number,
                                      [](const std::optional<int>& n, const std::unique_ptr<Entry>& e) {
                                          return numberComesBefore(n, e->currentNumber());
                                      });
-    const int index = static_cast<int>(at - m_rows.begin());
+    return static_cast<int>(at - m_rows.begin());
+}
+
+void AddressTable::insertEntry(std::unique_ptr<Entry> entry)
+{
+    const int index = placeFor(entry->currentNumber());
     emit aboutToInsertRow(index);
-    m_rows.insert(at, std::move(entry));
+    m_rows.insert(m_rows.begin() + index, std::move(entry));
     emit rowInserted(index);
     m_current = index;
     emit currentChanged(m_current);
@@ -716,14 +721,9 @@ void AddressTable::applyChangesOneByOne(const std::vector<int>& goneIndexes, std
         emit rowRemoved(*index);
     }
     for (auto& entry : added) {
-        const std::optional<int> number = entry->currentNumber();
-        const auto at = std::upper_bound(m_rows.begin(), m_rows.end(), number,
-                                         [](const std::optional<int>& n, const std::unique_ptr<Entry>& e) {
-                                             return numberComesBefore(n, e->currentNumber());
-                                         });
-        const int index = static_cast<int>(at - m_rows.begin());
+        const int index = placeFor(entry->currentNumber());
         emit aboutToInsertRow(index);
-        m_rows.insert(at, std::move(entry));
+        m_rows.insert(m_rows.begin() + index, std::move(entry));
         if (index <= m_current)
             ++m_current;
         emit rowInserted(index);

@@ -175,6 +175,7 @@ private:
     int storedFigure(AddressStatements::Figure figure) const;
     void requireEditing() const;
     void postIfEditing();
+    int placeFor(std::optional<int> number) const;
     void insertEntry(std::unique_ptr<Entry> entry);
     std::unique_ptr<Entry> takeEntry(int index);
     Pending* pendingOf(const Entry* entry);

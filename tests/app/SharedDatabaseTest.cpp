@@ -360,8 +360,11 @@ TEST_F(SharedDatabaseTest, TransferWithClearingWhileOthersImportLosesNothingAndH
 
 // The server restarted while three workstations import: each goes on once
 // it is back; every text is a row or was reported not stored (the import
-// keeps it as a file), never both; the numbers are unique and without a
-// gap, since a capture that was not stored uses up none.
+// keeps it as a file); the numbers are unique and without a gap, since a
+// capture that was not stored uses up none. One case stays: a row whose
+// commit the server carried out while going down, without its answer
+// arriving, is a row and a kept file both (at most the one capture under
+// way per workstation); nothing is lost then, and its number is not reused.
 TEST_F(SharedDatabaseTest, ImportsGoOnAfterTheServerRestartsInTheirMiddle)
 {
     Importers importers(database, 3);
@@ -377,10 +380,20 @@ TEST_F(SharedDatabaseTest, ImportsGoOnAfterTheServerRestartsInTheirMiddle)
     QStringList storedFirms;
     for (const StoredRow& row : stored)
         storedFirms << row.firma;
-    const std::map<QString, int> counted = occurrences(storedFirms + importers.kept());
-    for (const auto& [firm, times] : counted)
-        EXPECT_EQ(times, 1) << firm.toStdString();
-    EXPECT_EQ(stored.size(), importers.stored().size());
+    QStringList reportedFirms;
+    for (const StoredRow& row : importers.stored())
+        reportedFirms << row.firma;
+    const QStringList kept = importers.kept();
+    for (const auto& [firm, times] : occurrences(storedFirms))
+        EXPECT_EQ(times, 1) << firm.toStdString() << " stored twice";
+    for (const QString& firm : reportedFirms)
+        EXPECT_TRUE(storedFirms.contains(firm)) << firm.toStdString() << " reported stored, but lost";
+    std::size_t rowAndFile = 0;
+    for (const QString& firm : storedFirms) {
+        EXPECT_TRUE(reportedFirms.contains(firm) || kept.contains(firm)) << firm.toStdString();
+        rowAndFile += kept.contains(firm) ? 1 : 0;
+    }
+    EXPECT_LE(rowAndFile, importers.size());
     const std::set<int> numbers = numbersOf(stored);
     EXPECT_EQ(numbers.size(), stored.size());
     EXPECT_EQ(*numbers.rbegin(), static_cast<int>(stored.size())) << "a number was skipped";
