@@ -7,12 +7,14 @@
 #include "store/AddressTableModel.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kolvara {
@@ -130,6 +132,24 @@ AddressBrowser::AddressBrowser(AddressTable& table, QWidget* parent) : QWidget(p
         connect(&table, signal, this, &AddressBrowser::followTable);
     connect(&table, &AddressTable::resetDone, this, &AddressBrowser::followTable);
     followTable();
+
+    // A look at the rows numbered lately, through the index: cheap enough
+    // to run every few seconds (a local database is not looked at at all).
+    m_follow = new QTimer(this);
+    m_follow->setObjectName(QStringLiteral("followTimer"));
+    m_follow->setInterval(kFollowIntervalMs);
+    connect(m_follow, &QTimer::timeout, this, [this] { m_table.followOtherWorkstations(false); });
+    m_follow->start();
+}
+
+// Getting the focus, the user is about to look: the rows are counted too,
+// which finds older rows deleted elsewhere (the cleared table of another
+// workstation).
+void AddressBrowser::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_table.followOtherWorkstations(true);
 }
 
 QString AddressBrowser::countText(int currentIndex, int rowCount)

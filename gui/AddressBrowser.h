@@ -7,6 +7,7 @@ class QLabel;
 class QScrollArea;
 class QStackedWidget;
 class QTableView;
+class QTimer;
 
 namespace kolvara {
 
@@ -30,11 +31,18 @@ public:
     void setSingleRecord(bool single);
     bool isSingleRecord() const;
 
+    // On a shared database the view looks for rows stored or deleted by
+    // other workstations this often, and whenever its window gets the focus.
+    static constexpr int kFollowIntervalMs = 3000;
+
     QTableView* DBGridEh1 = nullptr;
     RecordPanel* Panel1 = nullptr;
     QCheckBox* CB_AktDS = nullptr;
     TableNavigator* DBNavigator1 = nullptr;
     QLabel* L_DSCount = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 signals:
     void webAddressRequested(const QString& text);
@@ -51,6 +59,7 @@ private:
     AddressTableModel* m_model = nullptr;
     QStackedWidget* m_stack = nullptr;
     QScrollArea* m_recordScroll = nullptr;
+    QTimer* m_follow = nullptr;
 };
 
 }  // namespace kolvara

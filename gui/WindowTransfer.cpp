@@ -27,6 +27,9 @@ TransferOutcome WindowTransfer::run()
     // captured while those boxes are open was never handed over and must not
     // be cleared with the rest.
     const CapturePause pause(*this);
+    // Likewise no row stored elsewhere comes into the view while it is
+    // walked and until it is cleared.
+    const AddressTable::FollowingPause following(m_store.table());
     QString refusal;
     const std::unique_ptr<TransferLock> lock = TransferLock::take(m_store.database(), &refusal);
     if (!lock) {

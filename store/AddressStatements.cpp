@@ -11,7 +11,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace kolvara {
 
@@ -146,6 +148,25 @@ void AddressStatements::loadKeys(const std::function<void(RowKey, std::optional<
     transaction.commit();
 }
 
+void AddressStatements::loadKeysAbove(int floor, const std::function<void(RowKey, std::optional<int>)>& take)
+{
+    FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Read);
+    FirebirdStatement select(m_attachment);
+    select.prepare(transaction, QStringLiteral("SELECT RDB$DB_KEY, DATENSATZNR FROM %1 WHERE DATENSATZNR > ?")
+                                    .arg(kAddressTable));
+    select.bindInt(0, floor);
+    select.execute(transaction);
+    try {
+        while (select.fetch())
+            take(keyFrom(select.bytesValue(0)), select.intValue(1));
+    } catch (...) {
+        select.closeCursor();
+        throw;
+    }
+    select.closeCursor();
+    transaction.commit();
+}
+
 void AddressStatements::forEachRow(const std::function<void(const AddressRow&)>& take, Readers readers)
 {
     scanAddressRows(m_attachment, take, readers);
@@ -247,14 +268,56 @@ void AddressStatements::remove(RowKey key, std::optional<int> storedNumber)
     executeOnRow(*m_delete);
 }
 
+namespace {
+
+// Rows deleted per round trip: their keys and numbers packed into one
+// parameter as kSelectKeys packs them (8 bytes of key, the number as digits,
+// a comma), which the block takes apart and deletes row by row on the
+// server. One statement per row cost a round trip each, which over a network
+// was most of the time.
+constexpr int kRowsPerDelete = 1000;
+const QString kDeleteBatch = QStringLiteral(
+    "EXECUTE BLOCK (B VARCHAR(%1) CHARACTER SET OCTETS = ?) RETURNS (DELETED INTEGER) AS "
+    "DECLARE P INTEGER = 1; DECLARE C INTEGER; DECLARE K CHAR(8) CHARACTER SET OCTETS; "
+    "DECLARE N VARCHAR(11) CHARACTER SET OCTETS; "
+    "BEGIN DELETED = 0; "
+    "WHILE (P <= OCTET_LENGTH(B)) DO BEGIN "
+    "K = SUBSTRING(B FROM P FOR 8); C = POSITION(',', B, P + 8); N = SUBSTRING(B FROM P + 8 FOR C - P - 8); "
+    "IF (N = '') THEN DELETE FROM %2 WHERE RDB$DB_KEY = :K AND DATENSATZNR IS NULL; "
+    "ELSE DELETE FROM %2 WHERE RDB$DB_KEY = :K AND DATENSATZNR = CAST(:N AS INTEGER); "
+    "DELETED = DELETED + ROW_COUNT; P = C + 1; "
+    "END "
+    "SUSPEND; "
+    "END").arg(kRowsPerDelete * 20).arg(kAddressTable);
+
+QByteArray packedRows(std::span<const StoredRowKey> rows)
+{
+    QByteArray packed;
+    packed.reserve(static_cast<qsizetype>(rows.size()) * 20);
+    for (const StoredRowKey& row : rows) {
+        packed += bytesOf(row.key);
+        if (row.number)
+            packed += QByteArray::number(*row.number);
+        packed += ',';
+    }
+    return packed;
+}
+
+}  // namespace
+
 int AddressStatements::removeRows(const std::vector<StoredRowKey>& rows)
 {
     FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Write);
+    FirebirdStatement remove(m_attachment);
+    remove.prepare(transaction, kDeleteBatch);
     qint64 deleted = 0;
-    for (const StoredRowKey& row : rows) {
-        bindTarget(*m_delete, 0, row.key, row.number);
-        m_delete->execute(transaction);
-        deleted += m_delete->affectedRows();
+    for (std::size_t first = 0; first < rows.size(); first += kRowsPerDelete) {
+        const std::span<const StoredRowKey> batch(rows.data() + first, std::min<std::size_t>(kRowsPerDelete, rows.size() - first));
+        remove.bindOctets(0, packedRows(batch));
+        remove.execute(transaction);
+        if (remove.fetch())
+            deleted += remove.intValue(0);
+        remove.closeCursor();
     }
     transaction.commit();
     return static_cast<int>(deleted);

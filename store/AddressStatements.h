@@ -38,6 +38,10 @@ public:
     // The key and record number of every row, in the order the table stores
     // them: what the view needs to know of rows it does not show yet.
     void loadKeys(const std::function<void(RowKey, std::optional<int>)>& take);
+    // The key and record number of the rows numbered above floor, through
+    // the index on the number: what other workstations stored lately,
+    // without reading the whole table.
+    void loadKeysAbove(int floor, const std::function<void(RowKey, std::optional<int>)>& take);
     // Every row in record-number order, without keeping them: see
     // scanAddressRows().
     using Readers = ScanReaders;

@@ -22,6 +22,8 @@ struct AddressTable::Entry {
     bool hasNumber = false;
     // The row exists in the database (key is valid).
     bool stored = false;
+    // Another workstation deleted the row: it was not found when read.
+    bool gone = false;
 
     std::optional<int> number() const { return hasNumber ? std::optional<int>(knownNumber) : std::nullopt; }
     void setNumber(std::optional<int> n)
@@ -83,6 +85,7 @@ void AddressTable::open(const AddressDatabase& database, Rows rows)
     try {
         m_statements = std::make_unique<AddressStatements>(database.attachment());
         loadRows();
+        startFollowing(database);
     } catch (const FirebirdError& error) {
         clear();
         emit resetDone();
@@ -278,6 +281,7 @@ void AddressTable::readRowsAround(int index)
         m_statements->loadRows(keys, [&entries](std::size_t i, AddressRow&& row) {
             entries[i]->values = std::make_unique<AddressRow>(std::move(row));
         });
+        noteRowsGone(entries);
     } catch (const FirebirdError&) {
         // What could not be read shows as a row without values.
     }
@@ -350,16 +354,21 @@ void AddressTable::setCurrentIndex(int index)
     emit currentChanged(m_current);
 }
 
-void AddressTable::insertEntry(std::unique_ptr<Entry> entry)
+// Where a row of this number goes: after the rows of the same number.
+int AddressTable::placeFor(std::optional<int> number) const
 {
-    const std::optional<int> number = entry->currentNumber();
     const auto at = std::upper_bound(m_rows.begin(), m_rows.end(), number,
                                      [](const std::optional<int>& n, const std::unique_ptr<Entry>& e) {
                                          return numberComesBefore(n, e->currentNumber());
                                      });
-    const int index = static_cast<int>(at - m_rows.begin());
+    return static_cast<int>(at - m_rows.begin());
+}
+
+void AddressTable::insertEntry(std::unique_ptr<Entry> entry)
+{
+    const int index = placeFor(entry->currentNumber());
     emit aboutToInsertRow(index);
-    m_rows.insert(at, std::move(entry));
+    m_rows.insert(m_rows.begin() + index, std::move(entry));
     emit rowInserted(index);
     m_current = index;
     emit currentChanged(m_current);
@@ -567,6 +576,193 @@ void AddressTable::revertRow(int index)
     rowOf(*entry) = pending->original;
     erasePending(pending);
     emit rowChanged(index);
+}
+
+// ---- following other workstations ----
+
+struct AddressTable::KeyedNumber {
+    RowKey key = 0;
+    std::optional<int> number;
+};
+
+namespace {
+
+// More changes than these at one look reset the view instead of inserting
+// and removing row by row, each of which moves all rows behind it.
+constexpr std::size_t kChangesOneByOne = 200;
+
+}  // namespace
+
+void AddressTable::startFollowing(const AddressDatabase& database)
+{
+    m_shared = database.isShared();
+    m_followHighest = m_rows.empty() ? 0 : m_rows.back()->number().value_or(0);
+    m_followFloor = m_followHighest;
+}
+
+// Rows asked for and not found were deleted by another workstation: they
+// leave the view once the grid is done painting, not while it asks.
+void AddressTable::noteRowsGone(const std::vector<Entry*>& asked)
+{
+    if (!m_shared)
+        return;
+    bool anyGone = false;
+    for (Entry* entry : asked) {
+        if (!entry->values) {
+            entry->gone = true;
+            anyGone = true;
+        }
+    }
+    if (anyGone)
+        QMetaObject::invokeMethod(this, [this] { followOtherWorkstations(false); }, Qt::QueuedConnection);
+}
+
+bool AddressTable::followOtherWorkstations(bool countRows)
+{
+    if (!isOpen() || !m_shared || m_rowsShown != Rows::All || isChanging() || m_followPauses > 0)
+        return false;
+    std::vector<KeyedNumber> found;
+    const auto collect = [&found](RowKey key, std::optional<int> number) { found.push_back({key, number}); };
+    try {
+        m_statements->loadKeysAbove(m_followFloor, collect);
+        int highest = m_followFloor;
+        for (const KeyedNumber& row : found)
+            highest = std::max(highest, row.number.value_or(0));
+        bool changed = mergeFoundRows(found, m_followFloor);
+        // A number handed out just before this look may be stored just
+        // after it: the next look reads from what the one before this saw.
+        m_followFloor = std::min(m_followHighest, highest);
+        m_followHighest = highest;
+        if (countRows && m_statements->countOrHighest(AddressStatements::Figure::RowCount) != rowsKnownStored()) {
+            found.clear();
+            m_statements->loadKeys(collect);
+            changed = mergeFoundRows(found, std::nullopt) || changed;
+        }
+        return changed;
+    } catch (const FirebirdError&) {
+        // The server is away: the view stays as it is until it is back.
+        return false;
+    }
+}
+
+// The rows the database holds as far as the view knows: its stored rows
+// and those whose deletion is still pending.
+int AddressTable::rowsKnownStored() const
+{
+    const auto inView = std::count_if(m_rows.begin(), m_rows.end(),
+                                      [](const auto& entry) { return entry->stored && !entry->gone; });
+    const auto deleting = std::count_if(m_pending.begin(), m_pending.end(),
+                                        [](const auto& pending) { return pending->kind == Pending::Kind::Delete; });
+    return static_cast<int>(inView + deleting);
+}
+
+// Brings the view in line with the rows found: every row numbered above
+// floor, or every row without a floor. A row of the view in that range that
+// was not found, or that was not found when read, was deleted elsewhere;
+// a found row the view lacks was stored elsewhere. Rows with a change of
+// this view still pending stay as they are.
+bool AddressTable::mergeFoundRows(const std::vector<KeyedNumber>& found, std::optional<int> floor)
+{
+    std::vector<RowKey> foundKeys;
+    foundKeys.reserve(found.size());
+    for (const KeyedNumber& row : found)
+        foundKeys.push_back(row.key);
+    std::sort(foundKeys.begin(), foundKeys.end());
+    const auto wasFound = [&foundKeys](RowKey key) { return std::binary_search(foundKeys.begin(), foundKeys.end(), key); };
+
+    std::vector<RowKey> known;
+    std::vector<int> goneIndexes;
+    for (int i = 0; i < rowCount(); ++i) {
+        const Entry& entry = *m_rows[static_cast<std::size_t>(i)];
+        if (!entry.stored)
+            continue;
+        if (pendingOf(&entry) || (!entry.gone && wasFound(entry.key))) {
+            known.push_back(entry.key);
+            continue;
+        }
+        const std::optional<int> number = entry.currentNumber();
+        if (entry.gone || !floor || (number && *number > *floor))
+            goneIndexes.push_back(i);
+    }
+    for (const auto& pending : m_pending) {
+        if (pending->kind == Pending::Kind::Delete)
+            known.push_back(pending->entry->key);
+    }
+    std::sort(known.begin(), known.end());
+
+    std::vector<std::unique_ptr<Entry>> added;
+    for (const KeyedNumber& row : found) {
+        if (std::binary_search(known.begin(), known.end(), row.key))
+            continue;
+        auto entry = std::make_unique<Entry>();
+        entry->key = row.key;
+        entry->setNumber(row.number);
+        entry->stored = true;
+        added.push_back(std::move(entry));
+    }
+    if (goneIndexes.empty() && added.empty())
+        return false;
+    if (goneIndexes.size() + added.size() > kChangesOneByOne)
+        applyChangesAtOnce(goneIndexes, std::move(added));
+    else
+        applyChangesOneByOne(goneIndexes, std::move(added));
+    return true;
+}
+
+// Few changes: the grid keeps its place and the rows the user looks at.
+void AddressTable::applyChangesOneByOne(const std::vector<int>& goneIndexes, std::vector<std::unique_ptr<Entry>> added)
+{
+    for (auto index = goneIndexes.rbegin(); index != goneIndexes.rend(); ++index) {
+        emit aboutToRemoveRow(*index);
+        forgetRead(m_rows[static_cast<std::size_t>(*index)].get());
+        m_rows.erase(m_rows.begin() + *index);
+        if (*index < m_current || m_current >= rowCount())
+            --m_current;
+        emit rowRemoved(*index);
+    }
+    for (auto& entry : added) {
+        const int index = placeFor(entry->currentNumber());
+        emit aboutToInsertRow(index);
+        m_rows.insert(m_rows.begin() + index, std::move(entry));
+        if (index <= m_current)
+            ++m_current;
+        emit rowInserted(index);
+    }
+    if (m_current < 0 && !m_rows.empty())
+        m_current = 0;
+    emit currentChanged(m_current);
+}
+
+// Many changes (another workstation cleared the table, or a long import
+// came in): the view is put together again in one go.
+void AddressTable::applyChangesAtOnce(const std::vector<int>& goneIndexes, std::vector<std::unique_ptr<Entry>> added)
+{
+    const Entry* current = m_current >= 0 ? m_rows[static_cast<std::size_t>(m_current)].get() : nullptr;
+    std::vector<const Entry*> goneEntries;
+    for (int index : goneIndexes)
+        goneEntries.push_back(m_rows[static_cast<std::size_t>(index)].get());
+    std::sort(goneEntries.begin(), goneEntries.end());
+    const auto isGone = [&goneEntries](const Entry* entry) {
+        return std::binary_search(goneEntries.begin(), goneEntries.end(), entry);
+    };
+
+    emit aboutToReset();
+    std::erase_if(m_read, isGone);
+    if (isGone(current))
+        current = nullptr;
+    std::erase_if(m_rows, [&isGone](const std::unique_ptr<Entry>& entry) { return isGone(entry.get()); });
+    for (auto& entry : added)
+        m_rows.push_back(std::move(entry));
+    std::stable_sort(m_rows.begin(), m_rows.end(), [](const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b) {
+        return numberComesBefore(a->currentNumber(), b->currentNumber());
+    });
+    const auto at = std::find_if(m_rows.begin(), m_rows.end(), [current](const auto& entry) { return entry.get() == current; });
+    if (at != m_rows.end())
+        m_current = static_cast<int>(at - m_rows.begin());
+    else
+        m_current = m_rows.empty() ? -1 : qBound(0, m_current, rowCount() - 1);
+    emit resetDone();
+    emit currentChanged(m_current);
 }
 
 }  // namespace kolvara

@@ -87,6 +87,30 @@ public:
     // row() over the whole view. Changes still pending are not among them;
     // throws StoreError.
     void forEachStoredRow(const std::function<void(const AddressRow&)>& take) const;
+    // On a shared database, where other workstations store and delete rows:
+    // takes into the view the rows numbered since it last looked (through
+    // the index on the number, not the whole table) and drops those of them
+    // deleted elsewhere, as well as rows found gone when read. With
+    // countRows it also compares the number of rows the database holds
+    // with the view's and, where they differ, reads the keys of all rows to
+    // catch up. The current row stays current; nothing happens while a row
+    // is being edited, while a FollowingPause lives, on a local database or
+    // when the database cannot be reached. Returns whether the view changed.
+    bool followOtherWorkstations(bool countRows);
+    // While one lives the view takes in no rows from elsewhere and drops
+    // none: a transfer walks it row by row, and a clearing deletes what it
+    // showed when the user confirmed.
+    class FollowingPause {
+    public:
+        explicit FollowingPause(AddressTable& table) : m_table(table) { ++m_table.m_followPauses; }
+        ~FollowingPause() { --m_table.m_followPauses; }
+        FollowingPause(const FollowingPause&) = delete;
+        FollowingPause& operator=(const FollowingPause&) = delete;
+
+    private:
+        AddressTable& m_table;
+    };
+
     // Reads the row's values when they are not read yet; the reference holds
     // until rows are read again (the next row() of another row, at the most).
     const AddressRow& row(int index) const;
@@ -151,6 +175,7 @@ private:
     int storedFigure(AddressStatements::Figure figure) const;
     void requireEditing() const;
     void postIfEditing();
+    int placeFor(std::optional<int> number) const;
     void insertEntry(std::unique_ptr<Entry> entry);
     std::unique_ptr<Entry> takeEntry(int index);
     Pending* pendingOf(const Entry* entry);
@@ -165,6 +190,14 @@ private:
     // Forgets every row with its pending change, and what was read.
     void dropRows();
     void clear();
+    // Following other workstations.
+    struct KeyedNumber;
+    void startFollowing(const AddressDatabase& database);
+    void noteRowsGone(const std::vector<Entry*>& asked);
+    bool mergeFoundRows(const std::vector<KeyedNumber>& found, std::optional<int> floor);
+    int rowsKnownStored() const;
+    void applyChangesOneByOne(const std::vector<int>& goneIndexes, std::vector<std::unique_ptr<Entry>> added);
+    void applyChangesAtOnce(const std::vector<int>& goneIndexes, std::vector<std::unique_ptr<Entry>> added);
 
     std::unique_ptr<AddressStatements> m_statements;
     std::vector<std::unique_ptr<Entry>> m_rows;
@@ -176,6 +209,13 @@ private:
     Rows m_rowsShown = Rows::All;
     State m_state = State::Closed;
     int m_current = -1;
+    // Following other workstations: whether the database is shared, the
+    // number above which the next look reads, the highest number the last
+    // look saw, and the pauses alive.
+    bool m_shared = false;
+    int m_followFloor = 0;
+    int m_followHighest = 0;
+    int m_followPauses = 0;
 };
 
 }  // namespace kolvara

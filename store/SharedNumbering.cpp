@@ -3,6 +3,7 @@
 #include "firebird/FirebirdError.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
+#include "store/AddressColumns.h"
 #include "store/SingleValue.h"
 #include "store/StoreAddress.h"
 #include "store/StoreError.h"
@@ -70,6 +71,21 @@ void SharedNumbering::prepare(FirebirdAttachment& attachment)
     m_ready = true;
 }
 
+int SharedNumbering::nextNumber(FirebirdAttachment& attachment, int counter)
+{
+    if (m_givenBack) {
+        const int again = *m_givenBack;
+        const bool stored = queryIntReadOnly(attachment, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DATENSATZNR = %2")
+                                                             .arg(kAddressTable)
+                                                             .arg(again))
+            > 0;
+        m_givenBack.reset();
+        if (!stored)
+            return again;
+    }
+    return numberAbove(attachment, std::max(counter, m_highestStored));
+}
+
 int SharedNumbering::take(FirebirdAttachment& attachment, const SettingsFile& settings,
                           const WrittenWithNumber& alongside)
 {
@@ -79,10 +95,12 @@ int SharedNumbering::take(FirebirdAttachment& attachment, const SettingsFile& se
     try {
         if (!m_ready)
             prepare(attachment);
-        number = numberAbove(attachment, std::max(counter, m_highestStored));
+        number = nextNumber(attachment, counter);
     } catch (const FirebirdError& error) {
         throw StoreError(noNumber(error.message()));
     }
+    m_last = number;
+    ++m_taken;
     writeRecordNumber(settings, values, number, alongside);
     return number;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace kolvara {
 
 class FirebirdAttachment;
@@ -28,12 +30,23 @@ public:
     // After attaching anew: the generator and the stored numbers are looked
     // at again on the next take().
     void forget() { m_ready = false; }
+    // How many numbers take() handed out so far.
+    int taken() const { return m_taken; }
+    // The last number take() handed out was not stored after all (the
+    // server went away before the row was written): the next take() hands
+    // it out again, unless a row holds it by then (the row was written, only
+    // the answer was lost), so that a failure uses up no number.
+    void giveBackLast() { m_givenBack = m_last; }
 
 private:
     void prepare(FirebirdAttachment& attachment);
+    int nextNumber(FirebirdAttachment& attachment, int counter);
 
     bool m_ready = false;
     int m_highestStored = 0;
+    int m_taken = 0;
+    int m_last = 0;
+    std::optional<int> m_givenBack;
 };
 
 // A number typed as the last one given out: refused with a German reason

@@ -47,6 +47,9 @@ QString deleteAllAddresses(AddressDatabase& database, AddressTable& table)
 
 bool clearAddressTable(AddressDatabase& database, AddressTable& table, MaintenancePrompts& prompts)
 {
+    // The rows named in the question are the ones deleted: none come in
+    // from other workstations while it is open.
+    const AddressTable::FollowingPause pause(table);
     if (!prompts.confirm(clearTableQuestion(database, table)))
         return false;
     const QString failure = clearShownAddresses(database, table).failure;

@@ -138,9 +138,15 @@ int DatabaseSink::storeOnce(TAdresse& adresse)
 int DatabaseSink::storeCounted(TAdresse& adresse)
 {
     takeStoreSettings(m_store.settingsFile(), adresse, m_settings);
+    SharedNumbering& numbering = m_store.sharedNumbering();
+    const int takenBefore = numbering.taken();
     try {
         kolvara::storeAddress(m_store.table(), adresse);
     } catch (const StoreError& e) {
+        // Only a shared database's numbers are given back: a local one
+        // keeps its counter as it always did.
+        if (numbering.taken() != takenBefore)
+            numbering.giveBackLast();
         throw CaptureNotStored(e.message());
     }
     return m_store.table().value(col::DATENSATZNR).toInt();

@@ -52,6 +52,8 @@ public:
     QString acceptTypedNumber(int last);
     // Getting a shared database back after its server went away.
     ConnectionRecovery& recovery() { return m_recovery; }
+    // The numbering of a shared database.
+    SharedNumbering& sharedNumbering() { return m_numbering; }
 
     // Why the database file is no longer the one opened (deleted, moved or
     // replaced while the program runs), in German; empty while it is. Rows

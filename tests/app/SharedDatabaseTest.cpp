@@ -10,17 +10,23 @@
 #include "store/SingleValue.h"
 #include "store/StoreError.h"
 #include "tests/LoopbackServer.h"
+#include "tests/app/CliRun.h"
+#include "tests/transfer/TargetFixture.h"
+#include "tests/SharedWorkstation.h"
 #include "transfer/TransferLock.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <set>
 #include <thread>
@@ -31,49 +37,7 @@ namespace {
 
 using test::LoopbackServer;
 
-// One workstation: its data folder pointing at the server database, its
-// store and the sink captures and imports go through.
-class Workstation {
-public:
-    Workstation(const QString& databaseName, AddressTable::Rows rows = AddressTable::Rows::NewOnly)
-    {
-        QFile file(m_dir.path() + QStringLiteral("/dbxconnections.ini"));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("[Connection]\nDatabase=%1\nUser_Name=SYSDBA\nPassword=%2\n")
-                       .arg(databaseName, test::kServerPassword)
-                       .toUtf8());
-        file.close();
-        m_store = std::make_unique<LocalStore>(DataFolder(m_dir.path()));
-        m_opened = m_store->open(rows);
-        m_sink = std::make_unique<DatabaseSink>(*m_store, m_settings);
-    }
-
-    bool opened() const { return m_opened; }
-    QString messages() const { return m_store->messages().join(u'\n'); }
-    LocalStore& store() { return *m_store; }
-    int counter() const { return m_store->settingsFile().readInt(settingkeys::DatensatzNr); }
-
-    // The record number, or 0 when the text was not stored.
-    int capture(const QString& firma, QString* notStored = nullptr)
-    {
-        TAdresse adresse;
-        adresse.Firmenbez1 = firma;
-        try {
-            return m_sink->storeAddress(adresse);
-        } catch (const CaptureNotStored& e) {
-            if (notStored)
-                *notStored = e.reason();
-            return 0;
-        }
-    }
-
-private:
-    QTemporaryDir m_dir;
-    TGrundeinstellungen m_settings;
-    std::unique_ptr<LocalStore> m_store;
-    std::unique_ptr<DatabaseSink> m_sink;
-    bool m_opened = false;
-};
+using test::Workstation;
 
 struct StoredRow {
     int number;
@@ -268,6 +232,171 @@ TEST_F(SharedDatabaseTest, AfterTheServerRestartsStoringGoesOnWithoutAGapInTheNu
     }
     EXPECT_EQ(number, 3);
     EXPECT_EQ(numbersOf(rows()), (std::set<int>{1, 2, 3}));
+}
+
+// Texts stored by several workstations in threads, each until told to stop
+// (and at least `atLeast` more after that), with what was reported stored
+// and what not (an import keeps that as a file).
+class Importers {
+public:
+    Importers(const QString& database, int count)
+    {
+        for (int w = 0; w < count; ++w)
+            m_stations.push_back(std::make_unique<Workstation>(database));
+        m_stored.resize(m_stations.size());
+        m_kept.resize(m_stations.size());
+    }
+    ~Importers() { finish(); }
+
+    void start(int atLeast)
+    {
+        for (std::size_t w = 0; w < m_stations.size(); ++w) {
+            m_threads.emplace_back([this, w, atLeast] {
+                int storedAfterStop = 0;
+                for (int i = 0; i < 3000 && (!m_stop || storedAfterStop < atLeast); ++i) {
+                    const QString firm = QStringLiteral("Firma %1-%2").arg(w).arg(i);
+                    const bool stopped = m_stop;
+                    if (const int number = m_stations[w]->capture(firm)) {
+                        m_stored[w].push_back({number, firm});
+                        ++m_storedCount;
+                        storedAfterStop += stopped ? 1 : 0;
+                    } else {
+                        m_kept[w] << firm;
+                        QThread::msleep(20);
+                    }
+                }
+            });
+        }
+    }
+    void waitForStored(int count) const
+    {
+        for (int tries = 0; tries < 3000 && m_storedCount < count; ++tries)
+            QThread::msleep(10);
+    }
+    void stop() { m_stop = true; }
+    void finish()
+    {
+        m_stop = true;
+        for (std::thread& thread : m_threads)
+            thread.join();
+        m_threads.clear();
+    }
+    // Firm and number of every text reported stored.
+    std::vector<StoredRow> stored() const
+    {
+        std::vector<StoredRow> all;
+        for (const auto& station : m_stored)
+            all.insert(all.end(), station.begin(), station.end());
+        return all;
+    }
+    QStringList kept() const
+    {
+        QStringList all;
+        for (const QStringList& station : m_kept)
+            all << station;
+        return all;
+    }
+    std::size_t size() const { return m_stations.size(); }
+    const std::vector<StoredRow>& storedBy(std::size_t w) const { return m_stored[w]; }
+
+private:
+    std::vector<std::unique_ptr<Workstation>> m_stations;
+    std::vector<std::thread> m_threads;
+    std::vector<std::vector<StoredRow>> m_stored;
+    std::vector<QStringList> m_kept;
+    std::atomic<bool> m_stop = false;
+    std::atomic<int> m_storedCount = 0;
+};
+
+std::map<QString, int> occurrences(const QStringList& firms)
+{
+    std::map<QString, int> counted;
+    for (const QString& firm : firms)
+        ++counted[firm];
+    return counted;
+}
+
+// kolvara transfer --clear on one workstation while three others import:
+// every text reported stored is in the target or still in the table, once,
+// and the count in the message is what went over and was cleared.
+TEST_F(SharedDatabaseTest, TransferWithClearingWhileOthersImportLosesNothingAndHandsNothingOverTwice)
+{
+    Workstation transferring(database);
+    ASSERT_TRUE(transferring.opened()) << transferring.messages().toStdString();
+    transferring.store().settingsFile().writeText(settingkeys::ButtonUebertrag.name, u"ON");
+    const test::TargetDatabase target(QDir(transferring.dataFolder()).filePath(QStringLiteral("database.fdb")));
+    Importers importers(database, 3);
+    importers.start(20);
+    importers.waitForStored(60);
+
+    qputenv("KOLVARA_DATA_DIR", transferring.dataFolder().toUtf8());
+    const test::CliRun run = test::runCommand({QStringLiteral("transfer"), QStringLiteral("--clear")});
+    qunsetenv("KOLVARA_DATA_DIR");
+    importers.finish();
+
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QStringList inTarget;
+    for (const QStringList& row : target.rows(QStringLiteral("SELECT FIRMA1 FROM BEDARFER")))
+        inTarget << row.value(0);
+    const QRegularExpressionMatch cleared
+        = QRegularExpression(QStringLiteral("(\\d+) Datens\\S+ aus der Tabelle gelöscht")).match(QString::fromUtf8(run.out));
+    ASSERT_TRUE(cleared.hasMatch()) << run.out.toStdString();
+    EXPECT_EQ(cleared.captured(1).toInt(), inTarget.size());
+    EXPECT_GE(inTarget.size(), 60);
+
+    QStringList everywhere = inTarget;
+    for (const StoredRow& row : rows())
+        everywhere << row.firma;
+    const std::map<QString, int> counted = occurrences(everywhere);
+    const std::vector<StoredRow> reported = importers.stored();
+    EXPECT_EQ(counted.size(), reported.size());
+    for (const StoredRow& row : reported) {
+        const auto found = counted.find(row.firma);
+        EXPECT_TRUE(found != counted.end() && found->second == 1)
+            << row.firma.toStdString() << " is in the target and the table " << (found == counted.end() ? 0 : found->second)
+            << " times";
+    }
+}
+
+// The server restarted while three workstations import: each goes on once
+// it is back; every text is a row or was reported not stored (the import
+// keeps it as a file); the numbers are unique and without a gap, since a
+// capture that was not stored uses up none. One case stays: a row whose
+// commit the server carried out while going down, without its answer
+// arriving, is a row and a kept file both (at most the one capture under
+// way per workstation); nothing is lost then, and its number is not reused.
+TEST_F(SharedDatabaseTest, ImportsGoOnAfterTheServerRestartsInTheirMiddle)
+{
+    Importers importers(database, 3);
+    importers.start(15);
+    importers.waitForStored(60);
+    ASSERT_EQ(server->restart(), QString());
+    importers.stop();
+    importers.finish();
+
+    for (std::size_t w = 0; w < importers.size(); ++w)
+        EXPECT_GE(importers.storedBy(w).size(), std::size_t(15)) << "workstation " << w;
+    const std::vector<StoredRow> stored = rows();
+    QStringList storedFirms;
+    for (const StoredRow& row : stored)
+        storedFirms << row.firma;
+    QStringList reportedFirms;
+    for (const StoredRow& row : importers.stored())
+        reportedFirms << row.firma;
+    const QStringList kept = importers.kept();
+    for (const auto& [firm, times] : occurrences(storedFirms))
+        EXPECT_EQ(times, 1) << firm.toStdString() << " stored twice";
+    for (const QString& firm : reportedFirms)
+        EXPECT_TRUE(storedFirms.contains(firm)) << firm.toStdString() << " reported stored, but lost";
+    std::size_t rowAndFile = 0;
+    for (const QString& firm : storedFirms) {
+        EXPECT_TRUE(reportedFirms.contains(firm) || kept.contains(firm)) << firm.toStdString();
+        rowAndFile += kept.contains(firm) ? 1 : 0;
+    }
+    EXPECT_LE(rowAndFile, importers.size());
+    const std::set<int> numbers = numbersOf(stored);
+    EXPECT_EQ(numbers.size(), stored.size());
+    EXPECT_EQ(*numbers.rbegin(), static_cast<int>(stored.size())) << "a number was skipped";
 }
 
 }  // namespace
