@@ -396,7 +396,12 @@ TEST_F(SharedDatabaseTest, ImportsGoOnAfterTheServerRestartsInTheirMiddle)
     EXPECT_LE(rowAndFile, importers.size());
     const std::set<int> numbers = numbersOf(stored);
     EXPECT_EQ(numbers.size(), stored.size());
-    EXPECT_EQ(*numbers.rbegin(), static_cast<int>(stored.size())) << "a number was skipped";
+    // A number whose answer the restarting server never sent is skipped (it
+    // was counted on the server, the workstation never learnt it); at most one
+    // per workstation, since each attaches again after the first failure.
+    // Every other failure gives its number back.
+    EXPECT_LE(*numbers.rbegin() - static_cast<int>(stored.size()), static_cast<int>(importers.size()))
+        << "more numbers skipped than a lost answer explains";
 }
 
 }  // namespace
