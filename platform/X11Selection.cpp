@@ -112,17 +112,29 @@ std::optional<QByteArray> X11Selection::readAs(unsigned target, bool& refused)
         refused = true;
         return std::nullopt;
     }
+    unsigned type = 0;
+    const std::optional<QByteArray> bytes = takeProperty(&type);
+    if (!bytes)
+        return std::nullopt;
+    return type == m_atoms->incr ? readIncrementally() : bytes;
+}
+
+// The value of the reader's property, which reading deletes (the owner of a
+// long text takes that as the request for its next piece).
+std::optional<QByteArray> X11Selection::takeProperty(unsigned* type)
+{
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         m_connection,
         xcb_get_property(m_connection, 1, m_window, m_property, XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4),
         nullptr);
     if (!reply)
         return std::nullopt;
-    const bool incremental = reply->type == m_atoms->incr;
+    if (type)
+        *type = reply->type;
     QByteArray bytes(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
     std::free(reply);
     xcb_flush(m_connection);
-    return incremental ? readIncrementally() : std::optional<QByteArray>(bytes);
+    return bytes;
 }
 
 // The server's time now: the time of a change to a property of the
@@ -144,18 +156,12 @@ std::optional<QByteArray> X11Selection::readIncrementally()
     for (;;) {
         if (!waitForNewValue(m_property))
             return std::nullopt;
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            m_connection,
-            xcb_get_property(m_connection, 1, m_window, m_property, XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4),
-            nullptr);
-        if (!reply)
+        const std::optional<QByteArray> piece = takeProperty(nullptr);
+        if (!piece)
             return std::nullopt;
-        const int length = xcb_get_property_value_length(reply);
-        bytes.append(static_cast<const char*>(xcb_get_property_value(reply)), length);
-        std::free(reply);
-        xcb_flush(m_connection);
-        if (length == 0)
+        if (piece->isEmpty())
             return bytes;
+        bytes.append(*piece);
     }
 }
 

@@ -37,6 +37,7 @@ private:
     bool waitForNewValue(unsigned property);
     bool waitFor(const std::function<bool(const void* event)>& wanted);
     std::optional<QByteArray> readIncrementally();
+    std::optional<QByteArray> takeProperty(unsigned* type);
 
     std::chrono::milliseconds m_wait;
     xcb_connection_t* m_connection = nullptr;
