@@ -246,6 +246,22 @@ RowKey AddressStatements::insert(const AddressRow& row)
     return key;
 }
 
+std::vector<QString> AddressStatements::insertTogether(const std::vector<AddressRow>& rows)
+{
+    std::vector<QString> refused(rows.size());
+    FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Write);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        try {
+            bindRow(*m_insert, rows[i]);
+            m_insert->execute(transaction);
+        } catch (const FirebirdError& error) {
+            refused[i] = error.message();
+        }
+    }
+    transaction.commit();
+    return refused;
+}
+
 void AddressStatements::executeOnRow(FirebirdStatement& statement)
 {
     FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Write);

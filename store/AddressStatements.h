@@ -53,6 +53,12 @@ public:
     enum class Figure { RowCount, HighestNumber };
     int countOrHighest(Figure figure);
     RowKey insert(const AddressRow& row);
+    // Inserts the rows in one transaction with one commit: many rows for
+    // the price of one forced write. A row the database refuses is left out
+    // alone (the engine undoes just its statement) and its German reason is
+    // the row's entry of the result; the others' entries are empty. Throws
+    // FirebirdError when the commit fails, and then none is stored.
+    std::vector<QString> insertTogether(const std::vector<AddressRow>& rows);
     // storedNumber is DATENSATZNR as the database holds it: a safeguard in
     // case the key was given to another row after this one was deleted.
     void update(RowKey key, std::optional<int> storedNumber, const AddressRow& row);

@@ -235,6 +235,16 @@ void AddressTable::forEachStoredRow(const std::function<void(const AddressRow&)>
     }
 }
 
+std::vector<QString> AddressTable::insertTogether(const std::vector<AddressRow>& rows)
+{
+    requireOpen();
+    try {
+        return m_statements->insertTogether(rows);
+    } catch (const FirebirdError& error) {
+        throw StoreError(error.message());
+    }
+}
+
 int AddressTable::storedFigure(AddressStatements::Figure figure) const
 {
     requireOpen();

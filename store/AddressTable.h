@@ -139,6 +139,13 @@ public:
     // rule). A row being inserted is cancelled instead.
     ApplyResult remove();
 
+    // Stores rows numbered already in one transaction (see
+    // AddressStatements::insertTogether), for storing many texts without a
+    // window: the view does not take them in. Returns per row an empty text
+    // or the German reason the database refused it; throws StoreError when
+    // the table is not open or the commit fails, and then none is stored.
+    std::vector<QString> insertTogether(const std::vector<AddressRow>& rows);
+
     // Writes the pending changes in the order they were made, each in a
     // transaction of its own. Stops after more than maxErrors failures;
     // a negative maxErrors attempts every change.

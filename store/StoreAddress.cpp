@@ -9,12 +9,11 @@
 
 namespace kolvara {
 
-namespace {
+QString notStoredBecause(const QString& reason)
+{
+    return QStringLiteral("Die Adresse konnte nicht gespeichert werden: ") + reason;
+}
 
-const QString kNotStored = QStringLiteral("Die Adresse konnte nicht gespeichert werden: ");
-
-// The column values, checked before a number is given out, so that a value
-// too long for its column costs no record number.
 AddressRow capturedValues(const TAdresse& adresse, const QDateTime& now)
 {
     AddressRow values;
@@ -24,11 +23,13 @@ AddressRow capturedValues(const TAdresse& adresse, const QDateTime& now)
                 values.setValue(c, adresse.*field);
         }
     } catch (const StoreError& error) {
-        throw StoreError(kNotStored + error.message());
+        throw StoreError(notStoredBecause(error.message()));
     }
     values.setStoredAt(now);
     return values;
 }
+
+namespace {
 
 void fillInsertedRow(AddressTable& table, const AddressRow& values)
 {
@@ -73,29 +74,33 @@ void writeRecordNumber(const SettingsFile& settings, const SettingsValues& read,
     settings.writeTexts(keys);
 }
 
-int takeNextRecordNumber(const SettingsFile& settings, const WrittenWithNumber& alongside)
+int reserveRecordNumbers(const SettingsFile& settings, const SettingsValues& read, int count,
+                         const WrittenWithNumber& alongside)
 {
-    const SettingsValues values = settings.readAll();
-    const int last = lastRecordNumber(settings, values);
-    if (last == std::numeric_limits<int>::max())
+    const int last = lastRecordNumber(settings, read);
+    if (last > std::numeric_limits<int>::max() - count)
         throw StoreError(QStringLiteral("Die Datensatznummer %1 ist die größte mögliche; bitte stellen Sie "
                                         "die Datensatz-Nr. niedriger ein.")
                              .arg(last));
-    const int next = last + 1;
-    writeRecordNumber(settings, values, next, alongside);
-    return next;
+    writeRecordNumber(settings, read, last + count, alongside);
+    return last + 1;
+}
+
+int takeNextRecordNumber(const SettingsFile& settings, const WrittenWithNumber& alongside)
+{
+    return reserveRecordNumbers(settings, settings.readAll(), 1, alongside);
 }
 
 void storeAddress(AddressTable& table, const TAdresse& adresse, const QDateTime& now)
 {
     if (!table.isOpen())
-        throw StoreError(kNotStored + tableNotOpen(kAddressTable));
+        throw StoreError(notStoredBecause(tableNotOpen(kAddressTable)));
     const AddressRow values = capturedValues(adresse, now);
 
     try {
         table.insert();
     } catch (const StoreError& error) {
-        throw StoreError(kNotStored + error.message());
+        throw StoreError(notStoredBecause(error.message()));
     }
     fillInsertedRow(table, values);
     table.post();
@@ -105,7 +110,7 @@ void storeAddress(AddressTable& table, const TAdresse& adresse, const QDateTime&
     if (table.hasPendingChange(stored)) {
         const QString reason = table.pendingError(stored);
         table.revertRow(stored);
-        throw StoreError(kNotStored + reason);
+        throw StoreError(notStoredBecause(reason));
     }
 }
 

@@ -9,6 +9,7 @@
 
 namespace kolvara {
 
+class AddressRow;
 class AddressTable;
 
 // Keys of the settings file written in the same write as a record number,
@@ -29,9 +30,24 @@ int lastRecordNumber(const SettingsFile& settings, const SettingsValues& values)
 // and SettingsWriteError.
 int takeNextRecordNumber(const SettingsFile& settings, const WrittenWithNumber& alongside = {});
 
+// Reserves count numbers at once, in one write with what alongside adds,
+// from values read just before: DatensatzNr goes up by count, and the first
+// of the numbers is returned. Throws as takeNextRecordNumber(), and StoreError
+// when the numbers would not all fit.
+int reserveRecordNumbers(const SettingsFile& settings, const SettingsValues& read, int count,
+                         const WrittenWithNumber& alongside = {});
+
 // DatensatzNr set to number, with what alongside adds, in one write.
 void writeRecordNumber(const SettingsFile& settings, const SettingsValues& read, int number,
                        const WrittenWithNumber& alongside);
+
+// "Die Adresse konnte nicht gespeichert werden: " and the reason.
+QString notStoredBecause(const QString& reason);
+
+// The column values of the address record, without a record number; throws
+// StoreError (notStoredBecause()) for a value too long for its column. Checked
+// before a number is given out, so that such a value costs no number.
+AddressRow capturedValues(const TAdresse& adresse, const QDateTime& now);
 
 // Stores the address record, as it is, as a new row of the table, numbered
 // by the table's numbering rule, and writes it at once. The new row stays the

@@ -16,13 +16,15 @@ QString recognitionRateText(int recognised, int notRecognised)
 
 CountedCapture oneMoreCapture(const SettingsValues& values, bool recognised)
 {
-    qint64 e = qMax(values.readInt(settingkeys::E), 0);
-    qint64 f = qMax(values.readInt(settingkeys::F), 0);
+    return moreCaptures(values, recognised ? 1 : 0, recognised ? 0 : 1);
+}
+
+CountedCapture moreCaptures(const SettingsValues& values, int recognised, int notRecognised)
+{
     // The counters stay within what the file can hold.
-    if (recognised)
-        e = qMin<qint64>(e + 1, std::numeric_limits<int>::max());
-    else
-        f = qMin<qint64>(f + 1, std::numeric_limits<int>::max());
+    constexpr qint64 most = std::numeric_limits<int>::max();
+    const qint64 e = qMin<qint64>(qMax(values.readInt(settingkeys::E), 0) + recognised, most);
+    const qint64 f = qMin<qint64>(qMax(values.readInt(settingkeys::F), 0) + notRecognised, most);
     return CountedCapture{{{settingkeys::E.toString(), QString::number(e)}, {settingkeys::F.toString(), QString::number(f)}},
                           recognitionRateText(int(e), int(f)), int(e)};
 }

@@ -22,6 +22,8 @@ struct CountedCapture {
     int recognised = 0;  // the new E
 };
 CountedCapture oneMoreCapture(const SettingsValues& values, bool recognised);
+// The same for several captures at once.
+CountedCapture moreCaptures(const SettingsValues& values, int recognised, int notRecognised);
 
 // Counts one capture in the keys E (recognised) and F (not recognised) of the
 // settings file and returns the new rate text. Throws when the file cannot

@@ -7,7 +7,11 @@ namespace kolvara {
 
 void takeStoreSettings(const SettingsFile& settings, TAdresse& adresse, TGrundeinstellungen& einstellungen)
 {
-    const SettingsValues values = settings.readAll();
+    takeStoreSettings(settings.readAll(), adresse, einstellungen);
+}
+
+void takeStoreSettings(const SettingsValues& values, TAdresse& adresse, TGrundeinstellungen& einstellungen)
+{
     adresse.AdrGrpzeichen1 = values.readText(settingkeys::AdrGrpZeichen1);
     adresse.AdrGrpZeichen2 = values.readText(settingkeys::AdrGrpZeichen2);
     adresse.Datenquelle = values.readText(settingkeys::Datenquelle);

@@ -9,42 +9,30 @@
 
 namespace kolvara {
 
-namespace {
-
-// The text is stored or kept by now: a rate that cannot be counted must not
-// make it look lost.
-QString countCapture(const SettingsFile& ini, bool recognised)
+ImportOutcome tooLongOutcome()
 {
-    try {
-        updateRecognitionRate(ini, recognised);
-    } catch (const FileWriteError& e) {
-        return e.message();
-    }
-    return {};
+    ImportOutcome outcome;
+    outcome.kind = ImportOutcome::Kind::TooLong;
+    return outcome;
 }
 
-}  // namespace
-
-ImportOutcome importText(const QString& text, const DataFolder& dataFolder, const TGrundeinstellungen& settings,
-                         const QString& adrGrpZeichen1, AddressSink& sink, const QDateTime& now)
+ImportOutcome recogniseForImport(const QString& text, const DataFolder& dataFolder, const TGrundeinstellungen& settings,
+                                 const QString& adrGrpZeichen1, CaptureHooks& hooks, const QDateTime& now)
 {
     if (isTooLongForAnAddress(text))
-        return ImportOutcome{ImportOutcome::Kind::TooLong, 0, {}, {}};
+        return tooLongOutcome();
     TGrundeinstellungen withoutPrompt = settings;
     withoutPrompt.InfoUebernahme = false;
     LineList lines(text);
     TAdresse adresse;
-    CaptureHooks hooks(dataFolder, nullptr, sink);
     const QString unrecognisedFolder = unrecognisedCaptureFolder(dataFolder, settings.PathNotDetected);
-    const SettingsFile ini = SettingsFile::inFolder(dataFolder);
 
     ImportOutcome outcome;
     try {
         if (dispatchRecognition(lines, adresse, withoutPrompt, adrGrpZeichen1, hooks).recognised) {
             outcome.kind = ImportOutcome::Kind::Stored;
             outcome.recordNumber = hooks.storedRecordNumber().value_or(0);
-            if (!hooks.countedRate())
-                outcome.rateFailure = countCapture(ini, true);
+            outcome.preparedText = lines.text();
             return outcome;
         }
     } catch (const CaptureNotStored& notStored) {
@@ -54,8 +42,30 @@ ImportOutcome importText(const QString& text, const DataFolder& dataFolder, cons
         return outcome;
     }
     outcome.unrecognisedFile = writeUnrecognisedCapture(unrecognisedFolder, lines.text(), now);
-    outcome.rateFailure = countCapture(ini, false);
     return outcome;
+}
+
+ImportOutcome importText(const QString& text, const DataFolder& dataFolder, const TGrundeinstellungen& settings,
+                         const QString& adrGrpZeichen1, AddressSink& sink, const QDateTime& now)
+{
+    CaptureHooks hooks(dataFolder, nullptr, sink);
+    ImportOutcome outcome = recogniseForImport(text, dataFolder, settings, adrGrpZeichen1, hooks, now);
+    if (!hooks.countedRate())
+        countInRate(dataFolder, outcome);
+    return outcome;
+}
+
+void countInRate(const DataFolder& dataFolder, ImportOutcome& outcome)
+{
+    if (outcome.kind != ImportOutcome::Kind::Stored && outcome.kind != ImportOutcome::Kind::NotRecognised)
+        return;
+    try {
+        updateRecognitionRate(SettingsFile::inFolder(dataFolder), outcome.kind == ImportOutcome::Kind::Stored);
+    } catch (const FileWriteError& e) {
+        // The text is stored or kept by now: a rate that cannot be counted
+        // must not make it look lost.
+        outcome.rateFailure = e.message();
+    }
 }
 
 }  // namespace kolvara

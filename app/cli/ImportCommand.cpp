@@ -1,11 +1,11 @@
 #include "app/cli/ImportCommand.h"
 
 #include "app/cli/CommandStore.h"
+#include "app/cli/ImportGroup.h"
 #include "app/capture/CaptureLimit.h"
 #include "app/cli/ReadFailure.h"
 #include "settings/SettingsLoad.h"
 #include "platform/TextDecoding.h"
-#include "app/capture/TextImport.h"
 
 #include <QFileInfo>
 
@@ -25,9 +25,11 @@ struct ImportTotals {
 
 QString describe(const ImportOutcome& outcome)
 {
-    if (!outcome.rateFailure.isEmpty())
-        return describe(ImportOutcome{outcome.kind, outcome.recordNumber, outcome.unrecognisedFile, outcome.reason, {}})
-            + QStringLiteral("; nicht in der Erkennungsrate gezählt: ") + outcome.rateFailure;
+    if (!outcome.rateFailure.isEmpty()) {
+        ImportOutcome counted = outcome;
+        counted.rateFailure.clear();
+        return describe(counted) + QStringLiteral("; nicht in der Erkennungsrate gezählt: ") + outcome.rateFailure;
+    }
     switch (outcome.kind) {
     case ImportOutcome::Kind::Stored:
         return QStringLiteral("gespeichert als Datensatz %1").arg(outcome.recordNumber);
@@ -56,10 +58,23 @@ void count(const ImportOutcome& outcome, ImportTotals& totals)
 void printLine(const CommandIo& io, const QString& file, const QString& text)
 {
     io.out.write((file + QStringLiteral(": ") + text + u'\n').toUtf8());
-    // A line on the screen means the row is in the database, even if the
-    // program is stopped right after.
+}
+
+// The lines of a stored group go out at once: a line on the screen means the
+// row is in the database, even if the program is stopped right after.
+void storeGroup(ImportGroup& group, const CommandIo& io)
+{
+    group.store();
     if (auto* f = qobject_cast<QFileDevice*>(&io.out))
         f->flush();
+}
+
+// Reading a pipe or a device may wait for its writer: what is done is
+// reported first.
+bool mayWait(const QString& file)
+{
+    const QFileInfo info(file);
+    return info.exists() && !info.isFile();
 }
 
 }  // namespace
@@ -93,10 +108,9 @@ int runImportCommand(const QStringList& args, const CommandIo& io)
     const std::unique_ptr<LocalStore> store = openStoreForCommand(io);
     if (!store)
         return ExitFailure;
-    const DataFolder& dataFolder = store->dataFolder();
     const LoadedSettings loaded = loadSettings(store->settingsFile());
     TGrundeinstellungen settings = loaded.record;
-    DatabaseSink sink(*store, settings);
+    ImportGroup group(*store, settings, loaded.adrGrpZeichen1);
 
     ImportTotals totals;
     int unreadable = 0;
@@ -105,24 +119,32 @@ int runImportCommand(const QStringList& args, const CommandIo& io)
         const QString& file = files[i];
         if (showProgress)
             io.err.write(QStringLiteral("\r%1 von %2 Dateien").arg(i + 1).arg(files.size()).toUtf8());
+        if (group.due() || mayWait(file))
+            storeGroup(group, io);
         QString error;
         const std::optional<DecodedText> text = readTextFile(file, &error, kMaxCaptureFileBytes);
         if (!text) {
-            ++unreadable;
-            printLine(io, file, QStringLiteral("konnte nicht gelesen werden: %1").arg(readFailureReason(file, error)));
+            group.addReport([&io, &unreadable, file, reason = readFailureReason(file, error)] {
+                ++unreadable;
+                printLine(io, file, QStringLiteral("konnte nicht gelesen werden: %1").arg(reason));
+            });
             continue;
         }
-        try {
-            const ImportOutcome outcome = text->complete
-                ? importText(text->text, dataFolder, settings, loaded.adrGrpZeichen1, sink, QDateTime::currentDateTime())
-                : ImportOutcome{ImportOutcome::Kind::TooLong, 0, {}, {}};
-            count(outcome, totals);
-            printLine(io, file, describe(outcome));
-        } catch (const std::exception& e) {
-            ++totals.failed;
-            printLine(io, file, QStringLiteral("Fehler: %1").arg(QString::fromStdString(e.what())));
-        }
+        const auto report = [&io, &totals, file](const ImportResult& result) {
+            if (!result.failure.isEmpty()) {
+                ++totals.failed;
+                printLine(io, file, QStringLiteral("Fehler: %1").arg(result.failure));
+                return;
+            }
+            count(result.outcome, totals);
+            printLine(io, file, describe(result.outcome));
+        };
+        if (text->complete)
+            group.add(text->text, QDateTime::currentDateTime(), report);
+        else
+            group.addReport([report] { report(ImportResult{tooLongOutcome(), {}}); });
     }
+    storeGroup(group, io);
     if (showProgress)
         io.err.write("\n");
     store->close();
