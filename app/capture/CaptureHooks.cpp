@@ -9,13 +9,18 @@ namespace kolvara {
 
 void CaptureHooks::saveLastAddress(const LineList& lines)
 {
-    const QString path = m_dataFolder.file(QStringLiteral("LastAddress.txt"));
+    writeLastAddress(m_dataFolder, lines.text());
+}
+
+void writeLastAddress(const DataFolder& dataFolder, const QString& text)
+{
+    const QString path = dataFolder.file(QStringLiteral("LastAddress.txt"));
     QString error;
     // Not synced to the disk: the file is only a copy of the last text for
     // the user to look at. What counts, the row, is committed by the
     // database, and a power cut that takes this copy with it, or leaves the
     // one before, loses nothing that is not in the table.
-    if (!writeTextFile(path, lines.text(), &error, FileSync::Unsynced))
+    if (!writeTextFile(path, text, &error, FileSync::Unsynced))
         throw FileWriteError(cannotWriteIn(path, error));
 }
 

@@ -8,6 +8,10 @@
 
 namespace kolvara {
 
+// Writes "LastAddress.txt" (UTF-8, CR LF between lines); throws
+// FileWriteError on failure.
+void writeLastAddress(const DataFolder& dataFolder, const QString& text);
+
 // Connects a recognition run to the data folder, the windows and the
 // database.
 class CaptureHooks : public RecognitionHooks {
@@ -15,7 +19,7 @@ public:
     CaptureHooks(DataFolder dataFolder, CaptureView* view, AddressSink& sink)
         : m_dataFolder(std::move(dataFolder)), m_view(view), m_sink(sink) {}
 
-    // Writes "LastAddress.txt" (UTF-8, CR LF between lines); throws on failure.
+    // writeLastAddress()
     void saveLastAddress(const LineList& lines) override;
     void setStatusText(const QString& text) override;
     QString askInfo() override;

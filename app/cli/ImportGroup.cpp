@@ -43,6 +43,19 @@ private:
     QDateTime m_now;
 };
 
+// Keeps the copy of the last text for the group to write once, not once a
+// text: the file ends the same, and every replacement costs the file system
+// a write-out and the old file's release.
+class GroupHooks : public CaptureHooks {
+public:
+    GroupHooks(const DataFolder& dataFolder, AddressSink& sink, std::optional<QString>& lastAddress)
+        : CaptureHooks(dataFolder, nullptr, sink), m_lastAddress(lastAddress) {}
+    void saveLastAddress(const LineList& lines) override { m_lastAddress = lines.text(); }
+
+private:
+    std::optional<QString>& m_lastAddress;
+};
+
 }  // namespace
 
 struct ImportGroup::Entry {
@@ -81,7 +94,7 @@ void ImportGroup::add(const QString& text, const QDateTime& now, Reporter report
             if (!m_storeSettings)
                 m_storeSettings = m_store.settingsFile().readAll();
             WaitingSink sink(*m_storeSettings, m_settings, now);
-            CaptureHooks hooks(m_store.dataFolder(), nullptr, sink);
+            GroupHooks hooks(m_store.dataFolder(), sink, m_lastAddress);
             entry.result.outcome = recogniseForImport(text, m_store.dataFolder(), m_settings, m_adrGrpZeichen1, hooks, now);
             if (entry.result.outcome.kind == ImportOutcome::Kind::Stored) {
                 entry.adresse = std::move(sink.m_adresse);
@@ -117,6 +130,8 @@ bool ImportGroup::due() const
 
 void ImportGroup::store()
 {
+    if (m_lastAddress)
+        saveLastAddress(*std::exchange(m_lastAddress, std::nullopt));
     if (m_grouped && (waitingRows() > 0 || notRecognised() > 0)) {
         if (m_store.databaseFileProblem().isEmpty())
             storeTogether();
@@ -131,6 +146,22 @@ void ImportGroup::store()
     }
     m_entries.clear();
     m_storeSettings.reset();
+}
+
+// A text whose copy cannot be written is not stored, as with a single
+// capture (a full disk, most likely, which the user is to hear of).
+void ImportGroup::saveLastAddress(const QString& text)
+{
+    try {
+        writeLastAddress(m_store.dataFolder(), text);
+    } catch (const FileWriteError& e) {
+        for (Entry& entry : m_entries) {
+            if (entry.waiting()) {
+                entry.result.failure = QString::fromStdString(e.what());
+                entry.adresse.reset();
+            }
+        }
+    }
 }
 
 int ImportGroup::waitingRows() const

@@ -73,6 +73,7 @@ public:
 private:
     struct Entry;
 
+    void saveLastAddress(const QString& text);
     void storeTogether();
     std::vector<QString> insertNumbered(int first);
     void storeOneByOne(bool notRecognisedCounted);
@@ -87,6 +88,8 @@ private:
     bool m_grouped;
     std::vector<Entry> m_entries;
     std::optional<SettingsValues> m_storeSettings;
+    // The text for LastAddress.txt, written once per group.
+    std::optional<QString> m_lastAddress;
     QElapsedTimer m_sinceFirst;
 };
 
