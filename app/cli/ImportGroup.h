@@ -67,8 +67,8 @@ public:
 
     // At most this many texts in a group, and at most this long from the
     // group's first text to its report.
-    static constexpr int kMaxTexts = 100;
-    static constexpr int kMaxWaitMs = 150;
+    static constexpr int kMaxTexts = 500;
+    static constexpr int kMaxWaitMs = 200;
 
 private:
     struct Entry;
