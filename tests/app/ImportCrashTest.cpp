@@ -7,6 +7,7 @@
 // without any clean-up.
 
 #include "store/AddressColumns.h"
+#include "store/AddressDatabase.h"
 #include "tests/DatabaseTestEnvironment.h"
 #include "app/startup/LocalStore.h"
 #include "settings/SettingsFile.h"
@@ -23,12 +24,18 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <random>
+#include <tuple>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 using namespace kolvara;
 using namespace kolvara::test;
@@ -104,6 +111,18 @@ TextBatch writeTexts(const TempDir& dir, int round, int count)
 
 // --- the child process -------------------------------------------------
 
+// What tells that a file was written or replaced.
+struct FileStamp {
+    explicit FileStamp(const QString& path)
+    {
+        struct stat info {};
+        if (::stat(QFile::encodeName(path).constData(), &info) == 0)
+            stamp = {info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+    }
+    bool operator==(const FileStamp&) const = default;
+    std::tuple<ino_t, off_t, time_t, long> stamp{};
+};
+
 // One `kolvara import` run; its standard output is read line by line as it
 // arrives, as a user watching the screen would see it.
 class ImportProcess {
@@ -143,6 +162,18 @@ public:
         while (running() && m_lines.size() < count && elapsedMs() < kWaitMs) {
             m_process.waitForReadyRead(1);
             takeLines();
+        }
+    }
+
+    // Reads output until the file at path is no longer as stamped or the
+    // program has ended; looks often, so a kill right after it falls into
+    // what the program does next.
+    void readUntilChanged(const QString& path, const FileStamp& stamped)
+    {
+        while (running() && FileStamp(path) == stamped && elapsedMs() < kWaitMs) {
+            m_process.waitForReadyRead(0);
+            takeLines();
+            QThread::usleep(100);
         }
     }
 
@@ -268,6 +299,48 @@ void expectDataFolderConsistent(const QString& dataFolder, const Expectations& e
     EXPECT_EQ(values.readText(settingkeys::PathNotDetected), QStringLiteral("NotDetected"));
 }
 
+// A named pipe at name in dir, with its folder.
+QString makePipe(const TempDir& dir, const QString& name)
+{
+    const QString path = dir.filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
+    return path;
+}
+
+// Writes text into the pipe once the program opens it to read; false when
+// it does not within the test's patience.
+bool feedPipe(const QString& path, const QByteArray& text)
+{
+    QElapsedTimer waited;
+    waited.start();
+    int fd = -1;
+    while ((fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK)) < 0) {
+        if (errno != ENXIO || waited.elapsed() > kWaitMs)
+            return false;
+        QThread::msleep(1);
+    }
+    const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    ::close(fd);
+    return written;
+}
+
+// The files of a round with two pipes among them: the one to feed after
+// `before` files, and one never fed `betweenPipes` files later, where the
+// program stores what it has and then waits.
+struct PipedFiles {
+    QStringList files;
+    QString fed;
+};
+
+PipedFiles withPipes(const TempDir& dir, int round, const TextBatch& batch, int before, int betweenPipes)
+{
+    PipedFiles piped{batch.files, makePipe(dir, QStringLiteral("texts/round-%1/fed").arg(round))};
+    piped.files.insert(before + betweenPipes, makePipe(dir, QStringLiteral("texts/round-%1/waits").arg(round)));
+    piped.files.insert(before, piped.fed);
+    return piped;
+}
+
 QString dataFolderIn(const TempDir& dir)
 {
     return dir.filePath(QStringLiteral("data")) + u'/';
@@ -302,20 +375,27 @@ TEST(ImportCrash, KillWhileTheDatabaseIsCreatedLeavesAUsableFolder)
     }
 }
 
-// Rounds of a few hundred files in one data folder, each run killed at a
-// random moment from its first milliseconds to the middle of its files.
+// Rounds of a hundred and more files in one data folder, each run killed at
+// a random moment, from its first milliseconds to the commit of a group of
+// texts and after it.
+//
+// Before it reads a pipe, the program stores and reports what it has, so a
+// pipe among the files ends a group. Each round has two: the first after a
+// random number of files, fed once their lines have come, and the second a
+// random number of files later, never fed, where the program commits the
+// group between the two and then waits. The kill falls a random few
+// milliseconds after the feeding: while the group is recognised, numbered,
+// inserted or committed, or while the program waits after reporting it.
 TEST(ImportCrash, KilledImportsKeepEveryReportedRowOnceAndNeverReuseANumber)
 {
-    constexpr int kRounds = 5;
-    constexpr int kFilesPerRound = 100;
-    // Where each round's kill falls. The first is timed from the start, so
-    // it lands while the program starts up and creates the database. The
-    // later ones wait for a number of reported files, ever deeper into the
-    // run, and then a few milliseconds more, which puts the kill somewhere
-    // inside the work on the next file however fast the machine is.
+    constexpr int kRounds = 8;
+    constexpr int kFilesPerRound = 150;
+    // The first round's kill is timed from the start, so it lands while the
+    // program starts up and creates the database.
     constexpr int kStartupKillMs = 150;
-    constexpr std::pair<int, int> kLinesBeforeKill[kRounds] = {{0, 0}, {0, 3}, {5, 20}, {20, 40}, {40, 60}};
-    constexpr int kJitterMs = 30;
+    constexpr int kMostFilesBeforePipe = 40;
+    constexpr int kMostFilesBetweenPipes = 80;
+    constexpr int kJitterMs = 60;
     const unsigned seed = 20240611;
     std::mt19937 rng(seed);
     auto between = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
@@ -325,16 +405,22 @@ TEST(ImportCrash, KilledImportsKeepEveryReportedRowOnceAndNeverReuseANumber)
     Expectations expected;
 
     for (int round = 0; round < kRounds; ++round) {
-        const int lines = between(kLinesBeforeKill[round].first, kLinesBeforeKill[round].second);
+        const int beforePipe = between(0, kMostFilesBeforePipe);
+        const int betweenPipes = between(1, kMostFilesBetweenPipes);
         const int delayMs = between(0, round == 0 ? kStartupKillMs : kJitterMs);
-        SCOPED_TRACE(::testing::Message() << "round " << round << ", kill " << delayMs << " ms after " << lines
-                                          << " lines (seed " << seed << ")");
+        SCOPED_TRACE(::testing::Message() << "round " << round << ", kill " << delayMs << " ms after the pipe behind "
+                                          << beforePipe << " files, " << betweenPipes << " files before the next (seed "
+                                          << seed << ")");
         const TextBatch batch = writeTexts(dir, round, kFilesPerRound);
         expected.companyOf.insert(batch.companyOf);
+        const PipedFiles piped = withPipes(dir, round, batch, beforePipe, betweenPipes);
 
-        ImportProcess run(dataFolder, batch.files);
+        ImportProcess run(dataFolder, piped.files);
         ASSERT_TRUE(run.started());
-        run.readUntilLines(lines);
+        if (round > 0) {
+            run.readUntilLines(beforePipe);
+            ASSERT_TRUE(feedPipe(piped.fed, captureText(round, 9).toUtf8())) << run.lines().join(u'\n').toStdString();
+        }
         run.readUntil(run.elapsedMs() + delayMs);
         run.kill();
         EXPECT_TRUE(run.killed()) << "the run ended before the kill";
@@ -359,5 +445,44 @@ TEST(ImportCrash, KilledImportsKeepEveryReportedRowOnceAndNeverReuseANumber)
                   .arg(kFilesPerRound).arg(last.companyOf.size()).arg(kFilesPerRound - last.companyOf.size()));
     expected.reportedNumber.insert(stored);
 
+    expectDataFolderConsistent(dataFolder, expected);
+}
+
+// Kills the moment a group's storing has begun: right after its numbers
+// reached the settings file (before the insert), and when the database file
+// is first written for it (inserting, committing). Rows the kill caught
+// uncommitted must be absent, and they were never reported; nothing
+// reported may be missing, no number may come twice.
+TEST(ImportCrash, KillsWhileAGroupIsStoredLoseNothingReported)
+{
+    const QString triggers[] = {SettingsFile::fileName(), QString::fromLatin1(kDatabaseFileName)};
+    constexpr int kRounds = 8;
+    constexpr int kFilesPerRound = 100;
+    const unsigned seed = 20240612;
+    std::mt19937 rng(seed);
+    auto between = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+
+    const TempDir dir;
+    const QString dataFolder = dataFolderIn(dir);
+    Expectations expected;
+    for (int round = 0; round < kRounds; ++round) {
+        const QString& trigger = triggers[round % 2];
+        const int beforePipe = between(1, 20);
+        SCOPED_TRACE(::testing::Message() << "round " << round << ", killed when " << trigger.toStdString()
+                                          << " changed (seed " << seed << ")");
+        const TextBatch batch = writeTexts(dir, round, kFilesPerRound);
+        expected.companyOf.insert(batch.companyOf);
+        const PipedFiles piped = withPipes(dir, round, batch, beforePipe, between(20, 60));
+
+        ImportProcess run(dataFolder, piped.files);
+        ASSERT_TRUE(run.started());
+        run.readUntilLines(beforePipe);
+        const FileStamp stamped(dataFolder + trigger);
+        ASSERT_TRUE(feedPipe(piped.fed, captureText(round, 9).toUtf8())) << run.lines().join(u'\n').toStdString();
+        run.readUntilChanged(dataFolder + trigger, stamped);
+        run.kill();
+        EXPECT_TRUE(run.killed()) << "the run ended before the kill";
+        expected.reportedNumber.insert(reportedStored(run.lines()));
+    }
     expectDataFolderConsistent(dataFolder, expected);
 }
