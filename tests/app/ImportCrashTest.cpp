@@ -477,6 +477,8 @@ TEST(ImportCrash, KillsWhileAGroupIsStoredLoseNothingReported)
         ImportProcess run(dataFolder, piped.files);
         ASSERT_TRUE(run.started());
         run.readUntilLines(beforePipe);
+        // Reported while the program waits at the pipe.
+        ASSERT_EQ(run.lines().size(), beforePipe);
         const FileStamp stamped(dataFolder + trigger);
         ASSERT_TRUE(feedPipe(piped.fed, captureText(round, 9).toUtf8())) << run.lines().join(u'\n').toStdString();
         run.readUntilChanged(dataFolder + trigger, stamped);
