@@ -1,9 +1,10 @@
 // How fast `kolvara import` stores saved texts: the real program over 1,000
 // realistic captures, once into an empty database and once more into the
 // same database, which then already holds the rows of the first run.
-// Every stored text costs a database commit and a few small files replaced
-// atomically, each synced to disk, so the figures follow the disk (and
-// whatever else writes to it) more than the processor.
+// The texts are stored a group at a time: each group costs one synced
+// write of the settings file and one database commit, so on a busy machine
+// the figures follow the processor's share the program gets more than the
+// disk. The first run includes creating the database.
 //
 //     build/bench/app/bench_import [COUNT]
 
