@@ -346,11 +346,69 @@ QString dataFolderIn(const TempDir& dir)
     return dir.filePath(QStringLiteral("data")) + u'/';
 }
 
+// A round's texts with two pipes among them (see withPipes()).
+struct PipedRound {
+    int round = 0;
+    int files = 0;
+    int beforePipe = 0;
+    int betweenPipes = 0;
+    // Whether the first pipe is fed; a run not fed waits there.
+    bool fed = true;
+};
+
+// When the kill falls after the feeding (after the start for a run not
+// fed): delayMs later, or as soon as the file watched changes.
+struct KillPoint {
+    int delayMs = 0;
+    QString watched;
+};
+
+// One killed run; what it reported goes into expected.
+void runKilledRound(const TempDir& dir, const QString& dataFolder, const PipedRound& round, const KillPoint& kill,
+                    Expectations& expected)
+{
+    const TextBatch batch = writeTexts(dir, round.round, round.files);
+    expected.companyOf.insert(batch.companyOf);
+    const PipedFiles piped = withPipes(dir, round.round, batch, round.beforePipe, round.betweenPipes);
+
+    ImportProcess run(dataFolder, piped.files);
+    ASSERT_TRUE(run.started());
+    if (round.fed) {
+        run.readUntilLines(round.beforePipe);
+        // Reported while the program waits at the pipe.
+        ASSERT_EQ(run.lines().size(), round.beforePipe);
+        const FileStamp stamped(kill.watched);
+        ASSERT_TRUE(feedPipe(piped.fed, captureText(round.round, 9).toUtf8())) << run.lines().join(u'\n').toStdString();
+        if (!kill.watched.isEmpty())
+            run.readUntilChanged(kill.watched, stamped);
+    }
+    run.readUntil(run.elapsedMs() + kill.delayMs);
+    run.kill();
+    EXPECT_TRUE(run.killed()) << "the run ended before the kill";
+    expectCleanEndIfNotKilled(run);
+    expected.reportedNumber.insert(reportedStored(run.lines()));
+}
+
 }  // namespace
+
+// A data folder of the test's own, the expectations the runs in it built up,
+// and random draws from a seed each test names.
+class ImportCrash : public ::testing::Test {
+protected:
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_rng); }
+    void seed(unsigned value) { m_rng.seed(value); }
+
+    const TempDir dir;
+    const QString dataFolder = dataFolderIn(dir);
+    Expectations expected;
+
+private:
+    std::mt19937 m_rng;
+};
 
 // The first start creates the database. A kill in the middle of that must not
 // leave a file behind that no later start can open.
-TEST(ImportCrash, KillWhileTheDatabaseIsCreatedLeavesAUsableFolder)
+TEST_F(ImportCrash, KillWhileTheDatabaseIsCreatedLeavesAUsableFolder)
 {
     for (int delayMs = 0; delayMs <= 150; delayMs += 15) {
         SCOPED_TRACE(::testing::Message() << "killed " << delayMs << " ms after the settings file appeared");
@@ -386,7 +444,7 @@ TEST(ImportCrash, KillWhileTheDatabaseIsCreatedLeavesAUsableFolder)
 // group between the two and then waits. The kill falls a random few
 // milliseconds after the feeding: while the group is recognised, numbered,
 // inserted or committed, or while the program waits after reporting it.
-TEST(ImportCrash, KilledImportsKeepEveryReportedRowOnceAndNeverReuseANumber)
+TEST_F(ImportCrash, KilledImportsKeepEveryReportedRowOnceAndNeverReuseANumber)
 {
     constexpr int kRounds = 8;
     constexpr int kFilesPerRound = 150;
@@ -397,12 +455,7 @@ TEST(ImportCrash, KilledImportsKeepEveryReportedRowOnceAndNeverReuseANumber)
     constexpr int kMostFilesBetweenPipes = 80;
     constexpr int kJitterMs = 60;
     const unsigned seed = 20240611;
-    std::mt19937 rng(seed);
-    auto between = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
-
-    const TempDir dir;
-    const QString dataFolder = dataFolderIn(dir);
-    Expectations expected;
+    this->seed(seed);
 
     for (int round = 0; round < kRounds; ++round) {
         const int beforePipe = between(0, kMostFilesBeforePipe);
@@ -411,21 +464,8 @@ TEST(ImportCrash, KilledImportsKeepEveryReportedRowOnceAndNeverReuseANumber)
         SCOPED_TRACE(::testing::Message() << "round " << round << ", kill " << delayMs << " ms after the pipe behind "
                                           << beforePipe << " files, " << betweenPipes << " files before the next (seed "
                                           << seed << ")");
-        const TextBatch batch = writeTexts(dir, round, kFilesPerRound);
-        expected.companyOf.insert(batch.companyOf);
-        const PipedFiles piped = withPipes(dir, round, batch, beforePipe, betweenPipes);
-
-        ImportProcess run(dataFolder, piped.files);
-        ASSERT_TRUE(run.started());
-        if (round > 0) {
-            run.readUntilLines(beforePipe);
-            ASSERT_TRUE(feedPipe(piped.fed, captureText(round, 9).toUtf8())) << run.lines().join(u'\n').toStdString();
-        }
-        run.readUntil(run.elapsedMs() + delayMs);
-        run.kill();
-        EXPECT_TRUE(run.killed()) << "the run ended before the kill";
-        expectCleanEndIfNotKilled(run);
-        expected.reportedNumber.insert(reportedStored(run.lines()));
+        runKilledRound(dir, dataFolder, PipedRound{round, kFilesPerRound, beforePipe, betweenPipes, round > 0},
+                       KillPoint{delayMs, {}}, expected);
     }
     EXPECT_FALSE(expected.reportedNumber.isEmpty()) << "no round got as far as storing a row";
 
@@ -453,38 +493,20 @@ TEST(ImportCrash, KilledImportsKeepEveryReportedRowOnceAndNeverReuseANumber)
 // is first written for it (inserting, committing). Rows the kill caught
 // uncommitted must be absent, and they were never reported; nothing
 // reported may be missing, no number may come twice.
-TEST(ImportCrash, KillsWhileAGroupIsStoredLoseNothingReported)
+TEST_F(ImportCrash, KillsWhileAGroupIsStoredLoseNothingReported)
 {
     const QString triggers[] = {SettingsFile::fileName(), QString::fromLatin1(kDatabaseFileName)};
     constexpr int kRounds = 8;
     constexpr int kFilesPerRound = 100;
     const unsigned seed = 20240612;
-    std::mt19937 rng(seed);
-    auto between = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
-
-    const TempDir dir;
-    const QString dataFolder = dataFolderIn(dir);
-    Expectations expected;
+    this->seed(seed);
     for (int round = 0; round < kRounds; ++round) {
         const QString& trigger = triggers[round % 2];
         const int beforePipe = between(1, 20);
         SCOPED_TRACE(::testing::Message() << "round " << round << ", killed when " << trigger.toStdString()
                                           << " changed (seed " << seed << ")");
-        const TextBatch batch = writeTexts(dir, round, kFilesPerRound);
-        expected.companyOf.insert(batch.companyOf);
-        const PipedFiles piped = withPipes(dir, round, batch, beforePipe, between(20, 60));
-
-        ImportProcess run(dataFolder, piped.files);
-        ASSERT_TRUE(run.started());
-        run.readUntilLines(beforePipe);
-        // Reported while the program waits at the pipe.
-        ASSERT_EQ(run.lines().size(), beforePipe);
-        const FileStamp stamped(dataFolder + trigger);
-        ASSERT_TRUE(feedPipe(piped.fed, captureText(round, 9).toUtf8())) << run.lines().join(u'\n').toStdString();
-        run.readUntilChanged(dataFolder + trigger, stamped);
-        run.kill();
-        EXPECT_TRUE(run.killed()) << "the run ended before the kill";
-        expected.reportedNumber.insert(reportedStored(run.lines()));
+        runKilledRound(dir, dataFolder, PipedRound{round, kFilesPerRound, beforePipe, between(20, 60), true},
+                       KillPoint{0, dataFolder + trigger}, expected);
     }
     expectDataFolderConsistent(dataFolder, expected);
 }
