@@ -188,9 +188,12 @@ TextEncoding encodingForRewrite(TextEncoding detected)
 
 QByteArray readAtMost(QIODevice& device, qint64 maxBytes)
 {
+    // In pieces of a modest size: asking for all that may come at once had
+    // every small file reserve (and map, and release) megabytes of memory.
+    constexpr qint64 piece = 64 * 1024;
     QByteArray bytes;
     while (bytes.size() <= maxBytes) {
-        const QByteArray chunk = device.read(maxBytes + 1 - bytes.size());
+        const QByteArray chunk = device.read(qMin(piece, maxBytes + 1 - bytes.size()));
         if (chunk.isEmpty())
             break;
         bytes += chunk;
