@@ -225,6 +225,14 @@ TEST_F(TransferTest, TargetThatCannotBeOpenedGivesTheTwoLineMessage)
 
 // --- the target system on its own ---
 
+// Counts one new customer without an address and gives the rows that write
+// it with this number.
+CustomerRows oneCustomer(TargetSystem& system, int number)
+{
+    system.addCustomer(u"", u"", u"");
+    return [number](const CustomerRowWriter& write) { write(QStringLiteral("Nr. 1"), bedarferValues(AddressRow(), number)); };
+}
+
 class TargetSystemTest : public ::testing::Test {
 protected:
     TargetSystemTest() : target(dir.file(QStringLiteral("ziel.fdb"))) {}
@@ -250,12 +258,11 @@ TEST_F(TargetSystemTest, ConcurrentChangeOfTheNumberRangeWritesNothing)
     TargetSystem system(target.parameters());
     QString message;
     ASSERT_TRUE(system.open(&message)) << message.toStdString();
-    const int number = system.drawNumber(u"BDF");
-    system.append(QStringLiteral("Nr. 1"), bedarferValues(AddressRow(), number));
+    const CustomerRows rows = oneCustomer(system, system.drawNumber(u"BDF"));
     // Another user draws 1000 and 1001 meanwhile.
     target.exec(QStringLiteral("UPDATE NR_KREIS SET NEUENR = 1002 WHERE NRCODE = 'BDF'"));
 
-    const FinishResult result = system.finish();
+    const FinishResult result = system.finish(rows);
     EXPECT_FALSE(result.written);
     EXPECT_EQ(result.message, QStringLiteral("Der Nummernkreis 'BDF' wurde inzwischen von einem anderen Benutzer "
                                              "geändert.\r\nEs wurde nichts in das Zielsystem übertragen."));
@@ -272,7 +279,7 @@ TEST_F(TargetSystemTest, NumberRangeBeingChangedIsWaitedFor)
         TargetSystem system(target.parameters());
         QString message;
         ASSERT_TRUE(system.open(&message)) << message.toStdString();
-        system.append(QStringLiteral("Nr. 1"), bedarferValues(AddressRow(), system.drawNumber(u"BDF")));
+        const CustomerRows rows = oneCustomer(system, system.drawNumber(u"BDF"));
 
         FirebirdAttachment other(AttachParameters{target.database(), QStringLiteral("sysdba"),
                                                   QStringLiteral("plumbtide")});
@@ -281,7 +288,7 @@ TEST_F(TargetSystemTest, NumberRangeBeingChangedIsWaitedFor)
         draw.prepare(change, QStringLiteral("UPDATE NR_KREIS SET NEUENR = NEUENR + 5"));
         draw.execute(change);
 
-        auto finishing = std::async(std::launch::async, [&system] { return system.finish(); });
+        auto finishing = std::async(std::launch::async, [&system, &rows] { return system.finish(rows); });
         EXPECT_EQ(finishing.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
         if (otherCommits)
             change.commit();
@@ -305,9 +312,9 @@ TEST_F(TargetSystemTest, FinishWithoutOpenOrAfterDiscardWritesNothing)
 
     QString message;
     ASSERT_TRUE(system.open(&message));
-    system.append(QStringLiteral("Nr. 1"), bedarferValues(AddressRow(), system.drawNumber(u"BDF")));
+    const CustomerRows rows = oneCustomer(system, system.drawNumber(u"BDF"));
     system.discard();
-    result = system.finish();
+    result = system.finish(rows);
     EXPECT_TRUE(result.written);
     EXPECT_EQ(result.rows, 0);
     EXPECT_EQ(target.customerCount(), 0);
