@@ -2,6 +2,7 @@
 // data folder and a target system made by the creation script's statements.
 #include "transfer/AddressTransfer.h"
 #include "transfer/TargetSystem.h"
+#include "transfer/TransferRecords.h"
 
 #include "tests/QtPrinters.h"
 #include "tests/store/StoreFixture.h"
@@ -16,6 +17,7 @@
 #include <QDateTime>
 
 #include <chrono>
+#include <functional>
 #include <future>
 
 namespace kolvara {
@@ -23,16 +25,20 @@ namespace {
 
 using test::addRecord;
 
-// Answers the duplicate question as told and keeps what it was asked.
+// Answers the duplicate question as told and keeps what it was asked;
+// whileAsked, if set, runs before each answer.
 class AnsweringQuestions : public TransferQuestions {
 public:
     explicit AnsweringQuestions(bool answer = true) : m_answer(answer) {}
     bool transferDuplicate(const QString& question) override
     {
         asked << question;
+        if (whileAsked)
+            whileAsked();
         return m_answer;
     }
     QStringList asked;
+    std::function<void()> whileAsked;
 
 private:
     bool m_answer;
@@ -159,6 +165,49 @@ TEST_F(TransferTest, RecordsOfOneRunAreKnownToTheLaterOnes)
     ASSERT_TRUE(outcome.succeeded);
     EXPECT_EQ(no.asked.size(), 1);
     EXPECT_EQ(target.customerCount(), 1);
+}
+
+// The records are walked once for the questions and once for writing; what
+// is written is what was asked about, or nothing.
+TEST_F(TransferTest, RecordsChangedWhileTheUserIsAskedAreWrittenAsTheyWereSeen)
+{
+    target.addCustomer(500, QStringLiteral("A-Weg 1"), QStringLiteral("12345"), QStringLiteral("Musterstadt"));
+    addCompany(QStringLiteral("Eins"), QStringLiteral("A-Weg 1"));
+    addCompany(QStringLiteral("Zwei"), QStringLiteral("B-Weg 2"));
+    const int third = addCompany(QStringLiteral("Drei"), QStringLiteral("C-Weg 3"));
+    AnsweringQuestions questions;
+    // Another workstation changes, deletes and adds rows meanwhile.
+    questions.whileAsked = [&] {
+        test::execSql(*store.database, QStringLiteral("UPDATE Addressen SET FIRMENBEZ1 = 'Geändert'"));
+        test::execSql(*store.database, QStringLiteral("DELETE FROM Addressen WHERE DATENSATZNR = %1").arg(third));
+        test::execSql(*store.database, QStringLiteral("INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1) VALUES (99, 'Neu')"));
+    };
+    TargetSystem system(target.parameters());
+    SnapshotRecords records(store.database->attachment());
+    const TransferOutcome outcome = transferAddresses(records, system, questions);
+
+    ASSERT_TRUE(outcome.succeeded) << outcome.message.toStdString();
+    EXPECT_EQ(questions.asked.size(), 1);
+    EXPECT_EQ(target.rows(QStringLiteral("SELECT FIRMA1 FROM BEDARFER WHERE BEDARFERNR >= 1000 ORDER BY BEDARFERNR")),
+              (QList<QStringList>{{QStringLiteral("Eins")}, {QStringLiteral("Zwei")}, {QStringLiteral("Drei")}}));
+    EXPECT_EQ(records.keys().size(), 3u);
+}
+
+TEST_F(TransferTest, ViewThatChangesBetweenTheWalksWritesNothing)
+{
+    target.addCustomer(500, QStringLiteral("A-Weg 1"), QStringLiteral("12345"), QStringLiteral("Musterstadt"));
+    addCompany(QStringLiteral("Eins"), QStringLiteral("A-Weg 1"));
+    addCompany(QStringLiteral("Zwei"), QStringLiteral("B-Weg 2"));
+    AnsweringQuestions questions;
+    questions.whileAsked = [&] { addCompany(QStringLiteral("Dazwischen"), QStringLiteral("D-Weg 4")); };
+    const TransferOutcome outcome = transfer(questions);
+
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_TRUE(outcome.records.isEmpty());
+    EXPECT_EQ(outcome.message, QStringLiteral("Die gespeicherten Datensätze haben sich während der Übertragung "
+                                              "geändert.\r\nEs wurde nichts in das Zielsystem übertragen."));
+    EXPECT_EQ(target.customerCount(), 1);
+    EXPECT_EQ(target.neueNr(), 1000);
 }
 
 TEST_F(TransferTest, EmptyTableDrawsNothing)
