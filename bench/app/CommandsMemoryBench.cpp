@@ -16,6 +16,7 @@
 // KOLVARA_BENCH_PROGRAM names another build of the program to measure in
 // its place, for figures before and after a change.
 
+#include "bench/LocalDatabase.h"
 #include "bench/ProgramRun.h"
 #include "bench/transfer/TransferSetup.h"
 #include "firebird/FirebirdStatement.h"
@@ -43,9 +44,7 @@ void fillTable(const QString& folder, int rows)
     settings.write(QStringLiteral("[KOLVARA]\nDatensatzNr=%1\n").arg(rows).toUtf8());
     settings.close();
     AddressDatabase database;
-    const ConnectResult connected = database.connectLocal(folder);
-    if (!connected.connected)
-        throw std::runtime_error(connected.messages.join(u'\n').toStdString());
+    bench::connectLocalOrThrow(database, folder);
     FirebirdTransaction transaction(database.attachment(), FirebirdTransaction::Access::Write);
     FirebirdStatement fill(database.attachment());
     // Row n has the address of row n - 1 where n is a multiple of 100.

@@ -4,6 +4,7 @@
 // hand over to it, for the benchmarks that run `kolvara transfer`. Every
 // tenth record has the address of an existing customer.
 
+#include "bench/LocalDatabase.h"
 #include "firebird/FirebirdAttachment.h"
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
@@ -60,9 +61,7 @@ inline void createTarget(const QString& path, int customers)
 inline void createLocalRecords(const QString& folder, int records, int customers)
 {
     AddressDatabase database;
-    const ConnectResult connected = database.connectLocal(folder);
-    if (!connected.connected)
-        throw std::runtime_error(connected.messages.join(u'\n').toStdString());
+    connectLocalOrThrow(database, folder);
     FirebirdTransaction transaction(database.attachment(), FirebirdTransaction::Access::Write);
     FirebirdStatement insert(database.attachment());
     insert.prepare(transaction, QStringLiteral(
