@@ -76,18 +76,16 @@ RecordTransfer handleRecord(const AddressRow& stored, TargetSystem& target, Tran
 CustomerRows customerRows(TransferRecords& records, const QList<RecordTransfer>& handled)
 {
     return [&records, &handled](const CustomerRowWriter& write) {
-        const QString changed = nothingTransferred(
-            QStringLiteral("Die gespeicherten Datensätze haben sich während der Übertragung geändert."));
         qsizetype next = 0;
         records.forEach([&](const AddressRow& stored) {
             if (next == handled.size() || handled[next].record != stored.text(col::DATENSATZNR))
-                throw TransferError(changed);
+                throw TransferError(recordsChangedMessage());
             const RecordTransfer& record = handled[next++];
             if (!record.skipped())
                 write(recordLabel(stored), bedarferValues(stored, record.customer));
         });
         if (next != handled.size())
-            throw TransferError(changed);
+            throw TransferError(recordsChangedMessage());
     };
 }
 

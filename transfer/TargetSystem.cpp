@@ -24,6 +24,11 @@ QString nothingTransferred(const QString& why)
     return why + QStringLiteral("\r\nEs wurde nichts in das Zielsystem übertragen.");
 }
 
+QString recordsChangedMessage()
+{
+    return nothingTransferred(QStringLiteral("Die gespeicherten Datensätze haben sich während der Übertragung geändert."));
+}
+
 namespace {
 
 QString rangeChangedMessage(const QString& code)
@@ -244,9 +249,10 @@ int TargetSystem::insertRows(FirebirdTransaction& transaction, const CustomerRow
     }
     const int total = pendingRows();
     int written = 0;
-    if (!rows)
-        return written;
-    rows([&](const QString& recordLabel, const std::array<TargetValue, kBedarferColumnCount>& values) {
+    const CustomerRowWriter write = [&](const QString& recordLabel,
+                                        const std::array<TargetValue, kBedarferColumnCount>& values) {
+        if (written == total)
+            throw TransferError(recordsChangedMessage());
         try {
             for (int c = 0; c < kBedarferColumnCount; ++c)
                 bind(statement, c, values[static_cast<std::size_t>(c)]);
@@ -259,7 +265,11 @@ int TargetSystem::insertRows(FirebirdTransaction& transaction, const CustomerRow
         ++written;
         if (progress)
             progress(written, total);
-    });
+    };
+    if (rows)
+        rows(write);
+    if (written != total)
+        throw TransferError(recordsChangedMessage());
     return written;
 }
 

@@ -27,6 +27,10 @@ public:
 // own: the end of every message of a transfer that wrote nothing.
 QString nothingTransferred(const QString& why);
 
+// The records to hand over were not the same when written as when asked
+// about; ends with nothingTransferred()'s line.
+QString recordsChangedMessage();
+
 // The code of the number range customers are numbered from.
 inline constexpr const char* kCustomerNumberCode = "BDF";
 
@@ -87,8 +91,9 @@ public:
 
     // Writes the new customer rows and the advanced number ranges in one
     // transaction and closes everything. Nothing is written when a row is
-    // refused, when rows throws, when a number range changed since opening,
-    // or when the commit fails; the result then says why. Without open() it
+    // refused, when rows throws or gives other than pendingRows() rows, when
+    // a number range changed since opening, or when the commit fails; the
+    // result then says why. Without open() it
     // only closes. progress, if given, is told (rows written, pendingRows()).
     FinishResult finish(const CustomerRows& rows = {}, const std::function<void(int, int)>& progress = {});
     // Forgets drawn numbers and new customers and closes the connection.

@@ -352,6 +352,25 @@ TEST_F(TargetSystemTest, NumberRangeBeingChangedIsWaitedFor)
     EXPECT_EQ(target.neueNr(), 1006);
 }
 
+TEST_F(TargetSystemTest, RowsOtherThanCountedWriteNothing)
+{
+    for (const int given : {0, 2}) {
+        TargetSystem system(target.parameters());
+        QString message;
+        ASSERT_TRUE(system.open(&message)) << message.toStdString();
+        const int number = system.drawNumber(u"BDF");
+        system.addCustomer(u"", u"", u"");
+        const FinishResult result = system.finish([&](const CustomerRowWriter& write) {
+            for (int i = 0; i < given; ++i)
+                write(QStringLiteral("Nr. 1"), bedarferValues(AddressRow(), number + i));
+        });
+        EXPECT_FALSE(result.written) << given;
+        EXPECT_EQ(result.message, recordsChangedMessage()) << given;
+    }
+    EXPECT_EQ(target.customerCount(), 0);
+    EXPECT_EQ(target.neueNr(), 1000);
+}
+
 TEST_F(TargetSystemTest, FinishWithoutOpenOrAfterDiscardWritesNothing)
 {
     TargetSystem system(target.parameters());
