@@ -12,11 +12,10 @@ namespace kolvara {
 // The addresses (street, postcode, city) a target system holds, for the
 // question before a record is handed over twice. Values are compared as
 // whole values, without regard to case and to blanks and control characters
-// around them; looking one up costs the same with 100 rows as with 100,000.
-// A target may hold millions of customers, so an address is kept as a
-// 128-bit digest of its compared form (16 bytes, however long the text),
-// most of them in one sorted array: two different addresses sharing a
-// digest is as unlikely as a hardware fault.
+// around them. A target may hold millions of customers, so an address is
+// kept as a 128-bit digest of its compared form (16 bytes, however long the
+// text), most of them in one sorted array searched by halving: two different
+// addresses sharing a digest is as unlikely as a hardware fault.
 class KnownAddresses {
 public:
     void add(QStringView street, QStringView postcode, QStringView city);
