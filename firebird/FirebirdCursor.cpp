@@ -5,6 +5,8 @@
 #include "firebird/FirebirdTimestamp.h"
 #include "firebird/FirebirdTransaction.h"
 
+#include <QScopeGuard>
+
 #include <firebird/Interface.h>
 
 #include <cstring>
@@ -25,6 +27,30 @@ Value valueAt(const unsigned char* at)
 
 }  // namespace
 
+FirebirdSnapshot::FirebirdSnapshot(FirebirdAttachment& attachment) : m_attachment(attachment.object())
+{
+    if (!m_attachment)
+        throw FirebirdError(QStringLiteral("Die Verbindung zur Datenbank ist nicht geöffnet."), {});
+    Firebird::CheckStatusWrapper status(Firebird::fb_get_master_interface()->getStatus());
+    const QByteArray tpb = transactionParameters(presetFor(TransactionOptions::Access::Read));
+    m_transaction = m_attachment->startTransaction(&status, static_cast<unsigned>(tpb.size()),
+                                                   reinterpret_cast<const unsigned char*>(tpb.constData()));
+    const auto disposeStatus = qScopeGuard([&status] { status.dispose(); });
+    throwIfFailed(status);
+}
+
+// A read-only transaction that cannot commit has nothing to lose.
+FirebirdSnapshot::~FirebirdSnapshot()
+{
+    if (!m_transaction)
+        return;
+    Firebird::CheckStatusWrapper status(Firebird::fb_get_master_interface()->getStatus());
+    m_transaction->commit(&status);
+    if (status.getState() & IStatus::STATE_ERRORS)
+        m_transaction->release();
+    status.dispose();
+}
+
 FirebirdCursor::FirebirdCursor(FirebirdAttachment& attachment, const QString& sql)
     : m_attachment(attachment.object()),
       m_status(new Firebird::CheckStatusWrapper(Firebird::fb_get_master_interface()->getStatus()))
@@ -37,7 +63,26 @@ FirebirdCursor::FirebirdCursor(FirebirdAttachment& attachment, const QString& sq
         const QByteArray tpb = transactionParameters(presetFor(TransactionOptions::Access::Read));
         m_transaction = m_attachment->startTransaction(m_status, static_cast<unsigned>(tpb.size()),
                                                        reinterpret_cast<const unsigned char*>(tpb.constData()));
+        m_ownTransaction = true;
         check();
+    } catch (...) {
+        end();
+        throw;
+    }
+    open(sql);
+}
+
+FirebirdCursor::FirebirdCursor(FirebirdSnapshot& snapshot, const QString& sql)
+    : m_attachment(snapshot.m_attachment),
+      m_status(new Firebird::CheckStatusWrapper(Firebird::fb_get_master_interface()->getStatus())),
+      m_transaction(snapshot.m_transaction)
+{
+    open(sql);
+}
+
+void FirebirdCursor::open(const QString& sql)
+{
+    try {
         const QByteArray text = sql.toUtf8();
         m_statement = m_attachment->prepare(m_status, m_transaction, static_cast<unsigned>(text.size()),
                                             text.constData(), kSqlDialect,
@@ -95,7 +140,7 @@ void FirebirdCursor::end() noexcept
         if (failed())
             m_statement->release();
     }
-    if (m_transaction) {
+    if (m_transaction && m_ownTransaction) {
         m_transaction->commit(m_status);
         if (failed()) {
             m_transaction->rollback(m_status);

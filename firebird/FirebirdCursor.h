@@ -20,6 +20,23 @@ namespace kolvara {
 
 class FirebirdAttachment;
 
+// A read-only snapshot transaction that several cursors read in, one after
+// the other: each sees the tables exactly as they stood when the snapshot
+// began, whatever others store or delete meanwhile. Ended with the object.
+// Failures throw FirebirdError.
+class FirebirdSnapshot {
+public:
+    explicit FirebirdSnapshot(FirebirdAttachment& attachment);
+    ~FirebirdSnapshot();
+    FirebirdSnapshot(const FirebirdSnapshot&) = delete;
+    FirebirdSnapshot& operator=(const FirebirdSnapshot&) = delete;
+
+private:
+    friend class FirebirdCursor;
+    Firebird::IAttachment* m_attachment;
+    Firebird::ITransaction* m_transaction = nullptr;
+};
+
 // A SELECT read from start to end in a read-only snapshot transaction of its
 // own, each row taken in the engine's own message layout. Reading a whole
 // table this way costs a third less than through FirebirdStatement, which
@@ -29,7 +46,9 @@ class FirebirdAttachment;
 class FirebirdCursor {
 public:
     FirebirdCursor(FirebirdAttachment& attachment, const QString& sql);
-    // Closes the cursor and ends the transaction.
+    // Reads in the snapshot, which must outlive the cursor, instead.
+    FirebirdCursor(FirebirdSnapshot& snapshot, const QString& sql);
+    // Closes the cursor and ends its own transaction.
     ~FirebirdCursor();
     FirebirdCursor(const FirebirdCursor&) = delete;
     FirebirdCursor& operator=(const FirebirdCursor&) = delete;
@@ -55,12 +74,14 @@ private:
         unsigned length = 0;
     };
     const unsigned char* data(int column) const { return m_message.data() + m_columns[std::size_t(column)].offset; }
+    void open(const QString& sql);
     void check();
     void end() noexcept;
 
     Firebird::IAttachment* m_attachment;
     Firebird::CheckStatusWrapper* m_status = nullptr;
     Firebird::ITransaction* m_transaction = nullptr;
+    bool m_ownTransaction = false;
     Firebird::IStatement* m_statement = nullptr;
     Firebird::IMessageMetadata* m_layout = nullptr;
     Firebird::IResultSet* m_cursor = nullptr;

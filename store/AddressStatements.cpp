@@ -71,19 +71,19 @@ QString deleteStatement()
     return QStringLiteral("DELETE FROM %1").arg(kAddressTable) + kRowTarget;
 }
 
-RowKey keyFrom(QByteArrayView bytes)
-{
-    RowKey key = 0;
-    std::memcpy(&key, bytes.data(), qMin<qsizetype>(bytes.size(), sizeof key));
-    return key;
-}
-
 QByteArray bytesOf(RowKey key)
 {
     return QByteArray(reinterpret_cast<const char*>(&key), sizeof key);
 }
 
 }  // namespace
+
+RowKey keyFrom(QByteArrayView bytes)
+{
+    RowKey key = 0;
+    std::memcpy(&key, bytes.data(), qMin<qsizetype>(bytes.size(), sizeof key));
+    return key;
+}
 
 AddressStatements::AddressStatements(FirebirdAttachment& attachment) : m_attachment(attachment)
 {

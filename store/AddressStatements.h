@@ -3,6 +3,7 @@
 #include "store/AddressRow.h"
 #include "store/AddressScan.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -19,6 +20,9 @@ class FirebirdStatement;
 // The physical key of a row (RDB$DB_KEY). It stays the same while the row
 // lives, so a row is found again without a key column of its own.
 using RowKey = std::uint64_t;
+
+// The key from the bytes of an RDB$DB_KEY column.
+RowKey keyFrom(QByteArrayView bytes);
 
 // A stored row as the view knows it: the record number guards against the
 // key having been given to another row after this one was deleted.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "store/AddressStatements.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace kolvara {
 
@@ -19,6 +23,9 @@ struct ClearingResult {
 // over by a transfer) and stay. On a local database, which no one else
 // writes, they are every row of the table (deleteAllAddresses()).
 ClearingResult clearShownAddresses(AddressDatabase& database, AddressTable& table);
+// The same for rows read past the view (a transfer without a window): on a
+// shared database exactly these, else every row; the count is theirs.
+ClearingResult clearAddresses(AddressDatabase& database, AddressTable& table, const std::vector<StoredRowKey>& rows);
 
 // The question before "Tabelle löschen": on a shared database it names how
 // many rows the view shows, which are the ones to go.

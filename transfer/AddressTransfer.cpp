@@ -4,6 +4,7 @@
 #include "recognition/TextOps.h"
 #include "transfer/BedarferMapping.h"
 #include "transfer/TargetSystem.h"
+#include "transfer/TransferRecords.h"
 
 #include <algorithm>
 
@@ -66,26 +67,51 @@ RecordTransfer handleRecord(const AddressRow& stored, TargetSystem& target, Tran
         && !questions.transferDuplicate(duplicateQuestion(stored)))
         return result;
     result.customer = target.drawNumber(QString::fromLatin1(kCustomerNumberCode));
-    target.append(recordLabel(stored), bedarferValues(stored, result.customer));
+    target.addCustomer(street, stored.text(col::PLZ), stored.text(col::ORT));
     return result;
+}
+
+// The second walk: the customer row of every record handed over. A record
+// that is not the one of the first walk at its place stops the transfer.
+CustomerRows customerRows(TransferRecords& records, const QList<RecordTransfer>& handled)
+{
+    return [&records, &handled](const CustomerRowWriter& write) {
+        qsizetype next = 0;
+        records.forEach([&](const AddressRow& stored) {
+            if (next == handled.size() || handled[next].record != stored.text(col::DATENSATZNR))
+                throw TransferError(recordsChangedMessage());
+            const RecordTransfer& record = handled[next++];
+            if (!record.skipped())
+                write(recordLabel(stored), bedarferValues(stored, record.customer));
+        });
+        if (next != handled.size())
+            throw TransferError(recordsChangedMessage());
+    };
 }
 
 }  // namespace
 
 TransferOutcome transferAddresses(const AddressTable& table, TargetSystem& target, TransferQuestions& questions)
 {
+    ViewRecords records(table);
+    return transferAddresses(records, target, questions);
+}
+
+TransferOutcome transferAddresses(TransferRecords& records, TargetSystem& target, TransferQuestions& questions)
+{
     TransferOutcome outcome;
     if (!target.open(&outcome.message))
         return outcome;
-    const int total = table.rowCount();
     try {
+        const int total = records.count();
         // Before the first question: without a number range nothing can go.
         if (total > 0)
             target.requireNumberRange(QString::fromLatin1(kCustomerNumberCode));
-        for (int i = 0; i < total; ++i) {
-            outcome.records.append(handleRecord(table.row(i), target, questions));
-            questions.recordsHandled(i + 1, total);
-        }
+        outcome.records.reserve(total);
+        records.forEach([&](const AddressRow& stored) {
+            outcome.records.append(handleRecord(stored, target, questions));
+            questions.recordsHandled(static_cast<int>(outcome.records.size()), total);
+        });
     } catch (const TransferError& error) {
         target.discard();
         outcome.records.clear();
@@ -95,7 +121,8 @@ TransferOutcome transferAddresses(const AddressTable& table, TargetSystem& targe
         target.discard();
         throw;
     }
-    const FinishResult finished = target.finish([&questions](int done, int all) { questions.rowsWritten(done, all); });
+    const FinishResult finished = target.finish(customerRows(records, outcome.records),
+                                                [&questions](int done, int all) { questions.rowsWritten(done, all); });
     if (!finished.written) {
         outcome.records.clear();
         outcome.message = finished.message;

@@ -10,6 +10,7 @@ namespace kolvara {
 
 class AddressTable;
 class TargetSystem;
+class TransferRecords;
 
 // What the transfer asks and tells the user; a window shows message boxes,
 // the command line answers from its options, tests answer as they need.
@@ -52,11 +53,14 @@ QString duplicateQuestion(const AddressRow& stored);
 // second line saying how many.
 QString transferredMessage(int transferred, int skipped);
 
-// Hands every row of the open address table over to the target as a new
-// customer: opens the target, asks before a record whose address the target
-// holds, numbers each customer from the number range "BDF" and writes all
-// in one transaction. On any failure nothing reaches the target and the
-// cached rows are gone at once. The address table is not changed.
+// Hands every record over to the target as a new customer: opens the
+// target, asks before a record whose address the target holds, numbers each
+// customer from the number range "BDF", then walks the records again and
+// writes all in one transaction. Between the walks only each record's
+// number and customer number are held. On any failure nothing reaches the
+// target and the drawn numbers are gone at once. The records are not changed.
+TransferOutcome transferAddresses(TransferRecords& records, TargetSystem& target, TransferQuestions& questions);
+// The rows of the open address table view.
 TransferOutcome transferAddresses(const AddressTable& table, TargetSystem& target, TransferQuestions& questions);
 
 }  // namespace kolvara

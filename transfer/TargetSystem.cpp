@@ -19,12 +19,17 @@ struct TargetSystem::Connection {
     FirebirdAttachment attachment;
 };
 
-namespace {
-
 QString nothingTransferred(const QString& why)
 {
     return why + QStringLiteral("\r\nEs wurde nichts in das Zielsystem übertragen.");
 }
+
+QString recordsChangedMessage()
+{
+    return nothingTransferred(QStringLiteral("Die gespeicherten Datensätze haben sich während der Übertragung geändert."));
+}
+
+namespace {
 
 QString rangeChangedMessage(const QString& code)
 {
@@ -42,14 +47,6 @@ QString textValue(const FirebirdStatement& statement, int column)
     while (text.endsWith(u' '))
         text.chop(1);
     return text;
-}
-
-int columnIndex(const char* name)
-{
-    const auto& columns = bedarferColumns();
-    const auto found = std::find_if(columns.begin(), columns.end(),
-                                    [name](const BedarferColumn& c) { return qstrcmp(c.name, name) == 0; });
-    return static_cast<int>(found - columns.begin());
 }
 
 QString insertStatement()
@@ -198,14 +195,10 @@ bool TargetSystem::holdsAddress(QStringView street, QStringView postcode, QStrin
     return m_known.contains(street, postcode, city);
 }
 
-void TargetSystem::append(const QString& recordLabel, std::array<TargetValue, kBedarferColumnCount> values)
+void TargetSystem::addCustomer(QStringView street, QStringView postcode, QStringView city)
 {
-    static const int street = columnIndex("STRASSE");
-    static const int postcode = columnIndex("PLZ");
-    static const int city = columnIndex("ORT");
-    const auto text = [&values](int index) { return std::get<QString>(values[static_cast<std::size_t>(index)]); };
-    m_known.add(text(street), text(postcode), text(city));
-    m_rows.push_back(CustomerRow{recordLabel, std::move(values)});
+    m_known.add(street, postcode, city);
+    ++m_pendingRows;
 }
 
 void TargetSystem::advanceNumberRanges(FirebirdTransaction& transaction)
@@ -245,7 +238,8 @@ void TargetSystem::advanceNumberRanges(FirebirdTransaction& transaction)
     }
 }
 
-void TargetSystem::insertRows(FirebirdTransaction& transaction, const std::function<void(int, int)>& progress)
+int TargetSystem::insertRows(FirebirdTransaction& transaction, const CustomerRows& rows,
+                             const std::function<void(int, int)>& progress)
 {
     FirebirdStatement statement(m_connection->attachment);
     try {
@@ -254,30 +248,39 @@ void TargetSystem::insertRows(FirebirdTransaction& transaction, const std::funct
         throw TransferError(nothingTransferred(tableNotOpened(u"BEDARFER", error.message())));
     }
     const int total = pendingRows();
-    for (int i = 0; i < total; ++i) {
-        const CustomerRow& row = m_rows[static_cast<std::size_t>(i)];
+    int written = 0;
+    const CustomerRowWriter write = [&](const QString& recordLabel,
+                                        const std::array<TargetValue, kBedarferColumnCount>& values) {
+        if (written == total)
+            throw TransferError(recordsChangedMessage());
         try {
             for (int c = 0; c < kBedarferColumnCount; ++c)
-                bind(statement, c, row.values[static_cast<std::size_t>(c)]);
+                bind(statement, c, values[static_cast<std::size_t>(c)]);
             statement.execute(transaction);
         } catch (const FirebirdError& error) {
             throw TransferError(nothingTransferred(
                 QStringLiteral("Das Zielsystem hat den Datensatz %1 abgelehnt.\r\nFehlermeldung: %2")
-                    .arg(row.recordLabel, error.message())));
+                    .arg(recordLabel, error.message())));
         }
+        ++written;
         if (progress)
-            progress(i + 1, total);
-    }
+            progress(written, total);
+    };
+    if (rows)
+        rows(write);
+    if (written != total)
+        throw TransferError(recordsChangedMessage());
+    return written;
 }
 
-FinishResult TargetSystem::finish(const std::function<void(int, int)>& progress)
+FinishResult TargetSystem::finish(const CustomerRows& rows, const std::function<void(int, int)>& progress)
 {
     FinishResult result;
     if (!isOpen())
         return result;
     const bool drawn = std::any_of(m_ranges.begin(), m_ranges.end(),
                                    [](const NumberRange& r) { return r.next != r.atOpen; });
-    if (m_rows.empty() && !drawn) {
+    if (m_pendingRows == 0 && !drawn) {
         discard();
         return result;
     }
@@ -286,20 +289,23 @@ FinishResult TargetSystem::finish(const std::function<void(int, int)>& progress)
         // commit, and a change by another user shows before any row is sent.
         FirebirdTransaction transaction(m_connection->attachment, writeOptions());
         advanceNumberRanges(transaction);
-        insertRows(transaction, progress);
+        const int written = insertRows(transaction, rows, progress);
         try {
             transaction.commit();
         } catch (const FirebirdError& error) {
             throw TransferError(nothingTransferred(
                 QStringLiteral("Die Änderungen konnten nicht gespeichert werden.\r\nFehlermeldung: %1").arg(error.message())));
         }
-        result.rows = pendingRows();
+        result.rows = written;
     } catch (const TransferError& error) {
         result.written = false;
         result.message = error.message();
     } catch (const FirebirdError& error) {
         result.written = false;
         result.message = nothingTransferred(QStringLiteral("Fehlermeldung: ") + error.message());
+    } catch (...) {
+        discard();
+        throw;
     }
     discard();
     return result;
@@ -307,7 +313,7 @@ FinishResult TargetSystem::finish(const std::function<void(int, int)>& progress)
 
 void TargetSystem::discard()
 {
-    m_rows.clear();
+    m_pendingRows = 0;
     m_ranges.clear();
     m_known.clear();
     m_connection.reset();

@@ -23,8 +23,26 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
+// why, then "Es wurde nichts in das Zielsystem übertragen." on a line of its
+// own: the end of every message of a transfer that wrote nothing.
+QString nothingTransferred(const QString& why);
+
+// The records to hand over were not the same when written as when asked
+// about; ends with nothingTransferred()'s line.
+QString recordsChangedMessage();
+
 // The code of the number range customers are numbered from.
 inline constexpr const char* kCustomerNumberCode = "BDF";
+
+// Writes one new customer row; recordLabel names the stored record in
+// messages.
+using CustomerRowWriter
+    = std::function<void(const QString& recordLabel, const std::array<TargetValue, kBedarferColumnCount>& values)>;
+// Hands every new customer row, in order, to the writer. The rows are made
+// when they are written rather than held from the start: a transfer of
+// 100,000 records would otherwise hold every one of them whole. May throw
+// TransferError, and then nothing is written.
+using CustomerRows = std::function<void(const CustomerRowWriter& write)>;
 
 struct FinishResult {
     bool written = true;
@@ -36,9 +54,9 @@ struct FinishResult {
 
 // The target system's database: its customer table BEDARFER and its number
 // range NR_KREIS. Opening reads the number ranges (sub-range 1) and the
-// street, postcode and city of every customer, nothing else. New customer
-// rows and drawn numbers are kept here until finish() writes them in one
-// transaction: all rows and the advanced number range, or nothing. The
+// street, postcode and city of every customer, nothing else. Drawn numbers
+// are kept here until finish() writes the new customer rows and the advanced
+// number range in one transaction: all of them, or nothing. The
 // number range is only advanced if it still holds the value read at opening,
 // so no number is ever given out twice.
 class TargetSystem {
@@ -65,20 +83,20 @@ public:
     // target is not open or has no such range.
     int drawNumber(QStringView code);
 
-    // The target holds the address, counting the rows appended so far.
+    // The target holds the address, counting the new customers so far.
     bool holdsAddress(QStringView street, QStringView postcode, QStringView city) const;
-    // Keeps a new customer row for finish(); recordLabel names the stored
-    // record in messages.
-    void append(const QString& recordLabel, std::array<TargetValue, kBedarferColumnCount> values);
-    int pendingRows() const { return static_cast<int>(m_rows.size()); }
+    // Counts a new customer row at this address, which finish() is to write.
+    void addCustomer(QStringView street, QStringView postcode, QStringView city);
+    int pendingRows() const { return m_pendingRows; }
 
-    // Writes the cached rows and the advanced number ranges in one
+    // Writes the new customer rows and the advanced number ranges in one
     // transaction and closes everything. Nothing is written when a row is
-    // refused, when a number range changed since opening, or when the commit
-    // fails; the result then says why. Without open() it only closes.
-    // progress, if given, is told (rows written, rows in all).
-    FinishResult finish(const std::function<void(int, int)>& progress = {});
-    // Forgets cached rows and drawn numbers and closes the connection.
+    // refused, when rows throws or gives other than pendingRows() rows, when
+    // a number range changed since opening, or when the commit fails; the
+    // result then says why. Without open() it
+    // only closes. progress, if given, is told (rows written, pendingRows()).
+    FinishResult finish(const CustomerRows& rows = {}, const std::function<void(int, int)>& progress = {});
+    // Forgets drawn numbers and new customers and closes the connection.
     void discard();
 
 private:
@@ -88,22 +106,18 @@ private:
         int atOpen = 0;
         int next = 0;
     };
-    struct CustomerRow {
-        QString recordLabel;
-        std::array<TargetValue, kBedarferColumnCount> values;
-    };
-
     void readNumberRanges();
     void readKnownAddresses();
     NumberRange* findRange(QStringView code);
     void advanceNumberRanges(FirebirdTransaction& transaction);
-    void insertRows(FirebirdTransaction& transaction, const std::function<void(int, int)>& progress);
+    int insertRows(FirebirdTransaction& transaction, const CustomerRows& rows,
+                   const std::function<void(int, int)>& progress);
 
     TargetParameters m_parameters;
     std::unique_ptr<Connection> m_connection;
     std::vector<NumberRange> m_ranges;
     KnownAddresses m_known;
-    std::vector<CustomerRow> m_rows;
+    int m_pendingRows = 0;
 };
 
 }  // namespace kolvara

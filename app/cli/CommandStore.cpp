@@ -4,9 +4,9 @@
 
 namespace kolvara {
 
-std::unique_ptr<LocalStore> openStoreForCommand(const CommandIo& io, AddressTable::Rows rows)
+std::unique_ptr<LocalStore> openStoreForCommand(const CommandIo& io)
 {
-    ApplicationStart start = openApplicationStore(rows);
+    ApplicationStart start = openApplicationStore(AddressTable::Rows::NewOnly);
     for (const QString& message : start.messages)
         io.message(message);
     if (!start.settingsProblem.isEmpty())

@@ -7,6 +7,7 @@
 #include "transfer/TargetParameters.h"
 #include "transfer/TargetSystem.h"
 #include "transfer/TransferLock.h"
+#include "transfer/TransferRecords.h"
 
 #include <optional>
 
@@ -79,11 +80,19 @@ QString lines(const QString& message)
 
 void printOutcome(const CommandIo& io, const TransferOutcome& outcome)
 {
+    // Written a piece at a time: the text of 100,000 records need not be
+    // held whole.
+    constexpr qsizetype kLinesAtOnce = 1000;
     QString text;
-    for (const RecordTransfer& record : outcome.records) {
+    for (qsizetype i = 0; i < outcome.records.size(); ++i) {
+        const RecordTransfer& record = outcome.records[i];
         text += record.skipped()
             ? QStringLiteral("Datensatz %1 übersprungen: das Zielsystem hat die Adresse schon\n").arg(record.record)
             : QStringLiteral("Datensatz %1 \u2192 Kunde %2\n").arg(record.record).arg(record.customer);
+        if ((i + 1) % kLinesAtOnce == 0) {
+            io.out.write(text.toUtf8());
+            text.clear();
+        }
     }
     text += lines(outcome.message) + u'\n';
     io.out.write(text.toUtf8());
@@ -107,7 +116,8 @@ int runTransferCommand(const QStringList& args, const CommandIo& io)
         io.message(transferUsage());
         return ExitUsage;
     }
-    const std::unique_ptr<LocalStore> store = openStoreForCommand(io, AddressTable::Rows::All);
+    // The records are read past the view, which stays empty.
+    const std::unique_ptr<LocalStore> store = openStoreForCommand(io);
     if (!store)
         return ExitFailure;
     const SettingsFile settings = store->settingsFile();
@@ -122,13 +132,17 @@ int runTransferCommand(const QStringList& args, const CommandIo& io)
         io.message(refusal);
         return ExitFailure;
     }
-    // Another workstation's transfer may have cleared rows since they were
-    // read; what goes over is what the table holds now.
-    if (store->database().isShared())
-        store->table().reload();
     TargetSystem target(targetParameters(store->dataFolder(), settings.readAll()));
     CommandLineQuestions questions(io, options->transferDuplicates);
-    const TransferOutcome outcome = transferAddresses(store->table(), target, questions);
+    TransferOutcome outcome;
+    std::vector<StoredRowKey> handedOver;
+    {
+        // Read from here, under the lock: rows another workstation's
+        // transfer cleared before are not among them.
+        SnapshotRecords records(store->database().attachment());
+        outcome = transferAddresses(records, target, questions);
+        handedOver = records.keys();
+    }
     questions.endProgressLine();
     if (!outcome.succeeded) {
         io.message(lines(outcome.message));
@@ -137,7 +151,7 @@ int runTransferCommand(const QStringList& args, const CommandIo& io)
     printOutcome(io, outcome);
     if (options->clear) {
         // Clears the rows handed over in one transaction: every one or none.
-        const ClearingResult cleared = clearShownAddresses(store->database(), store->table());
+        const ClearingResult cleared = clearAddresses(store->database(), store->table(), handedOver);
         if (!cleared.failure.isEmpty()) {
             io.message(lines(cleared.failure));
             return ExitFailure;

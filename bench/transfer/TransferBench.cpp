@@ -10,16 +10,12 @@
 // figures include that.
 
 #include "bench/ProgramRun.h"
-#include "firebird/FirebirdAttachment.h"
-#include "firebird/FirebirdStatement.h"
-#include "firebird/FirebirdTransaction.h"
+#include "bench/transfer/TransferSetup.h"
 #include "platform/LocalTimeZone.h"
-#include "store/AddressDatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -34,72 +30,7 @@
 namespace kolvara {
 namespace {
 
-// Street, postcode and city of customer or record n; records share the
-// address of customer n where n is a multiple of ten.
-QString street(int n) { return QStringLiteral("Industriestraße %1").arg(n); }
-QString postcode(int n) { return QStringLiteral("%1").arg(10000 + n % 90000, 5, 10, QChar(u'0')); }
-QString city(int n) { return QStringLiteral("Musterstadt %1").arg(n % 500); }
-
-void createTarget(const QString& path, int customers)
-{
-    QProcess script;
-    script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    script.start(QStringLiteral("bash"), {QStringLiteral(KOLVARA_SOURCE_DIR "/scripts/create-target-database.sh"), path});
-    if (!script.waitForFinished(120000) || script.exitCode() != 0)
-        throw std::runtime_error("create-target-database.sh failed");
-    FirebirdAttachment target(AttachParameters{path, QStringLiteral("sysdba"), QStringLiteral("plumbtide")});
-    FirebirdTransaction transaction(target, FirebirdTransaction::Access::Write);
-    FirebirdStatement fill(target);
-    fill.prepare(transaction,
-                 QStringLiteral("EXECUTE BLOCK AS DECLARE n INTEGER = 1; BEGIN WHILE (n <= %1) DO BEGIN "
-                                "INSERT INTO BEDARFER (BEDARFERNR, ANREDE, FIRMA1, STRASSE, PLZ, ORT, LAND) VALUES "
-                                "(:n, 'Firma', 'Kunde ' || :n, 'Industriestraße ' || :n, "
-                                "LPAD(10000 + MOD(:n, 90000), 5, '0'), 'Musterstadt ' || MOD(:n, 500), 'D'); "
-                                "n = n + 1; END END")
-                     .arg(customers));
-    fill.execute(transaction);
-    // The number range goes on after the customers there are.
-    FirebirdStatement range(target);
-    range.prepare(transaction, QStringLiteral("UPDATE NR_KREIS SET NEUENR = %1").arg(customers + 1));
-    range.execute(transaction);
-    transaction.commit();
-}
-
-void createLocalRecords(const QString& folder, int records, int customers)
-{
-    AddressDatabase database;
-    const ConnectResult connected = database.connectLocal(folder);
-    if (!connected.connected)
-        throw std::runtime_error(connected.messages.join(u'\n').toStdString());
-    FirebirdTransaction transaction(database.attachment(), FirebirdTransaction::Access::Write);
-    FirebirdStatement insert(database.attachment());
-    insert.prepare(transaction, QStringLiteral(
-        "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1, FIRMENBEZ2, STRASSE, PLZ, ORT, TELEFON, EMAIL, INFO, "
-        "UEBERNAHMEDAT, ANREDE, NAME) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    const QDateTime now = QDateTime::currentDateTime();
-    for (int n = 1; n <= records; ++n) {
-        // Every tenth record has the address of an existing customer.
-        const int address = n % 10 == 0 ? n % customers + 1 : customers + n;
-        insert.bindInt(0, n);
-        insert.bindText(1, QStringLiteral("Müller Maschinenbau GmbH %1").arg(n).toUtf8());
-        insert.bindText(2, QByteArrayLiteral("Niederlassung Süd"));
-        insert.bindText(3, street(address).toUtf8());
-        insert.bindText(4, postcode(address).toUtf8());
-        insert.bindText(5, city(address).toUtf8());
-        insert.bindText(6, QByteArrayLiteral("+49 89 1234567"));
-        insert.bindText(7, QByteArrayLiteral("info@mueller-maschinenbau.example"));
-        insert.bindText(8, QByteArrayLiteral("Gegründet 1950, 120 Mitarbeiter, Sondermaschinen"));
-        insert.bindTimestamp(9, now);
-        insert.bindText(10, QByteArrayLiteral("Herr"));
-        insert.bindText(11, QByteArrayLiteral("Beispiel"));
-        insert.execute(transaction);
-    }
-    transaction.commit();
-    QFile settings(folder + QStringLiteral("Kolvara.ini"));
-    if (!settings.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot write Kolvara.ini");
-    settings.write(QStringLiteral("[KOLVARA]\nButtonUebertrag=ON\nDatensatzNr=%1\n").arg(records).toUtf8());
-}
+using namespace bench;
 
 // Runs the program with its output in files of the folder.
 bench::ProgramRun runTransfer(const QString& folder, bool clear)
@@ -109,17 +40,6 @@ bench::ProgramRun runTransfer(const QString& folder, bool clear)
         args.push_back("--clear");
     return bench::runProgram(KOLVARA_BINARY, args, folder, folder + QStringLiteral("out.txt"),
                              folder + QStringLiteral("err.txt"));
-}
-
-int customerCount(const QString& path)
-{
-    FirebirdAttachment target(AttachParameters{path, QStringLiteral("sysdba"), QStringLiteral("plumbtide")});
-    FirebirdTransaction transaction(target, FirebirdTransaction::Access::Read);
-    FirebirdStatement count(target);
-    count.prepare(transaction, QStringLiteral("SELECT COUNT(*) FROM BEDARFER"));
-    count.execute(transaction);
-    count.fetch();
-    return count.intValue(0);
 }
 
 }  // namespace

@@ -111,16 +111,64 @@ TEST_F(TransferCommandTest, DuplicatesAreSkippedUnlessAskedFor)
     EXPECT_EQ(target.customerNumbers(), (QList<int>{1, 1000, 1001}));
 }
 
-TEST_F(TransferCommandTest, FailureLeavesTheTableAndExitsWithOne)
+struct FailureCase {
+    const char* name;
+    const char* targetChange;
+    const char* message;
+};
+
+void PrintTo(const FailureCase& failure, std::ostream* out)
 {
-    target.exec(QStringLiteral("UPDATE NR_KREIS SET NRSUB = 2"));
-    store({QStringLiteral("Alpha")});
+    *out << failure.name;
+}
+
+class TransferCommandFailureTest : public TransferCommandTest, public ::testing::WithParamInterface<FailureCase> {};
+
+// Nothing reaches the target, the table stays, nothing is printed on
+// standard output, and --clear clears nothing.
+TEST_P(TransferCommandFailureTest, LeavesTheTableAndExitsWithOne)
+{
+    target.exec(QString::fromUtf8(GetParam().targetChange));
+    store({QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")});
     const CommandRun result = run({QStringLiteral("--clear")});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, QString());
-    EXPECT_TRUE(result.err.contains(QStringLiteral("Im Zielsystem fehlt der Nummernkreis 'BDF'")))
-        << result.err.toStdString();
-    EXPECT_EQ(localCount(), 1);
+    EXPECT_TRUE(result.err.contains(QString::fromUtf8(GetParam().message))) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QStringLiteral("Es wurde nichts in das Zielsystem übertragen.")));
+    EXPECT_EQ(localCount(), 3);
+    EXPECT_EQ(target.customerCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, TransferCommandFailureTest,
+    ::testing::Values(FailureCase{"MissingNumberRange", "UPDATE NR_KREIS SET NRSUB = 2",
+                                  "Im Zielsystem fehlt der Nummernkreis 'BDF'"},
+                      // Found only while writing, after the number range was advanced.
+                      FailureCase{"RecordInTheMiddleRefused",
+                                  "ALTER TABLE BEDARFER ADD CONSTRAINT KEIN_BETA CHECK (FIRMA1 <> 'Beta')",
+                                  "Das Zielsystem hat den Datensatz Nr. 2 abgelehnt.\nFehlermeldung: "}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TransferCommandTest, PrintsEveryRecordOfALongTableOnceInOrder)
+{
+    constexpr int kRecords = 2345;
+    {
+        test::OpenStore local(folder);
+        test::execSql(*local.database,
+                      QStringLiteral("EXECUTE BLOCK AS DECLARE n INTEGER = 1; BEGIN WHILE (n <= %1) DO BEGIN "
+                                     "INSERT INTO Addressen (DATENSATZNR, STRASSE) VALUES (:n, 'Weg ' || :n); "
+                                     "n = n + 1; END END")
+                          .arg(kRecords));
+    }
+    const CommandRun result = run({QStringLiteral("--clear")}, false);
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    QString expected;
+    for (int n = 1; n <= kRecords; ++n)
+        expected += QStringLiteral("Datensatz %1 \u2192 Kunde %2\n").arg(n).arg(999 + n);
+    expected += QStringLiteral("%1 Datensätze wurden übertragen!\n%1 Datensätze aus der Tabelle gelöscht.\n").arg(kRecords);
+    EXPECT_EQ(result.out, expected);
+    EXPECT_EQ(target.customerCount(), kRecords);
+    EXPECT_EQ(localCount(), 0);
 }
 
 TEST_F(TransferCommandTest, RefusedUnlessTheTransferIsSwitchedOn)

@@ -165,5 +165,25 @@ TEST(KnownAddressesTest, WholeValuesWithoutRegardToCase)
     EXPECT_FALSE(known.contains(u"ab", u"c", u"d"));
 }
 
+TEST(KnownAddressesTest, ManyAddressesStayFoundAndCountedOnce)
+{
+    // More than are kept unsorted, so that some are sorted in among others.
+    constexpr int kCount = 150000;
+    KnownAddresses known;
+    const auto street = [](int n) { return QStringLiteral("Weg %1").arg(n); };
+    for (int n = 0; n < kCount; ++n)
+        known.add(street(n), u"12345", u"Musterstadt");
+    for (int n = 0; n < kCount; n += 7)
+        known.add(street(n).toUpper(), u"12345", u" musterstadt");
+    EXPECT_EQ(known.size(), kCount);
+    for (const int n : {0, 1, 65535, 65536, 99999, kCount - 1})
+        EXPECT_TRUE(known.contains(street(n), u"12345", u"MUSTERSTADT")) << n;
+    EXPECT_FALSE(known.contains(street(kCount), u"12345", u"Musterstadt"));
+    EXPECT_FALSE(known.contains(street(5), u"12346", u"Musterstadt"));
+    known.clear();
+    EXPECT_EQ(known.size(), 0);
+    EXPECT_FALSE(known.contains(street(0), u"12345", u"Musterstadt"));
+}
+
 }  // namespace
 }  // namespace kolvara

@@ -2,6 +2,7 @@
 // data folder and a target system made by the creation script's statements.
 #include "transfer/AddressTransfer.h"
 #include "transfer/TargetSystem.h"
+#include "transfer/TransferRecords.h"
 
 #include "tests/QtPrinters.h"
 #include "tests/store/StoreFixture.h"
@@ -16,6 +17,7 @@
 #include <QDateTime>
 
 #include <chrono>
+#include <functional>
 #include <future>
 
 namespace kolvara {
@@ -23,16 +25,20 @@ namespace {
 
 using test::addRecord;
 
-// Answers the duplicate question as told and keeps what it was asked.
+// Answers the duplicate question as told and keeps what it was asked;
+// whileAsked, if set, runs before each answer.
 class AnsweringQuestions : public TransferQuestions {
 public:
     explicit AnsweringQuestions(bool answer = true) : m_answer(answer) {}
     bool transferDuplicate(const QString& question) override
     {
         asked << question;
+        if (whileAsked)
+            whileAsked();
         return m_answer;
     }
     QStringList asked;
+    std::function<void()> whileAsked;
 
 private:
     bool m_answer;
@@ -161,6 +167,49 @@ TEST_F(TransferTest, RecordsOfOneRunAreKnownToTheLaterOnes)
     EXPECT_EQ(target.customerCount(), 1);
 }
 
+// The records are walked once for the questions and once for writing; what
+// is written is what was asked about, or nothing.
+TEST_F(TransferTest, RecordsChangedWhileTheUserIsAskedAreWrittenAsTheyWereSeen)
+{
+    target.addCustomer(500, QStringLiteral("A-Weg 1"), QStringLiteral("12345"), QStringLiteral("Musterstadt"));
+    addCompany(QStringLiteral("Eins"), QStringLiteral("A-Weg 1"));
+    addCompany(QStringLiteral("Zwei"), QStringLiteral("B-Weg 2"));
+    const int third = addCompany(QStringLiteral("Drei"), QStringLiteral("C-Weg 3"));
+    AnsweringQuestions questions;
+    // Another workstation changes, deletes and adds rows meanwhile.
+    questions.whileAsked = [&] {
+        test::execSql(*store.database, QStringLiteral("UPDATE Addressen SET FIRMENBEZ1 = 'Geändert'"));
+        test::execSql(*store.database, QStringLiteral("DELETE FROM Addressen WHERE DATENSATZNR = %1").arg(third));
+        test::execSql(*store.database, QStringLiteral("INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1) VALUES (99, 'Neu')"));
+    };
+    TargetSystem system(target.parameters());
+    SnapshotRecords records(store.database->attachment());
+    const TransferOutcome outcome = transferAddresses(records, system, questions);
+
+    ASSERT_TRUE(outcome.succeeded) << outcome.message.toStdString();
+    EXPECT_EQ(questions.asked.size(), 1);
+    EXPECT_EQ(target.rows(QStringLiteral("SELECT FIRMA1 FROM BEDARFER WHERE BEDARFERNR >= 1000 ORDER BY BEDARFERNR")),
+              (QList<QStringList>{{QStringLiteral("Eins")}, {QStringLiteral("Zwei")}, {QStringLiteral("Drei")}}));
+    EXPECT_EQ(records.keys().size(), 3u);
+}
+
+TEST_F(TransferTest, ViewThatChangesBetweenTheWalksWritesNothing)
+{
+    target.addCustomer(500, QStringLiteral("A-Weg 1"), QStringLiteral("12345"), QStringLiteral("Musterstadt"));
+    addCompany(QStringLiteral("Eins"), QStringLiteral("A-Weg 1"));
+    addCompany(QStringLiteral("Zwei"), QStringLiteral("B-Weg 2"));
+    AnsweringQuestions questions;
+    questions.whileAsked = [&] { addCompany(QStringLiteral("Dazwischen"), QStringLiteral("D-Weg 4")); };
+    const TransferOutcome outcome = transfer(questions);
+
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_TRUE(outcome.records.isEmpty());
+    EXPECT_EQ(outcome.message, QStringLiteral("Die gespeicherten Datensätze haben sich während der Übertragung "
+                                              "geändert.\r\nEs wurde nichts in das Zielsystem übertragen."));
+    EXPECT_EQ(target.customerCount(), 1);
+    EXPECT_EQ(target.neueNr(), 1000);
+}
+
 TEST_F(TransferTest, EmptyTableDrawsNothing)
 {
     AnsweringQuestions questions;
@@ -225,6 +274,14 @@ TEST_F(TransferTest, TargetThatCannotBeOpenedGivesTheTwoLineMessage)
 
 // --- the target system on its own ---
 
+// Counts one new customer without an address and gives the rows that write
+// it with this number.
+CustomerRows oneCustomer(TargetSystem& system, int number)
+{
+    system.addCustomer(u"", u"", u"");
+    return [number](const CustomerRowWriter& write) { write(QStringLiteral("Nr. 1"), bedarferValues(AddressRow(), number)); };
+}
+
 class TargetSystemTest : public ::testing::Test {
 protected:
     TargetSystemTest() : target(dir.file(QStringLiteral("ziel.fdb"))) {}
@@ -250,12 +307,11 @@ TEST_F(TargetSystemTest, ConcurrentChangeOfTheNumberRangeWritesNothing)
     TargetSystem system(target.parameters());
     QString message;
     ASSERT_TRUE(system.open(&message)) << message.toStdString();
-    const int number = system.drawNumber(u"BDF");
-    system.append(QStringLiteral("Nr. 1"), bedarferValues(AddressRow(), number));
+    const CustomerRows rows = oneCustomer(system, system.drawNumber(u"BDF"));
     // Another user draws 1000 and 1001 meanwhile.
     target.exec(QStringLiteral("UPDATE NR_KREIS SET NEUENR = 1002 WHERE NRCODE = 'BDF'"));
 
-    const FinishResult result = system.finish();
+    const FinishResult result = system.finish(rows);
     EXPECT_FALSE(result.written);
     EXPECT_EQ(result.message, QStringLiteral("Der Nummernkreis 'BDF' wurde inzwischen von einem anderen Benutzer "
                                              "geändert.\r\nEs wurde nichts in das Zielsystem übertragen."));
@@ -272,7 +328,7 @@ TEST_F(TargetSystemTest, NumberRangeBeingChangedIsWaitedFor)
         TargetSystem system(target.parameters());
         QString message;
         ASSERT_TRUE(system.open(&message)) << message.toStdString();
-        system.append(QStringLiteral("Nr. 1"), bedarferValues(AddressRow(), system.drawNumber(u"BDF")));
+        const CustomerRows rows = oneCustomer(system, system.drawNumber(u"BDF"));
 
         FirebirdAttachment other(AttachParameters{target.database(), QStringLiteral("sysdba"),
                                                   QStringLiteral("plumbtide")});
@@ -281,7 +337,7 @@ TEST_F(TargetSystemTest, NumberRangeBeingChangedIsWaitedFor)
         draw.prepare(change, QStringLiteral("UPDATE NR_KREIS SET NEUENR = NEUENR + 5"));
         draw.execute(change);
 
-        auto finishing = std::async(std::launch::async, [&system] { return system.finish(); });
+        auto finishing = std::async(std::launch::async, [&system, &rows] { return system.finish(rows); });
         EXPECT_EQ(finishing.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
         if (otherCommits)
             change.commit();
@@ -296,6 +352,25 @@ TEST_F(TargetSystemTest, NumberRangeBeingChangedIsWaitedFor)
     EXPECT_EQ(target.neueNr(), 1006);
 }
 
+TEST_F(TargetSystemTest, RowsOtherThanCountedWriteNothing)
+{
+    for (const int given : {0, 2}) {
+        TargetSystem system(target.parameters());
+        QString message;
+        ASSERT_TRUE(system.open(&message)) << message.toStdString();
+        const int number = system.drawNumber(u"BDF");
+        system.addCustomer(u"", u"", u"");
+        const FinishResult result = system.finish([&](const CustomerRowWriter& write) {
+            for (int i = 0; i < given; ++i)
+                write(QStringLiteral("Nr. 1"), bedarferValues(AddressRow(), number + i));
+        });
+        EXPECT_FALSE(result.written) << given;
+        EXPECT_EQ(result.message, recordsChangedMessage()) << given;
+    }
+    EXPECT_EQ(target.customerCount(), 0);
+    EXPECT_EQ(target.neueNr(), 1000);
+}
+
 TEST_F(TargetSystemTest, FinishWithoutOpenOrAfterDiscardWritesNothing)
 {
     TargetSystem system(target.parameters());
@@ -305,9 +380,9 @@ TEST_F(TargetSystemTest, FinishWithoutOpenOrAfterDiscardWritesNothing)
 
     QString message;
     ASSERT_TRUE(system.open(&message));
-    system.append(QStringLiteral("Nr. 1"), bedarferValues(AddressRow(), system.drawNumber(u"BDF")));
+    const CustomerRows rows = oneCustomer(system, system.drawNumber(u"BDF"));
     system.discard();
-    result = system.finish();
+    result = system.finish(rows);
     EXPECT_TRUE(result.written);
     EXPECT_EQ(result.rows, 0);
     EXPECT_EQ(target.customerCount(), 0);
