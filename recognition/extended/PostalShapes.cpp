@@ -161,7 +161,10 @@ bool isNumberWord(QStringView w)
             if (++run > 4)
                 return false;
         } else if (c.isLetter() && c.unicode() < 128) {
-            if (i == 0 || !isAsciiDigit(w[i - 1]) || (i + 1 < w.size() && w[i + 1].isLetter()))
+            // "12a", "14a-c"
+            const bool afterDigit = i > 0 && isAsciiDigit(w[i - 1]);
+            const bool rangeEnd = i > 1 && w[i - 1] == u'-' && w[i - 2].isLetter();
+            if (!(afterDigit || rangeEnd) || (i + 1 < w.size() && w[i + 1].isLetter()))
                 return false;
             run = 0;
         } else if (c == u'-' || c == u'/' || c == QChar(0x2013)) {
@@ -227,7 +230,11 @@ int houseNumberWords(const QStringView* words, int n)
         if (isAsciiDigit(words[i].front()) && isDoorNumber(words + i, n - i))
             return n - i;
     int k = n;
-    if (k > 1 && isSuffixLetter(words[k - 1]) && isNumberWord(words[k - 2]))
+    // "14 a – c"
+    if (k > 4 && isSuffixLetter(words[k - 1]) && isConnector(words[k - 2]) && isSuffixLetter(words[k - 3])
+        && isNumberWord(words[k - 4]))
+        k -= 4;
+    else if (k > 1 && isSuffixLetter(words[k - 1]) && isNumberWord(words[k - 2]))
         k -= 2;
     else if (k > 0 && isNumberWord(words[k - 1]))
         k -= 1;
@@ -262,10 +269,37 @@ bool isStreetName(const QStringView* words, int n, bool& strong)
 
 }  // namespace
 
-bool parseStreet(QStringView text, StreetShape& out)
+namespace {
+
+// "Lindengasse 1 / 3. OG", "Ring 12-14/2. Stock": the floor behind the house
+// number, whose "OG" is no legal form. Returns the street without it.
+QStringView withoutFloor(QStringView text)
 {
-    text = trimBlanks(text);
-    if (text.size() > 70 || legalForms().occursAsWordIn(text))
+    static const QStringView floorWords[] = {u"OG", u"Stock", u"Etage", u"Obergeschoss", u"UG", u"DG"};
+    const qsizetype lastBlank = text.lastIndexOf(u' ');
+    if (lastBlank <= 0 || !equalsAny(text.sliced(lastBlank + 1), floorWords))
+        return text;
+    QStringView before = trimBlanks(text.first(lastBlank));
+    const qsizetype blank = before.lastIndexOf(u' ');
+    QStringView ordinal = before.sliced(blank + 1);
+    const qsizetype slash = ordinal.lastIndexOf(u'/');
+    if (slash >= 0)
+        ordinal = ordinal.sliced(slash + 1);
+    if (ordinal.size() < 2 || ordinal.back() != u'.' || !std::all_of(ordinal.begin(), ordinal.end() - 1, isAsciiDigit))
+        return text;
+    before.chop(ordinal.size());
+    while (!before.isEmpty() && (isBlank(before.back()) || before.back() == u'/' || before.back() == u','))
+        before.chop(1);
+    return hasDigit(before) ? before : text;
+}
+
+}  // namespace
+
+bool parseStreet(QStringView whole, StreetShape& out)
+{
+    whole = trimBlanks(whole);
+    const QStringView text = withoutFloor(whole);
+    if (whole.size() > 70 || legalForms().occursAsWordIn(text))
         return false;
     QStringView words[12];
     int n = splitWords(text, words, 12);
@@ -288,13 +322,13 @@ bool parseStreet(QStringView text, StreetShape& out)
         bool strong = false;
         if (!isStreetName(words, n, strong))
             return false;
-        out = {collapseBlanks(text), strong};
+        out = {collapseBlanks(whole), strong};
         return true;
     }
     bool strong = false;
     if (!isStreetName(words, n - numberWords, strong))
         return false;
-    out = {collapseBlanks(text), strong};
+    out = {collapseBlanks(whole), strong};
     return true;
 }
 

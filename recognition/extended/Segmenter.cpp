@@ -33,10 +33,24 @@ bool onlyDigitsFollow(QStringView rest)
         const QChar c = rest[i];
         if (isHardSeparator(c) || c == u',' || (isBlank(c) && i + 1 < rest.size() && isBlank(rest[i + 1])))
             break;
-        if (!isAsciiDigit(c) && !isBlank(c))
+        // "5 – 7/2/19": an Austrian number with stair and door.
+        if (!isAsciiDigit(c) && !isBlank(c) && c != u'/')
             return false;
     }
     return true;
+}
+
+bool isLowerAsciiLetter(QChar c) { return c.unicode() >= u'a' && c.unicode() <= u'z'; }
+
+// "14 a – c": a range of house number letters. `blank` is where the blank before the dash is,
+// `after` the first character after the dash and its blank.
+bool letterRangeAround(QStringView t, qsizetype blank, qsizetype after)
+{
+    if (blank < 2 || after >= t.size() || !isLowerAsciiLetter(t[blank - 1]) || !isLowerAsciiLetter(t[after]))
+        return false;
+    const qsizetype beforeLetter = isBlank(t[blank - 2]) && blank >= 3 ? blank - 3 : blank - 2;
+    const bool endAfter = after + 1 == t.size() || !t[after + 1].isLetterOrNumber();
+    return isAsciiDigit(t[beforeLetter]) && endAfter;
 }
 
 // "D - 12345": a country's letters before the dash belong to the postcode.
@@ -110,7 +124,8 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
         if (j + 1 < t.size() && (t[j] == u'-' || t[j] == QChar(0x2013) || t[j] == QChar(0x2014)) && isBlank(t[j + 1])) {
             const bool digitsAround = i > 0 && isAsciiDigit(t[i - 1]) && j + 2 < t.size() && isAsciiDigit(t[j + 2]);
             const bool postcodePrefix = countryPrefixBefore(t, i) && j + 2 < t.size() && isAsciiDigit(t[j + 2]);
-            if (!postcodePrefix && (!digitsAround || !onlyDigitsFollow(t.sliced(j + 2)))) {
+            const bool inNumber = (digitsAround && onlyDigitsFollow(t.sliced(j + 2))) || letterRangeAround(t, i, j + 2);
+            if (!postcodePrefix && !inNumber) {
                 soft = t[j];
                 return j + 2 - i;
             }
@@ -332,6 +347,19 @@ void applyHeadings(Pieces& pieces)
     }
 }
 
+// "Berufsschule Linz 1" above "Carl-Blum-Straße 8": a name that ends in a number
+// looks like a street without a street word; the street below it says it is none.
+void namesAboveStreets(Pieces& pieces)
+{
+    for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
+        Piece& p = pieces[k];
+        if (!isNumberedName(p) || pieces[k + 1].kind != PieceClass::Street || !pieces[k + 1].strongStreet)
+            continue;
+        p.kind = looksLikeCompany(p.text) ? PieceClass::Company : PieceClass::Text;
+        p.value.clear();
+    }
+}
+
 }  // namespace
 
 Pieces splitIntoPieces(const LineList& lines)
@@ -359,6 +387,7 @@ Pieces splitIntoPieces(const LineList& lines)
     }
     applyHeadings(pieces);
     joinSplitFields(pieces);
+    namesAboveStreets(pieces);
     return pieces;
 }
 

@@ -370,6 +370,10 @@ INSTANTIATE_TEST_SUITE_P(Places, AddressLayout, ::testing::Values(
     LayoutCase{"austrian range with stair and door", "Huber Bau GmbH\nHauptstraße 40-42/2/15\n1010 Wien\n",
                {{"Firmenbez1", "Huber Bau GmbH"}, {"Strasse", "Hauptstraße 40-42/2/15"}, {"plz", "1010"},
                 {"Ort", "Wien"}, {"Land", "A"}}},
+    LayoutCase{"a name ending in a number above the street",
+               "Berufsschule Musterort 3\nMustergasse 1 / 3. OG\n1010 Wien\n",
+               {{"Firmenbez1", "Berufsschule Musterort 3"}, {"Strasse", "Mustergasse 1 / 3. OG"}, {"plz", "1010"},
+                {"Ort", "Wien"}, {"Land", "A"}}},
     LayoutCase{"swiss post office number", "Muster AG\nBundesgasse 3\n3000 Bern 9\n",
                {{"Firmenbez1", "Muster AG"}, {"Strasse", "Bundesgasse 3"}, {"plz", "3000"}, {"Ort", "Bern 9"},
                 {"Land", "CH"}}}));

@@ -69,6 +69,13 @@ INSTANTIATE_TEST_SUITE_P(Streets, LineClass, ::testing::Values(
     LineCase{"Straße des 17. Juni 100", K::Street, "Straße des 17. Juni 100"},
     LineCase{"Auf dem Lehn 49b", K::Street, "Auf dem Lehn 49b"},
     LineCase{"Adresse: Kursiefen 39a", K::Street, "Kursiefen 39a"},
+    // A floor behind the number ("OG" is no legal form there), letter ranges, stair and door.
+    LineCase{"Lindengasse 1 / 3. OG", K::Street, "Lindengasse 1 / 3. OG"},
+    LineCase{"Lützowgasse 12-14/3. OG", K::Street, "Lützowgasse 12-14/3. OG"},
+    LineCase{"Müllerstraße 7 / 2. Stock", K::Street, "Müllerstraße 7 / 2. Stock"},
+    LineCase{"Preußenstraße 14 a – c", K::Street, "Preußenstraße 14 a – c"},
+    LineCase{"Seeweg 14a-c", K::Street, "Seeweg 14a-c"},
+    LineCase{"Schulweg 5 – 7/2/19", K::Street, "Schulweg 5 – 7/2/19"},
     LineCase{"Postfach 12 34 56", K::PostBox, "Postfach 12 34 56"}));
 
 INSTANTIATE_TEST_SUITE_P(Numbers, LineClass, ::testing::Values(
