@@ -266,6 +266,16 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
             leftover.clear();
         return;
     }
+    // "32429 Minden oder per Mail an …": the postcode with its place; the rest is read on.
+    if (const qsizetype placeEnd = !t.isEmpty() && t.front().unicode() < 128 ? parsePostcodeCityBeforeText(t, pc) : 0) {
+        p.kind = PieceClass::PostcodeCity;
+        p.text = collapseBlanks(t.first(placeEnd));
+        p.value = pc.postcode;
+        p.city = pc.city;
+        p.country = pc.country;
+        leftover = trimBlanks(t.sliced(placeEnd + (t.sliced(placeEnd).startsWith(u'.') ? 1 : 0))).toString();
+        return;
+    }
     // "Abteilung Datenschutz": a department, whatever its words.
     if (isCompanyContinuation(t)) {
         p.continuation = true;

@@ -122,6 +122,40 @@ bool parsePostcodeCity(QStringView text, PostcodeCity& out)
     return true;
 }
 
+qsizetype parsePostcodeCityBeforeText(QStringView text, PostcodeCity& out)
+{
+    PostcodeStart start;
+    if (!readPostcodeStart(text, start) || start.rest.isEmpty() || !startsUpper(start.rest))
+        return 0;
+    // The place's words run up to the first word of a sentence or the dot after the place.
+    qsizetype end = start.rest.data() - text.data();
+    qsizetype placeEnd = end;
+    bool dot = false;
+    for (qsizetype i = end; i <= text.size() && !dot; ++i) {
+        if (i < text.size() && !isBlank(text[i]))
+            continue;
+        QStringView word = text.sliced(end, i - end);
+        // "St. Pölten", "Frantschach-St. Gertraud": a short word's dot marks its abbreviation.
+        const QStringView lastPart = word.sliced(word.lastIndexOf(u'-') + 1);
+        dot = lastPart.size() > 3 && word.back() == u'.' && !equalsAny(word, placeSmallWords);
+        if (dot)
+            word.chop(1);
+        // "Halle (Saale)"
+        const bool upper = startsUpper(word.startsWith(u'(') ? word.sliced(1) : word);
+        // "3000 Bern 9": the number of a Swiss post office.
+        const bool office = start.digits.size() == 4 && placeEnd > start.rest.data() - text.data()
+            && word.size() <= 2 && !word.isEmpty() && std::all_of(word.begin(), word.end(), isAsciiDigit);
+        if (!word.isEmpty() && !upper && !office && !equalsAny(word, placeSmallWords))
+            break;
+        if (!word.isEmpty() && (upper || office))
+            placeEnd = end + word.size();
+        end = i + 1;
+    }
+    if (placeEnd >= text.size() || !parsePostcodeCity(text.first(placeEnd), out))
+        return 0;
+    return placeEnd;
+}
+
 bool parsePostcode(QStringView text, PostcodeCity& out)
 {
     PostcodeStart start;

@@ -17,6 +17,11 @@ struct PostcodeCity {
 // when the rest after the postcode is no plausible place name.
 bool parsePostcodeCity(QStringView text, PostcodeCity& out);
 
+// "32429 Minden oder per Mail an …", "10117 Berlin. Telefon: …": a postcode with
+// its place at the start of a longer text. Returns where the place ends; 0 when
+// the text starts with no postcode and place or holds nothing after them.
+qsizetype parsePostcodeCityBeforeText(QStringView text, PostcodeCity& out);
+
 // A place name: capitalised words, joined by the usual small words
 // ("Frankfurt am Main", "Halle (Saale)"), no digits.
 bool isPlaceName(QStringView text);

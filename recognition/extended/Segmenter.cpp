@@ -31,7 +31,8 @@ bool onlyDigitsFollow(QStringView rest)
 {
     for (qsizetype i = 0; i < rest.size(); ++i) {
         const QChar c = rest[i];
-        if (isHardSeparator(c) || c == u',' || (isBlank(c) && i + 1 < rest.size() && isBlank(rest[i + 1])))
+        const bool fullStop = c == u'.' && (i + 1 == rest.size() || isBlank(rest[i + 1]));
+        if (isHardSeparator(c) || c == u',' || fullStop || (isBlank(c) && i + 1 < rest.size() && isBlank(rest[i + 1])))
             break;
         // "5 – 7/2/19": an Austrian number with stair and door.
         if (!isAsciiDigit(c) && !isBlank(c) && c != u'/')
@@ -66,18 +67,61 @@ bool countryPrefixBefore(QStringView t, qsizetype blank)
 // The dot at position `dot` ends a sentence ("… 10117 Berlin. Tel. …"),
 // not an abbreviation ("Hauptstr.", "Dr.", "Tel."): the word before it is
 // long and holds no other dot.
+// "12345", "CH-6300", "A-1100": a postcode, with or without its country's letters.
+bool isPostcodeWord(QStringView w)
+{
+    const qsizetype dash = w.indexOf(u'-');
+    if (dash > 0 && dash <= 3)
+        w = w.sliced(dash + 1);
+    return w.size() >= 4 && w.size() <= 5 && std::all_of(w.begin(), w.end(), isAsciiDigit);
+}
+
+QStringView firstWordOf(QStringView t)
+{
+    const qsizetype blank = t.indexOf(u' ');
+    return blank < 0 ? t : t.first(blank);
+}
+
+// "… Baarerstrasse 75. CH-6300 Zug", "… Allee 10 – 20. 51067 Köln", "3000 Bern 9. Bitte …": the number
+// before the dot ends a house number or a place, not an ordinal ("2. Stock", "20. Bezirk").
+bool numberEndsSentence(QStringView t, qsizetype wordStart, qsizetype dot)
+{
+    if (isPostcodeWord(firstWordOf(t.sliced(dot + 2))))
+        return true;
+    QStringView before[2];
+    int k = 0;
+    QStringView head = trimBlanks(t.first(wordStart));
+    for (; k < 2 && !head.isEmpty(); ++k) {
+        const qsizetype blank = head.lastIndexOf(u' ');
+        before[k] = head.sliced(blank + 1);
+        head = blank < 0 ? QStringView() : trimBlanks(head.first(blank));
+    }
+    if (k > 0 && endsWithAny(before[0], streetEndings()))
+        return true;
+    // "3000 Bern 9": a Swiss place with its post office number.
+    return k > 1 && startsUpper(before[0]) && isPostcodeWord(before[1]);
+}
+
 bool endsSentence(QStringView t, qsizetype dot)
 {
     qsizetype b = dot;
     while (b > 0 && !isBlank(t[b - 1]))
         --b;
     const QStringView word = t.sliced(b, dot - b);
+    if (!word.isEmpty() && word.size() <= 3 && std::all_of(word.begin(), word.end(), isAsciiDigit))
+        return dot + 2 < t.size() && numberEndsSentence(t, b, dot);
+    // "… Partner AG. Baarerstrasse 75."
+    if (hasLegalForm(word) && !word.contains(u'.'))
+        return true;
+    // Before a digit only a postcode begins a new part.
+    if (dot + 2 < t.size() && isAsciiDigit(t[dot + 2]) && !isPostcodeWord(firstWordOf(t.sliced(dot + 2))))
+        return false;
     const QStringView last = word.sliced(word.lastIndexOf(u'-') + 1);
     const int letters = letterCount(last);
     if (letters < 4 || word.contains(u'.') || word.endsWith(u"str", Qt::CaseInsensitive)
         || equalsAny(t.sliced(b, dot - b + 1), titles()))
         return false;
-    if (letters >= 6 || hasLegalForm(word))
+    if (letters >= 6)
         return true;
     // "… 9300 St. Veit an der Glan. Tel. …": a number's label follows.
     if (dot + 2 < t.size()) {
@@ -95,7 +139,7 @@ bool endsSentence(QStringView t, qsizetype dot)
         while (d > 0 && !isBlank(t[d - 1]))
             --d;
         const QStringView w = t.sliced(d, e - d);
-        if (w.size() >= 4 && w.size() <= 5 && std::all_of(w.begin(), w.end(), isAsciiDigit))
+        if (isPostcodeWord(w))
             return true;
         // "Frankfurt am Main", "St. Veit an der Glan": small words of a place's name.
         // "Lutter a. Bbge.": a place written with abbreviations keeps its dots.
@@ -137,7 +181,8 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
         soft = digitsAround ? QChar() : c;
         return digitsAround ? 0 : 1;
     }
-    if (c == u'.' && i + 2 < t.size() && isBlank(t[i + 1]) && t[i + 2].isUpper() && endsSentence(t, i))
+    if (c == u'.' && i + 2 < t.size() && isBlank(t[i + 1]) && (t[i + 2].isUpper() || isAsciiDigit(t[i + 2]))
+        && endsSentence(t, i))
         return 2;
     // "… anlegen? gas.de GmbH, …"
     if ((c == u'?' || c == u'!') && i + 1 < t.size() && isBlank(t[i + 1]))
