@@ -205,7 +205,7 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
             p.country = pc.country;
             return true;
         }
-        if ((hint == Hint::City || hint == Hint::PostcodeCity) && isPlaceName(value)) {
+        if ((hint == Hint::City || hint == Hint::PostcodeCity) && (isPlaceName(value) || isNumberedPlace(value))) {
             p.kind = PieceClass::City;
             p.city = collapseBlanks(value);
             return true;
@@ -481,6 +481,11 @@ QString classifyPiece(Piece& p, QStringView text)
             Piece value = p;
             value.text = collapseBlanks(label.value);
             classifyPlain(value, label.value, leftover);
+            // "Straße: Lindenring" before "Nr.: 9": the street's name, which its number joins.
+            StreetShape name;
+            if (label.hint == Hint::Street && value.kind != PieceClass::Street
+                && parseStreet(value.text + QStringLiteral(" 1"), name) && name.strong)
+                value.hint = Hint::Street;
             if (!label.qualifier || value.kind == PieceClass::Street || value.kind == PieceClass::Email
                 || value.kind == PieceClass::Web || value.kind == PieceClass::PostcodeCity) {
                 p = std::move(value);

@@ -92,9 +92,6 @@ bool isPlaceName(QStringView text)
     return letterCount(text) >= 2;
 }
 
-namespace {
-
-// "Bern 9", "Zürich 1": a Swiss place with the number of its post office.
 bool isNumberedPlace(QStringView text)
 {
     const qsizetype blank = text.lastIndexOf(u' ');
@@ -105,8 +102,6 @@ bool isNumberedPlace(QStringView text)
             return false;
     return isPlaceName(text.first(blank));
 }
-
-}  // namespace
 
 bool parsePostcodeCity(QStringView text, PostcodeCity& out)
 {

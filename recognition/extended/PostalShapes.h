@@ -26,6 +26,9 @@ qsizetype parsePostcodeCityBeforeText(QStringView text, PostcodeCity& out);
 // ("Frankfurt am Main", "Halle (Saale)"), no digits.
 bool isPlaceName(QStringView text);
 
+// "Bern 9", "Zürich 1": a Swiss place with the number of its post office.
+bool isNumberedPlace(QStringView text);
+
 // A postcode alone: 4 or 5 digits, optionally with country prefix.
 bool parsePostcode(QStringView text, PostcodeCity& out);
 

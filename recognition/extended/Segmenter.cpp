@@ -287,7 +287,9 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
         // "Anzeigename: Moser, Andreas"
         const bool contactTail = left.hint == Hint::Contact && left.kind == PieceClass::Person
             && right.softSeparator == u',';
-        if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail) || !isPlain(right))
+        // "Ansprechpartner: Wagner, Jürgen Ing.": the given name with a title behind the family name.
+        const bool tailFits = isPlain(right) || (contactTail && right.kind == PieceClass::Person);
+        if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail) || !tailFits)
             continue;
         // The name as written: "Müller, Schmidt & Partner", "Stadtwerke Musterstadt - Netze".
         const QString joint = right.softSeparator == u',' || right.softSeparator == u';'

@@ -284,6 +284,9 @@ constexpr QStringView titleTable[] = {
     u"Dipl.-Ing.", u"Dipl.-Kfm.", u"Dipl.-Kffr.", u"Dipl.-Kaufm.", u"Dipl.-Wirt.-Ing.", u"Dipl.-Inf.",
     u"Dipl.-Betriebsw.", u"Dipl.-Psych.", u"Dipl.", u"Mag.", u"Ing.", u"DI", u"lic.", u"iur.", u"phil.",
     u"MBA", u"M.A.", u"B.A.", u"M.Sc.", u"B.Sc.", u"LL.M.",
+    // Austrian degrees, with their female forms.
+    u"Mag.a", u"MMag.", u"MMag.a", u"Dr.in", u"DDr.", u"Dkfm.", u"Dipl.-Päd.", u"Univ.-Prof.", u"Bakk.", u"MSc",
+    u"BSc", u"BEd", u"MEd",
 };
 
 constexpr QStringView roleWordTable[] = {

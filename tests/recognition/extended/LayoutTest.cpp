@@ -236,6 +236,14 @@ INSTANTIATE_TEST_SUITE_P(Forms, AddressLayout, ::testing::Values(
                "Muster, Max\n\nArbeit\t030 123456\nFax Arbeit\t030 123457\nArbeit\tHauptstraße 5\n\t10117 Berlin\n"
                "Organisation\nPosition\tLeiter Einkauf\nFirma\tMusterbau GmbH\n",
                with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}, {"Fax", "030123457"}})},
+    LayoutCase{"required-field stars, the street's name apart from its number, a Swiss post office",
+               "Institution *: Muster AG\nAnrede:\nVorname:\nNachname:\nStraße *: Max-Muster-Straße\nNr. *: 1\n"
+               "PLZ *: 3000\nStadt *: Bern 9\nLand: Schweiz\n",
+               {{"Firmenbez1", "Muster AG"}, {"Strasse", "Max-Muster-Straße 1"}, {"plz", "3000"}, {"Ort", "Bern 9"},
+                {"Land", "CH"}}},
+    LayoutCase{"table header, the contact family name first with a title behind",
+               "Firma;Ansprechpartner;Straße;PLZ;Ort\nMusterbau GmbH;Muster, Max Dr.;Hauptstraße 5;10117;Berlin\n",
+               with({{"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Max Muster"}})},
     LayoutCase{"mail program's card with the label behind the number",
                "Max Muster\nMusterbau GmbH\n+49 30 123456 Geschäftlich\n+49 30 123457 Fax geschäftlich\n"
                "Hauptstraße 5\n10117 Berlin\n",
@@ -246,6 +254,9 @@ INSTANTIATE_TEST_SUITE_P(Names, AddressLayout, ::testing::Values(
                "Alle akzeptieren   Einstellungen\nKontakt & Anfahrt\nAngaben gemäß § 5 TMG\nStadtbibliothek Mitte\n"
                "Hauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"Austrian degrees before the name",
+               "Musterbau GmbH\nFrau Mag.a Eva Lehmann\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Anrede_AP1", "Frau"}, {"Titel_AP1", "Mag.a"}, {"Ansprechpartner1", "Eva Lehmann"}})},
     LayoutCase{"greeting and list number", "Hi,\n11. Musterbau GmbH\nHauptstraße 5\n10117 Berlin\n", musterbau},
     LayoutCase{"directory hit: list number with no-break spaces, category list, place before street",
                "Anzeige\n12.\u00a0Stadtbibliothek\u00a0Mitte\nBehörde, Öffentliche Verwaltung\n10117 Berlin, Hauptstraße 5\n",
