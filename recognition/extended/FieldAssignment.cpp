@@ -289,6 +289,14 @@ bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
     return overRole || underGreeting || overStreet;
 }
 
+bool onlyRepresentativesOnLine(const Pieces& pieces, int line)
+{
+    for (const Piece& p : pieces)
+        if (p.line == line && !p.executive)
+            return false;
+    return true;
+}
+
 int chooseContact(const Pieces& pieces, int company, int street)
 {
     const int labelled = firstLabelled(pieces, Hint::Contact, PieceClass::Person);
@@ -297,6 +305,28 @@ int chooseContact(const Pieces& pieces, int company, int street)
     for (int j = 0; j < int(pieces.size()); ++j)
         if (isContactCandidate(pieces, j, company, street))
             return j;
+    return -1;
+}
+
+// The first of the persons who represent the firm ("Vertreten durch: Max Muster, Eva
+// Muster"): the contact of an imprint that names no other. In a signature the signer is.
+int firstRepresentative(const Pieces& pieces, PersonName& person)
+{
+    for (int j = 0; j < int(pieces.size()); ++j) {
+        const Piece& p = pieces[std::size_t(j)];
+        // "Geschäftsführer: Max Muster | Amtsgericht …": a letterhead's footer names no contact.
+        if (!p.executive || !onlyRepresentativesOnLine(pieces, p.line))
+            continue;
+        QStringView first = p.text;
+        for (QStringView separator : {QStringView(u","), QStringView(u" und "), QStringView(u" & ")}) {
+            // "Muster, Max" keeps its comma: a family name alone is no person.
+            const qsizetype at = first.indexOf(separator);
+            if (at > 0 && (separator != u"," || first.first(at).contains(u' ')))
+                first = first.first(at);
+        }
+        if (parsePersonName(first, person))
+            return j;
+    }
     return -1;
 }
 
@@ -457,8 +487,15 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     const int company = withoutPlaceSuffix(pieces, chooseCompany(pieces, block->street, city.city), city.city);
     const int contact = chooseContact(pieces, company, block->street);
     fillCompany(pieces, company, block->street, a);
-    if (contact >= 0)
+    PersonName representative;
+    if (contact >= 0) {
         fillContact(pieces[std::size_t(contact)], a);
+    } else if (const int j = firstRepresentative(pieces, representative); j >= 0) {
+        a.Anrede_AP1 = representative.anrede;
+        a.Titel_AP1 = representative.titel;
+        a.Ansprechpartner1 = representative.name;
+        a.ZAnsprechpartner1 = pieces[std::size_t(j)].line;
+    }
     fillWebAddress(pieces, a);
 
     const CountryVerdict country = decideCountry(pieces, block->postcode, block->city);

@@ -394,6 +394,20 @@ void applyHeadings(Pieces& pieces)
     }
 }
 
+// "Vertreten durch: Max Muster, Eva Muster": every name of the list represents the firm.
+void listedRepresentatives(Pieces& pieces)
+{
+    for (std::size_t k = 1; k < pieces.size(); ++k) {
+        Piece& p = pieces[k];
+        const Piece& before = pieces[k - 1];
+        if (before.executive && p.line == before.line && p.softSeparator == u','
+            && (p.kind == PieceClass::Person || p.nameLike)) {
+            p.kind = PieceClass::Noise;
+            p.executive = true;
+        }
+    }
+}
+
 // "Berufsschule Linz 1" above "Carl-Blum-Straße 8": a name that ends in a number
 // looks like a street without a street word; the street below it says it is none.
 void namesAboveStreets(Pieces& pieces)
@@ -435,6 +449,7 @@ Pieces splitIntoPieces(const LineList& lines)
     applyHeadings(pieces);
     joinSplitFields(pieces);
     namesAboveStreets(pieces);
+    listedRepresentatives(pieces);
     return pieces;
 }
 

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, AddressLayout, ::testing::Values(
                "Am Sägewerk 12\n79098 Freiburg im Breisgau\n\nVertreten durch:\nMarkus Holzwurm\n\nKontakt\n"
                "Telefon: 0761 / 456 78-0\nE-Mail: info[at]holzwurm-freiburg.de\n\nRegistereintrag\n"
                "Registergericht: Amtsgericht Freiburg\nRegisternummer: HRB 701234\n",
-               {{"Firmenbez1", "Schreinerei Holzwurm GmbH"}, {"Strasse", "Am Sägewerk 12"}, {"plz", "79098"},
+               {{"Firmenbez1", "Schreinerei Holzwurm GmbH"}, {"Ansprechpartner1", "Markus Holzwurm"},
+                {"Strasse", "Am Sägewerk 12"}, {"plz", "79098"},
                 {"Ort", "Freiburg im Breisgau"}, {"Land", "D"}, {"Telefon", "0761/45678-0"},
                 {"Email", "info@holzwurm-freiburg.de"}}},
     LayoutCase{"signature",
@@ -254,6 +255,12 @@ INSTANTIATE_TEST_SUITE_P(Names, AddressLayout, ::testing::Values(
                "Alle akzeptieren   Einstellungen\nKontakt & Anfahrt\nAngaben gemäß § 5 TMG\nStadtbibliothek Mitte\n"
                "Hauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"imprint: the first representative is the contact",
+               "Impressum\nMusterbau GmbH\nHauptstraße 5\n10117 Berlin\nVertreten durch: Dr. Max Muster, Eva Muster\n",
+               with({{"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"letterhead footer: the managing director beside the register is no contact",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nGeschäftsführer: Max Muster | Amtsgericht Berlin HRB 1\n",
+               musterbau},
     LayoutCase{"Austrian degrees before the name",
                "Musterbau GmbH\nFrau Mag.a Eva Lehmann\nHauptstraße 5\n10117 Berlin\n",
                with({{"Anrede_AP1", "Frau"}, {"Titel_AP1", "Mag.a"}, {"Ansprechpartner1", "Eva Lehmann"}})},
@@ -507,7 +514,8 @@ TEST(ExtendedRecognition, LinesAndIndicesPointIntoTheCaptureAsItCame)
     EXPECT_EQ(a.Zplz, 3);
     EXPECT_EQ(a.ZOrt, 3);
     EXPECT_EQ(a.ZTelefon, 4);
-    EXPECT_EQ(a.Ansprechpartner1, "") << "the managing director is a company fact, not the contact";
+    EXPECT_EQ(a.Ansprechpartner1, "Hans Müller") << "the managing director is the contact an imprint names";
+    EXPECT_EQ(a.ZAnsprechpartner1, 5);
     EXPECT_EQ(a.Info, " AnzMA : 25 GF : Hans Müller");
     EXPECT_EQ(lines.count(), 7);
 }
