@@ -67,6 +67,13 @@ int streetStart(const QStringView* w, int h, bool* named = nullptr)
         if (s > 0 && (equalsAny(bare, streetEndings()) || bare.compare(u"Str", Qt::CaseInsensitive) == 0)
             && startsUpper(w[s - 1]))
             --s;
+        // "Hietzinger Hauptstraße 17", "Steiner Landstraße 124": a common street name with its place.
+        static const QStringView commonNames[] = {u"Haupt", u"Land", u"Bundes", u"Reichs", u"Post", u"Bahnhof"};
+        if (s == k && s > 0 && startsWithAny(w[s], commonNames) && startsUpper(w[s - 1]) && w[s - 1].endsWith(u"er"))
+            --s;
+        // "8. Mai Straße 47": the date a street is named after.
+        if (s > 0 && w[s - 1].size() <= 3 && w[s - 1].endsWith(u'.') && isAsciiDigit(w[s - 1].front()))
+            --s;
         // "Am Alten Hof 3", "An der Alster 3", "Weg zur Marienhöhe 3", "Miller v. Aichholz-Straße 30a"
         static const QStringView joiners[] = {u"der", u"dem", u"den", u"zur", u"zum", u"am", u"an", u"im", u"auf",
                                               u"vom", u"von", u"v."};

@@ -149,7 +149,11 @@ LabelMatch matchLabel(QStringView piece)
             if (second.hint != Hint::None && second.colon)
                 return {label.hint, second.value, false, false, true};
         }
-        const bool colon = rest.startsWith(u':');
+        // "Ansprechpartnerin ist Frau Muster": the verb stands where a colon would.
+        const bool copula = rest.startsWith(u"ist ") && n > 3;
+        if (copula)
+            rest = trimBlanks(rest.sliced(4));
+        const bool colon = copula || rest.startsWith(u':');
         if (label.needsColon && !colon)
             continue;
         while (!rest.isEmpty() && (rest.front() == u':' || rest.front() == u'.' || isBlank(rest.front())))
