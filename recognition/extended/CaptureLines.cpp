@@ -204,6 +204,9 @@ QStringList cellsOf(const QString& line, QChar separator)
 // A header row names the field of each cell: most of its cells are labels.
 bool isHeaderRow(const QStringList& cells)
 {
+    // "Position:<Tab>Geschäftsführer": a labelled value, whatever the value's words.
+    if (cells.size() == 2 && cells.front().endsWith(u':'))
+        return false;
     int labels = 0;
     for (const QString& cell : cells)
         labels += wholeLabel(cell) != Hint::None ? 1 : 0;

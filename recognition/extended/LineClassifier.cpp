@@ -157,6 +157,9 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
     case Hint::Email:
         return take(p, PieceClass::Email, findEmail(value), leftover);
     case Hint::Web:
+        // "avm.de (Unternehmen)": whose site it is, in brackets behind it.
+        if (value.endsWith(u')') && value.lastIndexOf(u" (") > 0)
+            value = value.first(value.lastIndexOf(u" ("));
         return take(p, PieceClass::Web, findWebAddress(value, true), leftover);
     case Hint::Company:
     case Hint::Contact: {

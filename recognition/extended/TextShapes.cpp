@@ -137,8 +137,10 @@ LabelMatch matchLabel(QStringView piece)
         // "Adresse (dienstlich):", a mail program's qualifier between label and colon.
         if (rest.startsWith(u'(')) {
             const qsizetype close = rest.indexOf(u')');
-            if (close > 0 && close < 24 && rest.sliced(close + 1).trimmed().startsWith(u':'))
-                rest = trimBlanks(rest.sliced(close + 1));
+            // "Fax (Arbeit)" alone above its number.
+            const QStringView behind = trimBlanks(rest.sliced(close + 1));
+            if (close > 0 && close < 24 && (behind.startsWith(u':') || behind.isEmpty()))
+                rest = behind;
         }
         // "Firma *:", the star of a required field.
         while (rest.startsWith(u'*'))

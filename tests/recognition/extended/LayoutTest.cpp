@@ -245,6 +245,12 @@ INSTANTIATE_TEST_SUITE_P(Forms, AddressLayout, ::testing::Values(
     LayoutCase{"table header, the contact family name first with a title behind",
                "Firma;Ansprechpartner;Straße;PLZ;Ort\nMusterbau GmbH;Muster, Max Dr.;Hauptstraße 5;10117;Berlin\n",
                with({{"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"mail program's card: a position after a tab, a qualifier in brackets, the site's owner behind it",
+               "Anzeigename:\tMax Muster\nFirma:\tMusterbau GmbH\nPosition:\tGeschäftsführer\n"
+               "Geschäftlich:\t030 123456\nFax (Arbeit)\n030 123457\nWebsite\nmusterbau.de (Unternehmen)\n"
+               "Adresse geschäftlich:\tHauptstraße 5\n\t10117 Berlin\n",
+               with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}, {"Fax", "030123457"},
+                     {"Internet", "musterbau.de"}})},
     LayoutCase{"mail program's card with the label behind the number",
                "Max Muster\nMusterbau GmbH\n+49 30 123456 Geschäftlich\n+49 30 123457 Fax geschäftlich\n"
                "Hauptstraße 5\n10117 Berlin\n",
