@@ -121,6 +121,16 @@ bool severalPostcodes(const Pieces& pieces, const std::vector<Block>& blocks)
     return false;
 }
 
+// A firm's name between two blocks: they are two firms' addresses, not a firm's post box and street.
+bool firmBetween(const Pieces& pieces, const Block& a, const Block& b)
+{
+    const int from = std::min(a.postcode, b.postcode), to = std::max(a.street, b.street);
+    for (int j = from + 1; j < to; ++j)
+        if (pieces[std::size_t(j)].kind == PieceClass::Company && hasLegalForm(pieces[std::size_t(j)].text))
+            return true;
+    return false;
+}
+
 // The one address of the capture: a street beats a post box; two different
 // streets or postcodes make a list, which is no address.
 std::optional<Block> chooseBlock(const Pieces& pieces, bool& several)
@@ -137,7 +147,9 @@ std::optional<Block> chooseBlock(const Pieces& pieces, bool& several)
             continue;
         const bool chosenBox = pieces[std::size_t(chosen->street)].kind == PieceClass::PostBox;
         const bool box = pieces[std::size_t(b.street)].kind == PieceClass::PostBox;
-        if (chosenBox && !box)
+        if (chosenBox != box && firmBetween(pieces, *chosen, b))
+            several = true;
+        else if (chosenBox && !box)
             chosen = b;
         else if (chosenBox == box)
             several = true;

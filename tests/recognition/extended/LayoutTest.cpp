@@ -527,6 +527,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NoAddress, ::testing::Values(
     RejectCase{"list", "Ergebnisse\nA GmbH\n10115 Berlin\nB GmbH\n80331 München\nC GmbH\n50667 Köln\n",
                Verdict::SeveralAddresses},
     RejectCase{"foreign", "Rossi S.r.l.\nVia Roma 12\n00184 Roma\n", Verdict::OutsideRegion},
+    RejectCase{"list", "Muster AG\nPostfach 41 01 18\n41241 Mönchengladbach\n\nBeispiel e.V.\nHauptstraße 35\n"
+               "60327 Frankfurt am Main\n", Verdict::SeveralAddresses},
     RejectCase{"fragment", "", Verdict::NoPostcode}));
 
 TEST(ExtendedRecognition, LinesAndIndicesPointIntoTheCaptureAsItCame)
