@@ -485,9 +485,11 @@ QString classifyPiece(Piece& p, QStringView text)
             value.text = collapseBlanks(label.value);
             classifyPlain(value, label.value, leftover);
             // "Straße: Lindenring" before "Nr.: 9": the street's name, which its number joins.
+            // Only a street's own label ("Straße", "Str.", "Street"), not one that heads the address.
             StreetShape name;
-            if (label.hint == Hint::Street && value.kind != PieceClass::Street
-                && parseStreet(value.text + QStringLiteral(" 1"), name) && name.strong)
+            if (label.hint == Hint::Street && text.startsWith(u"Str", Qt::CaseInsensitive)
+                && value.kind != PieceClass::Street && parseStreet(value.text + QStringLiteral(" 1"), name)
+                && name.strong)
                 value.hint = Hint::Street;
             if (!label.qualifier || value.kind == PieceClass::Street || value.kind == PieceClass::Email
                 || value.kind == PieceClass::Web || value.kind == PieceClass::PostcodeCity) {
