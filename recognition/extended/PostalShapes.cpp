@@ -260,7 +260,7 @@ int houseNumberWords(const QStringView* words, int n)
             return n - i;
     int k = n;
     // "14 a – c"
-    if (k > 4 && isSuffixLetter(words[k - 1]) && isConnector(words[k - 2]) && isSuffixLetter(words[k - 3])
+    if (k >= 4 && isSuffixLetter(words[k - 1]) && isConnector(words[k - 2]) && isSuffixLetter(words[k - 3])
         && isNumberWord(words[k - 4]))
         k -= 4;
     else if (k > 1 && isSuffixLetter(words[k - 1]) && isNumberWord(words[k - 2]))
@@ -270,7 +270,7 @@ int houseNumberWords(const QStringView* words, int n)
     else
         return 0;
     // "12 - 14"
-    if (k > 2 && isConnector(words[k - 1]) && isNumberWord(words[k - 2]))
+    if (k >= 2 && isConnector(words[k - 1]) && isNumberWord(words[k - 2]))
         k -= 2;
     return n - k;
 }

@@ -349,6 +349,11 @@ bool isNumberHint(Hint h)
     return h == Hint::Phone || h == Hint::Fax || h == Hint::Mobile;
 }
 
+bool isStreetPiece(const Piece& p)
+{
+    return (p.kind == PieceClass::Street && p.strongStreet) || p.kind == PieceClass::PostcodeCity;
+}
+
 bool takesHeading(const Piece& heading, const Piece& p)
 {
     // "Behörde, Öffentliche Verwaltung": a word of a list, no label.
@@ -358,6 +363,9 @@ bool takesHeading(const Piece& heading, const Piece& p)
     if (heading.hint == Hint::Salutation && p.kind == PieceClass::Heading && isSalutationWord(p.text))
         return true;
     if (p.hint != Hint::None)
+        return false;
+    // "Behörde" as a directory's category above the street: no firm's label.
+    if ((heading.hint == Hint::Company || heading.hint == Hint::Contact) && isStreetPiece(p))
         return false;
     // "Fax" on one line and the number on the next: the number is a fax.
     if (isNumberHint(heading.hint) && (p.kind == PieceClass::Phone || p.kind == PieceClass::Fax

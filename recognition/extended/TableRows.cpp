@@ -1,5 +1,6 @@
 #include "recognition/extended/TableRows.h"
 
+#include "recognition/extended/LineClassifier.h"
 #include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/TextShapes.h"
 #include "recognition/extended/Vocabulary.h"
@@ -128,10 +129,26 @@ void secondNumberIsFax(Pieces& pieces, std::size_t rowStart)
         }
 }
 
+// "Österreichischer Verband der allgemein beeideten … Dolmetscher" in a row's first cell: a
+// long name with small words, no sentence; a row holds no sentences.
+void firstCellIsName(Pieces& pieces, std::size_t rowStart)
+{
+    if (rowStart >= pieces.size())
+        return;
+    Piece& p = pieces[rowStart];
+    const QChar last = p.text.isEmpty() ? QChar() : p.text.back();
+    if (!isCell(p) || p.kind != PieceClass::Noise || p.greeting || !startsUpper(p.text) || letterCount(p.text) < 12
+        || hasDigit(p.text) || last == u'.' || last == u'!' || last == u'?' || last == u':' || isHeadingText(p.text)
+        || isNavigationText(p.text))
+        return;
+    p.kind = looksLikeCompany(p.text) ? PieceClass::Company : PieceClass::Text;
+}
+
 }  // namespace
 
 void readTableRow(Pieces& pieces, std::size_t rowStart)
 {
+    firstCellIsName(pieces, rowStart);
     dropRowNumber(pieces, rowStart);
     joinNameCells(pieces, rowStart);
     readCountryCodes(pieces, rowStart);
