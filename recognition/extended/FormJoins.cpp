@@ -74,8 +74,13 @@ void joinStreetNumbers(Pieces& pieces)
             StreetShape shape;
             if (!parseStreet(street.text + u' ' + (labelled ? number.value : number.text), shape))
                 continue;
-            // "Straße: Siegfried Marcus Straße" reads like a name until its number follows.
-            if ((!labelled || street.kind == PieceClass::Person) && !shape.strong)
+            // "Straße: Siegfried Marcus Straße" reads like a name until its number follows; in a
+            // row the cells "Alt-Moabit" and "95" before the postcode are street and number.
+            PostcodeCity code;
+            const bool beforePostcode = k + 1 < pieces.size() && pieces[k + 1].line == number.line
+                && (pieces[k + 1].kind == PieceClass::PostcodeCity || pieces[k + 1].kind == PieceClass::Postcode
+                    || parsePostcode(pieces[k + 1].text, code));
+            if (((!labelled && !beforePostcode) || street.kind == PieceClass::Person) && !shape.strong)
                 continue;
             street.kind = PieceClass::Street;
             street.hint = Hint::Street;

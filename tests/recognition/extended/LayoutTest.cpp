@@ -245,6 +245,10 @@ INSTANTIATE_TEST_SUITE_P(Forms, AddressLayout, ::testing::Values(
     LayoutCase{"table header, the house number a range in its own column",
                "Firma;Strasse;Hausnummer;PLZ;Ort\nMusterbau GmbH;Hauptstraße;48 – 50;10117;Berlin\n",
                with({{"Strasse", "Hauptstraße 48 – 50"}})},
+    LayoutCase{"quoted cells: street and number apart before the postcode",
+               "\"Musterbau GmbH\";\"Frau\";\"Eva\";\"Lehmann\";\"Alt-Moabit\";\"95\";\"10559\";\"Berlin\"\n",
+               {{"Firmenbez1", "Musterbau GmbH"}, {"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Lehmann"},
+                {"Strasse", "Alt-Moabit 95"}, {"plz", "10559"}, {"Ort", "Berlin"}, {"Land", "D"}}},
     LayoutCase{"semicolon row: a long name with small words is no sentence",
                "Verband der allgemein beeideten und gerichtlich zertifizierten Dolmetscher;Hauptstraße 5;10117;"
                "Berlin;030 123456\n",
