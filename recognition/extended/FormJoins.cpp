@@ -1,5 +1,6 @@
 #include "recognition/extended/FormJoins.h"
 
+#include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/PostalShapes.h"
 #include "recognition/extended/TextShapes.h"
 
@@ -93,11 +94,12 @@ void joinStreetNumbers(Pieces& pieces)
     }
 }
 
+// "Wien Holding GmbH" after a customer number reads like a place, but is a firm.
 bool mayBePlace(const Piece& p)
 {
     return p.kind == PieceClass::City
         || (p.hint == Hint::None && (p.kind == PieceClass::Text || p.kind == PieceClass::Company)
-            && isPlaceName(p.text));
+            && isPlaceName(p.text) && !hasLegalForm(p.text));
 }
 
 // "10117" and "Berlin" in cells or lines of their own.

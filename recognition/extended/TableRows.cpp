@@ -98,17 +98,22 @@ bool isPostcodePiece(const Piece& p)
             && std::all_of(p.text.begin(), p.text.end(), [](QChar c) { return c.isDigit(); }));
 }
 
-// "18572 | Apothekerkammer | … | 8041 | Graz": a running number in the first
-// cell, before the postcode further on.
+// "18572 | Apothekerkammer | … | 8041 | Graz", "Klaus Wolf | 1831 | Travian Games GmbH | … | 80809
+// München": a running or customer number before the postcode further on; the postcode
+// follows its street.
 void dropRowNumber(Pieces& pieces, std::size_t rowStart)
 {
-    if (rowStart >= pieces.size() || !isPostcodePiece(pieces[rowStart]) || pieces[rowStart].kind != PieceClass::Text)
-        return;
-    for (std::size_t j = rowStart + 1; j < pieces.size(); ++j)
-        if (isPostcodePiece(pieces[j])) {
-            pieces[rowStart].kind = PieceClass::Noise;
-            return;
-        }
+    for (std::size_t k = rowStart; k < pieces.size(); ++k) {
+        Piece& p = pieces[k];
+        const bool afterStreet = k > rowStart && pieces[k - 1].kind == PieceClass::Street;
+        if (!isPostcodePiece(p) || p.kind != PieceClass::Text || afterStreet)
+            continue;
+        for (std::size_t j = k + 1; j < pieces.size(); ++j)
+            if (isPostcodePiece(pieces[j])) {
+                p.kind = PieceClass::Noise;
+                break;
+            }
+    }
 }
 
 void secondNumberIsFax(Pieces& pieces, std::size_t rowStart)

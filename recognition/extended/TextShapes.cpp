@@ -128,7 +128,9 @@ LabelMatch matchLabel(QStringView piece)
         const bool endsWord = !label.text.back().isLetter();
         if (!rest.isEmpty() && !endsWord && rest.front().isLetterOrNumber())
             continue;
-        if (!rest.isEmpty() && !endsWord && rest.front() != u':' && !isBlank(rest.front()) && rest.front() != u'.')
+        // "Vorname*:", the star of a required field right behind its label.
+        if (!rest.isEmpty() && !endsWord && rest.front() != u':' && !isBlank(rest.front()) && rest.front() != u'.'
+            && rest.front() != u'*')
             continue;
         // "www.firma.de" is an address, not the label "www" before one.
         if (!endsWord && rest.size() > 1 && rest.front() == u'.' && rest[1].isLetter())

@@ -242,6 +242,13 @@ INSTANTIATE_TEST_SUITE_P(Forms, AddressLayout, ::testing::Values(
                "PLZ *: 3000\nStadt *: Bern 9\nLand: Schweiz\n",
                {{"Firmenbez1", "Muster AG"}, {"Strasse", "Max-Muster-Straße 1"}, {"plz", "3000"}, {"Ort", "Bern 9"},
                 {"Land", "CH"}}},
+    LayoutCase{"required-field stars glued to their labels",
+               "Firmenname*: Musterbau GmbH\nAnrede: Herr\nVorname*: Max\nNachname*: Muster\nStraße*: Hauptstraße\n"
+               "Hausnummer*: 5\nPLZ*: 10117\nStadt*: Berlin\n",
+               with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"tab row: a customer number before the firm, the postcode behind the street",
+               "Max Muster\t1831\tMusterbau GmbH\tHauptstraße 5\t10117 Berlin\t030 123456\n",
+               with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}})},
     LayoutCase{"table header, the house number a range in its own column",
                "Firma;Strasse;Hausnummer;PLZ;Ort\nMusterbau GmbH;Hauptstraße;48 – 50;10117;Berlin\n",
                with({{"Strasse", "Hauptstraße 48 – 50"}})},
