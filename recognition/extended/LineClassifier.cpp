@@ -239,17 +239,21 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
     return false;
 }
 
-// "Sie erreichen uns telefonisch unter 030 …", "Telefonisch erreicht man sie unter 030 …":
-// the number, labelled as a telephone number.
+// "Sie erreichen uns telefonisch unter 030 …", "… und ist unter 01 891741 zu erreichen",
+// "Weitere Informationen unter www.vhs.at": the number or web address a sentence names
+// after "unter", labelled as what it is.
 QString numberNamedIn(QStringView sentence)
 {
-    const qsizetype under = sentence.size() > 24 ? sentence.indexOf(u" unter ") : -1;
+    const qsizetype under = sentence.size() > 12 ? sentence.indexOf(u" unter ") : -1;
     if (under <= 0 || hasDigit(sentence.first(under)))
         return {};
-    const QStringView before = sentence.first(under);
-    if (!before.contains(u"elefon") && !before.endsWith(u"erreichbar"))
+    const QStringView named = sentence.sliced(under + 7);
+    // "Datenschutzhinweise finden Sie unter www.…" names no site of the firm's own.
+    if (named.startsWith(u"www.") || named.startsWith(u"http"))
+        return noiseWords().occursIn(sentence.first(under)) ? QString() : QStringLiteral("Web ") + named.toString();
+    if (!sentence.contains(u"elefon") && !sentence.contains(u"erreich"))
         return {};
-    return QStringLiteral("Telefon ") + sentence.sliced(under + 7).toString();
+    return QStringLiteral("Telefon ") + named.toString();
 }
 
 void classifyPlain(Piece& p, QStringView t, QString& leftover)

@@ -469,6 +469,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Musterbau GmbH\n8. Mai Straße 47/2, 9020 Klagenfurt\n",
                {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "8. Mai Straße 47/2"}, {"plz", "9020"},
                 {"Ort", "Klagenfurt"}, {"Land", "A"}}},
+    LayoutCase{"number and site named after 'unter' in sentences",
+               "Die Musterbau GmbH hat ihren Sitz in der Hauptstraße 5, 10117 Berlin, und ist unter 030 123456 zu "
+               "erreichen. Weitere Informationen unter www.musterbau.de.\n",
+               with({{"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
     LayoutCase{"a Swiss post office number before the sentence's full stop",
                "die Unterlagen gehen bitte an die Muster AG, Kramgasse 12, 3000 Bern 9. Bitte per Einschreiben!\n",
                {{"Firmenbez1", "Muster AG"}, {"Strasse", "Kramgasse 12"}, {"plz", "3000"}, {"Ort", "Bern 9"},
