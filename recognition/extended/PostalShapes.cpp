@@ -103,6 +103,21 @@ bool isNumberedPlace(QStringView text)
     return isPlaceName(text.first(blank));
 }
 
+namespace {
+
+// "Bonn (Zentrum)": a directory's part of town after the place, not its name as "Halle (Saale)".
+QStringView withoutDistrict(QStringView place)
+{
+    static const QStringView districts[] = {u"(Zentrum)", u"(Innenstadt)", u"(Stadtmitte)", u"(Altstadt)",
+                                            u"(Stadtzentrum)", u"(Ortsmitte)", u"(Ortszentrum)"};
+    for (QStringView district : districts)
+        if (place.endsWith(district) && place.size() > district.size())
+            return trimBlanks(place.chopped(district.size()));
+    return place;
+}
+
+}  // namespace
+
 bool parsePostcodeCity(QStringView text, PostcodeCity& out)
 {
     PostcodeStart start;
@@ -113,7 +128,7 @@ bool parsePostcodeCity(QStringView text, PostcodeCity& out)
     QString country;
     if (!countryOfPrefix(start.prefix, country))
         return false;
-    out = {start.digits.toString(), collapseBlanks(start.rest), country};
+    out = {start.digits.toString(), collapseBlanks(withoutDistrict(start.rest)), country};
     return true;
 }
 
