@@ -138,6 +138,34 @@ bool take(Piece& p, PieceClass kind, Found&& found, QString& leftover)
     return true;
 }
 
+// "Frau Susanne Egger.", "Johannes Moser. Wir freuen uns …", "Frau Theresa Krüger ...": a
+// person named in running text, without the sentence's end and what follows it.
+QStringView personOfSentence(QStringView value)
+{
+    for (qsizetype dot = value.indexOf(u". "); dot > 0; dot = value.indexOf(u". ", dot + 1)) {
+        // "Dr. Eva Muster": a title's dot goes on.
+        qsizetype b = dot;
+        while (b > 0 && !isBlank(value[b - 1]))
+            --b;
+        const QStringView word = value.sliced(b, dot - b);
+        if (word.size() >= 4 && !word.contains(u'.') && !equalsAny(value.sliced(b, dot - b + 1), titles())
+            && dot + 2 < value.size() && value[dot + 2].isUpper()) {
+            value = value.first(dot);
+            break;
+        }
+    }
+    // "Frau Theresa Krüger ...": the ellipsis of a cut text.
+    while (!value.isEmpty() && (value.endsWith(u"..") || value.back() == QChar(0x2026) || isBlank(value.back())))
+        value.chop(value.endsWith(u"..") ? 2 : 1);
+    if (value.endsWith(u'.') && !value.endsWith(u".."))
+        value = trimBlanks(value.chopped(value.endsWith(u" .") ? 2 : 0));
+    // "Frau Eva Muster." ends with the dot that ended its sentence; "Muster, Max Dr." keeps its title's.
+    const QStringView lastWord = value.sliced(value.lastIndexOf(u' ') + 1);
+    if (value.endsWith(u'.') && !equalsAny(lastWord, titles()) && lastWord.size() > 3)
+        value.chop(1);
+    return trimBlanks(value);
+}
+
 // What the value under a label is; false when it does not fit the label.
 bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
 {
@@ -167,6 +195,10 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         if (value.contains(u'@') || findPhoneNumber(value).value.size() >= 6)
             return false;
         PersonName person;
+        if (hint == Hint::Contact) {
+            value = personOfSentence(value);
+            p.text = collapseBlanks(value);
+        }
         const bool company = looksLikeCompany(value) || (hint == Hint::Company && !parsePersonName(value, person));
         p.kind = company || hint == Hint::Company ? PieceClass::Company : PieceClass::Person;
         if (p.kind == PieceClass::Company)
@@ -176,6 +208,7 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
     case Hint::Executive:
         p.kind = PieceClass::Noise;
         p.executive = true;
+        p.text = collapseBlanks(personOfSentence(value));
         return true;
     case Hint::Role:
         p.kind = PieceClass::Role;

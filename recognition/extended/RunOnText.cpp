@@ -165,7 +165,10 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
         return 1;
     // "Die Musterbau GmbH hat ihren Sitz in der": the small words of the sentence
     // before the street are left out, and with them the article before the name.
-    for (int k = starts[0] - 1; k > 0 && !startsUpper(w[k]) && !hasDigit(w[k]); --k)
+    // "… unter der Adresse Hauptstraße 5": a heading's word among them goes too.
+    for (int k = starts[0] - 1; k > 0 && (!startsUpper(w[k]) || (isHeadingWord(w[k]) && k > 1 && !startsUpper(w[k - 1])))
+         && !hasDigit(w[k]);
+         --k)
         dropped[k] = true;
     // "… in Vechelde hat ihren Sitz in der": the sentence's verb ends the name.
     static const QStringView verbs[] = {u"hat", u"ist", u"befindet", u"sitzt", u"liegt"};

@@ -153,6 +153,12 @@ LabelMatch matchLabel(QStringView piece)
             if (second.hint != Hint::None && second.colon)
                 return {label.hint, second.value, false, false, true};
         }
+        // "Ihr Ansprechpartner vor Ort: Frau Muster": small words between the label and its colon.
+        if (!label.needsColon && !rest.isEmpty() && rest.front().isLower()) {
+            const qsizetype colonAt = rest.indexOf(u": ");
+            if (colonAt > 0 && colonAt <= 16 && !rest.first(colonAt).contains(u'.'))
+                rest = rest.sliced(colonAt);
+        }
         // "Ansprechpartnerin ist Frau Muster": the verb stands where a colon would.
         const bool copula = rest.startsWith(u"ist ") && n > 3;
         if (copula)

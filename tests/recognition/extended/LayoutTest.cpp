@@ -469,6 +469,13 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Musterbau GmbH\n8. Mai Straße 47/2, 9020 Klagenfurt\n",
                {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "8. Mai Straße 47/2"}, {"plz", "9020"},
                 {"Ort", "Klagenfurt"}, {"Land", "A"}}},
+    LayoutCase{"the contact named in a sentence, small words before the label's colon",
+               "Sie finden die Musterbau GmbH unter der Adresse Hauptstraße 5 in 10117 Berlin. "
+               "Ihr Ansprechpartner vor Ort: Frau Dr. Eva Muster.\n",
+               with({{"Anrede_AP1", "Frau"}, {"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"the contact's sentence goes on, the managing director named with 'ist'",
+               "Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Ansprechpartner: Max Muster. Wir freuen uns.\n",
+               with({{"Ansprechpartner1", "Max Muster"}})},
     LayoutCase{"number and site named after 'unter' in sentences",
                "Die Musterbau GmbH hat ihren Sitz in der Hauptstraße 5, 10117 Berlin, und ist unter 030 123456 zu "
                "erreichen. Weitere Informationen unter www.musterbau.de.\n",
