@@ -102,10 +102,15 @@ bool mayBePlace(const Piece& p)
             && isPlaceName(p.text) && !hasLegalForm(p.text));
 }
 
+bool isStreetLike(const Piece& p)
+{
+    return p.kind == PieceClass::Street || p.kind == PieceClass::PostBox;
+}
+
 // "10117" and "Berlin" in cells or lines of their own.
 void joinPostcodePlaces(Pieces& pieces)
 {
-    for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
         Piece& code = pieces[k];
         const bool bare = code.hint == Hint::None && code.kind != PieceClass::PostcodeCity && code.kind != PieceClass::Noise;
         if (!(bare || code.kind == PieceClass::Postcode))
@@ -113,15 +118,23 @@ void joinPostcodePlaces(Pieces& pieces)
         PostcodeCity pc;
         if (!parsePostcode(code.kind == PieceClass::Postcode ? code.value : code.text, pc))
             continue;
-        const Piece& place = pieces[k + 1];
-        if (!mayBePlace(place) || place.line > code.line + 1)
+        // "Wien" above "1010", as mail programs list the fields of an address.
+        const bool placeAbove = k > 0 && mayBePlace(pieces[k - 1]) && pieces[k - 1].line + 1 == code.line
+            && !(k + 1 < pieces.size() && mayBePlace(pieces[k + 1])) && k > 1 && isStreetLike(pieces[k - 2]);
+        const std::size_t placeAt = placeAbove ? k - 1 : k + 1;
+        if (placeAt >= pieces.size())
+            continue;
+        const Piece& place = pieces[placeAt];
+        if (!mayBePlace(place) || (!placeAbove && place.line > code.line + 1))
             continue;
         code.kind = PieceClass::PostcodeCity;
         code.value = pc.postcode;
         code.country = pc.country;
         code.city = place.kind == PieceClass::City ? place.city : collapseBlanks(place.text);
         code.text = code.value + u' ' + code.city;
-        pieces.erase(pieces.begin() + std::ptrdiff_t(k + 1));
+        pieces.erase(pieces.begin() + std::ptrdiff_t(placeAt));
+        if (placeAbove)
+            --k;
     }
 }
 

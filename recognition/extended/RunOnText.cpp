@@ -142,6 +142,9 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
                 dropped[h] = true;
                 --h;
             }
+            // "Brandstwiete 1 a in 20457 Hamburg": the number's letter after a blank.
+            if (h > 1 && w[h].size() == 1 && w[h].front().isLetter() && isHouseNumber(w[h - 1]))
+                --h;
             if (!isHouseNumber(w[h]))
                 continue;
             const int s = streetStart(w, h);

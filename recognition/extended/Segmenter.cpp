@@ -61,7 +61,16 @@ bool countryPrefixBefore(QStringView t, qsizetype blank)
     while (b > 0 && blank - b < 3 && t[b - 1].unicode() >= u'A' && t[b - 1].unicode() <= u'Z')
         --b;
     const bool alone = b == 0 || isBlank(t[b - 1]) || t[b - 1] == u',';
-    return b < blank && alone && (b == blank - 1 || blank - b <= 3);
+    // "Im Mediapark 6 B - 50670 Köln": a house number's letter, for five digits follow
+    // ("Straße 7 A - 1140 Wien" has Austria's four).
+    qsizetype d = blank;
+    while (d < t.size() && (isBlank(t[d]) || t[d] == u'-' || t[d] == QChar(0x2013)))
+        ++d;
+    qsizetype digits = 0;
+    while (d + digits < t.size() && isAsciiDigit(t[d + digits]))
+        ++digits;
+    const bool afterNumber = b >= 2 && isBlank(t[b - 1]) && isAsciiDigit(t[b - 2]) && digits == 5;
+    return b < blank && alone && !afterNumber && (b == blank - 1 || blank - b <= 3);
 }
 
 // The dot at position `dot` ends a sentence ("… 10117 Berlin. Tel. …"),
@@ -110,6 +119,9 @@ bool endsSentence(QStringView t, qsizetype dot)
     const QStringView word = t.sliced(b, dot - b);
     if (!word.isEmpty() && word.size() <= 3 && std::all_of(word.begin(), word.end(), isAsciiDigit))
         return dot + 2 < t.size() && numberEndsSentence(t, b, dot);
+    // "Dachauer Str. 15c. 80335 München": a house number with its letter.
+    if (word.size() >= 2 && word.size() <= 4 && isAsciiDigit(word.front()) && word.back().isLetter())
+        return dot + 2 < t.size() && isPostcodeWord(firstWordOf(t.sliced(dot + 2)));
     // "… Partner AG. Baarerstrasse 75."
     if (hasLegalForm(word) && !word.contains(u'.'))
         return true;
