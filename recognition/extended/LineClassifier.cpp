@@ -261,8 +261,10 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
     case Hint::Title:
     case Hint::FirstName:
     case Hint::LastName:
-        // Parts of the contact's name, joined once the form is read.
-        if (value.isEmpty() || hasDigit(value) || value.contains(u'@') || value.size() > 40)
+        // Parts of the contact's name, joined once the form is read. An empty form's next
+        // field ("Ihre E-Mail-Adresse", "Betreff") is none.
+        if (value.isEmpty() || hasDigit(value) || value.contains(u'@') || value.size() > 40
+            || value.startsWith(u"Ihr") || wholeLabel(value) != Hint::None || isHeadingText(value))
             return false;
         p.value = collapseBlanks(value);
         return true;

@@ -351,6 +351,13 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
         }
     }
     joinPlainNeighbours(pieces, lineStart);
+    // "Frau<Tab>Herr<Tab>Divers": the choices of a form's field, no one's salutation.
+    if (std::count_if(pieces.begin() + std::ptrdiff_t(lineStart), pieces.end(),
+                      [](const Piece& p) { return isSalutationWord(p.text); }) >= 2)
+        for (std::size_t k = lineStart; k < pieces.size(); ++k) {
+            pieces[k].kind = PieceClass::Noise;
+            pieces[k].hint = Hint::None;
+        }
     // A row of a table without its header: tabs between four or more cells.
     if (t.count(u'\t') >= 3)
         readTableRow(pieces, lineStart);

@@ -156,7 +156,7 @@ LabelMatch matchLabel(QStringView piece)
         // "Ihr Ansprechpartner vor Ort: Frau Muster": small words between the label and its colon.
         if (!label.needsColon && !rest.isEmpty() && rest.front().isLower()) {
             const qsizetype colonAt = rest.indexOf(u": ");
-            if (colonAt > 0 && colonAt <= 16 && !rest.first(colonAt).contains(u'.'))
+            if (colonAt > 0 && colonAt <= 24 && !rest.first(colonAt).contains(u'.'))
                 rest = rest.sliced(colonAt);
         }
         // "Ansprechpartnerin ist Frau Muster": the verb stands where a colon would.

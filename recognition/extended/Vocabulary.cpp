@@ -64,6 +64,7 @@ constexpr Label labelTable[] = {
     {u"Vertretungsberechtigte Geschäftsführer", H::Executive, false},
     {u"Vertretungsberechtigter Geschäftsführer", H::Executive, false},
     {u"Vertreten durch", H::Executive, false},
+    {u"Vertretungsberechtigt", H::Executive, false},
     {u"Geschäftsführerin", H::Executive, false},
     {u"Geschäftsführer", H::Executive, false},
     {u"Geschäftsführung", H::Executive, false},
@@ -315,7 +316,7 @@ constexpr QStringView greetingTable[] = {
 
 constexpr QStringView noiseWordTable[] = {
     u"Öffnungszeit", u"Geöffnet", u"geöffnet", u"Geschlossen", u"geschlossen", u"Schließt", u"Öffnet",
-    u" Uhr", u"Mo-Fr", u"Mo.-Fr.", u"Mo–Fr", u"Bewertung", u"Rezension",
+    u"Mo-Fr", u"Mo.-Fr.", u"Mo–Fr", u"Bewertung", u"Rezension",
     u"★", u"☆", u"Amtsgericht", u"Registergericht", u"Registernummer", u"Registereintrag",
     u"Handelsregister", u"HRB ", u"HRA ", u"HRB-", u"GnR ", u"USt", u"Umsatzsteuer",
     u"Steuernummer", u"Steuer-Nr", u"St.-Nr", u"Bankverbindung", u"Kontonummer", u"Kontoinhaber",
@@ -327,9 +328,10 @@ constexpr QStringView noiseWordTable[] = {
     u"Newsletter", u"abmelden", u"-Mitglied", u"Mitglied seit",
 };
 
-// Abbreviations that are noise only as words of their own: "BICKEL Bau GmbH" is a firm.
+// Words that are noise only as words of their own: "BICKEL Bau GmbH", "Berufsschule für
+// Uhrmacher" are firms.
 constexpr QStringView registerAbbreviationTable[] = {
-    u"IBAN", u"BIC", u"SWIFT", u"UID", u"Konto",
+    u"IBAN", u"BIC", u"SWIFT", u"UID", u"Konto", u"Uhr",
 };
 
 constexpr QStringView weekdayTable[] = {

@@ -293,6 +293,14 @@ INSTANTIATE_TEST_SUITE_P(Names, AddressLayout, ::testing::Values(
     LayoutCase{"directory: a category that is also a label above the street",
                "Stadtbibliothek Mitte\nBehörde\nHauptstraße 5, 10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"contact page: an empty form's fields and the choices of its salutation",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nKontaktformular\nAnrede\nFrau\tHerr\tDivers\n"
+               "Vorname\nNachname\nIhre E-Mail-Adresse\nIhre Nachricht\n",
+               musterbau},
+    LayoutCase{"imprint: the representative after a longer label",
+               "Impressum\nMusterbau GmbH\nHauptstraße 5\n10117 Berlin\n"
+               "Vertreten durch den Geschäftsführer: Frau MMag. Eva Muster\n",
+               with({{"Anrede_AP1", "Frau"}, {"Titel_AP1", "MMag."}, {"Ansprechpartner1", "Eva Muster"}})},
     LayoutCase{"Austrian degrees before the name",
                "Musterbau GmbH\nFrau Mag.a Eva Lehmann\nHauptstraße 5\n10117 Berlin\n",
                with({{"Anrede_AP1", "Frau"}, {"Titel_AP1", "Mag.a"}, {"Ansprechpartner1", "Eva Lehmann"}})},

@@ -117,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(PeopleAndFirms, LineClass, ::testing::Values(
     LineCase{"Herrmann Bau GmbH", K::Company},
     LineCase{"Bäckerei Schulze", K::Company},
     LineCase{"Katholisches Datenschutzzentrum", K::Company},
+    LineCase{"Berufsschule für Uhrmacher", K::Text},
     LineCase{"Hartz, Esser und Lindenberg", K::Company},
     LineCase{"Österreich", K::Country, "", "", "A"},
     LineCase{"SCHWEIZ", K::Country, "", "", "CH"},
