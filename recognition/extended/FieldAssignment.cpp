@@ -500,13 +500,14 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     const int contact = chooseContact(pieces, company, block->street);
     fillCompany(pieces, company, block->street, a);
     PersonName representative;
+    const int representing = contact >= 0 ? -1 : firstRepresentative(pieces, representative);
     if (contact >= 0) {
         fillContact(pieces[std::size_t(contact)], a);
-    } else if (const int j = firstRepresentative(pieces, representative); j >= 0) {
+    } else if (representing >= 0) {
         a.Anrede_AP1 = representative.anrede;
         a.Titel_AP1 = representative.titel;
         a.Ansprechpartner1 = representative.name;
-        a.ZAnsprechpartner1 = pieces[std::size_t(j)].line;
+        a.ZAnsprechpartner1 = pieces[std::size_t(representing)].line;
     }
     fillWebAddress(pieces, a);
 
@@ -519,7 +520,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
         return Verdict::OutsideRegion;
     if (country.code.isEmpty())
         return Verdict::UnknownCountry;
-    if (company < 0 && contact < 0)
+    if (company < 0 && contact < 0 && representing < 0)
         return Verdict::NoName;
     return Verdict::Accepted;
 }

@@ -61,15 +61,17 @@ bool countryPrefixBefore(QStringView t, qsizetype blank)
     while (b > 0 && blank - b < 3 && t[b - 1].unicode() >= u'A' && t[b - 1].unicode() <= u'Z')
         --b;
     const bool alone = b == 0 || isBlank(t[b - 1]) || t[b - 1] == u',';
-    // "Im Mediapark 6 B - 50670 Köln": a house number's letter, for five digits follow
-    // ("Straße 7 A - 1140 Wien" has Austria's four).
+    // "Im Mediapark 6 B - 50670 Köln": a house number's letter, for five digits follow, which
+    // only Germany's "D" has ("Straße 7 A - 1140 Wien", "Str. 16 D - 30938 Burgwedel").
     qsizetype d = blank;
     while (d < t.size() && (isBlank(t[d]) || t[d] == u'-' || t[d] == QChar(0x2013)))
         ++d;
     qsizetype digits = 0;
     while (d + digits < t.size() && isAsciiDigit(t[d + digits]))
         ++digits;
-    const bool afterNumber = b >= 2 && isBlank(t[b - 1]) && isAsciiDigit(t[b - 2]) && digits == 5;
+    const QStringView letters = t.sliced(b, blank - b);
+    const bool afterNumber = b >= 2 && isBlank(t[b - 1]) && isAsciiDigit(t[b - 2]) && digits == 5
+        && letters != u"D" && letters != u"DE";
     return b < blank && alone && !afterNumber && (b == blank - 1 || blank - b <= 3);
 }
 

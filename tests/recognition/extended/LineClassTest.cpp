@@ -87,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, LineClass, ::testing::Values(
     LineCase{"+41 44 123 45 67", K::Phone, "+41441234567"},
     LineCase{"05760 - 3428841", K::Phone, "05760-3428841"},
     LineCase{"373 30 30", K::Phone, "3733030"},
+    LineCase{"P: 07232/36540", K::Phone, "07232/36540"},
     LineCase{"Telefax: 0711 123457", K::Fax, "0711123457"},
     LineCase{"F +49 4815 7202050", K::Fax, "+4948157202050"},
     LineCase{"Mobil: 0171 1234567", K::Mobile, "01711234567"},
