@@ -438,6 +438,14 @@ bool amidText(const Pieces& pieces, int j)
     return isSearchHitPage(p) || p.text.contains(u' ') || onLine == 2 || onLine == 3;
 }
 
+// "ktn.gv.at › ueber-uns" under a search hit's title: the link to a page of the firm's own
+// site. A directory's link names the firm further down its path ("› firma › musterbau").
+bool isOwnSiteLink(const Pieces& pieces, int j)
+{
+    const Piece& p = pieces[std::size_t(j)];
+    return p.line <= 3 && p.text.count(QChar(0x203A)) == 1 && aloneOnLine(pieces, j) && !isDirectorySite(p.value);
+}
+
 // A labelled web address, else the first one that may be the firm's own:
 // one among other text must share a word with the firm's name or e-mail.
 void fillWebAddress(const Pieces& pieces, TAdresse& a)
@@ -446,7 +454,8 @@ void fillWebAddress(const Pieces& pieces, TAdresse& a)
     for (int j = 0; web < 0 && j < int(pieces.size()); ++j) {
         const Piece& p = pieces[std::size_t(j)];
         if (p.kind == PieceClass::Web
-            && (!amidText(pieces, j) || webAddressFits(p.value, a.Firmenbez1 + a.FirmenBez2, a.Email)))
+            && (!amidText(pieces, j) || isOwnSiteLink(pieces, j)
+                || webAddressFits(p.value, a.Firmenbez1 + a.FirmenBez2, a.Email)))
             web = j;
     }
     if (web < 0)

@@ -426,6 +426,12 @@ constexpr DiallingCode diallingTable[] = {
     {u"1", u""}, {u"7", u""},
 };
 
+// Words in the names of directory and search sites, whose pages list firms.
+constexpr QStringView directorySiteTable[] = {
+    u"branchen", u"firmen", u"verzeichnis", u"auskunft", u"gelbeseiten", u"dasoertliche", u"dastelefonbuch",
+    u"telefonbuch", u"herold", u"cylex", u"yelp", u"11880", u"meinestadt", u"northdata", u"kompass",
+};
+
 constexpr QStringView topLevelDomainTable[] = {
     u"de", u"at", u"ch", u"li", u"com", u"net", u"org", u"eu", u"info", u"biz", u"io", u"shop", u"online",
     u"berlin", u"hamburg", u"bayern", u"koeln", u"nrw", u"ruhr", u"wien", u"swiss", u"gmbh", u"ag", u"co",
@@ -546,6 +552,14 @@ bool isKnownTopLevelDomain(QStringView tld)
                        [&](QStringView known) { return equalsNoCase(tld, known); });
 }
 
+bool isDirectorySite(QStringView address)
+{
+    const qsizetype path = address.indexOf(u'/', address.indexOf(u"//") + 2);
+    const QStringView host = path < 0 ? address : address.first(path);
+    return std::any_of(std::begin(directorySiteTable), std::end(directorySiteTable),
+                       [&](QStringView word) { return host.contains(word, Qt::CaseInsensitive); });
+}
+
 namespace {
 
 template <typename Entry, typename Word>
@@ -589,7 +603,7 @@ std::vector<WordTable> wordTables()
         {"countries", wordsOf(countryNames(), countryName)},
         {"postcode prefixes", wordsOf(postcodePrefixes(), countryName)},
         {"dialling codes", wordsOf(diallingCodes(), [](const DiallingCode& d) { return d.prefix; })},
-        {"top-level domains", wordsOf(topLevelDomainTable)},
+        {"top-level domains", wordsOf(topLevelDomainTable)}, {"directory sites", wordsOf(directorySiteTable)},
     };
 }
 

@@ -554,6 +554,12 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"a contact page among a letterhead's numbers is kept as written",
                "Musterbau GmbH  Hauptstraße 5  10117 Berlin\nTel. 030 123456  https://www.musterbau.de/kontakt\n",
                with({{"Telefon", "030123456"}, {"Internet", "www.musterbau.de/kontakt"}})},
+    LayoutCase{"search hit: the link to a page of the firm's site, whatever its name",
+               "Kontakt | Musterbau GmbH\nhttps://www.mb-gruppe.de › kontakt\nMusterbau GmbH, Hauptstraße 5, 10117 Berlin.\n",
+               with({{"Internet", "www.mb-gruppe.de"}})},
+    LayoutCase{"search hit: a directory site's link to a town's page is not the firm's",
+               "Musterbau GmbH\nwww.branchenverzeichnis-online.de › berlin\nMusterbau GmbH, Hauptstraße 5, 10117 Berlin.\n",
+               musterbau},
     LayoutCase{"search hit: a directory's link is not the firm's",
                "Kontakt | Musterbau GmbH\nhttps://www.branchenbuch-online.de › firma › musterbau\n"
                "Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\nWeitere Ergebnisse von www.branchenbuch-online.de\n",
