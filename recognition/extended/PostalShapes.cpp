@@ -234,8 +234,9 @@ bool isSuffixLetter(QStringView w)
 
 bool isDoorWord(QStringView w)
 {
+    // "7-9 / Stiege A / 2. Stock": slashes between stair, floor and door.
     static const QStringView doorWords[] = {u"Top", u"Stiege", u"Stg.", u"Tür", u"Whg.", u"Haus", u"Block", u"Stock",
-                                            u"OG", u"EG", u"DG"};
+                                            u"OG", u"EG", u"DG", u"/"};
     if (equalsAny(w, doorWords))
         return true;
     for (QChar c : w)

@@ -158,9 +158,11 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
             starts[count++] = j;
     }
     // "… hat ihren Sitz in der Kreuzstraße 2": a street at the end, its place after a comma.
-    if (isHouseNumber(w[n - 1]) && n >= 4) {
+    // "… in der Axel-Springer-Str. 54 B": the number's letter after a blank.
+    const int last = n >= 5 && w[n - 1].size() == 1 && w[n - 1].front().isLetter() && isHouseNumber(w[n - 2]) ? n - 2 : n - 1;
+    if (isHouseNumber(w[last]) && n >= 4) {
         bool named = false;
-        const int s = streetStart(w, n - 1, &named);
+        const int s = streetStart(w, last, &named);
         if (s > 0 && named && sentenceBefore(w, s) && (count == 0 || starts[count - 1] < s))
             starts[count++] = s;
     }

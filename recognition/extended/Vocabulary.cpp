@@ -75,6 +75,7 @@ constexpr Label labelTable[] = {
     {u"Vorsitzender", H::Executive, true},
     {u"Aufsichtsratsvorsitzender", H::Executive, false},
     {u"Inhaltlich verantwortlich", H::Executive, false},
+    {u"Verantwortlich für den Inhalt", H::Contact, false},
     {u"Verantwortlich", H::Contact, true},
     {u"V.i.S.d.P.", H::Executive, false},
     {u"Prokurist", H::Executive, true},

@@ -164,6 +164,11 @@ INSTANTIATE_TEST_SUITE_P(Formats, AddressLayout, ::testing::Values(
                "URL:https://www.musterbau.de\r\nEND:VCARD\r\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"},
                      {"Fax", "030123457"}, {"Email", "max@musterbau.de"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"vcard 4.0: a quoted label with colons, folded inside its quotes",
+               "BEGIN:VCARD\nVERSION:4.0\nFN:Musterbau GmbH\nORG:Musterbau GmbH\n"
+               "ADR;TYPE=work;LABEL=\"Hauptstraße 5\\n10117 Berlin\\nDeutsch\n land\":;;Hauptstraße 5;Berlin;;10117;"
+               "Deutschland\nTEL;TYPE=\"work,voice\";VALUE=uri:tel:030-123456\nEND:VCARD\n",
+               with({{"Telefon", "030-123456"}})},
     LayoutCase{"vcard 2.1, department, quoted-printable",
                "BEGIN:VCARD\nVERSION:2.1\nN:Muster;Max\nORG:Musterbau GmbH;Vertrieb\n"
                "ADR;WORK;ENCODING=QUOTED-PRINTABLE:;;Hauptstra=C3=9Fe 5;Berlin;;10117;Germany\n"
@@ -508,6 +513,13 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Impressum. Musterbau GmbH. Dachauer Str. 15c. 80335 München. Telefon: 089 123456.\n",
                {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Dachauer Str. 15c"}, {"plz", "80335"}, {"Ort", "München"},
                 {"Land", "D"}, {"Telefon", "089123456"}}},
+    LayoutCase{"the firm responsible for the content, after the address",
+               "Anschrift: Hauptstraße 5 · 10117 Berlin · Verantwortlich für den Inhalt: Musterbau GmbH ...\n",
+               musterbau},
+    LayoutCase{"a house number's letter at the end of a sentence's street",
+               "Die Musterbau GmbH hat ihren Sitz in der Axel-Springer-Str. 54 B, 10117 Berlin, und ist werktags "
+               "erreichbar.\n",
+               with({{"Strasse", "Axel-Springer-Str. 54 B"}})},
     LayoutCase{"number and site named after 'unter' in sentences",
                "Die Musterbau GmbH hat ihren Sitz in der Hauptstraße 5, 10117 Berlin, und ist unter 030 123456 zu "
                "erreichen. Weitere Informationen unter www.musterbau.de.\n",

@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Streets, LineClass, ::testing::Values(
     LineCase{"Preußenstraße 14 a – c", K::Street, "Preußenstraße 14 a – c"},
     LineCase{"Seeweg 14a-c", K::Street, "Seeweg 14a-c"},
     LineCase{"Schulweg 5 – 7/2/19", K::Street, "Schulweg 5 – 7/2/19"},
+    LineCase{"Guglgasse 7-9 / Stiege A / 2. Stock", K::Street, "Guglgasse 7-9 / Stiege A / 2. Stock"},
     LineCase{"Postfach 12 34 56", K::PostBox, "Postfach 12 34 56"}));
 
 INSTANTIATE_TEST_SUITE_P(Numbers, LineClass, ::testing::Values(
