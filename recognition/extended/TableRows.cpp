@@ -48,7 +48,8 @@ void joinNameCells(Pieces& pieces, std::size_t rowStart)
     for (std::size_t j = rowStart; j < pieces.size(); ++j) {
         std::size_t k = j;
         QStringList parts;
-        const bool salutation = k < pieces.size() && isCell(pieces[k]) && isSalutationCell(pieces[k]);
+        // A salutation stands as a label of the name after it.
+        const bool salutation = k < pieces.size() && pieces[k].softSeparator.isNull() && isSalutationCell(pieces[k]);
         if (salutation)
             parts << pieces[k++].text;
         const bool title = k < pieces.size() && isCell(pieces[k]) && isTitleCell(pieces[k]);

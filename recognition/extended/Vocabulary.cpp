@@ -43,6 +43,7 @@ constexpr Label labelTable[] = {
     {u"Attention", H::Contact, true},
     {u"Attn.", H::Contact, false},
     {u"Attn", H::Contact, true},
+    {u"ppa.", H::Contact, false},
     {u"i. A.", H::Contact, false},
     {u"i.A.", H::Contact, false},
     {u"i. V.", H::Contact, false},

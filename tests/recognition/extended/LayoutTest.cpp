@@ -306,6 +306,9 @@ INSTANTIATE_TEST_SUITE_P(Names, AddressLayout, ::testing::Values(
                "Impressum\nMusterbau GmbH\nHauptstraße 5\n10117 Berlin\n"
                "Vertreten durch den Geschäftsführer: Frau MMag. Eva Muster\n",
                with({{"Anrede_AP1", "Frau"}, {"Titel_AP1", "MMag."}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"signature: the signer with power of attorney",
+               "ppa. Max Muster\nLeitung Vertrieb\n\nMusterbau GmbH\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Ansprechpartner1", "Max Muster"}})},
     LayoutCase{"the head of an office under its label",
                "Musteramt\nHauptstraße 5\n10117 Berlin\nLeitung:\nHerr DI Dr. Max Muster\n",
                with({{"Firmenbez1", "Musteramt"}, {"Anrede_AP1", "Herr"}, {"Titel_AP1", "DI Dr."},
