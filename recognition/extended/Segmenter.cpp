@@ -354,8 +354,9 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
     }
     joinPlainNeighbours(pieces, lineStart);
     // "Frau<Tab>Herr<Tab>Divers": the choices of a form's field, no one's salutation.
-    if (std::count_if(pieces.begin() + std::ptrdiff_t(lineStart), pieces.end(),
-                      [](const Piece& p) { return isSalutationWord(p.text); }) >= 2)
+    const auto salutation = [](const Piece& p) { return p.text.size() <= 5 && isSalutationWord(p.text); };
+    if (pieces.size() >= lineStart + 2
+        && std::count_if(pieces.begin() + std::ptrdiff_t(lineStart), pieces.end(), salutation) >= 2)
         for (std::size_t k = lineStart; k < pieces.size(); ++k) {
             pieces[k].kind = PieceClass::Noise;
             pieces[k].hint = Hint::None;
