@@ -107,7 +107,10 @@ QStringView withoutListNumber(QStringView t)
     static const QStringView clubs[] = {u"FC", u"FSV", u"SC", u"SV", u"TSV", u"VfB", u"VfL", u"VfR", u"SSV", u"BSC",
                                         u"TuS", u"SpVgg", u"FFC", u"TSG", u"SG", u"ESV", u"PSV", u"MSV", u"BV", u"TV",
                                         u"TC", u"HC", u"EHC", u"SSC", u"KSC", u"HSV", u"RSC", u"ASV", u"BSV"};
-    if (!startsUpper(rest) || equalsAny(w, clubs) || letterCount(rest) < 3)
+    // "8. Mai Straße 47", "17. Juni Platz 3": a street named after a date.
+    static const QStringView months[] = {u"Januar", u"Februar", u"März", u"April", u"Mai", u"Juni", u"Juli",
+                                         u"August", u"September", u"Oktober", u"November", u"Dezember"};
+    if (!startsUpper(rest) || equalsAny(w, clubs) || equalsAny(w, months) || letterCount(rest) < 3)
         return t;
     return rest;
 }
@@ -201,6 +204,9 @@ QStringList cellsOf(const QString& line, QChar separator)
 // A header row names the field of each cell: most of its cells are labels.
 bool isHeaderRow(const QStringList& cells)
 {
+    // "Position:<Tab>Geschäftsführer": a labelled value, whatever the value's words.
+    if (cells.size() == 2 && cells.front().endsWith(u':'))
+        return false;
     int labels = 0;
     for (const QString& cell : cells)
         labels += wholeLabel(cell) != Hint::None ? 1 : 0;

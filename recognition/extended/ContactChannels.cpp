@@ -75,11 +75,24 @@ Found findPhoneNumber(QStringView text)
     return found(std::move(value), text, start, end);
 }
 
+// "373 30 30": Liechtenstein's seven digits without a trunk zero, in groups of three, two and two.
+bool isLiechtensteinNumber(QStringView t)
+{
+    if (t.size() != 9 || t[3] != u' ' || t[6] != u' ')
+        return false;
+    for (qsizetype i : {0, 1, 2, 4, 5, 7, 8})
+        if (!t[i].isDigit() || t[i].unicode() > 127)
+            return false;
+    return t.front() != u'0';
+}
+
 bool isPhoneShape(QStringView text)
 {
     text = trimBlanks(text);
     if (text.isEmpty())
         return false;
+    if (isLiechtensteinNumber(text))
+        return true;
     const QChar first = text.front();
     const bool plausibleStart = first == u'+' || first == u'0' || (first == u'(' && text.size() > 1 && text[1] == u'0');
     if (!plausibleStart)

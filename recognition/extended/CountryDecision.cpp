@@ -73,12 +73,58 @@ bool streetAbroad(const Pieces& pieces)
     return false;
 }
 
+// A number dialled within the country: Switzerland's have ten digits ("031 312 90 55"), its
+// trunk zero included, Liechtenstein's seven and no zero; Austria's lengths vary
+// ("0512 53 66", "0732 772037700"). Any other length says Austria.
+QString fromNationalNumber(const Pieces& pieces)
+{
+    for (const Piece& p : pieces) {
+        if (p.kind != PieceClass::Phone && p.kind != PieceClass::Fax && p.kind != PieceClass::Mobile)
+            continue;
+        QString digits;
+        for (QChar c : p.value)
+            if (c.isDigit())
+                digits += c;
+        if (!p.value.startsWith(u'0') || p.value.startsWith(u"00") || p.value.contains(u'('))
+            continue;
+        if (digits.size() != 10 && digits.size() >= 6)
+            return QStringLiteral("A");
+    }
+    return {};
+}
+
+// "Walfischgasse 6/1/242", "Loidoldgasse 1/9": stair and door behind the house number, as Austria writes them.
+bool hasDoorNumber(const QString& street)
+{
+    const qsizetype slash = street.indexOf(u'/');
+    return slash > 0 && street[slash - 1].isDigit() && slash + 1 < street.size()
+        && (street[slash + 1].isDigit() || street[slash + 1].isUpper());
+}
+
+// Degrees only Austria writes so ("Mag.a", "MMag.", "DI").
+bool austrianDegree(const Pieces& pieces)
+{
+    static const QStringView degrees[] = {u"Mag.", u"Mag.a", u"MMag.", u"MMag.a", u"DI", u"Dkfm.", u"Dr.in", u"DDr."};
+    for (const Piece& p : pieces) {
+        if (p.kind != PieceClass::Person && !p.executive && !p.nameLike)
+            continue;
+        QStringView words[6];
+        const int n = splitWords(p.text, words, 6);
+        for (int i = 0; i < n; ++i)
+            if (equalsAny(words[i], degrees))
+                return true;
+    }
+    return false;
+}
+
 // Switzerland writes no "ß": "Seestrasse" there, "Seestraße" in Austria.
 QString fromSpelling(const Pieces& pieces)
 {
     for (const Piece& p : pieces) {
         if (p.kind != PieceClass::Street)
             continue;
+        if (hasDoorNumber(p.value))
+            return QStringLiteral("A");
         // "Hauptplatz 15-17/Top 4.13", "Ring 3/Stiege 2": door numbers as Austria writes them.
         if (p.value.contains(u'ß') || p.value.contains(u"Top ") || p.value.contains(u"/Top")
             || p.value.contains(u"Stiege"))
@@ -97,7 +143,9 @@ QString fromSpelling(const Pieces& pieces)
             if (p.text.contains(word))
                 return QStringLiteral("A");
     }
-    return {};
+    if (austrianDegree(pieces))
+        return QStringLiteral("A");
+    return fromNationalNumber(pieces);
 }
 
 // "Bern 9", "Bern-Wabern", "Wien-Floridsdorf": the town before its post office number or district.

@@ -121,6 +121,16 @@ bool severalPostcodes(const Pieces& pieces, const std::vector<Block>& blocks)
     return false;
 }
 
+// A firm's name between two blocks: they are two firms' addresses, not a firm's post box and street.
+bool firmBetween(const Pieces& pieces, const Block& a, const Block& b)
+{
+    const int from = std::min(a.postcode, b.postcode), to = std::max(a.street, b.street);
+    for (int j = from + 1; j < to; ++j)
+        if (pieces[std::size_t(j)].kind == PieceClass::Company && hasLegalForm(pieces[std::size_t(j)].text))
+            return true;
+    return false;
+}
+
 // The one address of the capture: a street beats a post box; two different
 // streets or postcodes make a list, which is no address.
 std::optional<Block> chooseBlock(const Pieces& pieces, bool& several)
@@ -137,7 +147,9 @@ std::optional<Block> chooseBlock(const Pieces& pieces, bool& several)
             continue;
         const bool chosenBox = pieces[std::size_t(chosen->street)].kind == PieceClass::PostBox;
         const bool box = pieces[std::size_t(b.street)].kind == PieceClass::PostBox;
-        if (chosenBox && !box)
+        if (chosenBox != box && firmBetween(pieces, *chosen, b))
+            several = true;
+        else if (chosenBox && !box)
             chosen = b;
         else if (chosenBox == box)
             several = true;
@@ -289,6 +301,14 @@ bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
     return overRole || underGreeting || overStreet;
 }
 
+bool onlyRepresentativesOnLine(const Pieces& pieces, int line)
+{
+    for (const Piece& p : pieces)
+        if (p.line == line && !p.executive)
+            return false;
+    return true;
+}
+
 int chooseContact(const Pieces& pieces, int company, int street)
 {
     const int labelled = firstLabelled(pieces, Hint::Contact, PieceClass::Person);
@@ -297,6 +317,28 @@ int chooseContact(const Pieces& pieces, int company, int street)
     for (int j = 0; j < int(pieces.size()); ++j)
         if (isContactCandidate(pieces, j, company, street))
             return j;
+    return -1;
+}
+
+// The first of the persons who represent the firm ("Vertreten durch: Max Muster, Eva
+// Muster"): the contact of an imprint that names no other. In a signature the signer is.
+int firstRepresentative(const Pieces& pieces, PersonName& person)
+{
+    for (int j = 0; j < int(pieces.size()); ++j) {
+        const Piece& p = pieces[std::size_t(j)];
+        // "Geschäftsführer: Max Muster | Amtsgericht …": a letterhead's footer names no contact.
+        if (!p.executive || !onlyRepresentativesOnLine(pieces, p.line))
+            continue;
+        QStringView first = p.text;
+        for (QStringView separator : {QStringView(u","), QStringView(u" und "), QStringView(u" & ")}) {
+            // "Muster, Max" keeps its comma: a family name alone is no person.
+            const qsizetype at = first.indexOf(separator);
+            if (at > 0 && (separator != u"," || first.first(at).contains(u' ')))
+                first = first.first(at);
+        }
+        if (parsePersonName(first, person))
+            return j;
+    }
     return -1;
 }
 
@@ -396,6 +438,14 @@ bool amidText(const Pieces& pieces, int j)
     return isSearchHitPage(p) || p.text.contains(u' ') || onLine == 2 || onLine == 3;
 }
 
+// "ktn.gv.at › ueber-uns" under a search hit's title: the link to a page of the firm's own
+// site. A directory's link names the firm further down its path ("› firma › musterbau").
+bool isOwnSiteLink(const Pieces& pieces, int j)
+{
+    const Piece& p = pieces[std::size_t(j)];
+    return p.line <= 3 && p.text.count(QChar(0x203A)) == 1 && aloneOnLine(pieces, j) && !isDirectorySite(p.value);
+}
+
 // A labelled web address, else the first one that may be the firm's own:
 // one among other text must share a word with the firm's name or e-mail.
 void fillWebAddress(const Pieces& pieces, TAdresse& a)
@@ -404,7 +454,8 @@ void fillWebAddress(const Pieces& pieces, TAdresse& a)
     for (int j = 0; web < 0 && j < int(pieces.size()); ++j) {
         const Piece& p = pieces[std::size_t(j)];
         if (p.kind == PieceClass::Web
-            && (!amidText(pieces, j) || webAddressFits(p.value, a.Firmenbez1 + a.FirmenBez2, a.Email)))
+            && (!amidText(pieces, j) || isOwnSiteLink(pieces, j)
+                || webAddressFits(p.value, a.Firmenbez1 + a.FirmenBez2, a.Email)))
             web = j;
     }
     if (web < 0)
@@ -457,8 +508,16 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     const int company = withoutPlaceSuffix(pieces, chooseCompany(pieces, block->street, city.city), city.city);
     const int contact = chooseContact(pieces, company, block->street);
     fillCompany(pieces, company, block->street, a);
-    if (contact >= 0)
+    PersonName representative;
+    const int representing = contact >= 0 ? -1 : firstRepresentative(pieces, representative);
+    if (contact >= 0) {
         fillContact(pieces[std::size_t(contact)], a);
+    } else if (representing >= 0) {
+        a.Anrede_AP1 = representative.anrede;
+        a.Titel_AP1 = representative.titel;
+        a.Ansprechpartner1 = representative.name;
+        a.ZAnsprechpartner1 = pieces[std::size_t(representing)].line;
+    }
     fillWebAddress(pieces, a);
 
     const CountryVerdict country = decideCountry(pieces, block->postcode, block->city);
@@ -470,7 +529,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
         return Verdict::OutsideRegion;
     if (country.code.isEmpty())
         return Verdict::UnknownCountry;
-    if (company < 0 && contact < 0)
+    if (company < 0 && contact < 0 && representing < 0)
         return Verdict::NoName;
     return Verdict::Accepted;
 }

@@ -1,5 +1,6 @@
 #include "recognition/extended/FormJoins.h"
 
+#include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/PostalShapes.h"
 #include "recognition/extended/TextShapes.h"
 
@@ -74,8 +75,13 @@ void joinStreetNumbers(Pieces& pieces)
             StreetShape shape;
             if (!parseStreet(street.text + u' ' + (labelled ? number.value : number.text), shape))
                 continue;
-            // "Straße: Siegfried Marcus Straße" reads like a name until its number follows.
-            if ((!labelled || street.kind == PieceClass::Person) && !shape.strong)
+            // "Straße: Siegfried Marcus Straße" reads like a name until its number follows; in a
+            // row the cells "Alt-Moabit" and "95" before the postcode are street and number.
+            PostcodeCity code;
+            const bool beforePostcode = k + 1 < pieces.size() && pieces[k + 1].line == number.line
+                && (pieces[k + 1].kind == PieceClass::PostcodeCity || pieces[k + 1].kind == PieceClass::Postcode
+                    || parsePostcode(pieces[k + 1].text, code));
+            if (((!labelled && !beforePostcode) || street.kind == PieceClass::Person) && !shape.strong)
                 continue;
             street.kind = PieceClass::Street;
             street.hint = Hint::Street;
@@ -88,17 +94,23 @@ void joinStreetNumbers(Pieces& pieces)
     }
 }
 
+// "Wien Holding GmbH" after a customer number reads like a place, but is a firm.
 bool mayBePlace(const Piece& p)
 {
     return p.kind == PieceClass::City
         || (p.hint == Hint::None && (p.kind == PieceClass::Text || p.kind == PieceClass::Company)
-            && isPlaceName(p.text));
+            && isPlaceName(p.text) && !hasLegalForm(p.text));
+}
+
+bool isStreetLike(const Piece& p)
+{
+    return p.kind == PieceClass::Street || p.kind == PieceClass::PostBox;
 }
 
 // "10117" and "Berlin" in cells or lines of their own.
 void joinPostcodePlaces(Pieces& pieces)
 {
-    for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
         Piece& code = pieces[k];
         const bool bare = code.hint == Hint::None && code.kind != PieceClass::PostcodeCity && code.kind != PieceClass::Noise;
         if (!(bare || code.kind == PieceClass::Postcode))
@@ -106,15 +118,23 @@ void joinPostcodePlaces(Pieces& pieces)
         PostcodeCity pc;
         if (!parsePostcode(code.kind == PieceClass::Postcode ? code.value : code.text, pc))
             continue;
-        const Piece& place = pieces[k + 1];
-        if (!mayBePlace(place) || place.line > code.line + 1)
+        // "Wien" above "1010", as mail programs list the fields of an address.
+        const bool placeAbove = k > 0 && mayBePlace(pieces[k - 1]) && pieces[k - 1].line + 1 == code.line
+            && !(k + 1 < pieces.size() && mayBePlace(pieces[k + 1])) && k > 1 && isStreetLike(pieces[k - 2]);
+        const std::size_t placeAt = placeAbove ? k - 1 : k + 1;
+        if (placeAt >= pieces.size())
+            continue;
+        const Piece& place = pieces[placeAt];
+        if (!mayBePlace(place) || (!placeAbove && place.line > code.line + 1))
             continue;
         code.kind = PieceClass::PostcodeCity;
         code.value = pc.postcode;
         code.country = pc.country;
         code.city = place.kind == PieceClass::City ? place.city : collapseBlanks(place.text);
         code.text = code.value + u' ' + code.city;
-        pieces.erase(pieces.begin() + std::ptrdiff_t(k + 1));
+        pieces.erase(pieces.begin() + std::ptrdiff_t(placeAt));
+        if (placeAbove)
+            --k;
     }
 }
 

@@ -138,6 +138,34 @@ bool take(Piece& p, PieceClass kind, Found&& found, QString& leftover)
     return true;
 }
 
+// "Frau Susanne Egger.", "Johannes Moser. Wir freuen uns …", "Frau Theresa Krüger ...": a
+// person named in running text, without the sentence's end and what follows it.
+QStringView personOfSentence(QStringView value)
+{
+    for (qsizetype dot = value.indexOf(u". "); dot > 0; dot = value.indexOf(u". ", dot + 1)) {
+        // "Dr. Eva Muster": a title's dot goes on.
+        qsizetype b = dot;
+        while (b > 0 && !isBlank(value[b - 1]))
+            --b;
+        const QStringView word = value.sliced(b, dot - b);
+        if (word.size() >= 4 && !word.contains(u'.') && !equalsAny(value.sliced(b, dot - b + 1), titles())
+            && dot + 2 < value.size() && value[dot + 2].isUpper()) {
+            value = value.first(dot);
+            break;
+        }
+    }
+    // "Frau Theresa Krüger ...": the ellipsis of a cut text.
+    while (!value.isEmpty() && (value.endsWith(u"..") || value.back() == QChar(0x2026) || isBlank(value.back())))
+        value.chop(value.endsWith(u"..") ? 2 : 1);
+    if (value.endsWith(u'.') && !value.endsWith(u".."))
+        value = trimBlanks(value.chopped(value.endsWith(u" .") ? 2 : 0));
+    // "Frau Eva Muster." ends with the dot that ended its sentence; "Muster, Max Dr." keeps its title's.
+    const QStringView lastWord = value.sliced(value.lastIndexOf(u' ') + 1);
+    if (value.endsWith(u'.') && !equalsAny(lastWord, titles()) && lastWord.size() > 3)
+        value.chop(1);
+    return trimBlanks(value);
+}
+
 // What the value under a label is; false when it does not fit the label.
 bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
 {
@@ -157,6 +185,9 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
     case Hint::Email:
         return take(p, PieceClass::Email, findEmail(value), leftover);
     case Hint::Web:
+        // "avm.de (Unternehmen)": whose site it is, in brackets behind it.
+        if (value.endsWith(u')') && value.lastIndexOf(u" (") > 0)
+            value = value.first(value.lastIndexOf(u" ("));
         return take(p, PieceClass::Web, findWebAddress(value, true), leftover);
     case Hint::Company:
     case Hint::Contact: {
@@ -164,6 +195,10 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         if (value.contains(u'@') || findPhoneNumber(value).value.size() >= 6)
             return false;
         PersonName person;
+        if (hint == Hint::Contact) {
+            value = personOfSentence(value);
+            p.text = collapseBlanks(value);
+        }
         const bool company = looksLikeCompany(value) || (hint == Hint::Company && !parsePersonName(value, person));
         p.kind = company || hint == Hint::Company ? PieceClass::Company : PieceClass::Person;
         if (p.kind == PieceClass::Company)
@@ -173,6 +208,7 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
     case Hint::Executive:
         p.kind = PieceClass::Noise;
         p.executive = true;
+        p.text = collapseBlanks(personOfSentence(value));
         return true;
     case Hint::Role:
         p.kind = PieceClass::Role;
@@ -205,7 +241,7 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
             p.country = pc.country;
             return true;
         }
-        if ((hint == Hint::City || hint == Hint::PostcodeCity) && isPlaceName(value)) {
+        if ((hint == Hint::City || hint == Hint::PostcodeCity) && (isPlaceName(value) || isNumberedPlace(value))) {
             p.kind = PieceClass::City;
             p.city = collapseBlanks(value);
             return true;
@@ -225,8 +261,10 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
     case Hint::Title:
     case Hint::FirstName:
     case Hint::LastName:
-        // Parts of the contact's name, joined once the form is read.
-        if (value.isEmpty() || hasDigit(value) || value.contains(u'@') || value.size() > 40)
+        // Parts of the contact's name, joined once the form is read. An empty form's next
+        // field ("Ihre E-Mail-Adresse", "Betreff") is none.
+        if (value.isEmpty() || hasDigit(value) || value.contains(u'@') || value.size() > 40
+            || value.startsWith(u"Ihr") || wholeLabel(value) != Hint::None || isHeadingText(value))
             return false;
         p.value = collapseBlanks(value);
         return true;
@@ -236,17 +274,21 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
     return false;
 }
 
-// "Sie erreichen uns telefonisch unter 030 …", "Telefonisch erreicht man sie unter 030 …":
-// the number, labelled as a telephone number.
+// "Sie erreichen uns telefonisch unter 030 …", "… und ist unter 01 891741 zu erreichen",
+// "Weitere Informationen unter www.vhs.at": the number or web address a sentence names
+// after "unter", labelled as what it is.
 QString numberNamedIn(QStringView sentence)
 {
-    const qsizetype under = sentence.size() > 24 ? sentence.indexOf(u" unter ") : -1;
+    const qsizetype under = sentence.size() > 12 ? sentence.indexOf(u" unter ") : -1;
     if (under <= 0 || hasDigit(sentence.first(under)))
         return {};
-    const QStringView before = sentence.first(under);
-    if (!before.contains(u"elefon") && !before.endsWith(u"erreichbar"))
+    const QStringView named = sentence.sliced(under + 7);
+    // "Datenschutzhinweise finden Sie unter www.…" names no site of the firm's own.
+    if (named.startsWith(u"www.") || named.startsWith(u"http"))
+        return noiseWords().occursIn(sentence.first(under)) ? QString() : QStringLiteral("Web ") + named.toString();
+    if (!sentence.contains(u"elefon") && !sentence.contains(u"erreich"))
         return {};
-    return QStringLiteral("Telefon ") + sentence.sliced(under + 7).toString();
+    return QStringLiteral("Telefon ") + named.toString();
 }
 
 void classifyPlain(Piece& p, QStringView t, QString& leftover)
@@ -264,6 +306,16 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     if (link && take(p, PieceClass::Web, findWebAddress(t, false), leftover)) {
         if (leftover.startsWith(QChar(0x203A)))
             leftover.clear();
+        return;
+    }
+    // "32429 Minden oder per Mail an …": the postcode with its place; the rest is read on.
+    if (const qsizetype placeEnd = !t.isEmpty() && t.front().unicode() < 128 ? parsePostcodeCityBeforeText(t, pc) : 0) {
+        p.kind = PieceClass::PostcodeCity;
+        p.text = collapseBlanks(t.first(placeEnd));
+        p.value = pc.postcode;
+        p.city = pc.city;
+        p.country = pc.country;
+        leftover = trimBlanks(t.sliced(placeEnd + (t.sliced(placeEnd).startsWith(u'.') ? 1 : 0))).toString();
         return;
     }
     // "Abteilung Datenschutz": a department, whatever its words.
@@ -471,6 +523,13 @@ QString classifyPiece(Piece& p, QStringView text)
             Piece value = p;
             value.text = collapseBlanks(label.value);
             classifyPlain(value, label.value, leftover);
+            // "Straße: Lindenring" before "Nr.: 9": the street's name, which its number joins.
+            // Only a street's own label ("Straße", "Str.", "Street"), not one that heads the address.
+            StreetShape name;
+            if (label.hint == Hint::Street && text.startsWith(u"Str", Qt::CaseInsensitive)
+                && value.kind != PieceClass::Street && parseStreet(value.text + QStringLiteral(" 1"), name)
+                && name.strong)
+                value.hint = Hint::Street;
             if (!label.qualifier || value.kind == PieceClass::Street || value.kind == PieceClass::Email
                 || value.kind == PieceClass::Web || value.kind == PieceClass::PostcodeCity) {
                 p = std::move(value);

@@ -92,9 +92,6 @@ bool isPlaceName(QStringView text)
     return letterCount(text) >= 2;
 }
 
-namespace {
-
-// "Bern 9", "Zürich 1": a Swiss place with the number of its post office.
 bool isNumberedPlace(QStringView text)
 {
     const qsizetype blank = text.lastIndexOf(u' ');
@@ -104,6 +101,19 @@ bool isNumberedPlace(QStringView text)
         if (!isAsciiDigit(c))
             return false;
     return isPlaceName(text.first(blank));
+}
+
+namespace {
+
+// "Bonn (Zentrum)": a directory's part of town after the place, not its name as "Halle (Saale)".
+QStringView withoutDistrict(QStringView place)
+{
+    static const QStringView districts[] = {u"(Zentrum)", u"(Innenstadt)", u"(Stadtmitte)", u"(Altstadt)",
+                                            u"(Stadtzentrum)", u"(Ortsmitte)", u"(Ortszentrum)"};
+    for (QStringView district : districts)
+        if (place.endsWith(district) && place.size() > district.size())
+            return trimBlanks(place.chopped(district.size()));
+    return place;
 }
 
 }  // namespace
@@ -118,8 +128,42 @@ bool parsePostcodeCity(QStringView text, PostcodeCity& out)
     QString country;
     if (!countryOfPrefix(start.prefix, country))
         return false;
-    out = {start.digits.toString(), collapseBlanks(start.rest), country};
+    out = {start.digits.toString(), collapseBlanks(withoutDistrict(start.rest)), country};
     return true;
+}
+
+qsizetype parsePostcodeCityBeforeText(QStringView text, PostcodeCity& out)
+{
+    PostcodeStart start;
+    if (!readPostcodeStart(text, start) || start.rest.isEmpty() || !startsUpper(start.rest))
+        return 0;
+    // The place's words run up to the first word of a sentence or the dot after the place.
+    qsizetype end = start.rest.data() - text.data();
+    qsizetype placeEnd = end;
+    bool dot = false;
+    for (qsizetype i = end; i <= text.size() && !dot; ++i) {
+        if (i < text.size() && !isBlank(text[i]))
+            continue;
+        QStringView word = text.sliced(end, i - end);
+        // "St. Pölten", "Frantschach-St. Gertraud": a short word's dot marks its abbreviation.
+        const QStringView lastPart = word.sliced(word.lastIndexOf(u'-') + 1);
+        dot = lastPart.size() > 3 && word.back() == u'.' && !equalsAny(word, placeSmallWords);
+        if (dot)
+            word.chop(1);
+        // "Halle (Saale)"
+        const bool upper = startsUpper(word.startsWith(u'(') ? word.sliced(1) : word);
+        // "3000 Bern 9": the number of a Swiss post office.
+        const bool office = start.digits.size() == 4 && placeEnd > start.rest.data() - text.data()
+            && word.size() <= 2 && !word.isEmpty() && std::all_of(word.begin(), word.end(), isAsciiDigit);
+        if (!word.isEmpty() && !upper && !office && !equalsAny(word, placeSmallWords))
+            break;
+        if (!word.isEmpty() && (upper || office))
+            placeEnd = end + word.size();
+        end = i + 1;
+    }
+    if (placeEnd >= text.size() || !parsePostcodeCity(text.first(placeEnd), out))
+        return 0;
+    return placeEnd;
 }
 
 bool parsePostcode(QStringView text, PostcodeCity& out)
@@ -161,7 +205,10 @@ bool isNumberWord(QStringView w)
             if (++run > 4)
                 return false;
         } else if (c.isLetter() && c.unicode() < 128) {
-            if (i == 0 || !isAsciiDigit(w[i - 1]) || (i + 1 < w.size() && w[i + 1].isLetter()))
+            // "12a", "14a-c"
+            const bool afterDigit = i > 0 && isAsciiDigit(w[i - 1]);
+            const bool rangeEnd = i > 1 && w[i - 1] == u'-' && w[i - 2].isLetter();
+            if (!(afterDigit || rangeEnd) || (i + 1 < w.size() && w[i + 1].isLetter()))
                 return false;
             run = 0;
         } else if (c == u'-' || c == u'/' || c == QChar(0x2013)) {
@@ -187,8 +234,9 @@ bool isSuffixLetter(QStringView w)
 
 bool isDoorWord(QStringView w)
 {
+    // "7-9 / Stiege A / 2. Stock": slashes between stair, floor and door.
     static const QStringView doorWords[] = {u"Top", u"Stiege", u"Stg.", u"Tür", u"Whg.", u"Haus", u"Block", u"Stock",
-                                            u"OG", u"EG", u"DG"};
+                                            u"OG", u"EG", u"DG", u"/"};
     if (equalsAny(w, doorWords))
         return true;
     for (QChar c : w)
@@ -227,14 +275,18 @@ int houseNumberWords(const QStringView* words, int n)
         if (isAsciiDigit(words[i].front()) && isDoorNumber(words + i, n - i))
             return n - i;
     int k = n;
-    if (k > 1 && isSuffixLetter(words[k - 1]) && isNumberWord(words[k - 2]))
+    // "14 a – c"
+    if (k >= 4 && isSuffixLetter(words[k - 1]) && isConnector(words[k - 2]) && isSuffixLetter(words[k - 3])
+        && isNumberWord(words[k - 4]))
+        k -= 4;
+    else if (k > 1 && isSuffixLetter(words[k - 1]) && isNumberWord(words[k - 2]))
         k -= 2;
     else if (k > 0 && isNumberWord(words[k - 1]))
         k -= 1;
     else
         return 0;
     // "12 - 14"
-    if (k > 2 && isConnector(words[k - 1]) && isNumberWord(words[k - 2]))
+    if (k >= 2 && isConnector(words[k - 1]) && isNumberWord(words[k - 2]))
         k -= 2;
     return n - k;
 }
@@ -262,10 +314,37 @@ bool isStreetName(const QStringView* words, int n, bool& strong)
 
 }  // namespace
 
-bool parseStreet(QStringView text, StreetShape& out)
+namespace {
+
+// "Lindengasse 1 / 3. OG", "Ring 12-14/2. Stock": the floor behind the house
+// number, whose "OG" is no legal form. Returns the street without it.
+QStringView withoutFloor(QStringView text)
 {
-    text = trimBlanks(text);
-    if (text.size() > 70 || legalForms().occursAsWordIn(text))
+    static const QStringView floorWords[] = {u"OG", u"Stock", u"Etage", u"Obergeschoss", u"UG", u"DG"};
+    const qsizetype lastBlank = text.lastIndexOf(u' ');
+    if (lastBlank <= 0 || !equalsAny(text.sliced(lastBlank + 1), floorWords))
+        return text;
+    QStringView before = trimBlanks(text.first(lastBlank));
+    const qsizetype blank = before.lastIndexOf(u' ');
+    QStringView ordinal = before.sliced(blank + 1);
+    const qsizetype slash = ordinal.lastIndexOf(u'/');
+    if (slash >= 0)
+        ordinal = ordinal.sliced(slash + 1);
+    if (ordinal.size() < 2 || ordinal.back() != u'.' || !std::all_of(ordinal.begin(), ordinal.end() - 1, isAsciiDigit))
+        return text;
+    before.chop(ordinal.size());
+    while (!before.isEmpty() && (isBlank(before.back()) || before.back() == u'/' || before.back() == u','))
+        before.chop(1);
+    return hasDigit(before) ? before : text;
+}
+
+}  // namespace
+
+bool parseStreet(QStringView whole, StreetShape& out)
+{
+    whole = trimBlanks(whole);
+    const QStringView text = withoutFloor(whole);
+    if (whole.size() > 70 || legalForms().occursAsWordIn(text))
         return false;
     QStringView words[12];
     int n = splitWords(text, words, 12);
@@ -288,13 +367,13 @@ bool parseStreet(QStringView text, StreetShape& out)
         bool strong = false;
         if (!isStreetName(words, n, strong))
             return false;
-        out = {collapseBlanks(text), strong};
+        out = {collapseBlanks(whole), strong};
         return true;
     }
     bool strong = false;
     if (!isStreetName(words, n - numberWords, strong))
         return false;
-    out = {collapseBlanks(text), strong};
+    out = {collapseBlanks(whole), strong};
     return true;
 }
 

@@ -17,9 +17,17 @@ struct PostcodeCity {
 // when the rest after the postcode is no plausible place name.
 bool parsePostcodeCity(QStringView text, PostcodeCity& out);
 
+// "32429 Minden oder per Mail an …", "10117 Berlin. Telefon: …": a postcode with
+// its place at the start of a longer text. Returns where the place ends; 0 when
+// the text starts with no postcode and place or holds nothing after them.
+qsizetype parsePostcodeCityBeforeText(QStringView text, PostcodeCity& out);
+
 // A place name: capitalised words, joined by the usual small words
 // ("Frankfurt am Main", "Halle (Saale)"), no digits.
 bool isPlaceName(QStringView text);
+
+// "Bern 9", "Zürich 1": a Swiss place with the number of its post office.
+bool isNumberedPlace(QStringView text);
 
 // A postcode alone: 4 or 5 digits, optionally with country prefix.
 bool parsePostcode(QStringView text, PostcodeCity& out);

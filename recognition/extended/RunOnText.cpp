@@ -67,6 +67,13 @@ int streetStart(const QStringView* w, int h, bool* named = nullptr)
         if (s > 0 && (equalsAny(bare, streetEndings()) || bare.compare(u"Str", Qt::CaseInsensitive) == 0)
             && startsUpper(w[s - 1]))
             --s;
+        // "Hietzinger Hauptstraße 17", "Steiner Landstraße 124": a common street name with its place.
+        static const QStringView commonNames[] = {u"Haupt", u"Land", u"Bundes", u"Reichs", u"Post", u"Bahnhof"};
+        if (s == k && s > 0 && startsWithAny(w[s], commonNames) && startsUpper(w[s - 1]) && w[s - 1].endsWith(u"er"))
+            --s;
+        // "8. Mai Straße 47": the date a street is named after.
+        if (s > 0 && w[s - 1].size() <= 3 && w[s - 1].endsWith(u'.') && isAsciiDigit(w[s - 1].front()))
+            --s;
         // "Am Alten Hof 3", "An der Alster 3", "Weg zur Marienhöhe 3", "Miller v. Aichholz-Straße 30a"
         static const QStringView joiners[] = {u"der", u"dem", u"den", u"zur", u"zum", u"am", u"an", u"im", u"auf",
                                               u"vom", u"von", u"v."};
@@ -135,6 +142,9 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
                 dropped[h] = true;
                 --h;
             }
+            // "Brandstwiete 1 a in 20457 Hamburg": the number's letter after a blank.
+            if (h > 1 && w[h].size() == 1 && w[h].front().isLetter() && isHouseNumber(w[h - 1]))
+                --h;
             if (!isHouseNumber(w[h]))
                 continue;
             const int s = streetStart(w, h);
@@ -148,9 +158,11 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
             starts[count++] = j;
     }
     // "… hat ihren Sitz in der Kreuzstraße 2": a street at the end, its place after a comma.
-    if (isHouseNumber(w[n - 1]) && n >= 4) {
+    // "… in der Axel-Springer-Str. 54 B": the number's letter after a blank.
+    const int last = n >= 5 && w[n - 1].size() == 1 && w[n - 1].front().isLetter() && isHouseNumber(w[n - 2]) ? n - 2 : n - 1;
+    if (isHouseNumber(w[last]) && n >= 4) {
         bool named = false;
-        const int s = streetStart(w, n - 1, &named);
+        const int s = streetStart(w, last, &named);
         if (s > 0 && named && sentenceBefore(w, s) && (count == 0 || starts[count - 1] < s))
             starts[count++] = s;
     }
@@ -158,7 +170,10 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
         return 1;
     // "Die Musterbau GmbH hat ihren Sitz in der": the small words of the sentence
     // before the street are left out, and with them the article before the name.
-    for (int k = starts[0] - 1; k > 0 && !startsUpper(w[k]) && !hasDigit(w[k]); --k)
+    // "… unter der Adresse Hauptstraße 5": a heading's word among them goes too.
+    for (int k = starts[0] - 1; k > 0 && (!startsUpper(w[k]) || (isHeadingWord(w[k]) && k > 1 && !startsUpper(w[k - 1])))
+         && !hasDigit(w[k]);
+         --k)
         dropped[k] = true;
     // "… in Vechelde hat ihren Sitz in der": the sentence's verb ends the name.
     static const QStringView verbs[] = {u"hat", u"ist", u"befindet", u"sitzt", u"liegt"};

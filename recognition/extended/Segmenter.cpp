@@ -31,12 +31,27 @@ bool onlyDigitsFollow(QStringView rest)
 {
     for (qsizetype i = 0; i < rest.size(); ++i) {
         const QChar c = rest[i];
-        if (isHardSeparator(c) || c == u',' || (isBlank(c) && i + 1 < rest.size() && isBlank(rest[i + 1])))
+        const bool fullStop = c == u'.' && (i + 1 == rest.size() || isBlank(rest[i + 1]));
+        if (isHardSeparator(c) || c == u',' || fullStop || (isBlank(c) && i + 1 < rest.size() && isBlank(rest[i + 1])))
             break;
-        if (!isAsciiDigit(c) && !isBlank(c))
+        // "5 – 7/2/19": an Austrian number with stair and door.
+        if (!isAsciiDigit(c) && !isBlank(c) && c != u'/')
             return false;
     }
     return true;
+}
+
+bool isLowerAsciiLetter(QChar c) { return c.unicode() >= u'a' && c.unicode() <= u'z'; }
+
+// "14 a – c": a range of house number letters. `blank` is where the blank before the dash is,
+// `after` the first character after the dash and its blank.
+bool letterRangeAround(QStringView t, qsizetype blank, qsizetype after)
+{
+    if (blank < 2 || after >= t.size() || !isLowerAsciiLetter(t[blank - 1]) || !isLowerAsciiLetter(t[after]))
+        return false;
+    const qsizetype beforeLetter = isBlank(t[blank - 2]) && blank >= 3 ? blank - 3 : blank - 2;
+    const bool endAfter = after + 1 == t.size() || !t[after + 1].isLetterOrNumber();
+    return isAsciiDigit(t[beforeLetter]) && endAfter;
 }
 
 // "D - 12345": a country's letters before the dash belong to the postcode.
@@ -46,24 +61,81 @@ bool countryPrefixBefore(QStringView t, qsizetype blank)
     while (b > 0 && blank - b < 3 && t[b - 1].unicode() >= u'A' && t[b - 1].unicode() <= u'Z')
         --b;
     const bool alone = b == 0 || isBlank(t[b - 1]) || t[b - 1] == u',';
-    return b < blank && alone && (b == blank - 1 || blank - b <= 3);
+    // "Im Mediapark 6 B - 50670 Köln": a house number's letter, for five digits follow, which
+    // only Germany's "D" has ("Straße 7 A - 1140 Wien", "Str. 16 D - 30938 Burgwedel").
+    qsizetype d = blank;
+    while (d < t.size() && (isBlank(t[d]) || t[d] == u'-' || t[d] == QChar(0x2013)))
+        ++d;
+    qsizetype digits = 0;
+    while (d + digits < t.size() && isAsciiDigit(t[d + digits]))
+        ++digits;
+    const QStringView letters = t.sliced(b, blank - b);
+    const bool afterNumber = b >= 2 && isBlank(t[b - 1]) && isAsciiDigit(t[b - 2]) && digits == 5
+        && letters != u"D" && letters != u"DE";
+    return b < blank && alone && !afterNumber && (b == blank - 1 || blank - b <= 3);
 }
 
 // The dot at position `dot` ends a sentence ("… 10117 Berlin. Tel. …"),
 // not an abbreviation ("Hauptstr.", "Dr.", "Tel."): the word before it is
 // long and holds no other dot.
+// "12345", "CH-6300", "A-1100": a postcode, with or without its country's letters.
+bool isPostcodeWord(QStringView w)
+{
+    const qsizetype dash = w.indexOf(u'-');
+    if (dash > 0 && dash <= 3)
+        w = w.sliced(dash + 1);
+    return w.size() >= 4 && w.size() <= 5 && std::all_of(w.begin(), w.end(), isAsciiDigit);
+}
+
+QStringView firstWordOf(QStringView t)
+{
+    const qsizetype blank = t.indexOf(u' ');
+    return blank < 0 ? t : t.first(blank);
+}
+
+// "… Baarerstrasse 75. CH-6300 Zug", "… Allee 10 – 20. 51067 Köln", "3000 Bern 9. Bitte …": the number
+// before the dot ends a house number or a place, not an ordinal ("2. Stock", "20. Bezirk").
+bool numberEndsSentence(QStringView t, qsizetype wordStart, qsizetype dot)
+{
+    if (isPostcodeWord(firstWordOf(t.sliced(dot + 2))))
+        return true;
+    QStringView before[2];
+    int k = 0;
+    QStringView head = trimBlanks(t.first(wordStart));
+    for (; k < 2 && !head.isEmpty(); ++k) {
+        const qsizetype blank = head.lastIndexOf(u' ');
+        before[k] = head.sliced(blank + 1);
+        head = blank < 0 ? QStringView() : trimBlanks(head.first(blank));
+    }
+    if (k > 0 && endsWithAny(before[0], streetEndings()))
+        return true;
+    // "3000 Bern 9": a Swiss place with its post office number.
+    return k > 1 && startsUpper(before[0]) && isPostcodeWord(before[1]);
+}
+
 bool endsSentence(QStringView t, qsizetype dot)
 {
     qsizetype b = dot;
     while (b > 0 && !isBlank(t[b - 1]))
         --b;
     const QStringView word = t.sliced(b, dot - b);
+    if (!word.isEmpty() && word.size() <= 3 && std::all_of(word.begin(), word.end(), isAsciiDigit))
+        return dot + 2 < t.size() && numberEndsSentence(t, b, dot);
+    // "Dachauer Str. 15c. 80335 München": a house number with its letter.
+    if (word.size() >= 2 && word.size() <= 4 && isAsciiDigit(word.front()) && word.back().isLetter())
+        return dot + 2 < t.size() && isPostcodeWord(firstWordOf(t.sliced(dot + 2)));
+    // "… Partner AG. Baarerstrasse 75."
+    if (hasLegalForm(word) && !word.contains(u'.'))
+        return true;
+    // Before a digit only a postcode begins a new part.
+    if (dot + 2 < t.size() && isAsciiDigit(t[dot + 2]) && !isPostcodeWord(firstWordOf(t.sliced(dot + 2))))
+        return false;
     const QStringView last = word.sliced(word.lastIndexOf(u'-') + 1);
     const int letters = letterCount(last);
     if (letters < 4 || word.contains(u'.') || word.endsWith(u"str", Qt::CaseInsensitive)
         || equalsAny(t.sliced(b, dot - b + 1), titles()))
         return false;
-    if (letters >= 6 || hasLegalForm(word))
+    if (letters >= 6)
         return true;
     // "… 9300 St. Veit an der Glan. Tel. …": a number's label follows.
     if (dot + 2 < t.size()) {
@@ -81,7 +153,7 @@ bool endsSentence(QStringView t, qsizetype dot)
         while (d > 0 && !isBlank(t[d - 1]))
             --d;
         const QStringView w = t.sliced(d, e - d);
-        if (w.size() >= 4 && w.size() <= 5 && std::all_of(w.begin(), w.end(), isAsciiDigit))
+        if (isPostcodeWord(w))
             return true;
         // "Frankfurt am Main", "St. Veit an der Glan": small words of a place's name.
         // "Lutter a. Bbge.": a place written with abbreviations keeps its dots.
@@ -110,7 +182,8 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
         if (j + 1 < t.size() && (t[j] == u'-' || t[j] == QChar(0x2013) || t[j] == QChar(0x2014)) && isBlank(t[j + 1])) {
             const bool digitsAround = i > 0 && isAsciiDigit(t[i - 1]) && j + 2 < t.size() && isAsciiDigit(t[j + 2]);
             const bool postcodePrefix = countryPrefixBefore(t, i) && j + 2 < t.size() && isAsciiDigit(t[j + 2]);
-            if (!postcodePrefix && (!digitsAround || !onlyDigitsFollow(t.sliced(j + 2)))) {
+            const bool inNumber = (digitsAround && onlyDigitsFollow(t.sliced(j + 2))) || letterRangeAround(t, i, j + 2);
+            if (!postcodePrefix && !inNumber) {
                 soft = t[j];
                 return j + 2 - i;
             }
@@ -122,7 +195,8 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
         soft = digitsAround ? QChar() : c;
         return digitsAround ? 0 : 1;
     }
-    if (c == u'.' && i + 2 < t.size() && isBlank(t[i + 1]) && t[i + 2].isUpper() && endsSentence(t, i))
+    if (c == u'.' && i + 2 < t.size() && isBlank(t[i + 1]) && (t[i + 2].isUpper() || isAsciiDigit(t[i + 2]))
+        && endsSentence(t, i))
         return 2;
     // "… anlegen? gas.de GmbH, …"
     if ((c == u'?' || c == u'!') && i + 1 < t.size() && isBlank(t[i + 1]))
@@ -227,7 +301,9 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
         // "Anzeigename: Moser, Andreas"
         const bool contactTail = left.hint == Hint::Contact && left.kind == PieceClass::Person
             && right.softSeparator == u',';
-        if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail) || !isPlain(right))
+        // "Ansprechpartner: Wagner, Jürgen Ing.": the given name with a title behind the family name.
+        const bool tailFits = isPlain(right) || (contactTail && right.kind == PieceClass::Person);
+        if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail) || !tailFits)
             continue;
         // The name as written: "Müller, Schmidt & Partner", "Stadtwerke Musterstadt - Netze".
         const QString joint = right.softSeparator == u',' || right.softSeparator == u';'
@@ -277,6 +353,14 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
         }
     }
     joinPlainNeighbours(pieces, lineStart);
+    // "Frau<Tab>Herr<Tab>Divers": the choices of a form's field, no one's salutation.
+    const auto salutation = [](const Piece& p) { return p.text.size() <= 5 && isSalutationWord(p.text); };
+    if (pieces.size() >= lineStart + 2
+        && std::count_if(pieces.begin() + std::ptrdiff_t(lineStart), pieces.end(), salutation) >= 2)
+        for (std::size_t k = lineStart; k < pieces.size(); ++k) {
+            pieces[k].kind = PieceClass::Noise;
+            pieces[k].hint = Hint::None;
+        }
     // A row of a table without its header: tabs between four or more cells.
     if (t.count(u'\t') >= 3)
         readTableRow(pieces, lineStart);
@@ -285,6 +369,11 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
 bool isNumberHint(Hint h)
 {
     return h == Hint::Phone || h == Hint::Fax || h == Hint::Mobile;
+}
+
+bool isStreetPiece(const Piece& p)
+{
+    return (p.kind == PieceClass::Street && p.strongStreet) || p.kind == PieceClass::PostcodeCity;
 }
 
 bool takesHeading(const Piece& heading, const Piece& p)
@@ -296,6 +385,9 @@ bool takesHeading(const Piece& heading, const Piece& p)
     if (heading.hint == Hint::Salutation && p.kind == PieceClass::Heading && isSalutationWord(p.text))
         return true;
     if (p.hint != Hint::None)
+        return false;
+    // "Behörde" as a directory's category above the street: no firm's label.
+    if ((heading.hint == Hint::Company || heading.hint == Hint::Contact) && isStreetPiece(p))
         return false;
     // "Fax" on one line and the number on the next: the number is a fax.
     if (isNumberHint(heading.hint) && (p.kind == PieceClass::Phone || p.kind == PieceClass::Fax
@@ -332,6 +424,33 @@ void applyHeadings(Pieces& pieces)
     }
 }
 
+// "Vertreten durch: Max Muster, Eva Muster": every name of the list represents the firm.
+void listedRepresentatives(Pieces& pieces)
+{
+    for (std::size_t k = 1; k < pieces.size(); ++k) {
+        Piece& p = pieces[k];
+        const Piece& before = pieces[k - 1];
+        if (before.executive && p.line == before.line && p.softSeparator == u','
+            && (p.kind == PieceClass::Person || p.nameLike)) {
+            p.kind = PieceClass::Noise;
+            p.executive = true;
+        }
+    }
+}
+
+// "Berufsschule Linz 1" above "Carl-Blum-Straße 8": a name that ends in a number
+// looks like a street without a street word; the street below it says it is none.
+void namesAboveStreets(Pieces& pieces)
+{
+    for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
+        Piece& p = pieces[k];
+        if (!isNumberedName(p) || pieces[k + 1].kind != PieceClass::Street || !pieces[k + 1].strongStreet)
+            continue;
+        p.kind = looksLikeCompany(p.text) ? PieceClass::Company : PieceClass::Text;
+        p.value.clear();
+    }
+}
+
 }  // namespace
 
 Pieces splitIntoPieces(const LineList& lines)
@@ -359,6 +478,8 @@ Pieces splitIntoPieces(const LineList& lines)
     }
     applyHeadings(pieces);
     joinSplitFields(pieces);
+    namesAboveStreets(pieces);
+    listedRepresentatives(pieces);
     return pieces;
 }
 

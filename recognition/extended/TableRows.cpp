@@ -1,5 +1,6 @@
 #include "recognition/extended/TableRows.h"
 
+#include "recognition/extended/LineClassifier.h"
 #include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/TextShapes.h"
 #include "recognition/extended/Vocabulary.h"
@@ -47,7 +48,8 @@ void joinNameCells(Pieces& pieces, std::size_t rowStart)
     for (std::size_t j = rowStart; j < pieces.size(); ++j) {
         std::size_t k = j;
         QStringList parts;
-        const bool salutation = k < pieces.size() && isCell(pieces[k]) && isSalutationCell(pieces[k]);
+        // A salutation stands as a label of the name after it.
+        const bool salutation = k < pieces.size() && pieces[k].softSeparator.isNull() && isSalutationCell(pieces[k]);
         if (salutation)
             parts << pieces[k++].text;
         const bool title = k < pieces.size() && isCell(pieces[k]) && isTitleCell(pieces[k]);
@@ -97,17 +99,22 @@ bool isPostcodePiece(const Piece& p)
             && std::all_of(p.text.begin(), p.text.end(), [](QChar c) { return c.isDigit(); }));
 }
 
-// "18572 | Apothekerkammer | … | 8041 | Graz": a running number in the first
-// cell, before the postcode further on.
+// "18572 | Apothekerkammer | … | 8041 | Graz", "Klaus Wolf | 1831 | Travian Games GmbH | … | 80809
+// München": a running or customer number before the postcode further on; the postcode
+// follows its street.
 void dropRowNumber(Pieces& pieces, std::size_t rowStart)
 {
-    if (rowStart >= pieces.size() || !isPostcodePiece(pieces[rowStart]) || pieces[rowStart].kind != PieceClass::Text)
-        return;
-    for (std::size_t j = rowStart + 1; j < pieces.size(); ++j)
-        if (isPostcodePiece(pieces[j])) {
-            pieces[rowStart].kind = PieceClass::Noise;
-            return;
-        }
+    for (std::size_t k = rowStart; k < pieces.size(); ++k) {
+        Piece& p = pieces[k];
+        const bool afterStreet = k > rowStart && pieces[k - 1].kind == PieceClass::Street;
+        if (!isPostcodePiece(p) || p.kind != PieceClass::Text || afterStreet)
+            continue;
+        for (std::size_t j = k + 1; j < pieces.size(); ++j)
+            if (isPostcodePiece(pieces[j])) {
+                p.kind = PieceClass::Noise;
+                break;
+            }
+    }
 }
 
 void secondNumberIsFax(Pieces& pieces, std::size_t rowStart)
@@ -128,10 +135,26 @@ void secondNumberIsFax(Pieces& pieces, std::size_t rowStart)
         }
 }
 
+// "Österreichischer Verband der allgemein beeideten … Dolmetscher" in a row's first cell: a
+// long name with small words, no sentence; a row holds no sentences.
+void firstCellIsName(Pieces& pieces, std::size_t rowStart)
+{
+    if (rowStart >= pieces.size())
+        return;
+    Piece& p = pieces[rowStart];
+    const QChar last = p.text.isEmpty() ? QChar() : p.text.back();
+    if (!isCell(p) || p.kind != PieceClass::Noise || p.greeting || !startsUpper(p.text) || letterCount(p.text) < 12
+        || hasDigit(p.text) || last == u'.' || last == u'!' || last == u'?' || last == u':' || isHeadingText(p.text)
+        || isNavigationText(p.text))
+        return;
+    p.kind = looksLikeCompany(p.text) ? PieceClass::Company : PieceClass::Text;
+}
+
 }  // namespace
 
 void readTableRow(Pieces& pieces, std::size_t rowStart)
 {
+    firstCellIsName(pieces, rowStart);
     dropRowNumber(pieces, rowStart);
     joinNameCells(pieces, rowStart);
     readCountryCodes(pieces, rowStart);

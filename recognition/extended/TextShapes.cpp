@@ -128,7 +128,9 @@ LabelMatch matchLabel(QStringView piece)
         const bool endsWord = !label.text.back().isLetter();
         if (!rest.isEmpty() && !endsWord && rest.front().isLetterOrNumber())
             continue;
-        if (!rest.isEmpty() && !endsWord && rest.front() != u':' && !isBlank(rest.front()) && rest.front() != u'.')
+        // "Vorname*:", the star of a required field right behind its label.
+        if (!rest.isEmpty() && !endsWord && rest.front() != u':' && !isBlank(rest.front()) && rest.front() != u'.'
+            && rest.front() != u'*')
             continue;
         // "www.firma.de" is an address, not the label "www" before one.
         if (!endsWord && rest.size() > 1 && rest.front() == u'.' && rest[1].isLetter())
@@ -137,8 +139,10 @@ LabelMatch matchLabel(QStringView piece)
         // "Adresse (dienstlich):", a mail program's qualifier between label and colon.
         if (rest.startsWith(u'(')) {
             const qsizetype close = rest.indexOf(u')');
-            if (close > 0 && close < 24 && rest.sliced(close + 1).trimmed().startsWith(u':'))
-                rest = trimBlanks(rest.sliced(close + 1));
+            // "Fax (Arbeit)" alone above its number.
+            const QStringView behind = trimBlanks(rest.sliced(close + 1));
+            if (close > 0 && close < 24 && (behind.startsWith(u':') || behind.isEmpty()))
+                rest = behind;
         }
         // "Firma *:", the star of a required field.
         while (rest.startsWith(u'*'))
@@ -149,7 +153,17 @@ LabelMatch matchLabel(QStringView piece)
             if (second.hint != Hint::None && second.colon)
                 return {label.hint, second.value, false, false, true};
         }
-        const bool colon = rest.startsWith(u':');
+        // "Ihr Ansprechpartner vor Ort: Frau Muster": small words between the label and its colon.
+        if (!label.needsColon && !rest.isEmpty() && rest.front().isLower()) {
+            const qsizetype colonAt = rest.indexOf(u": ");
+            if (colonAt > 0 && colonAt <= 24 && !rest.first(colonAt).contains(u'.'))
+                rest = rest.sliced(colonAt);
+        }
+        // "Ansprechpartnerin ist Frau Muster": the verb stands where a colon would.
+        const bool copula = rest.startsWith(u"ist ") && n > 3;
+        if (copula)
+            rest = trimBlanks(rest.sliced(4));
+        const bool colon = copula || rest.startsWith(u':');
         if (label.needsColon && !colon)
             continue;
         while (!rest.isEmpty() && (rest.front() == u':' || rest.front() == u'.' || isBlank(rest.front())))

@@ -57,26 +57,49 @@ QStringList components(QStringView value)
     return parts;
 }
 
+// Where a property's name and parameters end: the first colon outside quotes
+// ("ADR;LABEL=\"Hauptstraße 5\n10117 Berlin\":;;Hauptstraße 5;…").
+qsizetype valueColon(const QString& line)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == u'"')
+            quoted = !quoted;
+        else if (line[i] == u':' && !quoted)
+            return i;
+    }
+    return -1;
+}
+
 // The card's logical lines with their first physical line: folded lines
 // (starting with a blank) and quoted-printable soft breaks joined.
 std::vector<Property> readProperties(const QStringList& lines, int first)
 {
-    std::vector<Property> props;
+    struct Logical {
+        QString text;
+        int line;
+    };
+    std::vector<Logical> logical;
     for (int i = first; i < lines.size(); ++i) {
         const QString& raw = lines[i];
-        if ((raw.startsWith(u' ') || raw.startsWith(u'\t')) && !props.empty()) {
-            props.back().value += raw.mid(1);
+        if ((raw.startsWith(u' ') || raw.startsWith(u'\t')) && !logical.empty()) {
+            logical.back().text += raw.mid(1);
             continue;
         }
-        if (!props.empty() && props.back().params.contains(u"QUOTED-PRINTABLE") && props.back().value.endsWith(u'=')) {
-            props.back().value.chop(1);
-            props.back().value += raw.trimmed();
+        if (!logical.empty() && logical.back().text.endsWith(u'=')
+            && logical.back().text.left(valueColon(logical.back().text)).toUpper().contains(u"QUOTED-PRINTABLE")) {
+            logical.back().text.chop(1);
+            logical.back().text += raw.trimmed();
             continue;
         }
-        const qsizetype colon = raw.indexOf(u':');
+        logical.push_back({raw, i});
+    }
+    std::vector<Property> props;
+    for (const Logical& l : logical) {
+        const qsizetype colon = valueColon(l.text);
         if (colon <= 0)
             continue;
-        QString head = raw.left(colon).trimmed().toUpper();
+        QString head = l.text.left(colon).trimmed().toUpper();
         if (head == u"END")
             break;
         const qsizetype dot = head.indexOf(u'.');
@@ -84,10 +107,10 @@ std::vector<Property> readProperties(const QStringList& lines, int first)
         if (dot > 0 && (semi < 0 || dot < semi))
             head = head.mid(dot + 1);
         Property p;
-        p.line = i;
+        p.line = l.line;
         p.name = semi < 0 ? head : head.left(head.indexOf(u';'));
         p.params = semi < 0 ? QString() : head.mid(head.indexOf(u';') + 1);
-        p.value = raw.mid(colon + 1);
+        p.value = l.text.mid(colon + 1);
         props.push_back(std::move(p));
     }
     for (Property& p : props)

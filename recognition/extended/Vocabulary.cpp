@@ -43,6 +43,7 @@ constexpr Label labelTable[] = {
     {u"Attention", H::Contact, true},
     {u"Attn.", H::Contact, false},
     {u"Attn", H::Contact, true},
+    {u"ppa.", H::Contact, false},
     {u"i. A.", H::Contact, false},
     {u"i.A.", H::Contact, false},
     {u"i. V.", H::Contact, false},
@@ -64,6 +65,8 @@ constexpr Label labelTable[] = {
     {u"Vertretungsberechtigte Geschäftsführer", H::Executive, false},
     {u"Vertretungsberechtigter Geschäftsführer", H::Executive, false},
     {u"Vertreten durch", H::Executive, false},
+    {u"Vertretungsberechtigt", H::Executive, false},
+    {u"Leitung", H::Executive, true},
     {u"Geschäftsführerin", H::Executive, false},
     {u"Geschäftsführer", H::Executive, false},
     {u"Geschäftsführung", H::Executive, false},
@@ -73,6 +76,7 @@ constexpr Label labelTable[] = {
     {u"Vorsitzender", H::Executive, true},
     {u"Aufsichtsratsvorsitzender", H::Executive, false},
     {u"Inhaltlich verantwortlich", H::Executive, false},
+    {u"Verantwortlich für den Inhalt", H::Contact, false},
     {u"Verantwortlich", H::Contact, true},
     {u"V.i.S.d.P.", H::Executive, false},
     {u"Prokurist", H::Executive, true},
@@ -144,6 +148,7 @@ constexpr Label labelTable[] = {
     {u"Tél.", H::Phone, false},
     {u"T.", H::Phone, false},
     {u"T", H::Phone, false},
+    {u"P", H::Phone, false},
     {u"☎", H::Phone, false},
     {u"Faxnummer", H::Fax, false},
     {u"Fax-Nr.", H::Fax, false},
@@ -284,6 +289,9 @@ constexpr QStringView titleTable[] = {
     u"Dipl.-Ing.", u"Dipl.-Kfm.", u"Dipl.-Kffr.", u"Dipl.-Kaufm.", u"Dipl.-Wirt.-Ing.", u"Dipl.-Inf.",
     u"Dipl.-Betriebsw.", u"Dipl.-Psych.", u"Dipl.", u"Mag.", u"Ing.", u"DI", u"lic.", u"iur.", u"phil.",
     u"MBA", u"M.A.", u"B.A.", u"M.Sc.", u"B.Sc.", u"LL.M.",
+    // Austrian degrees, with their female forms.
+    u"Mag.a", u"MMag.", u"MMag.a", u"Dr.in", u"DDr.", u"Dkfm.", u"Dipl.-Päd.", u"Univ.-Prof.", u"Bakk.", u"MSc",
+    u"BSc", u"BEd", u"MEd",
 };
 
 constexpr QStringView roleWordTable[] = {
@@ -312,20 +320,22 @@ constexpr QStringView greetingTable[] = {
 
 constexpr QStringView noiseWordTable[] = {
     u"Öffnungszeit", u"Geöffnet", u"geöffnet", u"Geschlossen", u"geschlossen", u"Schließt", u"Öffnet",
-    u" Uhr", u"Mo-Fr", u"Mo.-Fr.", u"Mo–Fr", u"Bewertung", u"Rezension",
+    u"Mo-Fr", u"Mo.-Fr.", u"Mo–Fr", u"Bewertung", u"Rezension",
     u"★", u"☆", u"Amtsgericht", u"Registergericht", u"Registernummer", u"Registereintrag",
     u"Handelsregister", u"HRB ", u"HRA ", u"HRB-", u"GnR ", u"USt", u"Umsatzsteuer",
     u"Steuernummer", u"Steuer-Nr", u"St.-Nr", u"Bankverbindung", u"Kontonummer", u"Kontoinhaber",
     u"Sitz der Gesellschaft", u"Sitz:", u"Firmenbuch", u"FN ", u"CHE-", u"MwSt", u"Plus Code",
-    u"Gläubiger", u"WEEE", u"Seite ", u"Datenschutz", u"Haftung", u"Streitschlichtung", u"Streitbeilegung",
+    u"Gläubiger", u"WEEE", u"Seite ", u"Datenschutzerkl", u"Datenschutzhinweis", u"Datenschutzeinstellung",
+    u"Datenschutzrichtlinie", u"Haftung", u"Streitschlichtung", u"Streitbeilegung",
     u"Urheberrecht", u"Copyright", u"©", u"Alle Rechte", u"vertraulich", u"Adressat", u"Absender",
     u"ausdrucken", u"Aufsichtsbehörde", u"Berufsbezeichnung", u"Bildnachweis", u"Cookie",
     u"Newsletter", u"abmelden", u"-Mitglied", u"Mitglied seit",
 };
 
-// Abbreviations that are noise only as words of their own: "BICKEL Bau GmbH" is a firm.
+// Words that are noise only as words of their own: "BICKEL Bau GmbH", "Berufsschule für
+// Uhrmacher" are firms.
 constexpr QStringView registerAbbreviationTable[] = {
-    u"IBAN", u"BIC", u"SWIFT", u"UID", u"Konto",
+    u"IBAN", u"BIC", u"SWIFT", u"UID", u"Konto", u"Uhr",
 };
 
 constexpr QStringView weekdayTable[] = {
@@ -362,7 +372,7 @@ constexpr QStringView headingWordTable[] = {
     u"Verantwortlich", u"Informationen", u"Info", u"Infos", u"Ansprechpartner", u"Empfänger", u"Absender",
     u"Alle", u"akzeptieren", u"Akzeptieren", u"ablehnen", u"Ablehnen", u"Einstellungen", u"Cookies",
     u"Cookie-Einstellungen", u"Zustimmen", u"zustimmen", u"Nur", u"notwendige", u"Notwendige", u"Verstanden",
-    u"OK", u"Ok", u"Speichern", u"Details", u"Mehr", u"erfahren", u"Datenschutzerklärung", u"Anzeige",
+    u"OK", u"Ok", u"Speichern", u"Details", u"Mehr", u"erfahren", u"Datenschutz", u"Datenschutzerklärung", u"Anzeige",
     u"Gesponsert", u"Ergebnis", u"Ergebnisse", u"Treffer", u"Branche", u"Kategorie", u"Visitenkarte",
     u"Kontaktkarte", u"Geschäftlich", u"Dienstlich", u"Privat", u"Arbeit", u"Nr.", u"Nummer", u"Datum",
     u"Kundennummer", u"Firmendaten", u"Unternehmensdaten", u"Stammdaten", u"Lieferantendaten", u"Kundendaten",
@@ -416,6 +426,12 @@ constexpr DiallingCode diallingTable[] = {
     {u"33", u""}, {u"39", u""}, {u"34", u""}, {u"31", u""}, {u"32", u""}, {u"44", u""}, {u"45", u""},
     {u"46", u""}, {u"47", u""}, {u"48", u""}, {u"36", u""}, {u"30", u""}, {u"40", u""}, {u"90", u""},
     {u"1", u""}, {u"7", u""},
+};
+
+// Words in the names of directory and search sites, whose pages list firms.
+constexpr QStringView directorySiteTable[] = {
+    u"branchen", u"firmen", u"verzeichnis", u"auskunft", u"gelbeseiten", u"dasoertliche", u"dastelefonbuch",
+    u"telefonbuch", u"herold", u"cylex", u"yelp", u"11880", u"meinestadt", u"northdata", u"kompass",
 };
 
 constexpr QStringView topLevelDomainTable[] = {
@@ -538,6 +554,14 @@ bool isKnownTopLevelDomain(QStringView tld)
                        [&](QStringView known) { return equalsNoCase(tld, known); });
 }
 
+bool isDirectorySite(QStringView address)
+{
+    const qsizetype path = address.indexOf(u'/', address.indexOf(u"//") + 2);
+    const QStringView host = path < 0 ? address : address.first(path);
+    return std::any_of(std::begin(directorySiteTable), std::end(directorySiteTable),
+                       [&](QStringView word) { return host.contains(word, Qt::CaseInsensitive); });
+}
+
 namespace {
 
 template <typename Entry, typename Word>
@@ -581,7 +605,7 @@ std::vector<WordTable> wordTables()
         {"countries", wordsOf(countryNames(), countryName)},
         {"postcode prefixes", wordsOf(postcodePrefixes(), countryName)},
         {"dialling codes", wordsOf(diallingCodes(), [](const DiallingCode& d) { return d.prefix; })},
-        {"top-level domains", wordsOf(topLevelDomainTable)},
+        {"top-level domains", wordsOf(topLevelDomainTable)}, {"directory sites", wordsOf(directorySiteTable)},
     };
 }
 

@@ -109,6 +109,9 @@ QStringView countryOfTown(QStringView town);
 // postcode they point to Italy, France or Spain rather than Germany.
 std::span<const QStringView> foreignStreetStarts();
 
+// A web address of a directory or search site ("www.branchenbuch-online.de"), not a firm's own.
+bool isDirectorySite(QStringView address);
+
 // Top-level domains of web and e-mail addresses that are taken bare.
 bool isKnownTopLevelDomain(QStringView tld);
 

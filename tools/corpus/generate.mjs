@@ -259,6 +259,8 @@ function imprint() {
   if (chance(0.2)) lines.push('Deutschland');
   if (chance(0.7)) {
     const gf = person(0, 0.1);
+    // The person who represents the firm is the contact an imprint names.
+    F.Titel_AP1 = gf.titel; F.Ansprechpartner1 = gf.name;
     if (chance(0.5)) lines.push(pick(['Vertreten durch:', 'Vertretungsberechtigte Geschäftsführer:', 'Geschäftsführung:']), gf.text);
     else lines.push(`Geschäftsführer: ${gf.text}`);
   }

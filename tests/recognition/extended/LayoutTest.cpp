@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, AddressLayout, ::testing::Values(
                "Am Sägewerk 12\n79098 Freiburg im Breisgau\n\nVertreten durch:\nMarkus Holzwurm\n\nKontakt\n"
                "Telefon: 0761 / 456 78-0\nE-Mail: info[at]holzwurm-freiburg.de\n\nRegistereintrag\n"
                "Registergericht: Amtsgericht Freiburg\nRegisternummer: HRB 701234\n",
-               {{"Firmenbez1", "Schreinerei Holzwurm GmbH"}, {"Strasse", "Am Sägewerk 12"}, {"plz", "79098"},
+               {{"Firmenbez1", "Schreinerei Holzwurm GmbH"}, {"Ansprechpartner1", "Markus Holzwurm"},
+                {"Strasse", "Am Sägewerk 12"}, {"plz", "79098"},
                 {"Ort", "Freiburg im Breisgau"}, {"Land", "D"}, {"Telefon", "0761/45678-0"},
                 {"Email", "info@holzwurm-freiburg.de"}}},
     LayoutCase{"signature",
@@ -163,6 +164,11 @@ INSTANTIATE_TEST_SUITE_P(Formats, AddressLayout, ::testing::Values(
                "URL:https://www.musterbau.de\r\nEND:VCARD\r\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"},
                      {"Fax", "030123457"}, {"Email", "max@musterbau.de"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"vcard 4.0: a quoted label with colons, folded inside its quotes",
+               "BEGIN:VCARD\nVERSION:4.0\nFN:Musterbau GmbH\nORG:Musterbau GmbH\n"
+               "ADR;TYPE=work;LABEL=\"Hauptstraße 5\\n10117 Berlin\\nDeutsch\n land\":;;Hauptstraße 5;Berlin;;10117;"
+               "Deutschland\nTEL;TYPE=\"work,voice\";VALUE=uri:tel:030-123456\nEND:VCARD\n",
+               with({{"Telefon", "030-123456"}})},
     LayoutCase{"vcard 2.1, department, quoted-printable",
                "BEGIN:VCARD\nVERSION:2.1\nN:Muster;Max\nORG:Musterbau GmbH;Vertrieb\n"
                "ADR;WORK;ENCODING=QUOTED-PRINTABLE:;;Hauptstra=C3=9Fe 5;Berlin;;10117;Germany\n"
@@ -236,6 +242,43 @@ INSTANTIATE_TEST_SUITE_P(Forms, AddressLayout, ::testing::Values(
                "Muster, Max\n\nArbeit\t030 123456\nFax Arbeit\t030 123457\nArbeit\tHauptstraße 5\n\t10117 Berlin\n"
                "Organisation\nPosition\tLeiter Einkauf\nFirma\tMusterbau GmbH\n",
                with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}, {"Fax", "030123457"}})},
+    LayoutCase{"required-field stars, the street's name apart from its number, a Swiss post office",
+               "Institution *: Muster AG\nAnrede:\nVorname:\nNachname:\nStraße *: Max-Muster-Straße\nNr. *: 1\n"
+               "PLZ *: 3000\nStadt *: Bern 9\nLand: Schweiz\n",
+               {{"Firmenbez1", "Muster AG"}, {"Strasse", "Max-Muster-Straße 1"}, {"plz", "3000"}, {"Ort", "Bern 9"},
+                {"Land", "CH"}}},
+    LayoutCase{"required-field stars glued to their labels",
+               "Firmenname*: Musterbau GmbH\nAnrede: Herr\nVorname*: Max\nNachname*: Muster\nStraße*: Hauptstraße\n"
+               "Hausnummer*: 5\nPLZ*: 10117\nStadt*: Berlin\n",
+               with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"tab row: a customer number before the firm, the postcode behind the street",
+               "Max Muster\t1831\tMusterbau GmbH\tHauptstraße 5\t10117 Berlin\t030 123456\n",
+               with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}})},
+    LayoutCase{"table header, the house number a range in its own column",
+               "Firma;Strasse;Hausnummer;PLZ;Ort\nMusterbau GmbH;Hauptstraße;48 – 50;10117;Berlin\n",
+               with({{"Strasse", "Hauptstraße 48 – 50"}})},
+    LayoutCase{"quoted cells: street and number apart before the postcode",
+               "\"Musterbau GmbH\";\"Frau\";\"Eva\";\"Lehmann\";\"Alt-Moabit\";\"95\";\"10559\";\"Berlin\"\n",
+               {{"Firmenbez1", "Musterbau GmbH"}, {"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Lehmann"},
+                {"Strasse", "Alt-Moabit 95"}, {"plz", "10559"}, {"Ort", "Berlin"}, {"Land", "D"}}},
+    LayoutCase{"semicolon row: a long name with small words is no sentence",
+               "Verband der allgemein beeideten und gerichtlich zertifizierten Dolmetscher;Hauptstraße 5;10117;"
+               "Berlin;030 123456\n",
+               with({{"Firmenbez1", "Verband der allgemein beeideten und gerichtlich zertifizierten Dolmetscher"},
+                     {"Telefon", "030123456"}})},
+    LayoutCase{"table header, the contact family name first with a title behind",
+               "Firma;Ansprechpartner;Straße;PLZ;Ort\nMusterbau GmbH;Muster, Max Dr.;Hauptstraße 5;10117;Berlin\n",
+               with({{"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"mail program's card: a position after a tab, a qualifier in brackets, the site's owner behind it",
+               "Anzeigename:\tMax Muster\nFirma:\tMusterbau GmbH\nPosition:\tGeschäftsführer\n"
+               "Geschäftlich:\t030 123456\nFax (Arbeit)\n030 123457\nWebsite\nmusterbau.de (Unternehmen)\n"
+               "Adresse geschäftlich:\tHauptstraße 5\n\t10117 Berlin\n",
+               with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}, {"Fax", "030123457"},
+                     {"Internet", "musterbau.de"}})},
+    LayoutCase{"mail program's card: the place above its postcode",
+               "Organisation: Musterbau GmbH\nGeschäftlich:\nHauptstraße 5\nWien\n1010\n",
+               {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Hauptstraße 5"}, {"plz", "1010"}, {"Ort", "Wien"},
+                {"Land", "A"}}},
     LayoutCase{"mail program's card with the label behind the number",
                "Max Muster\nMusterbau GmbH\n+49 30 123456 Geschäftlich\n+49 30 123457 Fax geschäftlich\n"
                "Hauptstraße 5\n10117 Berlin\n",
@@ -246,6 +289,33 @@ INSTANTIATE_TEST_SUITE_P(Names, AddressLayout, ::testing::Values(
                "Alle akzeptieren   Einstellungen\nKontakt & Anfahrt\nAngaben gemäß § 5 TMG\nStadtbibliothek Mitte\n"
                "Hauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"imprint: the first representative is the contact",
+               "Impressum\nMusterbau GmbH\nHauptstraße 5\n10117 Berlin\nVertreten durch: Dr. Max Muster, Eva Muster\n",
+               with({{"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"letterhead footer: the managing director beside the register is no contact",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nGeschäftsführer: Max Muster | Amtsgericht Berlin HRB 1\n",
+               musterbau},
+    LayoutCase{"directory: a category that is also a label above the street",
+               "Stadtbibliothek Mitte\nBehörde\nHauptstraße 5, 10117 Berlin\n",
+               with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"contact page: an empty form's fields and the choices of its salutation",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nKontaktformular\nAnrede\nFrau\tHerr\tDivers\n"
+               "Vorname\nNachname\nIhre E-Mail-Adresse\nIhre Nachricht\n",
+               musterbau},
+    LayoutCase{"imprint: the representative after a longer label",
+               "Impressum\nMusterbau GmbH\nHauptstraße 5\n10117 Berlin\n"
+               "Vertreten durch den Geschäftsführer: Frau MMag. Eva Muster\n",
+               with({{"Anrede_AP1", "Frau"}, {"Titel_AP1", "MMag."}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"signature: the signer with power of attorney",
+               "ppa. Max Muster\nLeitung Vertrieb\n\nMusterbau GmbH\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"the head of an office under its label",
+               "Musteramt\nHauptstraße 5\n10117 Berlin\nLeitung:\nHerr DI Dr. Max Muster\n",
+               with({{"Firmenbez1", "Musteramt"}, {"Anrede_AP1", "Herr"}, {"Titel_AP1", "DI Dr."},
+                     {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"Austrian degrees before the name",
+               "Musterbau GmbH\nFrau Mag.a Eva Lehmann\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Anrede_AP1", "Frau"}, {"Titel_AP1", "Mag.a"}, {"Ansprechpartner1", "Eva Lehmann"}})},
     LayoutCase{"greeting and list number", "Hi,\n11. Musterbau GmbH\nHauptstraße 5\n10117 Berlin\n", musterbau},
     LayoutCase{"directory hit: list number with no-break spaces, category list, place before street",
                "Anzeige\n12.\u00a0Stadtbibliothek\u00a0Mitte\nBehörde, Öffentliche Verwaltung\n10117 Berlin, Hauptstraße 5\n",
@@ -370,6 +440,22 @@ INSTANTIATE_TEST_SUITE_P(Places, AddressLayout, ::testing::Values(
     LayoutCase{"austrian range with stair and door", "Huber Bau GmbH\nHauptstraße 40-42/2/15\n1010 Wien\n",
                {{"Firmenbez1", "Huber Bau GmbH"}, {"Strasse", "Hauptstraße 40-42/2/15"}, {"plz", "1010"},
                 {"Ort", "Wien"}, {"Land", "A"}}},
+    LayoutCase{"a number dialled within the country of a length Switzerland has not",
+               "Musteramt Musterort\nHauptplatz 3\n9170 Musterort\nTel. 0512 53 66\n",
+               {{"Firmenbez1", "Musteramt Musterort"}, {"Strasse", "Hauptplatz 3"}, {"plz", "9170"},
+                {"Ort", "Musterort"}, {"Land", "A"}, {"Telefon", "05125366"}}},
+    LayoutCase{"a door behind the house number",
+               "Musterverein\nHauptplatz 6/1/242\n9170 Musterort\n",
+               {{"Firmenbez1", "Musterverein"}, {"Strasse", "Hauptplatz 6/1/242"}, {"plz", "9170"},
+                {"Ort", "Musterort"}, {"Land", "A"}}},
+    LayoutCase{"an Austrian degree",
+               "Musterverein\nMMag. Eva Muster\nHauptplatz 3\n9170 Musterort\n",
+               {{"Firmenbez1", "Musterverein"}, {"Titel_AP1", "MMag."}, {"Ansprechpartner1", "Eva Muster"},
+                {"Strasse", "Hauptplatz 3"}, {"plz", "9170"}, {"Ort", "Musterort"}, {"Land", "A"}}},
+    LayoutCase{"a name ending in a number above the street",
+               "Berufsschule Musterort 3\nMustergasse 1 / 3. OG\n1010 Wien\n",
+               {{"Firmenbez1", "Berufsschule Musterort 3"}, {"Strasse", "Mustergasse 1 / 3. OG"}, {"plz", "1010"},
+                {"Ort", "Wien"}, {"Land", "A"}}},
     LayoutCase{"swiss post office number", "Muster AG\nBundesgasse 3\n3000 Bern 9\n",
                {{"Firmenbez1", "Muster AG"}, {"Strasse", "Bundesgasse 3"}, {"plz", "3000"}, {"Ort", "Bern 9"},
                 {"Land", "CH"}}}));
@@ -388,6 +474,63 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"fax after a number's full stop",
                "Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Tel. 030 123456. Fax 030 123457.\n",
                with({{"Telefon", "030123456"}, {"Fax", "030123457"}})},
+    LayoutCase{"search hit: every part ended by a full stop",
+               "Musterbau GmbH\n26.02.2023 — Kontakt. Musterbau GmbH. Hauptstraße 5. D-10117 Berlin. "
+               "Telefon: 030 123456. E-Mail: info@musterbau.de ...\n",
+               with({{"Telefon", "030123456"}, {"Email", "info@musterbau.de"}})},
+    LayoutCase{"a number range ended by a full stop before the postcode",
+               "Kontakt. Musterbau GmbH. Colonia Allee 10 – 20. 10117 Berlin.\n",
+               with({{"Strasse", "Colonia Allee 10 – 20"}})},
+    LayoutCase{"the place followed by the rest of the sentence",
+               "Kontakt: Musterbau GmbH, Hauptstraße 5 in 10117 Berlin oder per Mail an info@musterbau.de.\n",
+               with({{"Email", "info@musterbau.de"}})},
+    LayoutCase{"a common street name with its place's adjective, the contact named after 'ist'",
+               "Sie finden die Musterbau GmbH in der Hietzinger Hauptstraße 17 in 1130 Wien.\n"
+               "Ansprechpartnerin ist Frau Eva Muster\n",
+               {{"Firmenbez1", "Musterbau GmbH"}, {"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"},
+                {"Strasse", "Hietzinger Hauptstraße 17"}, {"plz", "1130"}, {"Ort", "Wien"}, {"Land", "A"}}},
+    LayoutCase{"a street named after a date at the start of its line",
+               "Musterbau GmbH\n8. Mai Straße 47/2, 9020 Klagenfurt\n",
+               {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "8. Mai Straße 47/2"}, {"plz", "9020"},
+                {"Ort", "Klagenfurt"}, {"Land", "A"}}},
+    LayoutCase{"the contact named in a sentence, small words before the label's colon",
+               "Sie finden die Musterbau GmbH unter der Adresse Hauptstraße 5 in 10117 Berlin. "
+               "Ihr Ansprechpartner vor Ort: Frau Dr. Eva Muster.\n",
+               with({{"Anrede_AP1", "Frau"}, {"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"the contact's sentence goes on, the managing director named with 'ist'",
+               "Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Ansprechpartner: Max Muster. Wir freuen uns.\n",
+               with({{"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"a house number's capital letter before a dash and five digits",
+               "Musterbau GmbH - Im Mediapark 6 B - 50670 Köln - info@musterbau.de\n",
+               {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Im Mediapark 6 B"}, {"plz", "50670"}, {"Ort", "Köln"},
+                {"Land", "D"}, {"Email", "info@musterbau.de"}}},
+    LayoutCase{"Germany's letter before a dash after the house number",
+               "Impressum Musterbau GmbH Isernhägener Str. 16 D - 30938 Burgwedel Telefon: 05139 123456\n",
+               {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Isernhägener Str. 16"}, {"plz", "30938"},
+                {"Ort", "Burgwedel"}, {"Land", "D"}, {"Telefon", "05139123456"}}},
+    LayoutCase{"a house number's letter after a blank before 'in' and the postcode",
+               "Sie finden die Musterbau GmbH unter der Adresse Brandstwiete 1 a in 20457 Hamburg.\n",
+               {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Brandstwiete 1 a"}, {"plz", "20457"}, {"Ort", "Hamburg"},
+                {"Land", "D"}}},
+    LayoutCase{"full stops after a house number with its letter",
+               "Impressum. Musterbau GmbH. Dachauer Str. 15c. 80335 München. Telefon: 089 123456.\n",
+               {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Dachauer Str. 15c"}, {"plz", "80335"}, {"Ort", "München"},
+                {"Land", "D"}, {"Telefon", "089123456"}}},
+    LayoutCase{"the firm responsible for the content, after the address",
+               "Anschrift: Hauptstraße 5 · 10117 Berlin · Verantwortlich für den Inhalt: Musterbau GmbH ...\n",
+               musterbau},
+    LayoutCase{"a house number's letter at the end of a sentence's street",
+               "Die Musterbau GmbH hat ihren Sitz in der Axel-Springer-Str. 54 B, 10117 Berlin, und ist werktags "
+               "erreichbar.\n",
+               with({{"Strasse", "Axel-Springer-Str. 54 B"}})},
+    LayoutCase{"number and site named after 'unter' in sentences",
+               "Die Musterbau GmbH hat ihren Sitz in der Hauptstraße 5, 10117 Berlin, und ist unter 030 123456 zu "
+               "erreichen. Weitere Informationen unter www.musterbau.de.\n",
+               with({{"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"a Swiss post office number before the sentence's full stop",
+               "die Unterlagen gehen bitte an die Muster AG, Kramgasse 12, 3000 Bern 9. Bitte per Einschreiben!\n",
+               {{"Firmenbez1", "Muster AG"}, {"Strasse", "Kramgasse 12"}, {"plz", "3000"}, {"Ort", "Bern 9"},
+                {"Land", "CH"}}},
     LayoutCase{"street with its article stays whole", "Musterbau GmbH\nOber dem Hof 22c\n10117 Berlin\n",
                with({{"Strasse", "Ober dem Hof 22c"}})},
     LayoutCase{"a channel word inside a name is no label", "XL mobile GmbH\nHauptstraße 5\n10117 Berlin\n",
@@ -426,6 +569,12 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"a contact page among a letterhead's numbers is kept as written",
                "Musterbau GmbH  Hauptstraße 5  10117 Berlin\nTel. 030 123456  https://www.musterbau.de/kontakt\n",
                with({{"Telefon", "030123456"}, {"Internet", "www.musterbau.de/kontakt"}})},
+    LayoutCase{"search hit: the link to a page of the firm's site, whatever its name",
+               "Kontakt | Musterbau GmbH\nhttps://www.mb-gruppe.de › kontakt\nMusterbau GmbH, Hauptstraße 5, 10117 Berlin.\n",
+               with({{"Internet", "www.mb-gruppe.de"}})},
+    LayoutCase{"search hit: a directory site's link to a town's page is not the firm's",
+               "Musterbau GmbH\nwww.branchenverzeichnis-online.de › berlin\nMusterbau GmbH, Hauptstraße 5, 10117 Berlin.\n",
+               musterbau},
     LayoutCase{"search hit: a directory's link is not the firm's",
                "Kontakt | Musterbau GmbH\nhttps://www.branchenbuch-online.de › firma › musterbau\n"
                "Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\nWeitere Ergebnisse von www.branchenbuch-online.de\n",
@@ -464,6 +613,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NoAddress, ::testing::Values(
     RejectCase{"list", "Ergebnisse\nA GmbH\n10115 Berlin\nB GmbH\n80331 München\nC GmbH\n50667 Köln\n",
                Verdict::SeveralAddresses},
     RejectCase{"foreign", "Rossi S.r.l.\nVia Roma 12\n00184 Roma\n", Verdict::OutsideRegion},
+    RejectCase{"list", "Muster AG\nPostfach 41 01 18\n41241 Mönchengladbach\n\nBeispiel e.V.\nHauptstraße 35\n"
+               "60327 Frankfurt am Main\n", Verdict::SeveralAddresses},
     RejectCase{"fragment", "", Verdict::NoPostcode}));
 
 TEST(ExtendedRecognition, LinesAndIndicesPointIntoTheCaptureAsItCame)
@@ -478,7 +629,8 @@ TEST(ExtendedRecognition, LinesAndIndicesPointIntoTheCaptureAsItCame)
     EXPECT_EQ(a.Zplz, 3);
     EXPECT_EQ(a.ZOrt, 3);
     EXPECT_EQ(a.ZTelefon, 4);
-    EXPECT_EQ(a.Ansprechpartner1, "") << "the managing director is a company fact, not the contact";
+    EXPECT_EQ(a.Ansprechpartner1, "Hans Müller") << "the managing director is the contact an imprint names";
+    EXPECT_EQ(a.ZAnsprechpartner1, 5);
     EXPECT_EQ(a.Info, " AnzMA : 25 GF : Hans Müller");
     EXPECT_EQ(lines.count(), 7);
 }
