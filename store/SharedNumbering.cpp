@@ -3,7 +3,6 @@
 #include "firebird/FirebirdError.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
-#include "store/AddressColumns.h"
 #include "store/SingleValue.h"
 #include "store/StoreAddress.h"
 #include "store/StoreError.h"
@@ -21,24 +20,11 @@ QString noNumber(const QString& reason)
     return QStringLiteral("Die Datenbank konnte keine Datensatznummer vergeben: ") + reason;
 }
 
-bool generatorExists(FirebirdAttachment& attachment)
-{
-    return queryInt(attachment, QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = '%1'")
-                                    .arg(kGenerator))
-        > 0;
-}
-
 void ensureGenerator(FirebirdAttachment& attachment)
 {
-    if (generatorExists(attachment))
-        return;
-    try {
-        executeCommitted(attachment, QStringLiteral("CREATE SEQUENCE ") + kGenerator);
-    } catch (const FirebirdError&) {
-        // Another workstation created it at the same moment.
-        if (!generatorExists(attachment))
-            throw;
-    }
+    createUnlessPresent(attachment,
+                        QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = '%1'").arg(kGenerator),
+                        QStringLiteral("CREATE SEQUENCE ") + kGenerator);
 }
 
 int highestStored(FirebirdAttachment& attachment)
@@ -55,51 +41,56 @@ int advance(FirebirdAttachment& attachment, qint64 step)
                     QStringLiteral("SELECT CAST(GEN_ID(%1, %2) AS INTEGER) FROM RDB$DATABASE").arg(kGenerator).arg(step));
 }
 
-// The generator's next value is above floor, if it was not already.
-int numberAbove(FirebirdAttachment& attachment, int floor)
+}  // namespace
+
+SharedNumbering::SharedNumbering() = default;
+
+SharedNumbering::~SharedNumbering() = default;
+
+void SharedNumbering::forget()
 {
-    const int next = advance(attachment, 1);
-    return next > floor ? next : advance(attachment, qint64(floor) - next + 1);
+    m_ready = false;
+    m_claim.reset();
 }
 
-}  // namespace
+void SharedNumbering::giveBack(const CaptureId& capture)
+{
+    if (std::find(m_givenBack.begin(), m_givenBack.end(), capture) == m_givenBack.end())
+        m_givenBack.push_back(capture);
+}
 
 void SharedNumbering::prepare(FirebirdAttachment& attachment)
 {
     ensureGenerator(attachment);
-    m_highestStored = highestStored(attachment);
+    ensureNumberClaims(attachment);
+    // A generator that lost its last steps (a server stopped hard) must not
+    // hand out claimed numbers again.
+    m_highestStored = std::max(highestStored(attachment), highestClaimed(attachment));
+    m_claim = std::make_unique<NumberClaim>(attachment);
     m_ready = true;
 }
 
-int SharedNumbering::nextNumber(FirebirdAttachment& attachment, int counter)
-{
-    if (m_givenBack) {
-        const int again = *m_givenBack;
-        const bool stored = queryIntReadOnly(attachment, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DATENSATZNR = %2")
-                                                             .arg(kAddressTable)
-                                                             .arg(again))
-            > 0;
-        m_givenBack.reset();
-        if (!stored)
-            return again;
-    }
-    return numberAbove(attachment, std::max(counter, m_highestStored));
-}
-
 int SharedNumbering::take(FirebirdAttachment& attachment, const SettingsFile& settings,
-                          const WrittenWithNumber& alongside)
+                          const WrittenWithNumber& alongside, const CaptureId& capture)
 {
     const SettingsValues values = settings.readAll();
     const int counter = lastRecordNumber(settings, values);
+    const CaptureId claimant = capture.isEmpty() ? newCaptureId() : capture;
+    std::optional<CaptureId> givenBack;
+    if (!m_givenBack.empty())
+        givenBack = m_givenBack.front();
     int number = 0;
     try {
         if (!m_ready)
             prepare(attachment);
-        number = nextNumber(attachment, counter);
+        number = m_claim->claim(claimant, std::max(counter, m_highestStored), givenBack);
     } catch (const FirebirdError& error) {
         throw StoreError(noNumber(error.message()));
     }
-    m_last = number;
+    // The capture given back got its number moved over, or it has none to
+    // give (stored after all, never claimed).
+    if (givenBack)
+        m_givenBack.pop_front();
     ++m_taken;
     writeRecordNumber(settings, values, number, alongside);
     return number;

@@ -1,5 +1,6 @@
 #include "store/SingleValue.h"
 
+#include "firebird/FirebirdError.h"
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
 
@@ -39,6 +40,19 @@ void executeCommitted(FirebirdAttachment& attachment, const QString& sql)
     FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
     transaction.executeImmediate(sql);
     transaction.commit();
+}
+
+void createUnlessPresent(FirebirdAttachment& attachment, const QString& count, const QString& create)
+{
+    if (queryInt(attachment, count) > 0)
+        return;
+    try {
+        executeCommitted(attachment, create);
+    } catch (const FirebirdError&) {
+        // Another workstation created it at the same moment.
+        if (queryInt(attachment, count) == 0)
+            throw;
+    }
 }
 
 }  // namespace kolvara
