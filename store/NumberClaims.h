@@ -41,8 +41,11 @@ public:
 
     // The number claimed for capture: the one it holds already (a retry), or
     // the number of givenBack when that capture was not stored (its number
-    // moves over), or the generator's next above floor. Throws FirebirdError.
-    int claim(const CaptureId& capture, int floor, const std::optional<CaptureId>& givenBack);
+    // moves over), or with gapsAbove the lowest number above it (and above
+    // the last typed one) that the generator handed out and nobody claimed,
+    // or the generator's next above floor. Throws FirebirdError.
+    int claim(const CaptureId& capture, int floor, const std::optional<CaptureId>& givenBack,
+              std::optional<int> gapsAbove);
 
 private:
     FirebirdAttachment& m_attachment;

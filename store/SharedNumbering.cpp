@@ -20,11 +20,17 @@ QString noNumber(const QString& reason)
     return QStringLiteral("Die Datenbank konnte keine Datensatznummer vergeben: ") + reason;
 }
 
-void ensureGenerator(FirebirdAttachment& attachment)
+void ensureGenerator(FirebirdAttachment& attachment, const QString& name)
 {
     createUnlessPresent(attachment,
-                        QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = '%1'").arg(kGenerator),
-                        QStringLiteral("CREATE SEQUENCE ") + kGenerator);
+                        QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = '%1'").arg(name),
+                        QStringLiteral("CREATE SEQUENCE ") + name);
+}
+
+void ensureGenerators(FirebirdAttachment& attachment)
+{
+    ensureGenerator(attachment, kGenerator);
+    ensureGenerator(attachment, QString::fromLatin1(kTypedNumberMark));
 }
 
 int highestStored(FirebirdAttachment& attachment)
@@ -35,10 +41,18 @@ int highestStored(FirebirdAttachment& attachment)
 // Advances the generator by step and returns its new value. Each call's
 // step is added at once in the engine, so two workstations never get the
 // same value, whatever they ask at the same time.
-int advance(FirebirdAttachment& attachment, qint64 step)
+int advance(FirebirdAttachment& attachment, qint64 step, const QString& generator = kGenerator)
 {
     return queryIntReadOnly(attachment,
-                    QStringLiteral("SELECT CAST(GEN_ID(%1, %2) AS INTEGER) FROM RDB$DATABASE").arg(kGenerator).arg(step));
+                    QStringLiteral("SELECT CAST(GEN_ID(%1, %2) AS INTEGER) FROM RDB$DATABASE").arg(generator).arg(step));
+}
+
+// Moves the generator up to value, if it is below.
+void raise(FirebirdAttachment& attachment, int value, const QString& generator = kGenerator)
+{
+    const int current = advance(attachment, 0, generator);
+    if (current < value)
+        advance(attachment, qint64(value) - current, generator);
 }
 
 }  // namespace
@@ -61,8 +75,10 @@ void SharedNumbering::giveBack(const CaptureId& capture)
 
 void SharedNumbering::prepare(FirebirdAttachment& attachment)
 {
-    ensureGenerator(attachment);
+    ensureGenerators(attachment);
     ensureNumberClaims(attachment);
+    if (!m_knownBefore)
+        m_knownBefore = advance(attachment, 0);
     // A generator that lost its last steps (a server stopped hard) must not
     // hand out claimed numbers again.
     m_highestStored = std::max(highestStored(attachment), highestClaimed(attachment));
@@ -83,10 +99,14 @@ int SharedNumbering::take(FirebirdAttachment& attachment, const SettingsFile& se
     try {
         if (!m_ready)
             prepare(attachment);
-        number = m_claim->claim(claimant, std::max(counter, m_highestStored), givenBack);
+        const std::optional<int> gapsAbove = m_claimMayBeLost ? m_knownBefore : std::nullopt;
+        number = m_claim->claim(claimant, std::max(counter, m_highestStored), givenBack, gapsAbove);
     } catch (const FirebirdError& error) {
+        m_claimMayBeLost = true;
         throw StoreError(noNumber(error.message()));
     }
+    m_claimMayBeLost = false;
+    m_knownBefore = std::max(m_knownBefore.value_or(0), number);
     // The capture given back got its number moved over, or it has none to
     // give (stored after all, never claimed).
     if (givenBack)
@@ -99,16 +119,15 @@ int SharedNumbering::take(FirebirdAttachment& attachment, const SettingsFile& se
 QString moveSharedNumbering(FirebirdAttachment& attachment, int last)
 {
     try {
-        ensureGenerator(attachment);
+        ensureGenerators(attachment);
         const int highest = highestStored(attachment);
         if (last < highest)
             return QStringLiteral("Die Datensatz-Nr. %1 ist kleiner als die höchste gespeicherte Nummer %2. "
                                   "Bitte geben Sie mindestens %2 ein.")
                 .arg(last)
                 .arg(highest);
-        const int current = advance(attachment, 0);
-        if (current < last)
-            advance(attachment, qint64(last) - current);
+        raise(attachment, last);
+        raise(attachment, last, QString::fromLatin1(kTypedNumberMark));
     } catch (const FirebirdError& error) {
         return noNumber(error.message());
     }

@@ -16,6 +16,9 @@ class SettingsFile;
 
 // The generator of a shared database that hands out record numbers.
 inline constexpr const char* kRecordNumberGenerator = "KOLVARA_DATENSATZNR";
+// The generator that holds the last number typed as the last one given out:
+// the numbers it skipped were never handed out and are not filled in.
+inline constexpr const char* kTypedNumberMark = "KOLVARA_DATENSATZNR_GETIPPT";
 
 // Record numbers of a database on a server. Each workstation's own counter
 // in Kolvara.ini would give the same numbers on every workstation, so the
@@ -54,6 +57,11 @@ private:
     int m_highestStored = 0;
     int m_taken = 0;
     std::deque<CaptureId> m_givenBack;
+    // The highest number known handed out before the next request, and
+    // whether the last request may have been cut off on the server after
+    // the generator's step (the number is then found as a gap above it).
+    std::optional<int> m_knownBefore;
+    bool m_claimMayBeLost = false;
     std::unique_ptr<NumberClaim> m_claim;
 };
 

@@ -8,6 +8,7 @@
 #include "store/AddressColumns.h"
 #include "store/RowKeysClearing.h"
 #include "store/SingleValue.h"
+#include "store/SharedNumbering.h"
 #include "store/StoreAddress.h"
 #include "store/StoreError.h"
 #include "tests/LoopbackServer.h"
@@ -427,6 +428,27 @@ TEST_F(SharedDatabaseTest, ANumberIsClaimedOncePerCaptureAndANotStoredOneIsHande
     EXPECT_EQ(a.store().storedNumberOf(second), 1);
     numbering.giveBack(second);
     EXPECT_EQ(take(newCaptureId()), 3);
+}
+
+// A request cut off on the server after the generator's step but before its
+// claim (a server going down in between) leaves a number nobody holds: the
+// workstation whose request that may have been fills it in once it is
+// back, but never numbers skipped by a typed one.
+TEST_F(SharedDatabaseTest, ANumberCountedButNeverClaimedIsHandedOutAgainButNoneATypedNumberSkipped)
+{
+    Workstation a(database);
+    Workstation b(database);
+    ASSERT_EQ(a.capture(QStringLiteral("Vorher")), 1);
+    ASSERT_EQ(server->restart(), QString());
+    ASSERT_TRUE(b.store().recovery().recover());
+    queryInt(b.store().database().attachment(),
+             QStringLiteral("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE").arg(QString::fromLatin1(kRecordNumberGenerator)));
+    EXPECT_EQ(b.capture(QStringLiteral("Daneben")), 3);
+    EXPECT_EQ(a.capture(QStringLiteral("Lücke")), 2);
+
+    ASSERT_EQ(b.store().acceptTypedNumber(10), QString());
+    ASSERT_EQ(server->restart(), QString());
+    EXPECT_EQ(a.capture(QStringLiteral("Nach dem Sprung")), 11);
 }
 
 }  // namespace
