@@ -4,6 +4,8 @@
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
 
+#include <QThread>
+
 namespace kolvara {
 
 namespace {
@@ -49,9 +51,14 @@ void createUnlessPresent(FirebirdAttachment& attachment, const QString& count, c
     try {
         executeCommitted(attachment, create);
     } catch (const FirebirdError&) {
-        // Another workstation created it at the same moment.
-        if (queryInt(attachment, count) == 0)
-            throw;
+        // Another workstation created it at the same moment; its commit may
+        // take a moment longer to show.
+        for (int look = 0; look < 20; ++look) {
+            if (queryInt(attachment, count) > 0)
+                return;
+            QThread::msleep(100);
+        }
+        throw;
     }
 }
 
