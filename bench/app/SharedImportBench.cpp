@@ -105,8 +105,12 @@ bool runStep(const kolvara::test::LoopbackServer& server, int workstations, cons
     std::printf("%d workstation(s) %6d texts %8.2f s %9.1f texts/s   numbers %d, twice %d%s\n", workstations, texts,
                 seconds, texts / seconds, numbers, numbers - static_cast<int>(distinct.size()),
                 ok ? "" : "  (exit status not 0)");
-    if (!ok)
-        std::printf("  first text not stored: %s\n", qPrintable(firstNotStored(stations.front()->out)));
+    for (auto& station : stations) {
+        if (const QString line = firstNotStored(station->out); !line.isEmpty()) {
+            std::printf("  %s\n", qPrintable(line));
+            break;
+        }
+    }
     std::fflush(stdout);
     return ok;
 }
