@@ -5,6 +5,8 @@
 #include "store/AddressTable.h"
 #include "store/StoreError.h"
 
+#include <QThread>
+
 #include <algorithm>
 
 namespace kolvara {
@@ -45,6 +47,22 @@ bool ConnectionRecovery::recover()
     m_waitMs = m_waitMs == 0 ? kFirstWaitMs : std::min(m_waitMs * 2, kLongestWaitMs);
     m_reason = reason;
     return false;
+}
+
+bool ConnectionRecovery::recoverWithin(int waitMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!recover()) {
+        if (waited.elapsed() >= waitMs) {
+            // The server is down for longer: captures are kept from now on,
+            // and it is asked again after the first pause.
+            m_waitMs = kFirstWaitMs;
+            return false;
+        }
+        QThread::msleep(kRestartTryMs);
+    }
+    return true;
 }
 
 bool ConnectionRecovery::ready()

@@ -27,6 +27,9 @@ public:
     // Attaches anew now; false when the server is still away (the back-off
     // grows then).
     bool recover();
+    // Attaches anew, trying again for up to waitMs while the server is away
+    // (restarting); false when it is not back by then.
+    bool recoverWithin(int waitMs);
     // Before storing: true when the connection is in use, or was lost and
     // is back after a new attach, tried only once the back-off has passed.
     bool ready();
@@ -37,6 +40,10 @@ public:
     // Back-off between tries, milliseconds: the first and the longest.
     static constexpr int kFirstWaitMs = 1000;
     static constexpr int kLongestWaitMs = 30000;
+    // How long recoverWithin() is given for a server that restarts, and the
+    // pause between its tries.
+    static constexpr int kRestartWaitMs = 15000;
+    static constexpr int kRestartTryMs = 250;
 
 private:
     AddressDatabase& m_database;

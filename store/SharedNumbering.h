@@ -1,9 +1,12 @@
 #pragma once
 
+#include "store/NumberClaims.h"
 #include "store/StoreAddress.h"
 
 #include <QString>
 
+#include <deque>
+#include <memory>
 #include <optional>
 
 namespace kolvara {
@@ -13,40 +16,53 @@ class SettingsFile;
 
 // The generator of a shared database that hands out record numbers.
 inline constexpr const char* kRecordNumberGenerator = "KOLVARA_DATENSATZNR";
+// The generator that holds the last number typed as the last one given out:
+// the numbers it skipped were never handed out and are not filled in.
+inline constexpr const char* kTypedNumberMark = "KOLVARA_DATENSATZNR_GETIPPT";
 
 // Record numbers of a database on a server. Each workstation's own counter
 // in Kolvara.ini would give the same numbers on every workstation, so the
 // numbers come from a generator of the database, which hands each out once
-// whoever asks. The generator is created on first use and never gives a
-// number at or below the highest one stored or the workstation's counter
-// (numbers typed there, rows of the time before the database was shared).
+// whoever asks, each claimed for its capture (NumberClaim). The generator
+// and the claims are created on first use; no number is at or below the
+// highest one stored or claimed or the workstation's counter (numbers typed
+// there, rows of the time before the database was shared).
 // DatensatzNr follows the last number this workstation handed out.
 class SharedNumbering {
 public:
-    // The next number; throws StoreError with a German reason (no number is
-    // then used) or SettingsWriteError.
+    SharedNumbering();
+    ~SharedNumbering();
+
+    // The next number, claimed for capture (a new identity when empty); asked
+    // again for the same capture, the same number. Throws StoreError with a
+    // German reason or SettingsWriteError.
     // What alongside adds goes into the write of DatensatzNr.
-    int take(FirebirdAttachment& attachment, const SettingsFile& settings, const WrittenWithNumber& alongside = {});
+    int take(FirebirdAttachment& attachment, const SettingsFile& settings, const WrittenWithNumber& alongside = {},
+             const CaptureId& capture = {});
     // After attaching anew: the generator and the stored numbers are looked
     // at again on the next take().
-    void forget() { m_ready = false; }
+    void forget();
     // How many numbers take() handed out so far.
     int taken() const { return m_taken; }
-    // The last number take() handed out was not stored after all (the
-    // server went away before the row was written): the next take() hands
-    // it out again, unless a row holds it by then (the row was written, only
-    // the answer was lost), so that a failure uses up no number.
-    void giveBackLast() { m_givenBack = m_last; }
+    // The capture was not stored after all (the database refused it, the
+    // server went away): a later take() hands its number out again, unless a
+    // row holds it by then (the row was written, only the answer was lost),
+    // so that a failure uses up no number. Several are taken up in turn.
+    void giveBack(const CaptureId& capture);
 
 private:
     void prepare(FirebirdAttachment& attachment);
-    int nextNumber(FirebirdAttachment& attachment, int counter);
 
     bool m_ready = false;
     int m_highestStored = 0;
     int m_taken = 0;
-    int m_last = 0;
-    std::optional<int> m_givenBack;
+    std::deque<CaptureId> m_givenBack;
+    // The highest number known handed out before the next request, and
+    // whether the last request may have been cut off on the server after
+    // the generator's step (the number is then found as a gap above it).
+    std::optional<int> m_knownBefore;
+    bool m_claimMayBeLost = false;
+    std::unique_ptr<NumberClaim> m_claim;
 };
 
 // A number typed as the last one given out: refused with a German reason

@@ -1,7 +1,10 @@
 #include "store/SingleValue.h"
 
+#include "firebird/FirebirdError.h"
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
+
+#include <QThread>
 
 namespace kolvara {
 
@@ -39,6 +42,24 @@ void executeCommitted(FirebirdAttachment& attachment, const QString& sql)
     FirebirdTransaction transaction(attachment, FirebirdTransaction::Access::Write);
     transaction.executeImmediate(sql);
     transaction.commit();
+}
+
+void createUnlessPresent(FirebirdAttachment& attachment, const QString& count, const QString& create)
+{
+    if (queryInt(attachment, count) > 0)
+        return;
+    try {
+        executeCommitted(attachment, create);
+    } catch (const FirebirdError&) {
+        // Another workstation created it at the same moment; its commit may
+        // take a moment longer to show.
+        for (int look = 0; look < 20; ++look) {
+            if (queryInt(attachment, count) > 0)
+                return;
+            QThread::msleep(100);
+        }
+        throw;
+    }
 }
 
 }  // namespace kolvara

@@ -16,5 +16,8 @@ int queryInt(FirebirdAttachment& attachment, const QString& sql);
 int queryIntReadOnly(FirebirdAttachment& attachment, const QString& sql);
 // One statement without parameters or results (DDL, for example), committed.
 void executeCommitted(FirebirdAttachment& attachment, const QString& sql);
+// Runs create (DDL) unless count finds the object already; another
+// workstation creating it at the same moment is allowed for.
+void createUnlessPresent(FirebirdAttachment& attachment, const QString& count, const QString& create);
 
 }  // namespace kolvara

@@ -2,6 +2,7 @@
 
 #include "app/capture/RecognitionRate.h"
 #include "app/capture/StoreSettings.h"
+#include "firebird/FirebirdError.h"
 #include "settings/SettingsKeys.h"
 #include "store/AddressColumns.h"
 #include "store/StoreAddress.h"
@@ -26,7 +27,16 @@ int LocalStore::takeNextNumber()
         return takeNextRecordNumber(settingsFile(), m_writtenWithNumber);
     if (!m_database.isOpen())
         throw StoreError(QStringLiteral("Es besteht keine Verbindung zur Datenbank."));
-    return m_numbering.take(m_database.attachment(), settingsFile(), m_writtenWithNumber);
+    return m_numbering.take(m_database.attachment(), settingsFile(), m_writtenWithNumber, m_capture);
+}
+
+std::optional<int> LocalStore::storedNumberOf(const CaptureId& capture)
+{
+    try {
+        return kolvara::storedNumberOf(m_database.attachment(), capture);
+    } catch (const FirebirdError& error) {
+        throw StoreError(error.message());
+    }
 }
 
 LocalStore::~LocalStore()
@@ -94,28 +104,45 @@ int DatabaseSink::storeAddress(TAdresse& adresse)
 {
     if (const QString problem = m_store.databaseFileProblem(); !problem.isEmpty())
         throw CaptureStopped(problem);
-    if (!m_store.database().isShared())
-        return storeOnce(adresse);
-    // A server that went away is asked again only after a pause; the
-    // capture is kept as a file meanwhile.
+    return m_store.database().isShared() ? storeShared(adresse) : storeOnce(adresse);
+}
+
+// A server that went away is asked again only after a pause; the capture is
+// kept as a file meanwhile. The capture has an identity of its own from the
+// start, under which its number is claimed, so that a new attachment can
+// tell whether a capture whose answer was lost is stored: it is then
+// reported stored, else tried again with the same number.
+int DatabaseSink::storeShared(TAdresse& adresse)
+{
     ConnectionRecovery& recovery = m_store.recovery();
     if (!recovery.ready())
         throw CaptureNotStored(recovery.statusText());
+    SharedNumbering& numbering = m_store.sharedNumbering();
+    const CaptureId capture = newCaptureId();
+    const int takenBefore = numbering.taken();
     try {
-        return storeOnce(adresse);
+        return storeOnce(adresse, capture);
     } catch (const CaptureNotStored&) {
-        // A server restarted since the last capture fails the first call of
-        // the old attachment, before a number was given out; a new one
-        // stores the capture after all.
         if (!recovery.connectionLost())
             throw;
-        if (!recovery.recover())
+        // With a number taken the row may have been written, its answer lost
+        // with the connection: a restarting server is waited for, since only
+        // it can say. Without one the capture was not stored, and a server
+        // restarted since the last capture is back at once.
+        const bool mayBeStored = numbering.taken() != takenBefore;
+        if (!(mayBeStored ? recovery.recoverWithin(ConnectionRecovery::kRestartWaitMs) : recovery.recover()))
             throw CaptureNotStored(recovery.statusText());
     }
-    return storeOnce(adresse);
+    try {
+        if (const std::optional<int> stored = m_store.storedNumberOf(capture))
+            return *stored;
+    } catch (const StoreError& error) {
+        throw CaptureNotStored(error.message());
+    }
+    return storeOnce(adresse, capture);
 }
 
-int DatabaseSink::storeOnce(TAdresse& adresse)
+int DatabaseSink::storeOnce(TAdresse& adresse, const CaptureId& capture)
 {
     m_countedRate.reset();
     m_store.setWrittenWithNumber([this](const SettingsValues& read) {
@@ -124,29 +151,30 @@ int DatabaseSink::storeOnce(TAdresse& adresse)
         m_countedRecognised = counted.recognised;
         return counted.keys;
     });
+    m_store.setCapture(capture);
     try {
-        const int number = storeCounted(adresse);
+        const int number = storeCounted(adresse, capture);
         m_store.setWrittenWithNumber({});
+        m_store.setCapture({});
         return number;
     } catch (...) {
         m_store.setWrittenWithNumber({});
+        m_store.setCapture({});
         uncount();
         throw;
     }
 }
 
-int DatabaseSink::storeCounted(TAdresse& adresse)
+int DatabaseSink::storeCounted(TAdresse& adresse, const CaptureId& capture)
 {
     takeStoreSettings(m_store.settingsFile(), adresse, m_settings);
-    SharedNumbering& numbering = m_store.sharedNumbering();
-    const int takenBefore = numbering.taken();
     try {
         kolvara::storeAddress(m_store.table(), adresse);
     } catch (const StoreError& e) {
         // Only a shared database's numbers are given back: a local one
         // keeps its counter as it always did.
-        if (numbering.taken() != takenBefore)
-            numbering.giveBackLast();
+        if (m_store.database().isShared())
+            m_store.sharedNumbering().giveBack(capture);
         throw CaptureNotStored(e.message());
     }
     return m_store.table().value(col::DATENSATZNR).toInt();

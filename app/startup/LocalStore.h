@@ -45,6 +45,12 @@ public:
     // Keys written together with the next numbers (see WrittenWithNumber);
     // empty for none.
     void setWrittenWithNumber(WrittenWithNumber alongside) { m_writtenWithNumber = std::move(alongside); }
+    // The capture the next numbers are claimed for on a shared database
+    // (see SharedNumbering::take); empty for a new one each time.
+    void setCapture(CaptureId capture) { m_capture = std::move(capture); }
+    // On a shared database: the number of the capture when a row holds it.
+    // Throws StoreError when the server cannot say.
+    std::optional<int> storedNumberOf(const CaptureId& capture);
     // A number typed as the last one given out. On a shared database it is
     // refused below the highest stored (German reason returned), else
     // numbering goes on after it for every workstation. Empty when
@@ -75,6 +81,7 @@ private:
     AddressTable m_table;
     SharedNumbering m_numbering;
     WrittenWithNumber m_writtenWithNumber;
+    CaptureId m_capture;
     ConnectionRecovery m_recovery;
     QStringList m_messages;
 };
@@ -90,8 +97,9 @@ public:
     std::optional<QString> takeCountedRate() override { return std::exchange(m_countedRate, std::nullopt); }
 
 private:
-    int storeOnce(TAdresse& adresse);
-    int storeCounted(TAdresse& adresse);
+    int storeShared(TAdresse& adresse);
+    int storeOnce(TAdresse& adresse, const CaptureId& capture = {});
+    int storeCounted(TAdresse& adresse, const CaptureId& capture);
     void uncount();
 
     std::optional<QString> m_countedRate;

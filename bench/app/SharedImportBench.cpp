@@ -42,6 +42,16 @@ QList<int> numbersIn(const QByteArray& out)
     return numbers;
 }
 
+// The first line of an import's output that is about a text not stored.
+QString firstNotStored(const QByteArray& out)
+{
+    for (const QString& line : QString::fromUtf8(out).split(u'\n')) {
+        if (line.contains(QStringLiteral("nicht gespeichert")))
+            return line;
+    }
+    return {};
+}
+
 bool runStep(const kolvara::test::LoopbackServer& server, int workstations, const QStringList& files)
 {
     const QString database = server.databaseName(QStringLiteral("bench-%1.fdb").arg(workstations));
@@ -95,6 +105,12 @@ bool runStep(const kolvara::test::LoopbackServer& server, int workstations, cons
     std::printf("%d workstation(s) %6d texts %8.2f s %9.1f texts/s   numbers %d, twice %d%s\n", workstations, texts,
                 seconds, texts / seconds, numbers, numbers - static_cast<int>(distinct.size()),
                 ok ? "" : "  (exit status not 0)");
+    for (auto& station : stations) {
+        if (const QString line = firstNotStored(station->out); !line.isEmpty()) {
+            std::printf("  %s\n", qPrintable(line));
+            break;
+        }
+    }
     std::fflush(stdout);
     return ok;
 }

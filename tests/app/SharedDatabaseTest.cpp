@@ -8,6 +8,8 @@
 #include "store/AddressColumns.h"
 #include "store/RowKeysClearing.h"
 #include "store/SingleValue.h"
+#include "store/SharedNumbering.h"
+#include "store/StoreAddress.h"
 #include "store/StoreError.h"
 #include "tests/LoopbackServer.h"
 #include "tests/app/CliRun.h"
@@ -359,12 +361,10 @@ TEST_F(SharedDatabaseTest, TransferWithClearingWhileOthersImportLosesNothingAndH
 }
 
 // The server restarted while three workstations import: each goes on once
-// it is back; every text is a row or was reported not stored (the import
-// keeps it as a file); the numbers are unique and without a gap, since a
-// capture that was not stored uses up none. One case stays: a row whose
-// commit the server carried out while going down, without its answer
-// arriving, is a row and a kept file both (at most the one capture under
-// way per workstation); nothing is lost then, and its number is not reused.
+// it is back; every text is a row reported stored or was reported not stored
+// (the import keeps it as a file), never both, also when the server carried
+// out a commit whose answer it never sent; the numbers are unique and
+// without a gap, since a capture that was not stored uses up none.
 TEST_F(SharedDatabaseTest, ImportsGoOnAfterTheServerRestartsInTheirMiddle)
 {
     Importers importers(database, 3);
@@ -388,20 +388,67 @@ TEST_F(SharedDatabaseTest, ImportsGoOnAfterTheServerRestartsInTheirMiddle)
         EXPECT_EQ(times, 1) << firm.toStdString() << " stored twice";
     for (const QString& firm : reportedFirms)
         EXPECT_TRUE(storedFirms.contains(firm)) << firm.toStdString() << " reported stored, but lost";
-    std::size_t rowAndFile = 0;
     for (const QString& firm : storedFirms) {
-        EXPECT_TRUE(reportedFirms.contains(firm) || kept.contains(firm)) << firm.toStdString();
-        rowAndFile += kept.contains(firm) ? 1 : 0;
+        EXPECT_TRUE(reportedFirms.contains(firm)) << firm.toStdString() << " stored, but reported not stored";
+        EXPECT_FALSE(kept.contains(firm)) << firm.toStdString() << " stored and kept as a file";
     }
-    EXPECT_LE(rowAndFile, importers.size());
     const std::set<int> numbers = numbersOf(stored);
     EXPECT_EQ(numbers.size(), stored.size());
-    // A number whose answer the restarting server never sent is skipped (it
-    // was counted on the server, the workstation never learnt it); at most one
-    // per workstation, since each attaches again after the first failure.
-    // Every other failure gives its number back.
-    EXPECT_LE(*numbers.rbegin() - static_cast<int>(stored.size()), static_cast<int>(importers.size()))
-        << "more numbers skipped than a lost answer explains";
+    EXPECT_EQ(*numbers.rbegin(), static_cast<int>(stored.size())) << "numbers skipped";
+}
+
+// The claim of a number under a capture's identity: asked again for the same
+// capture it is the same number (a retry after a lost answer), and the number
+// of a capture given back goes to the next capture unless a row holds it.
+TEST_F(SharedDatabaseTest, ANumberIsClaimedOncePerCaptureAndANotStoredOneIsHandedOutAgain)
+{
+    Workstation a(database);
+    ASSERT_TRUE(a.opened()) << a.messages().toStdString();
+    SharedNumbering& numbering = a.store().sharedNumbering();
+    const auto take = [&](const CaptureId& capture) {
+        return numbering.take(a.store().database().attachment(), a.store().settingsFile(), {}, capture);
+    };
+    const CaptureId first = newCaptureId();
+    EXPECT_EQ(take(first), 1);
+    EXPECT_EQ(take(first), 1);
+    EXPECT_EQ(a.store().storedNumberOf(first), std::nullopt);
+
+    numbering.giveBack(first);
+    const CaptureId second = newCaptureId();
+    EXPECT_EQ(take(second), 1) << "the number of a capture not stored is handed out again";
+    EXPECT_EQ(take(newCaptureId()), 2);
+
+    // The retry of second stores its row under its number, and the number
+    // stays with the row.
+    a.store().setCapture(second);
+    TAdresse adresse;
+    adresse.Firmenbez1 = QStringLiteral("Wiederholt");
+    storeAddress(a.store().table(), adresse);
+    a.store().setCapture({});
+    EXPECT_EQ(a.store().storedNumberOf(second), 1);
+    numbering.giveBack(second);
+    EXPECT_EQ(take(newCaptureId()), 3);
+}
+
+// A request cut off on the server after the generator's step but before its
+// claim (a server going down in between) leaves a number nobody holds: the
+// workstation whose request that may have been fills it in once it is
+// back, but never numbers skipped by a typed one.
+TEST_F(SharedDatabaseTest, ANumberCountedButNeverClaimedIsHandedOutAgainButNoneATypedNumberSkipped)
+{
+    Workstation a(database);
+    Workstation b(database);
+    ASSERT_EQ(a.capture(QStringLiteral("Vorher")), 1);
+    ASSERT_EQ(server->restart(), QString());
+    ASSERT_TRUE(b.store().recovery().recover());
+    queryInt(b.store().database().attachment(),
+             QStringLiteral("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE").arg(QString::fromLatin1(kRecordNumberGenerator)));
+    EXPECT_EQ(b.capture(QStringLiteral("Daneben")), 3);
+    EXPECT_EQ(a.capture(QStringLiteral("Lücke")), 2);
+
+    ASSERT_EQ(b.store().acceptTypedNumber(10), QString());
+    ASSERT_EQ(server->restart(), QString());
+    EXPECT_EQ(a.capture(QStringLiteral("Nach dem Sprung")), 11);
 }
 
 }  // namespace

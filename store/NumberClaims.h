@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <memory>
+#include <optional>
+
+namespace kolvara {
+
+class FirebirdAttachment;
+class FirebirdStatement;
+
+// The table of a shared database that records, for every record number the
+// generator hands out, the capture it was handed out for.
+inline constexpr const char* kNumberClaimTable = "KOLVARA_ERFASSUNG";
+
+// A capture's own identity, made by the workstation before its first try
+// and kept for its retries: a new attachment can then ask what became of
+// a capture whose answer the server never sent.
+using CaptureId = QByteArray;
+CaptureId newCaptureId();
+
+// Creates the table on first use; several workstations at once are allowed
+// for. Throws FirebirdError.
+void ensureNumberClaims(FirebirdAttachment& attachment);
+// The highest number claimed, 0 for none. Throws FirebirdError.
+int highestClaimed(FirebirdAttachment& attachment);
+// The number claimed for the capture when a row of the address table holds
+// it (the capture is stored); nothing when it is not. Throws FirebirdError.
+std::optional<int> storedNumberOf(FirebirdAttachment& attachment, const CaptureId& capture);
+
+// Hands out record numbers, each claimed for its capture in the same request
+// to the server that counts it off the generator: the claim is committed on
+// the server before the answer leaves, so a number whose answer is lost is
+// found again by its capture and never skipped. Workstations claim distinct
+// numbers and so never wait for each other.
+class NumberClaim {
+public:
+    explicit NumberClaim(FirebirdAttachment& attachment);
+    ~NumberClaim();
+
+    // The number claimed for capture: the one it holds already (a retry), or
+    // the number of givenBack when that capture was not stored (its number
+    // moves over), or with gapsAbove the lowest number above it (and above
+    // the last typed one) that the generator handed out and nobody claimed,
+    // or the generator's next above floor. Throws FirebirdError.
+    int claim(const CaptureId& capture, int floor, const std::optional<CaptureId>& givenBack,
+              std::optional<int> gapsAbove);
+
+private:
+    FirebirdAttachment& m_attachment;
+    std::unique_ptr<FirebirdStatement> m_statement;
+};
+
+}  // namespace kolvara
