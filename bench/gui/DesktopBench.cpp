@@ -2,11 +2,14 @@
 // of N rows, on a real embedded database (offscreen platform unless
 // QT_QPA_PLATFORM says otherwise). One table size per run, so the memory
 // figures are this size's own; scripts/bench-desktop.sh runs the sizes.
+// The filled data folder of each size is built once and kept in
+// ~/.cache/kolvara-bench/desktop-ROWS/ (a "complete" file marks it whole);
+// every run works on a copy of it, since the captures add rows.
 // Goals: main window shown under 1.5 s at 100,000 rows and under 3 s at
 // 1,000,000; resident memory under 200 MB at both; one capture's tick
 // (without the outcome window's second) under 50 ms at 1,000,000 rows; the
 // grid scrolls through all rows without stalls.
-// Usage: bench_desktop ROWS
+// Usage: bench_desktop ROWS [--fill-only]
 
 #include "app/startup/DataFolderSetup.h"
 #include "app/startup/LocalStore.h"
@@ -20,9 +23,11 @@
 #include "store/AddressDatabase.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -47,24 +52,57 @@ public:
     void defaultSound() override {}
 };
 
-// Fills the table in the engine itself: a loop of inserts in one block.
-void fill(const DataFolder& folder, int rows)
+void fillRange(AddressDatabase& database, int first, int last)
 {
-    AddressDatabase database;
-    database.connectLocal(folder.path());
     FirebirdTransaction transaction(database.attachment(), FirebirdTransaction::Access::Write);
     FirebirdStatement block(database.attachment());
     block.prepare(transaction, QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN WHILE (i <= %1) DO BEGIN "
+        "EXECUTE BLOCK AS DECLARE i INTEGER = %1; BEGIN WHILE (i <= %2) DO BEGIN "
         "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1, FIRMENBEZ2, ANSPRECHPARTNER1, ANREDE_AP1, TITEL_AP1, "
         "STRASSE, PLZ, ORT, LAND, TELEFON, FAX, EMAIL, INTERNET, ADRGRPZEICHEN1, DATENQUELLE, INFO, UEBERNAHMEDAT) "
         "VALUES (:i, 'Müller Maschinenbau GmbH & Co. KG ' || :i, 'Niederlassung Süd', 'Hans Beispiel', 'Herr ', "
         "'Dr. ', 'Hauptstraße 12', '80331', 'München', 'D', '+49 89 1234567', '+49 89 1234568', "
         "'info@mueller-maschinenbau.de', 'www.mueller-maschinenbau.de', 'Messe', 'Katalog 2024', "
-        "'Gegründet 1950, 120 Mitarbeiter', CURRENT_TIMESTAMP); i = i + 1; END END").arg(rows));
+        "'Gegründet 1950, 120 Mitarbeiter', CURRENT_TIMESTAMP); i = i + 1; END END").arg(first).arg(last));
     block.execute(transaction);
     transaction.commit();
+}
+
+// Fills the table in the engine itself: loops of inserts in blocks of a
+// million rows, each committed on its own so no transaction grows huge.
+void fill(const DataFolder& folder, int rows)
+{
+    AddressDatabase database;
+    database.connectLocal(folder.path());
+    constexpr int chunk = 1000000;
+    for (int first = 1; first <= rows; first += chunk) {
+        fillRange(database, first, std::min(rows, first + chunk - 1));
+        std::printf("  %d von %d Zeilen angelegt\n", std::min(rows, first + chunk - 1), rows);
+        std::fflush(stdout);
+    }
     database.close();
+}
+
+// The data folder with the table of this size, built on first use.
+QString cachedFolder(int rows)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + QStringLiteral("/kolvara-bench/desktop-%1/").arg(rows);
+    if (QFile::exists(folder + QStringLiteral("complete")))
+        return folder;
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const DataFolder data(folder);
+    setUpDataFolder(data);
+    QElapsedTimer timer;
+    timer.start();
+    std::printf("Lege %d Zeilen einmalig in %s an\n", rows, qPrintable(folder));
+    std::fflush(stdout);
+    fill(data, rows);
+    SettingsFile(data.file(SettingsFile::fileName())).writeInt(settingkeys::DatensatzNr, rows);
+    QFile(folder + QStringLiteral("complete")).open(QIODevice::WriteOnly);
+    std::printf("angelegt in %.1f s\n", timer.nsecsElapsed() / 1e9);
+    return folder;
 }
 
 long statusKilobytes(const char* field)
@@ -94,15 +132,20 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
     const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
+    if (argc > 2 && QByteArray(argv[2]) == "--fill-only") {
+        cachedFolder(rows);
+        return 0;
+    }
     QTemporaryDir dir;
-    const DataFolder folder(dir.path());
-    setUpDataFolder(folder);
+    const QString cached = cachedFolder(rows);
     QElapsedTimer timer;
     timer.start();
-    fill(folder, rows);
-    std::printf("Zeilen: %d (angelegt in %.1f s)\n", rows, elapsedMs(timer) / 1000);
-    const SettingsFile settingsFile(folder.file(SettingsFile::fileName()));
-    settingsFile.writeInt(settingkeys::DatensatzNr, rows);
+    for (const QString& name : QDir(cached).entryList(QDir::Files)) {
+        if (name != QLatin1String("complete"))
+            QFile::copy(cached + name, dir.path() + u'/' + name);
+    }
+    const DataFolder folder(dir.path());
+    std::printf("Zeilen: %d (Kopie aus dem Zwischenspeicher in %.1f s)\n", rows, elapsedMs(timer) / 1000);
     const long kilobytesBefore = statusKilobytes("VmRSS");
 
     // Start-up as the program does it: database and table, windows, settings
