@@ -5,10 +5,13 @@
 // The filled data folder of each size is built once and kept in
 // ~/.cache/kolvara-bench/desktop-ROWS/ (a "complete" file marks it whole);
 // every run works on a copy of it, since the captures add rows.
-// Goals: main window shown under 1.5 s at 100,000 rows and under 3 s at
-// 1,000,000; resident memory under 200 MB at both; one capture's tick
-// (without the outcome window's second) under 50 ms at 1,000,000 rows; the
-// grid scrolls through all rows without stalls.
+// Goals: main window shown under 0.5 s at 1,000,000 and at 10,000,000 rows
+// (the order of the rows is learnt afterwards, while the window is in use);
+// resident memory under 150 MB when shown; one capture's tick (without the
+// outcome window's second) under 50 ms, while the order is being learnt and
+// after; the grid scrolls through all rows without stalls. Also measured:
+// how long learning the order takes with the event loop otherwise idle, and
+// the memory it leaves.
 // Usage: bench_desktop ROWS [--fill-only]
 
 #include "app/startup/DataFolderSetup.h"
@@ -152,7 +155,7 @@ int main(int argc, char* argv[])
     // load, the main window shown and painted.
     timer.restart();
     LocalStore store(folder);
-    if (!store.open()) {
+    if (!store.open(AddressTable::Rows::AllLearntLater)) {
         std::fprintf(stderr, "%s\n", qPrintable(store.messages().join(u' ')));
         return 1;
     }
@@ -173,18 +176,34 @@ int main(int argc, char* argv[])
     std::printf("Speicher: %.0f MB belegt (%.0f MB durch Tabelle und Fenster)\n", statusKilobytes("VmRSS") / 1024.0,
                 (statusKilobytes("VmRSS") - kilobytesBefore) / 1024.0);
 
-    // Ticks: a recognised capture each, without the outcome window.
+    // Ticks: a recognised capture each, without the outcome window; first
+    // while the order is still being learnt, then after.
     settings.MBoxAktiv = false;
     main.setCaptureOn(false);
-    std::vector<double> ticks;
-    for (int i = 0; i < 15; ++i) {
-        clipboard.content = QStringLiteral("Musterfirma GmbH\nHauptstr. %1\n10115 Berlin\nTel. 030 1234567").arg(i + 1);
-        timer.restart();
-        main.captureTick();
-        ticks.push_back(elapsedMs(timer));
-    }
-    std::sort(ticks.begin(), ticks.end());
-    std::printf("Takt einer Erfassung: Median %.1f ms, höchstens %.1f ms\n", ticks[ticks.size() / 2], ticks.back());
+    int captured = 0;
+    const auto measureTicks = [&](const char* when) {
+        std::vector<double> ticks;
+        for (int i = 0; i < 15; ++i) {
+            clipboard.content
+                = QStringLiteral("Musterfirma GmbH\nHauptstr. %1\n10115 Berlin\nTel. 030 1234567").arg(++captured);
+            timer.restart();
+            main.captureTick();
+            ticks.push_back(elapsedMs(timer));
+            QApplication::processEvents();
+        }
+        std::sort(ticks.begin(), ticks.end());
+        std::printf("Takt einer Erfassung %s: Median %.1f ms, höchstens %.1f ms\n", when, ticks[ticks.size() / 2],
+                    ticks.back());
+    };
+    AddressTable& table = store.table();
+    measureTicks(table.isLearning() ? "(Reihenfolge wird noch gelernt)" : "");
+
+    timer.restart();
+    while (table.isLearning())
+        QApplication::processEvents();
+    std::printf("Reihenfolge aller %d Zeilen gelernt nach %.1f s; Speicher %.0f MB\n", table.rowCount(),
+                elapsedMs(timer) / 1000, statusKilobytes("VmRSS") / 1024.0);
+    measureTicks("(danach)");
 
     // Scrolling: page by page through the grid, the slowest page counts.
     QTableView* grid = main.browser->DBGridEh1;
