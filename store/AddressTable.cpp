@@ -760,6 +760,11 @@ void AddressTable::finishLearning()
     m_learningStalled = false;
     takeInLearnt();
     followFromLastRow();
+    // Rows stored elsewhere while the order was learnt may be numbered below
+    // a row captured here meanwhile: the first look reads from the highest
+    // number the learning saw.
+    if (m_learntUpTo)
+        m_followFloor = std::min(m_followFloor, *m_learntUpTo);
     emit allRowsLearnt();
 }
 
