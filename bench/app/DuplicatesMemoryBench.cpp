@@ -9,6 +9,7 @@
 //
 //     build/bench/app/bench_duplicates_memory [ROWS]
 
+#include "bench/CachedFolder.h"
 #include "bench/ProgramRun.h"
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
@@ -55,21 +56,15 @@ void fillTable(const QString& folder, int rows)
 // The data folder with the table of this size, built on first use.
 QString cachedFolder(int rows)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-        + QStringLiteral("/kolvara-bench/duplicates-%1/").arg(rows);
-    if (QFile::exists(folder + QStringLiteral("complete")))
-        return folder;
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    QFile settings(folder + QStringLiteral("Kolvara.ini"));
-    settings.open(QIODevice::WriteOnly);
-    settings.write(QStringLiteral("[KOLVARA]\nDatensatzNr=%1\n").arg(rows).toUtf8());
-    settings.close();
-    std::printf("building %d rows in %s (once)\n", rows, qPrintable(folder));
-    std::fflush(stdout);
-    fillTable(folder, rows);
-    QFile(folder + QStringLiteral("complete")).open(QIODevice::WriteOnly);
-    return folder;
+    return bench::cachedFolder(QStringLiteral("duplicates-%1").arg(rows), [rows](const QString& folder) {
+        QFile settings(folder + QStringLiteral("Kolvara.ini"));
+        settings.open(QIODevice::WriteOnly);
+        settings.write(QStringLiteral("[KOLVARA]\nDatensatzNr=%1\n").arg(rows).toUtf8());
+        settings.close();
+        std::printf("building %d rows in %s (once)\n", rows, qPrintable(folder));
+        std::fflush(stdout);
+        fillTable(folder, rows);
+    });
 }
 
 bench::ProgramRun runDuplicates(const QString& folder, bool remove)

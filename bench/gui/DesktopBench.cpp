@@ -15,6 +15,7 @@
 // Usage: bench_desktop ROWS [--fill-only]
 
 #include "app/startup/DataFolderSetup.h"
+#include "bench/CachedFolder.h"
 #include "app/startup/LocalStore.h"
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
@@ -30,7 +31,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -89,23 +89,17 @@ void fill(const DataFolder& folder, int rows)
 // The data folder with the table of this size, built on first use.
 QString cachedFolder(int rows)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-        + QStringLiteral("/kolvara-bench/desktop-%1/").arg(rows);
-    if (QFile::exists(folder + QStringLiteral("complete")))
-        return folder;
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    const DataFolder data(folder);
-    setUpDataFolder(data);
-    QElapsedTimer timer;
-    timer.start();
-    std::printf("Lege %d Zeilen einmalig in %s an\n", rows, qPrintable(folder));
-    std::fflush(stdout);
-    fill(data, rows);
-    SettingsFile(data.file(SettingsFile::fileName())).writeInt(settingkeys::DatensatzNr, rows);
-    QFile(folder + QStringLiteral("complete")).open(QIODevice::WriteOnly);
-    std::printf("angelegt in %.1f s\n", timer.nsecsElapsed() / 1e9);
-    return folder;
+    return bench::cachedFolder(QStringLiteral("desktop-%1").arg(rows), [rows](const QString& folder) {
+        const DataFolder data(folder);
+        setUpDataFolder(data);
+        QElapsedTimer timer;
+        timer.start();
+        std::printf("Lege %d Zeilen einmalig in %s an\n", rows, qPrintable(folder));
+        std::fflush(stdout);
+        fill(data, rows);
+        SettingsFile(data.file(SettingsFile::fileName())).writeInt(settingkeys::DatensatzNr, rows);
+        std::printf("angelegt in %.1f s\n", timer.nsecsElapsed() / 1e9);
+    });
 }
 
 long statusKilobytes(const char* field)
