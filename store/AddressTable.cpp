@@ -672,7 +672,10 @@ bool AddressTable::learnBatches(int batches)
 // One slice of learning while the event loop is idle.
 void AddressTable::learnForAWhile()
 {
-    if (m_learningNow || !m_learning) {
+    // learnAllRows() reads on while it runs the event loop.
+    if (m_learningNow)
+        return;
+    if (!m_learning) {
         m_learnTimer->stop();
         return;
     }
