@@ -28,7 +28,8 @@ struct ApplyResult {
 
 // The client-side view of table Addressen: all rows in record-number order,
 // with a current row, editing and a cache of changes not yet written. Opening
-// reads only each row's key and record number; a row's values are read when
+// reads only each row's key and record number (for the window only those of
+// the first screenful, the rest while it is in use); a row's values are read when
 // first asked for (with a screenful around it), and those read longest ago
 // are dropped again beyond a few thousand rows, so that a view of a
 // million rows opens fast and stays small. Every post and every deletion writes all pending changes
