@@ -1,5 +1,6 @@
 #include "gui/AddressBrowser.h"
 
+#include "gui/AllRowsWait.h"
 #include "gui/RecordPanel.h"
 #include "gui/TableNavigator.h"
 #include "store/AddressColumns.h"
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -87,6 +89,7 @@ AddressBrowser::AddressBrowser(AddressTable& table, QWidget* parent) : QWidget(p
     connect(DBGridEh1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { gridRowChosen(current.row()); });
     connect(DBGridEh1, &QTableView::doubleClicked, this, &AddressBrowser::openFromGrid);
+    DBGridEh1->installEventFilter(this);
 
     Panel1 = new RecordPanel(table, *m_model, this);
     connect(Panel1, &RecordPanel::webAddressRequested, this, &AddressBrowser::webAddressRequested);
@@ -131,6 +134,7 @@ AddressBrowser::AddressBrowser(AddressTable& table, QWidget* parent) : QWidget(p
                         &AddressTable::rowChanged})
         connect(&table, signal, this, &AddressBrowser::followTable);
     connect(&table, &AddressTable::resetDone, this, &AddressBrowser::followTable);
+    connect(&table, &AddressTable::allRowsLearnt, this, &AddressBrowser::updateCount);
     followTable();
 
     // A look at the rows numbered lately, through the index: cheap enough
@@ -152,9 +156,20 @@ void AddressBrowser::changeEvent(QEvent* event)
         m_table.followOtherWorkstations(true);
 }
 
-QString AddressBrowser::countText(int currentIndex, int rowCount)
+// Ctrl+End in the grid goes to the last row of the table, not of the rows
+// whose order is known so far.
+bool AddressBrowser::eventFilter(QObject* watched, QEvent* event)
 {
-    return QStringLiteral("%1/%2").arg(currentIndex + 1).arg(rowCount);
+    if (watched == DBGridEh1 && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::MoveToEndOfDocument) && m_table.isLearning())
+        return !waitForAllRows(this, m_table);
+    return QWidget::eventFilter(watched, event);
+}
+
+QString AddressBrowser::countText(int currentIndex, int rowCount, bool learning)
+{
+    const QString text = QStringLiteral("%1/%2").arg(currentIndex + 1).arg(rowCount);
+    return learning ? text + QStringLiteral(" (weitere werden gelesen)") : text;
 }
 
 void AddressBrowser::setSingleRecord(bool single)
@@ -204,7 +219,7 @@ void AddressBrowser::openFromGrid(const QModelIndex& index)
 void AddressBrowser::updateCount()
 {
     if (m_table.isOpen())
-        L_DSCount->setText(countText(m_table.currentIndex(), m_table.rowCount()));
+        L_DSCount->setText(countText(m_table.currentIndex(), m_table.rowCount(), m_table.isLearning()));
 }
 
 }  // namespace kolvara

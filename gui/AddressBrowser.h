@@ -24,8 +24,10 @@ class AddressBrowser : public QWidget {
 public:
     explicit AddressBrowser(AddressTable& table, QWidget* parent = nullptr);
 
-    // "3/17": the current row counted from 1, and the number of rows.
-    static QString countText(int currentIndex, int rowCount);
+    // "3/17": the current row counted from 1, and the number of rows; while
+    // the order of the rows is still being learnt, the rows known so far
+    // and a note that more are coming.
+    static QString countText(int currentIndex, int rowCount, bool learning = false);
 
     // The view switch: the current row alone (true) or the grid.
     void setSingleRecord(bool single);
@@ -43,6 +45,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     void webAddressRequested(const QString& text);

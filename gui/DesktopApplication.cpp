@@ -45,7 +45,9 @@ public:
 // folder it cannot run at all (null).
 std::unique_ptr<LocalStore> openStore()
 {
-    ApplicationStart start = openApplicationStore();
+    // A table of millions of rows must not hold up the window: its order is
+    // learnt while the window is in use.
+    ApplicationStart start = openApplicationStore(AddressTable::Rows::AllLearntLater);
     if (!start.messages.isEmpty())
         showUserMessage(nullptr,
                         start.store && start.settingsProblem.isEmpty() ? MessageKind::Information

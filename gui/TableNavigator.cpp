@@ -1,5 +1,6 @@
 #include "gui/TableNavigator.h"
 
+#include "gui/AllRowsWait.h"
 #include "gui/UserMessages.h"
 #include "store/AddressTable.h"
 
@@ -21,7 +22,10 @@ TableNavigator::TableNavigator(AddressTable& table, QWidget* parent) : QToolBar(
     addButton(QStringLiteral("Next"), QStringLiteral("▶"), QStringLiteral("Nächster Datensatz"),
               [this] { moveTo(m_table.currentIndex() + 1); });
     addButton(QStringLiteral("Last"), QStringLiteral("▶|"), QStringLiteral("Letzter Datensatz"),
-              [this] { moveTo(m_table.rowCount() - 1); });
+              [this] {
+                  if (waitForAllRows(this, m_table))
+                      moveTo(m_table.rowCount() - 1);
+              });
     addSeparator();
     addButton(QStringLiteral("Insert"), QStringLiteral("+"), QStringLiteral("Datensatz einfügen"), [this] { m_table.insert(); });
     addButton(QStringLiteral("Delete"), QStringLiteral("−"), QStringLiteral("Datensatz löschen"), [this] { removeCurrent(); });

@@ -5,6 +5,7 @@
 #include "gui/TfExport.h"
 #include "gui/WindowPrompts.h"
 #include "store/DuplicateRemoval.h"
+#include "gui/AllRowsWait.h"
 #include "store/TableClearing.h"
 
 #include "app/capture/UnrecognisedCapture.h"
@@ -278,6 +279,8 @@ QWidget* TfMain::buildCaptureArea()
     Btn_TabDel = button(QStringLiteral("Btn_TabDel"), QStringLiteral("Tabelle löschen"));
     connect(Btn_TabDel, &QPushButton::clicked, this, [this] {
         WindowPrompts prompts(this);
+        if (m_parts.store.database().isShared() && !waitForAllRows(this, m_parts.store.table()))
+            return;
         clearAddressTable(m_parts.store.database(), m_parts.store.table(), prompts);
     });
     Btn_Doublettensuche = button(QStringLiteral("Btn_Doublettensuche"), QStringLiteral("Doublettensuche"));

@@ -1,6 +1,7 @@
 #include "gui/WindowTransfer.h"
 
 #include "app/startup/LocalStore.h"
+#include "gui/AllRowsWait.h"
 #include "gui/TfMain.h"
 #include "gui/UserMessages.h"
 #include "gui/WindowPrompts.h"
@@ -40,6 +41,9 @@ TransferOutcome WindowTransfer::run()
     // over as empty records: what goes is what the table holds now.
     if (m_store.database().isShared())
         m_store.table().reload();
+    // Every row goes over, not only those whose order the view knows yet.
+    if (!waitForAllRows(&m_main, m_store.table()))
+        return TransferOutcome{false, {}, QStringLiteral("Die Datensätze konnten nicht alle gelesen werden.")};
     finishTarget();
     m_target = std::make_unique<TargetSystem>(
         targetParameters(m_store.dataFolder(), m_store.settingsFile().readAll()));

@@ -34,18 +34,24 @@ QString columnList()
 // jump between them; the caller sorts) and packs each batch into one string:
 // per row the 8 bytes of the key, the number as digits (nothing for NULL) and
 // a comma.
+// The same block reads the keys in the order of the view instead (through
+// the index on the number, NULL first) when learning the order while the
+// view is already shown; clause adds the WHERE and ORDER BY.
 constexpr int kKeysPerBatch = 32;
-const QString kSelectKeys = QStringLiteral(
-    "EXECUTE BLOCK RETURNS (BATCH VARCHAR(%1) CHARACTER SET OCTETS) AS "
-    "DECLARE K CHAR(8) CHARACTER SET OCTETS; DECLARE N INTEGER; DECLARE C INTEGER = 0; "
-    "BEGIN BATCH = ''; "
-    "FOR SELECT RDB$DB_KEY, DATENSATZNR FROM %3 INTO :K, :N DO BEGIN "
-    "BATCH = BATCH || K || COALESCE(CAST(N AS VARCHAR(11) CHARACTER SET OCTETS), '') || ','; "
-    "C = C + 1; "
-    "IF (C = %2) THEN BEGIN SUSPEND; BATCH = ''; C = 0; END "
-    "END "
-    "IF (C > 0) THEN SUSPEND; "
-    "END").arg(kKeysPerBatch * 20).arg(kKeysPerBatch).arg(kAddressTable);
+QString selectKeys(const QString& clause = {})
+{
+    return QStringLiteral(
+        "EXECUTE BLOCK RETURNS (BATCH VARCHAR(%1) CHARACTER SET OCTETS) AS "
+        "DECLARE K CHAR(8) CHARACTER SET OCTETS; DECLARE N INTEGER; DECLARE C INTEGER = 0; "
+        "BEGIN BATCH = ''; "
+        "FOR SELECT RDB$DB_KEY, DATENSATZNR FROM %3%4 INTO :K, :N DO BEGIN "
+        "BATCH = BATCH || K || COALESCE(CAST(N AS VARCHAR(11) CHARACTER SET OCTETS), '') || ','; "
+        "C = C + 1; "
+        "IF (C = %2) THEN BEGIN SUSPEND; BATCH = ''; C = 0; END "
+        "END "
+        "IF (C > 0) THEN SUSPEND; "
+        "END").arg(kKeysPerBatch * 20).arg(kKeysPerBatch).arg(kAddressTable, clause);
+}
 
 QString insertStatement()
 {
@@ -93,7 +99,7 @@ AddressStatements::AddressStatements(FirebirdAttachment& attachment) : m_attachm
         statement->prepare(transaction, sql);
         return statement;
     };
-    m_selectKeys = prepared(kSelectKeys);
+    m_selectKeys = prepared(selectKeys());
     m_selectRow = prepared(selectStatement(QStringLiteral("WHERE RDB$DB_KEY = ?")));
     m_insert = prepared(insertStatement());
     m_update = prepared(updateStatement());
@@ -146,6 +152,34 @@ void AddressStatements::loadKeys(const std::function<void(RowKey, std::optional<
     }
     m_selectKeys->closeCursor();
     transaction.commit();
+}
+
+AddressStatements::OrderedKeys::OrderedKeys(FirebirdAttachment& attachment, std::optional<int> from)
+    : m_transaction(std::make_unique<FirebirdTransaction>(attachment, FirebirdTransaction::Access::Read)),
+      m_select(std::make_unique<FirebirdStatement>(attachment))
+{
+    const QString where = from ? QStringLiteral(" WHERE DATENSATZNR >= %1").arg(*from) : QString();
+    m_select->prepare(*m_transaction, selectKeys(where + QStringLiteral(" ORDER BY DATENSATZNR")));
+    m_select->execute(*m_transaction);
+}
+
+AddressStatements::OrderedKeys::~OrderedKeys()
+{
+    m_select->closeCursor();
+}
+
+bool AddressStatements::OrderedKeys::next(const std::function<void(RowKey, std::optional<int>)>& take)
+{
+    if (!m_select->fetch())
+        return false;
+    if (!takeBatch(m_select->bytesValue(0), take))
+        throw FirebirdError(QStringLiteral("Die Schlüssel der Zeilen kamen unvollständig an."), {});
+    return true;
+}
+
+std::unique_ptr<AddressStatements::OrderedKeys> AddressStatements::orderedKeys(std::optional<int> from)
+{
+    return std::make_unique<OrderedKeys>(m_attachment, from);
 }
 
 void AddressStatements::loadKeysAbove(int floor, const std::function<void(RowKey, std::optional<int>)>& take)

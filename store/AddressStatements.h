@@ -16,6 +16,7 @@ namespace kolvara {
 
 class FirebirdAttachment;
 class FirebirdStatement;
+class FirebirdTransaction;
 
 // The physical key of a row (RDB$DB_KEY). It stays the same while the row
 // lives, so a row is found again without a key column of its own.
@@ -42,6 +43,24 @@ public:
     // The key and record number of every row, in the order the table stores
     // them: what the view needs to know of rows it does not show yet.
     void loadKeys(const std::function<void(RowKey, std::optional<int>)>& take);
+    // The key and record number of every row in the order of the view
+    // (record number, NULL first), from the number from on if given, a batch
+    // at a time: for learning the order while the view is in use. Reads in
+    // a snapshot of its own, opened with it; throws FirebirdError.
+    class OrderedKeys {
+    public:
+        OrderedKeys(FirebirdAttachment& attachment, std::optional<int> from);
+        ~OrderedKeys();
+        OrderedKeys(const OrderedKeys&) = delete;
+        OrderedKeys& operator=(const OrderedKeys&) = delete;
+        // Hands over the next few rows; false once all are read.
+        bool next(const std::function<void(RowKey, std::optional<int>)>& take);
+
+    private:
+        std::unique_ptr<FirebirdTransaction> m_transaction;
+        std::unique_ptr<FirebirdStatement> m_select;
+    };
+    std::unique_ptr<OrderedKeys> orderedKeys(std::optional<int> from);
     // The key and record number of the rows numbered above floor, through
     // the index on the number: what other workstations stored lately,
     // without reading the whole table.

@@ -6,7 +6,11 @@
 #include "store/StoreError.h"
 #include "store/TableMessages.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace kolvara {
@@ -43,6 +47,16 @@ constexpr int kRowsPerRead = 100;
 // scrolling through a million rows does not hold them all.
 constexpr std::size_t kRowsKept = 5000;
 
+// Learning the order: the rows read before the view is shown (a screenful
+// and some); how long learning runs before the event loop goes on; and the
+// least number of learnt rows taken into the view at once. The grid takes
+// in new rows in time that grows with the rows it has, so the steps grow
+// too (a quarter of the view at least), and the view of ten million rows
+// grows in a few dozen steps instead of thousands.
+constexpr std::size_t kFirstRows = 200;
+constexpr qint64 kLearnSliceNs = 8'000'000;
+constexpr std::size_t kLearntStep = 20000;
+
 }  // namespace
 
 struct AddressTable::Pending {
@@ -71,7 +85,11 @@ StoreError openFailed(const QString& reason)
 
 }  // namespace
 
-AddressTable::AddressTable(QObject* parent) : QObject(parent) {}
+AddressTable::AddressTable(QObject* parent) : QObject(parent), m_learnTimer(new QTimer(this))
+{
+    m_learnTimer->setInterval(0);
+    connect(m_learnTimer, &QTimer::timeout, this, &AddressTable::learnForAWhile);
+}
 
 AddressTable::~AddressTable() = default;
 
@@ -84,8 +102,9 @@ void AddressTable::open(const AddressDatabase& database, Rows rows)
     m_rowsShown = rows;
     try {
         m_statements = std::make_unique<AddressStatements>(database.attachment());
+        m_shared = database.isShared();
         loadRows();
-        startFollowing(database);
+        followFromLastRow();
     } catch (const FirebirdError& error) {
         clear();
         emit resetDone();
@@ -105,10 +124,21 @@ void AddressTable::reattach(const AddressDatabase& database)
     } catch (const FirebirdError& error) {
         throw openFailed(error.message());
     }
+    // The reading of the order went with the old attachment: it goes on
+    // after the rows learnt so far.
+    if (isLearning()) {
+        m_learning.reset();
+        try {
+            startLearning(m_learntUpTo);
+        } catch (const FirebirdError&) {
+            m_learningStalled = true;
+        }
+    }
 }
 
-std::vector<StoredRowKey> AddressTable::storedKeys() const
+std::vector<StoredRowKey> AddressTable::storedKeys()
 {
+    learnAllRows();
     std::vector<StoredRowKey> keys;
     keys.reserve(m_rows.size());
     for (const auto& entry : m_rows) {
@@ -137,6 +167,18 @@ void AddressTable::loadRows()
 {
     if (m_rowsShown == Rows::NewOnly)
         return;
+    if (m_rowsShown == Rows::AllLearntLater) {
+        // The first screenful now, the rest while the view is in use.
+        startLearning(std::nullopt);
+        bool more = true;
+        while (more && m_learnt.size() < kFirstRows)
+            more = learnBatches(1);
+        m_rows = std::move(m_learnt);
+        m_learnt.clear();
+        if (!more)
+            stopLearning();
+        return;
+    }
     m_statements->loadKeys([this](RowKey key, std::optional<int> number) {
         auto entry = std::make_unique<Entry>();
         entry->setNumber(number);
@@ -157,6 +199,7 @@ void AddressTable::loadRows()
 
 void AddressTable::dropRows()
 {
+    stopLearning();
     m_pending.clear();
     m_read.clear();
     m_rows.clear();
@@ -588,6 +631,166 @@ void AddressTable::revertRow(int index)
     emit rowChanged(index);
 }
 
+// ---- learning the order ----
+
+// Starts reading the keys in view order from the number from on (from the
+// start without); rows the view has already are passed over.
+void AddressTable::startLearning(std::optional<int> from)
+{
+    m_learnSkips.clear();
+    const auto skipIfAhead = [&](const Entry& entry) {
+        const std::optional<int> number = entry.currentNumber();
+        if (entry.stored && (!from || (number && *number >= *from)))
+            m_learnSkips.push_back(entry.key);
+    };
+    for (const auto& entry : m_rows)
+        skipIfAhead(*entry);
+    for (const auto& entry : m_learnt)
+        skipIfAhead(*entry);
+    for (const auto& pending : m_pending) {
+        if (pending->kind == Pending::Kind::Delete)
+            m_learnSkips.push_back(pending->entry->key);
+    }
+    std::sort(m_learnSkips.begin(), m_learnSkips.end());
+    m_learning = m_statements->orderedKeys(from);
+    m_learningStalled = false;
+    m_learnTimer->start();
+}
+
+// Reads up to this many batches of keys into m_learnt; false once the
+// reading is through. Throws FirebirdError.
+bool AddressTable::learnBatches(int batches)
+{
+    const auto take = [this](RowKey key, std::optional<int> number) {
+        if (number)
+            m_learntUpTo = number;  // in order: the last one is the highest
+        if (std::binary_search(m_learnSkips.begin(), m_learnSkips.end(), key))
+            return;
+        auto entry = std::make_unique<Entry>();
+        entry->key = key;
+        entry->setNumber(number);
+        entry->stored = true;
+        m_learnt.push_back(std::move(entry));
+    };
+    for (int i = 0; i < batches; ++i) {
+        if (!m_learning->next(take))
+            return false;
+    }
+    return true;
+}
+
+// One slice of learning while the event loop is idle.
+void AddressTable::learnForAWhile()
+{
+    // learnAllRows() reads on while it runs the event loop.
+    if (m_learningNow)
+        return;
+    if (!m_learning) {
+        m_learnTimer->stop();
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    bool more = true;
+    try {
+        while (more && clock.nsecsElapsed() < kLearnSliceNs)
+            more = learnBatches(16);
+    } catch (const FirebirdError&) {
+        // The database cannot be read now (a server gone away): the rows
+        // learnt stay, and reattach() carries on after them.
+        m_learning.reset();
+        m_learnTimer->stop();
+        m_learningStalled = true;
+        takeInLearnt();
+        return;
+    }
+    if (!more)
+        finishLearning();
+    else if (m_learnt.size() >= std::max(kLearntStep, m_rows.size() / 4))
+        takeInLearnt();
+}
+
+void AddressTable::learnAllRows(const std::function<void()>& progress)
+{
+    if (!isLearning())
+        return;
+    m_learningNow = true;
+    try {
+        if (!m_learning)
+            startLearning(m_learntUpTo);
+        while (m_learning && learnBatches(64)) {
+            if (progress)
+                progress();
+        }
+    } catch (const FirebirdError& error) {
+        m_learningNow = false;
+        m_learning.reset();
+        m_learnTimer->stop();
+        m_learningStalled = true;
+        takeInLearnt();
+        throw StoreError(QStringLiteral("Die Datensätze konnten nicht alle gelesen werden: %1").arg(error.message()));
+    }
+    m_learningNow = false;
+    if (m_learning)
+        finishLearning();
+}
+
+// Puts the learnt rows into the view, each run of them at once where it
+// belongs: after the rows known before, before the rows added meanwhile
+// that are numbered higher.
+void AddressTable::takeInLearnt()
+{
+    if (m_learnt.empty())
+        return;
+    auto next = m_learnt.begin();
+    while (next != m_learnt.end()) {
+        const int at = placeFor((*next)->number());
+        auto end = m_learnt.end();
+        if (at < rowCount()) {
+            const std::optional<int> limit = m_rows[static_cast<std::size_t>(at)]->currentNumber();
+            end = std::find_if(next + 1, m_learnt.end(),
+                               [&limit](const auto& entry) { return !numberComesBefore(entry->number(), limit); });
+        }
+        const int count = static_cast<int>(end - next);
+        emit aboutToInsertRows(at, at + count - 1);
+        m_rows.insert(m_rows.begin() + at, std::make_move_iterator(next), std::make_move_iterator(end));
+        if (m_current >= at)
+            m_current += count;
+        emit rowsInserted(at, at + count - 1);
+        next = end;
+    }
+    m_learnt.clear();
+    if (m_current < 0 && !m_rows.empty())
+        m_current = 0;
+    emit currentChanged(m_current);
+}
+
+void AddressTable::finishLearning()
+{
+    m_learnTimer->stop();
+    m_learning.reset();
+    m_learnSkips = {};
+    m_learningStalled = false;
+    takeInLearnt();
+    followFromLastRow();
+    // Rows stored elsewhere while the order was learnt may be numbered below
+    // a row captured here meanwhile: the first look reads from the highest
+    // number the learning saw.
+    if (m_learntUpTo)
+        m_followFloor = std::min(m_followFloor, *m_learntUpTo);
+    emit allRowsLearnt();
+}
+
+void AddressTable::stopLearning()
+{
+    m_learnTimer->stop();
+    m_learning.reset();
+    m_learnt.clear();
+    m_learnSkips = {};
+    m_learntUpTo.reset();
+    m_learningStalled = false;
+}
+
 // ---- following other workstations ----
 
 struct AddressTable::KeyedNumber {
@@ -603,10 +806,9 @@ constexpr std::size_t kChangesOneByOne = 200;
 
 }  // namespace
 
-void AddressTable::startFollowing(const AddressDatabase& database)
+void AddressTable::followFromLastRow()
 {
-    m_shared = database.isShared();
-    m_followHighest = m_rows.empty() ? 0 : m_rows.back()->number().value_or(0);
+    m_followHighest = m_rows.empty() ? 0 : m_rows.back()->currentNumber().value_or(0);
     m_followFloor = m_followHighest;
 }
 
@@ -629,7 +831,7 @@ void AddressTable::noteRowsGone(const std::vector<Entry*>& asked)
 
 bool AddressTable::followOtherWorkstations(bool countRows)
 {
-    if (!isOpen() || !m_shared || m_rowsShown != Rows::All || isChanging() || m_followPauses > 0)
+    if (!isOpen() || !m_shared || m_rowsShown == Rows::NewOnly || isChanging() || m_followPauses > 0 || isLearning())
         return false;
     std::vector<KeyedNumber> found;
     const auto collect = [&found](RowKey key, std::optional<int> number) { found.push_back({key, number}); };

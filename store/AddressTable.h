@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+class QTimer;
+
 namespace kolvara {
 
 class AddressDatabase;
@@ -26,7 +28,8 @@ struct ApplyResult {
 
 // The client-side view of table Addressen: all rows in record-number order,
 // with a current row, editing and a cache of changes not yet written. Opening
-// reads only each row's key and record number; a row's values are read when
+// reads only each row's key and record number (for the window only those of
+// the first screenful, the rest while it is in use); a row's values are read when
 // first asked for (with a screenful around it), and those read longest ago
 // are dropped again beyond a few thousand rows, so that a view of a
 // million rows opens fast and stays small. Every post and every deletion writes all pending changes
@@ -42,10 +45,13 @@ public:
     // Gives the record number of a new row; may throw, and then no row is
     // inserted.
     using NumberingRule = std::function<int()>;
-    // What the view holds: all rows of the table, or only the rows added
-    // through it (for storing without a window, which never shows the
-    // others and need not read them).
-    enum class Rows { All, NewOnly };
+    // What the view holds: all rows of the table; all rows, of which only
+    // the first screenful is read at opening and the rest of the order is
+    // learnt while the view is in use (for the window, whose start must not
+    // wait for a table of millions); or only the rows added through it (for
+    // storing without a window, which never shows the others and need not
+    // read them).
+    enum class Rows { All, AllLearntLater, NewOnly };
 
     explicit AddressTable(QObject* parent = nullptr);
     ~AddressTable() override;
@@ -70,10 +76,28 @@ public:
     // would collect the deleted rows' old versions while the user waits).
     void forgetAllRows();
 
+    // The rows in the view; while the order is still being learnt, the
+    // first ones of the table and the rows added meanwhile.
     int rowCount() const { return static_cast<int>(m_rows.size()); }
+
+    // Learning the order (Rows::AllLearntLater): a few thousand keys at a
+    // time whenever the event loop is idle, taken into the view in growing
+    // steps, each at its place in number order (a row captured meanwhile
+    // stays where it belongs). Rows numbered elsewhere are followed only
+    // once the order is known.
+    bool isLearning() const { return m_learning != nullptr || m_learningStalled; }
+    // Rows whose order is known, in the view or about to come into it.
+    int rowsLearnt() const { return rowCount() + static_cast<int>(m_learnt.size()); }
+    // Reads the rest of the order now, calling progress between batches
+    // (it may run the event loop; closing the view then ends the wait).
+    // Throws StoreError when the database cannot be read; the view keeps
+    // the rows it knows, and reattach() carries on.
+    void learnAllRows(const std::function<void()>& progress = {});
+
     // The rows of the view that the database holds, as the view knows them:
-    // what the user sees, for deleting exactly those.
-    std::vector<StoredRowKey> storedKeys() const;
+    // what the user sees, for deleting exactly those. Learns the whole
+    // order first; throws StoreError when it cannot.
+    std::vector<StoredRowKey> storedKeys();
     // Deletes these rows in one transaction (AddressStatements::removeRows),
     // then empties the view as forgetAllRows() does. Returns how many were
     // deleted; throws StoreError, and then nothing is deleted.
@@ -167,10 +191,15 @@ signals:
     void resetDone();
     void aboutToInsertRow(int index);
     void rowInserted(int index);
+    // Rows first to last come in at once (learnt rows).
+    void aboutToInsertRows(int first, int last);
+    void rowsInserted(int first, int last);
     void aboutToRemoveRow(int index);
     void rowRemoved(int index);
     void rowChanged(int index);
     void currentChanged(int index);
+    // The whole order of the rows is known (learning ended).
+    void allRowsLearnt();
 
 private:
     // A row is being edited or inserted.
@@ -197,9 +226,16 @@ private:
     // Forgets every row with its pending change, and what was read.
     void dropRows();
     void clear();
+    // Learning the order.
+    void startLearning(std::optional<int> from);
+    bool learnBatches(int batches);
+    void learnForAWhile();
+    void takeInLearnt();
+    void finishLearning();
+    void stopLearning();
     // Following other workstations.
     struct KeyedNumber;
-    void startFollowing(const AddressDatabase& database);
+    void followFromLastRow();
     void noteRowsGone(const std::vector<Entry*>& asked);
     bool mergeFoundRows(const std::vector<KeyedNumber>& found, std::optional<int> floor);
     int rowsKnownStored() const;
@@ -207,6 +243,17 @@ private:
     void applyChangesAtOnce(const std::vector<int>& goneIndexes, std::vector<std::unique_ptr<Entry>> added);
 
     std::unique_ptr<AddressStatements> m_statements;
+    // Learning the order: the keys read in view order, rows learnt and not
+    // yet in the view, keys the reading passes over (the view has them
+    // already), the highest number learnt, and whether a failed read waits
+    // for reattach().
+    std::unique_ptr<AddressStatements::OrderedKeys> m_learning;
+    std::vector<std::unique_ptr<Entry>> m_learnt;
+    std::vector<RowKey> m_learnSkips;
+    std::optional<int> m_learntUpTo;
+    bool m_learningStalled = false;
+    bool m_learningNow = false;
+    QTimer* m_learnTimer = nullptr;
     std::vector<std::unique_ptr<Entry>> m_rows;
     std::vector<std::unique_ptr<Pending>> m_pending;
     // Entries whose values are read, oldest first.

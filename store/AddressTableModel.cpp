@@ -12,6 +12,9 @@ AddressTableModel::AddressTableModel(AddressTable& table, QObject* parent)
     connect(&table, &AddressTable::resetDone, this, [this] { endResetModel(); });
     connect(&table, &AddressTable::aboutToInsertRow, this, [this](int row) { beginInsertRows({}, row, row); });
     connect(&table, &AddressTable::rowInserted, this, [this] { endInsertRows(); });
+    connect(&table, &AddressTable::aboutToInsertRows, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(&table, &AddressTable::rowsInserted, this, [this] { endInsertRows(); });
     connect(&table, &AddressTable::aboutToRemoveRow, this, [this](int row) { beginRemoveRows({}, row, row); });
     connect(&table, &AddressTable::rowRemoved, this, [this] { endRemoveRows(); });
     connect(&table, &AddressTable::rowChanged, this,

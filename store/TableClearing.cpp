@@ -8,6 +8,7 @@
 #include "firebird/FirebirdTransaction.h"
 #include "store/MaintenancePrompts.h"
 #include "store/RowKeysClearing.h"
+#include "store/StoreError.h"
 #include "store/TableMessages.h"
 
 namespace kolvara {
@@ -50,6 +51,15 @@ bool clearAddressTable(AddressDatabase& database, AddressTable& table, Maintenan
     // The rows named in the question are the ones deleted: none come in
     // from other workstations while it is open.
     const AddressTable::FollowingPause pause(table);
+    // The question names the rows shown: all of them, not the first ones.
+    if (database.isShared()) {
+        try {
+            table.learnAllRows();
+        } catch (const StoreError& error) {
+            prompts.reportError(clearFailedMessage(error.message()));
+            return false;
+        }
+    }
     if (!prompts.confirm(clearTableQuestion(database, table)))
         return false;
     const QString failure = clearShownAddresses(database, table).failure;

@@ -16,6 +16,7 @@
 // KOLVARA_BENCH_PROGRAM names another build of the program to measure in
 // its place, for figures before and after a change.
 
+#include "bench/CachedFolder.h"
 #include "bench/LocalDatabase.h"
 #include "bench/ProgramRun.h"
 #include "bench/transfer/TransferSetup.h"
@@ -65,27 +66,18 @@ void fillTable(const QString& folder, int rows)
 // The cache folder of that name, made by build() on first use.
 QString cachedFolder(const QString& name, const std::function<void(const QString&)>& build)
 {
-    const QString folder
-        = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/kolvara-bench/%1/").arg(name);
-    if (QFile::exists(folder + QStringLiteral("complete")))
-        return folder;
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    std::printf("building %s (once)\n", qPrintable(folder));
-    std::fflush(stdout);
-    build(folder);
-    QFile(folder + QStringLiteral("complete")).open(QIODevice::WriteOnly);
-    return folder;
+    return bench::cachedFolder(name, [&](const QString& folder) {
+        std::printf("building %s (once)\n", qPrintable(folder));
+        std::fflush(stdout);
+        build(folder);
+    });
 }
 
 // A fresh copy of the cached folder's files in `into`.
 QString copyOf(const QString& cached, const QTemporaryDir& into)
 {
     const QString work = into.path() + u'/';
-    for (const QString& name : QDir(cached).entryList(QDir::Files)) {
-        QFile::remove(work + name);
-        QFile::copy(cached + name, work + name);
-    }
+    bench::copyCachedFiles(cached, work);
     return work;
 }
 

@@ -2,13 +2,20 @@
 // of N rows, on a real embedded database (offscreen platform unless
 // QT_QPA_PLATFORM says otherwise). One table size per run, so the memory
 // figures are this size's own; scripts/bench-desktop.sh runs the sizes.
-// Goals: main window shown under 1.5 s at 100,000 rows and under 3 s at
-// 1,000,000; resident memory under 200 MB at both; one capture's tick
-// (without the outcome window's second) under 50 ms at 1,000,000 rows; the
-// grid scrolls through all rows without stalls.
-// Usage: bench_desktop ROWS
+// The filled data folder of each size is built once and kept in
+// ~/.cache/kolvara-bench/desktop-ROWS/ (a "complete" file marks it whole);
+// every run works on a copy of it, since the captures add rows.
+// Goals: main window shown under 0.5 s at 1,000,000 and at 10,000,000 rows
+// (the order of the rows is learnt afterwards, while the window is in use);
+// resident memory under 150 MB when shown; one capture's tick (without the
+// outcome window's second) under 50 ms, while the order is being learnt and
+// after; the grid scrolls through all rows without stalls. Also measured:
+// how long learning the order takes with the event loop otherwise idle, and
+// the memory it leaves.
+// Usage: bench_desktop ROWS [--fill-only]
 
 #include "app/startup/DataFolderSetup.h"
+#include "bench/CachedFolder.h"
 #include "app/startup/LocalStore.h"
 #include "firebird/FirebirdStatement.h"
 #include "firebird/FirebirdTransaction.h"
@@ -20,6 +27,7 @@
 #include "store/AddressDatabase.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScrollBar>
@@ -47,24 +55,51 @@ public:
     void defaultSound() override {}
 };
 
-// Fills the table in the engine itself: a loop of inserts in one block.
-void fill(const DataFolder& folder, int rows)
+void fillRange(AddressDatabase& database, int first, int last)
 {
-    AddressDatabase database;
-    database.connectLocal(folder.path());
     FirebirdTransaction transaction(database.attachment(), FirebirdTransaction::Access::Write);
     FirebirdStatement block(database.attachment());
     block.prepare(transaction, QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN WHILE (i <= %1) DO BEGIN "
+        "EXECUTE BLOCK AS DECLARE i INTEGER = %1; BEGIN WHILE (i <= %2) DO BEGIN "
         "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1, FIRMENBEZ2, ANSPRECHPARTNER1, ANREDE_AP1, TITEL_AP1, "
         "STRASSE, PLZ, ORT, LAND, TELEFON, FAX, EMAIL, INTERNET, ADRGRPZEICHEN1, DATENQUELLE, INFO, UEBERNAHMEDAT) "
         "VALUES (:i, 'Müller Maschinenbau GmbH & Co. KG ' || :i, 'Niederlassung Süd', 'Hans Beispiel', 'Herr ', "
         "'Dr. ', 'Hauptstraße 12', '80331', 'München', 'D', '+49 89 1234567', '+49 89 1234568', "
         "'info@mueller-maschinenbau.de', 'www.mueller-maschinenbau.de', 'Messe', 'Katalog 2024', "
-        "'Gegründet 1950, 120 Mitarbeiter', CURRENT_TIMESTAMP); i = i + 1; END END").arg(rows));
+        "'Gegründet 1950, 120 Mitarbeiter', CURRENT_TIMESTAMP); i = i + 1; END END").arg(first).arg(last));
     block.execute(transaction);
     transaction.commit();
+}
+
+// Fills the table in the engine itself: loops of inserts in blocks of a
+// million rows, each committed on its own so no transaction grows huge.
+void fill(const DataFolder& folder, int rows)
+{
+    AddressDatabase database;
+    database.connectLocal(folder.path());
+    constexpr int chunk = 1000000;
+    for (int first = 1; first <= rows; first += chunk) {
+        fillRange(database, first, std::min(rows, first + chunk - 1));
+        std::printf("  %d von %d Zeilen angelegt\n", std::min(rows, first + chunk - 1), rows);
+        std::fflush(stdout);
+    }
     database.close();
+}
+
+// The data folder with the table of this size, built on first use.
+QString cachedFolder(int rows)
+{
+    return bench::cachedFolder(QStringLiteral("desktop-%1").arg(rows), [rows](const QString& folder) {
+        const DataFolder data(folder);
+        setUpDataFolder(data);
+        QElapsedTimer timer;
+        timer.start();
+        std::printf("Lege %d Zeilen einmalig in %s an\n", rows, qPrintable(folder));
+        std::fflush(stdout);
+        fill(data, rows);
+        SettingsFile(data.file(SettingsFile::fileName())).writeInt(settingkeys::DatensatzNr, rows);
+        std::printf("angelegt in %.1f s\n", timer.nsecsElapsed() / 1e9);
+    });
 }
 
 long statusKilobytes(const char* field)
@@ -94,22 +129,24 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
     const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
+    if (argc > 2 && QByteArray(argv[2]) == "--fill-only") {
+        cachedFolder(rows);
+        return 0;
+    }
     QTemporaryDir dir;
-    const DataFolder folder(dir.path());
-    setUpDataFolder(folder);
+    const QString cached = cachedFolder(rows);
     QElapsedTimer timer;
     timer.start();
-    fill(folder, rows);
-    std::printf("Zeilen: %d (angelegt in %.1f s)\n", rows, elapsedMs(timer) / 1000);
-    const SettingsFile settingsFile(folder.file(SettingsFile::fileName()));
-    settingsFile.writeInt(settingkeys::DatensatzNr, rows);
+    bench::copyCachedFiles(cached, dir.path() + u'/');
+    const DataFolder folder(dir.path());
+    std::printf("Zeilen: %d (Kopie aus dem Zwischenspeicher in %.1f s)\n", rows, elapsedMs(timer) / 1000);
     const long kilobytesBefore = statusKilobytes("VmRSS");
 
     // Start-up as the program does it: database and table, windows, settings
     // load, the main window shown and painted.
     timer.restart();
     LocalStore store(folder);
-    if (!store.open()) {
+    if (!store.open(AddressTable::Rows::AllLearntLater)) {
         std::fprintf(stderr, "%s\n", qPrintable(store.messages().join(u' ')));
         return 1;
     }
@@ -130,18 +167,34 @@ int main(int argc, char* argv[])
     std::printf("Speicher: %.0f MB belegt (%.0f MB durch Tabelle und Fenster)\n", statusKilobytes("VmRSS") / 1024.0,
                 (statusKilobytes("VmRSS") - kilobytesBefore) / 1024.0);
 
-    // Ticks: a recognised capture each, without the outcome window.
+    // Ticks: a recognised capture each, without the outcome window; first
+    // while the order is still being learnt, then after.
     settings.MBoxAktiv = false;
     main.setCaptureOn(false);
-    std::vector<double> ticks;
-    for (int i = 0; i < 15; ++i) {
-        clipboard.content = QStringLiteral("Musterfirma GmbH\nHauptstr. %1\n10115 Berlin\nTel. 030 1234567").arg(i + 1);
-        timer.restart();
-        main.captureTick();
-        ticks.push_back(elapsedMs(timer));
-    }
-    std::sort(ticks.begin(), ticks.end());
-    std::printf("Takt einer Erfassung: Median %.1f ms, höchstens %.1f ms\n", ticks[ticks.size() / 2], ticks.back());
+    int captured = 0;
+    const auto measureTicks = [&](const char* when) {
+        std::vector<double> ticks;
+        for (int i = 0; i < 15; ++i) {
+            clipboard.content
+                = QStringLiteral("Musterfirma GmbH\nHauptstr. %1\n10115 Berlin\nTel. 030 1234567").arg(++captured);
+            timer.restart();
+            main.captureTick();
+            ticks.push_back(elapsedMs(timer));
+            QApplication::processEvents();
+        }
+        std::sort(ticks.begin(), ticks.end());
+        std::printf("Takt einer Erfassung %s: Median %.1f ms, höchstens %.1f ms\n", when, ticks[ticks.size() / 2],
+                    ticks.back());
+    };
+    AddressTable& table = store.table();
+    measureTicks(table.isLearning() ? "(Reihenfolge wird noch gelernt)" : "");
+
+    timer.restart();
+    while (table.isLearning())
+        QApplication::processEvents();
+    std::printf("Reihenfolge aller %d Zeilen gelernt nach %.1f s; Speicher %.0f MB\n", table.rowCount(),
+                elapsedMs(timer) / 1000, statusKilobytes("VmRSS") / 1024.0);
+    measureTicks("(danach)");
 
     // Scrolling: page by page through the grid, the slowest page counts.
     QTableView* grid = main.browser->DBGridEh1;

@@ -69,7 +69,9 @@ QByteArray DesktopFixture::settingsFileContent() const
 void DesktopFixture::openWindows()
 {
     store = std::make_unique<LocalStore>(folder);
-    ASSERT_TRUE(store->open()) << store->messages().join(' ').toStdString();
+    // As the program opens it: the order of a large table is learnt after
+    // the windows show (a table smaller than a screenful is read whole).
+    ASSERT_TRUE(store->open(AddressTable::Rows::AllLearntLater)) << store->messages().join(' ').toStdString();
     windows = std::make_unique<DesktopWindows>(*store, settings, adresse, clipboard, sounds, opener);
     windows->loadSettings();
     message = &windows->message;

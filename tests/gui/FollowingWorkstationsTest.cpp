@@ -121,5 +121,36 @@ TEST_F(FollowingWorkstationsTest, ClearingDeletesTheRowsNamedInTheQuestionWhileO
     EXPECT_EQ(table.row(0).text(col::FIRMENBEZ1), QStringLiteral("Während der Frage"));
 }
 
+// A window over more rows than its first screenful, opened as the program
+// opens it: while it learns the order, rows stored elsewhere and here come
+// in, one row is deleted elsewhere; once learnt and followed it shows what a
+// view read at once shows, each row once and in place.
+TEST_F(FollowingWorkstationsTest, ViewLearningItsOrderEndsLikeOneReadAtOnce)
+{
+    Workstation elsewhere(database());
+    executeCommitted(elsewhere.store().database().attachment(), QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE i INTEGER = 1000; BEGIN WHILE (i > 0) DO BEGIN "
+        "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1) VALUES (-:i, 'F' || :i); i = i - 1; END END"));
+    Workstation here(database(), AddressTable::Rows::AllLearntLater);
+    AddressTable& table = here.store().table();
+    AddressBrowser browser(table);
+    ASSERT_TRUE(table.isLearning());
+    EXPECT_FALSE(table.followOtherWorkstations(true));
+
+    elsewhere.capture(QStringLiteral("Dort"));
+    here.capture(QStringLiteral("Hier"));
+    deleteElsewhere(elsewhere, QStringLiteral("-500"));
+    QTRY_VERIFY_WITH_TIMEOUT(!table.isLearning(), 60000);
+    table.followOtherWorkstations(true);
+
+    Workstation reference(database(), AddressTable::Rows::All);
+    AddressBrowser referenceBrowser(reference.store().table());
+    const QStringList shown = firmsShown(*browser.DBGridEh1->model());
+    // Joined, so that a difference reads as text.
+    EXPECT_EQ(shown.join(u',').toStdString(), firmsShown(*referenceBrowser.DBGridEh1->model()).join(u',').toStdString());
+    EXPECT_EQ(shown.size(), 1000 + 2 - 1);
+    EXPECT_EQ(shown.back(), QStringLiteral("Hier"));
+}
+
 }  // namespace
 }  // namespace kolvara::test

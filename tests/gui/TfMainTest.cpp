@@ -5,6 +5,7 @@
 #include "store/AddressColumns.h"
 #include "store/AddressTable.h"
 #include "tests/gui/DesktopFixture.h"
+#include "tests/store/StoreFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,6 +19,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
+#include <vector>
 
 namespace kolvara::test {
 namespace {
@@ -377,6 +381,34 @@ TEST_F(TfMainTest, BeendenWritesWhatIsPendingAndClosesTheDatabase)
     EXPECT_EQ(store->settingsFile().readText(settingkeys::Datenquelle), "zuletzt getippt");
     ASSERT_TRUE(store->open());
     EXPECT_EQ(store->table().rowCount(), 1);
+}
+
+// Over a table larger than the first screenful the window shows at once,
+// the count says more rows are coming; going to the last row waits for them
+// and lands on the last row of the table, by the navigator or Ctrl+End.
+TEST_F(TfMainTest, GoingToTheEndWaitsForTheWholeOrder)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"navigator", [this] { main->browser->DBNavigator1->findChild<QAction*>(QStringLiteral("nbLast"))->trigger(); }},
+        {"Ctrl+End", [this] { QTest::keyClick(main->browser->DBGridEh1, Qt::Key_End, Qt::ControlModifier); }},
+    };
+    start();
+    execSql(store->database(), QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE i INTEGER = 2000; BEGIN WHILE (i > 0) DO BEGIN "
+        "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1) VALUES (:i, 'F' || :i); i = i - 1; END END"));
+    AddressTable& table = store->table();
+    for (const auto& [way, goToEnd] : ways) {
+        SCOPED_TRACE(way);
+        table.reload();
+        table.setCurrentIndex(0);
+        ASSERT_TRUE(table.isLearning());
+        EXPECT_EQ(main->browser->L_DSCount->text(),
+                  QStringLiteral("1/%1 (weitere werden gelesen)").arg(table.rowCount()));
+        goToEnd();
+        EXPECT_FALSE(table.isLearning());
+        EXPECT_EQ(main->browser->L_DSCount->text(), QStringLiteral("2000/2000"));
+        EXPECT_EQ(current(col::FIRMENBEZ1), QStringLiteral("F2000"));
+    }
 }
 
 }  // namespace

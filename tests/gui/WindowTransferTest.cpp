@@ -3,7 +3,9 @@
 // nothing reaching the target when the transfer fails.
 #include "gui/UserMessages.h"
 #include "store/AddressColumns.h"
+#include "store/AddressTable.h"
 #include "tests/gui/DesktopFixture.h"
+#include "tests/store/StoreFixture.h"
 #include "tests/transfer/TargetFixture.h"
 
 #include <QPushButton>
@@ -103,6 +105,23 @@ TEST_F(WindowTransferTest, FailedTransferOffersNoClearingAndTheEndWritesNothing)
     QTest::mouseClick(main->BitBtn1, Qt::LeftButton);
     EXPECT_EQ(target->customerCount(), 0);
     EXPECT_EQ(target->neueNr(), 1000);
+}
+
+// Over more rows than the window reads at opening, the transfer waits for
+// the whole row order and hands over every row, not the first ones.
+TEST_F(WindowTransferTest, EveryRowGoesOverWhileTheOrderIsStillBeingLearnt)
+{
+    startWithTarget();
+    execSql(store->database(), QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE i INTEGER = 300; BEGIN WHILE (i > 0) DO BEGIN "
+        "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1, STRASSE, PLZ, ORT) "
+        "VALUES (1000 + :i, 'Firma ' || :i, 'Weg ' || :i, '10115', 'Berlin'); i = i - 1; END END"));
+    store->table().reload();
+    ASSERT_TRUE(store->table().isLearning());
+    answer(true, false);
+    press();
+    EXPECT_EQ(target->customerCount(), 302);
+    EXPECT_EQ(store->table().rowCount(), 302);
 }
 
 TEST_F(WindowTransferTest, UnreachableTargetIsReportedWithTheTwoLineMessage)
