@@ -1,0 +1,178 @@
+#include "recognition/extended/learned/CompanyTraining.h"
+
+#include "recognition/extended/CompanyChooser.h"
+#include "recognition/extended/ExtendedRecognition.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace kolvara::extended {
+
+namespace {
+
+// Keeps what the chooser was shown and answers with the rules' choice, so
+// the capture runs on as without a model.
+class Recorder final : public CompanyDecider {
+public:
+    int decide(const Pieces& pieces, const CompanyContext& context, const CompanyCandidates& candidates) override
+    {
+        seen = true;
+        features.clear();
+        texts.clear();
+        int ruled = 0;
+        for (int k = 0; k < candidates.count; ++k) {
+            const CompanyCandidate& c = candidates.items[k];
+            features.emplace_back(c.features, c.features + c.count);
+            texts.push_back(c.piece < 0 ? QString() : pieces[std::size_t(c.piece)].text);
+            if (c.piece >= 0 && c.piece == context.ruled)
+                ruled = k;
+        }
+        return ruled;
+    }
+    bool seen = false;
+    std::vector<std::vector<std::uint32_t>> features;
+    QStringList texts;
+};
+
+// "11. Musterkasse AG" in a numbered list of hits.
+QString withoutListNumber(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && i < 3 && text[i].isDigit())
+        ++i;
+    if (i > 0 && i + 1 < text.size() && text[i] == u'.' && text[i + 1] == u' ')
+        return text.sliced(i + 2);
+    return text;
+}
+
+}  // namespace
+
+int companyTarget(const QStringList& candidateTexts, const QString& truth)
+{
+    const QString want = truth.simplified();
+    if (want.isEmpty())
+        return 0;
+    const int n = int(candidateTexts.size());
+    for (int k = 1; k < n; ++k)
+        if (candidateTexts[k] == want)
+            return k;
+    for (int k = 1; k < n; ++k)
+        if (withoutListNumber(candidateTexts[k]) == want)
+            return k;
+    for (int k = 1; k < n; ++k)
+        if (candidateTexts[k].startsWith(want + u' '))
+            return k;
+    for (int k = 1; k < n; ++k)
+        if (candidateTexts[k].size() >= 4 && want.startsWith(candidateTexts[k]))
+            return k;
+    return -1;
+}
+
+std::vector<CompanyTrainingCase> collectCompanyCases(const QString& corpusPath, QString* error)
+{
+    std::vector<CompanyTrainingCase> cases;
+    QFile file(corpusPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return cases;
+    }
+    Recorder recorder;
+    ScopedCompanyDecider scope(recorder);
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.isEmpty())
+            continue;
+        const QJsonObject o = QJsonDocument::fromJson(line).object();
+        if (!o.value("address").toBool())
+            continue;
+        recorder.seen = false;
+        TAdresse adresse;
+        recogniseExtended(LineList(o.value("text").toString()), adresse);
+        if (!recorder.seen)
+            continue;
+        const int target = companyTarget(recorder.texts, o.value("fields").toObject().value("Firmenbez1").toString());
+        if (target >= 0)
+            cases.push_back({std::move(recorder.features), target});
+    }
+    if (cases.empty())
+        *error = QStringLiteral("keine Fälle mit einer Firma gefunden");
+    return cases;
+}
+
+std::vector<float> trainCompanyWeights(const std::vector<CompanyTrainingCase>& cases, int rounds)
+{
+    std::vector<std::int64_t> w(companyFeatureSpace, 0), u(companyFeatureSpace, 0);
+    std::int64_t step = 1;
+    auto scoreOf = [&](const std::vector<std::uint32_t>& features) {
+        std::int64_t s = 0;
+        for (std::uint32_t f : features)
+            s += w[f];
+        return s;
+    };
+    for (int round = 0; round < rounds; ++round) {
+        for (const CompanyTrainingCase& c : cases) {
+            int best = 0;
+            std::int64_t bestScore = 0;
+            for (int k = 0; k < int(c.candidates.size()); ++k) {
+                const std::int64_t s = scoreOf(c.candidates[std::size_t(k)]);
+                if (k == 0 || s > bestScore) {
+                    best = k;
+                    bestScore = s;
+                }
+            }
+            if (best != c.target) {
+                for (std::uint32_t f : c.candidates[std::size_t(c.target)]) {
+                    ++w[f];
+                    u[f] += step;
+                }
+                for (std::uint32_t f : c.candidates[std::size_t(best)]) {
+                    --w[f];
+                    u[f] -= step;
+                }
+            }
+            ++step;
+        }
+    }
+    std::vector<float> averaged(companyFeatureSpace);
+    for (std::size_t f = 0; f < averaged.size(); ++f)
+        averaged[f] = float(double(w[f]) - double(u[f]) / double(step));
+    return averaged;
+}
+
+int rightChoices(const std::vector<float>& weights, const std::vector<CompanyTrainingCase>& cases)
+{
+    int right = 0;
+    for (const CompanyTrainingCase& c : cases) {
+        CompanyCandidates candidates;
+        candidates.count = int(std::min<std::size_t>(c.candidates.size(), maxCompanyCandidates + 1));
+        for (int k = 0; k < candidates.count; ++k) {
+            const auto& features = c.candidates[std::size_t(k)];
+            candidates.items[k].count = int(features.size());
+            std::copy(features.begin(), features.end(), candidates.items[k].features);
+        }
+        right += bestCandidate(weights, candidates) == c.target ? 1 : 0;
+    }
+    return right;
+}
+
+QByteArray companyWeightsSource(const std::vector<float>& weights)
+{
+    QByteArray out;
+    out += "// Generated by train_company_chooser from the labelled captures; do not edit.\n"
+           "#include \"recognition/extended/learned/CompanyWeights.h\"\n\n"
+           "namespace kolvara::extended {\n\nnamespace {\n\nconst float weights[] = {\n";
+    for (std::size_t f = 0; f < weights.size(); ++f) {
+        // Six significant digits are plenty and read back to the same choices.
+        const float v = weights[f];
+        out += v == 0 ? QByteArray("0") : QByteArray::number(double(v), 'g', 6);
+        out += (f % 16 == 15) ? ",\n" : ",";
+    }
+    out += "};\n\n}  // namespace\n\nstd::span<const float> builtInCompanyWeights() { return weights; }\n\n"
+           "}  // namespace kolvara::extended\n";
+    return out;
+}
+
+}  // namespace kolvara::extended

@@ -1,0 +1,43 @@
+#pragma once
+
+// Training of the company chooser from labelled captures: the captures run
+// through extended recognition, every candidate piece is described, and the
+// piece whose text is the true firm's name is the one to learn.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace kolvara::extended {
+
+struct CompanyTrainingCase {
+    std::vector<std::vector<std::uint32_t>> candidates;  // features of each candidate, "no firm" first
+    int target = -1;                                     // candidate that names the true firm
+};
+
+// The cases of a corpus of one JSON object a line ("address", "text",
+// "fields"); captures whose firm is among no candidate are left out.
+// Empty with a reason on failure.
+std::vector<CompanyTrainingCase> collectCompanyCases(const QString& corpusPath, QString* error);
+
+// Which candidate's text is the true name "Firmenbez1": the same text, the
+// same after a list number, the name with more behind it (wrapped into the
+// next columns) or its start; -1 for none.
+int companyTarget(const QStringList& candidateTexts, const QString& truth);
+
+// An averaged perceptron: fixed order, fixed number of rounds, whole-number
+// updates, so the same cases always give the same weights.
+std::vector<float> trainCompanyWeights(const std::vector<CompanyTrainingCase>& cases, int rounds);
+
+// How many cases the weights choose right.
+int rightChoices(const std::vector<float>& weights, const std::vector<CompanyTrainingCase>& cases);
+
+// A C++ source defining builtInCompanyWeights() with the weights.
+QByteArray companyWeightsSource(const std::vector<float>& weights);
+
+inline constexpr int companyTrainingRounds = 12;
+
+}  // namespace kolvara::extended

@@ -1,0 +1,47 @@
+// Trains the company chooser from labelled captures and writes the weights
+// as a C++ source, run by the build:
+//
+//   train_company_chooser OUT.cpp CORPUS.jsonl...
+//
+// The file is rewritten only when its content changes.
+
+#include "recognition/extended/learned/CompanyTraining.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+using namespace kolvara::extended;
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "Aufruf: train_company_chooser AUSGABE.cpp KORPUS.jsonl...\n");
+        return 2;
+    }
+    std::vector<CompanyTrainingCase> cases;
+    for (qsizetype i = 2; i < args.size(); ++i) {
+        QString error;
+        std::vector<CompanyTrainingCase> more = collectCompanyCases(args[i], &error);
+        if (more.empty()) {
+            std::fprintf(stderr, "Korpus %s nicht lesbar: %s\n", qPrintable(args[i]), qPrintable(error));
+            return 1;
+        }
+        cases.insert(cases.end(), more.begin(), more.end());
+    }
+    const std::vector<float> weights = trainCompanyWeights(cases, companyTrainingRounds);
+    const QByteArray source = companyWeightsSource(weights);
+    QFile out(args[1]);
+    if (out.open(QIODevice::ReadOnly) && out.readAll() == source)
+        return 0;
+    out.close();
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(source) != source.size()) {
+        std::fprintf(stderr, "%s nicht schreibbar: %s\n", qPrintable(args[1]), qPrintable(out.errorString()));
+        return 1;
+    }
+    std::printf("Firmenwahl: %d Fälle, %d im Training richtig\n", int(cases.size()), rightChoices(weights, cases));
+    return 0;
+}
