@@ -35,15 +35,14 @@ enum class F : std::uint32_t {
     Shape,
     LegalForm,
     LegalFormLast,
-    BusinessWord,
     Continuation,
     NameLike,
     Greeting,
     Executive,
     HeadingText,
-    NoiseText,
     WeakWord,
-    CategoryInTown,
+    InCity,
+    GivenName,
     HasCity,
     EndsInCity,
     FirstWord,
@@ -58,22 +57,25 @@ enum class F : std::uint32_t {
     DomainWord,
     CaptureLines,
     LowerWords,
-    RuledAnd = 0x100,  // added to every kind of feature of the candidate the rules chose
 };
 
 std::uint32_t mix(std::uint32_t kind, std::uint32_t value)
 {
-    std::uint32_t h = 2166136261u;
-    for (std::uint32_t part : {kind, value}) {
-        for (int b = 0; b < 4; ++b) {
-            h ^= (part >> (8 * b)) & 0xFFu;
-            h *= 16777619u;
-        }
-    }
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
+    std::uint32_t h = kind * 0x9E3779B1u ^ value;
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    h ^= h >> 16;
     return h;
+}
+
+// A word without the punctuation at its end.
+QStringView bareWord(QStringView word)
+{
+    while (word.size() > 1 && !word.back().isLetterOrNumber())
+        word.chop(1);
+    return word;
 }
 
 // A word's hash with its letter case folded.
@@ -100,13 +102,12 @@ int bucket(int value, std::initializer_list<int> bounds)
 
 class Features {
 public:
-    Features(CompanyCandidate& candidate, bool ruled) : m_candidate(candidate), m_ruled(ruled) {}
+    explicit Features(CompanyCandidate& candidate) : m_candidate(candidate) {}
 
     void add(F kind, std::uint32_t value = 0)
     {
-        put(std::uint32_t(kind), value);
-        if (m_ruled)
-            put(std::uint32_t(kind) + std::uint32_t(F::RuledAnd), value);
+        if (m_candidate.count < maxCompanyFeatures)
+            m_candidate.features[m_candidate.count++] = mix(std::uint32_t(kind), value) & (companyFeatureSpace - 1);
     }
     void flag(F kind, bool on, std::uint32_t value = 0)
     {
@@ -115,13 +116,7 @@ public:
     }
 
 private:
-    void put(std::uint32_t kind, std::uint32_t value)
-    {
-        if (m_candidate.count < maxCompanyFeatures)
-            m_candidate.features[m_candidate.count++] = mix(kind, value) & (companyFeatureSpace - 1);
-    }
     CompanyCandidate& m_candidate;
-    bool m_ruled;
 };
 
 bool isCandidateKind(PieceClass kind)
@@ -136,60 +131,6 @@ bool isCandidate(const Pieces& pieces, int j, const CompanyContext& context)
     if (j == context.street || j == context.postcode || !isCandidateKind(p.kind))
         return false;
     return p.hint == Hint::None || p.hint == Hint::Company;
-}
-
-// Bits of the way a text is written: capitals, digits, punctuation.
-void addShape(Features& f, QStringView t)
-{
-    int upper = 0, letters = 0;
-    for (QChar c : t) {
-        if (c.isLetter()) {
-            ++letters;
-            upper += c.isUpper() ? 1 : 0;
-        }
-    }
-    f.flag(F::Shape, letters > 1 && upper == letters, 1);
-    f.flag(F::Shape, !t.isEmpty() && t.front().isUpper(), 2);
-    f.flag(F::Shape, !t.isEmpty() && t.front().isLower(), 3);
-    f.flag(F::Shape, !t.isEmpty() && t.front().isDigit(), 4);
-    f.flag(F::Shape, !t.isEmpty() && !t.front().isLetterOrNumber(), 5);
-    f.flag(F::Shape, hasDigit(t), 6);
-    f.flag(F::Shape, t.endsWith(u':'), 7);
-    f.flag(F::Shape, t.contains(u':'), 8);
-    f.flag(F::Shape, t.endsWith(u'.'), 9);
-    f.flag(F::Shape, t.contains(u'!') || t.contains(u'?'), 10);
-    f.flag(F::Shape, t.contains(u'('), 11);
-    f.flag(F::Shape, t.contains(u'&'), 12);
-    f.flag(F::Shape, t.contains(u'/'), 13);
-    f.flag(F::Shape, t.contains(u'"') || t.contains(QChar(0x201E)) || t.contains(QChar(0x201C)), 14);
-    f.flag(F::Shape, t.contains(u'@'), 15);
-    f.flag(F::Shape, t.contains(u" - ") || t.contains(u" \u2013 "), 16);
-    f.flag(F::Shape, t.contains(u','), 17);
-    f.flag(F::Shape, t.contains(u" in "), 18);
-    f.flag(F::Shape, t.size() > 2 && t[0].isDigit() && (t[1] == u'.' || (t[1].isDigit() && t[2] == u'.')), 19);
-    f.flag(F::Shape, t.contains(u'#') || t.contains(u'*') || t.contains(u'[') || t.contains(u'\u2605'), 20);
-    f.add(F::Length, std::uint32_t(bucket(int(t.size()), {4, 8, 13, 20, 30, 45, 61, 90})));
-    if (letters > 0)
-        f.add(F::Shape, 30 + std::uint32_t(bucket(upper * 10 / letters, {1, 2, 4, 7})));
-}
-
-void addWords(Features& f, QStringView t)
-{
-    QStringView words[12];
-    const int n = splitWords(t, words, 12);
-    f.add(F::Words, std::uint32_t(std::min(n, 7)));
-    int lower = 0;
-    for (int w = 0; w < n; ++w) {
-        f.add(F::Word, wordHash(words[w]));
-        lower += !words[w].isEmpty() && words[w].front().isLower() ? 1 : 0;
-    }
-    if (n > 0) {
-        f.add(F::FirstWord, wordHash(words[0]));
-        f.add(F::LastWord, wordHash(words[n - 1]));
-        f.flag(F::WeakWord, n == 1 && !words[0].contains(u'-'));
-        f.flag(F::LegalFormLast, hasLegalForm(words[n - 1]));
-    }
-    f.add(F::LowerWords, std::uint32_t(bucket(lower, {1, 2, 3})));
 }
 
 // The firm's own domain, "musterbau" of "info@musterbau.de" or "www.musterbau.de".
@@ -209,23 +150,132 @@ QStringView domainName(QStringView address)
     return host.sliced(host.lastIndexOf(u'.') + 1);
 }
 
-// Whether a word of the text of four letters or more is part of the domain, or the domain part of a word.
-bool sharesDomain(QStringView text, QStringView domain)
+bool containsNoCase(QStringView text, QStringView part)
 {
-    if (domain.size() < 3)
-        return false;
-    QStringView words[12];
-    const int n = splitWords(text, words, 12);
-    for (int w = 0; w < n; ++w) {
-        QStringView word = words[w];
-        while (!word.isEmpty() && !word.back().isLetterOrNumber())
-            word.chop(1);
-        if (word.size() >= 4 && domain.contains(word, Qt::CaseInsensitive))
+    for (qsizetype i = 0; i + part.size() <= text.size(); ++i)
+        if (startsWithNoCase(text.sliced(i), part))
             return true;
-        if (word.size() >= domain.size() && word.contains(domain, Qt::CaseInsensitive))
-            return true;
-    }
     return false;
+}
+
+// Whether a word of four letters or more is part of the domain, or the domain part of the word.
+bool sharesDomain(QStringView word, QStringView domain)
+{
+    if (domain.size() < 3 || word.size() < 3)
+        return false;
+    return (word.size() >= 4 && word.size() <= domain.size() && containsNoCase(domain, word))
+        || (word.size() >= domain.size() && containsNoCase(word, domain));
+}
+
+// What is the same for every candidate of a capture, worked out once.
+struct CaptureFacts {
+    const Pieces& pieces;
+    const CompanyContext& context;
+    QStringView emailDomain;
+    QStringView webDomain;
+    int streetLine = 0;
+    int lines = 0;
+    int onLine[64] = {};
+};
+
+// Capitals, digits and punctuation of a text, in one pass.
+void addShape(Features& f, QStringView t)
+{
+    int upper = 0, letters = 0;
+    bool digit = false, colon = false, mark = false, paren = false, amp = false, slash = false, quote = false,
+         at = false, symbol = false, crumb = false, comma = false, dash = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < 128) {
+            if (c >= u'0' && c <= u'9')
+                digit = true;
+            else if (c >= u'A' && c <= u'Z')
+                ++letters, ++upper;
+            else if (c >= u'a' && c <= u'z')
+                ++letters;
+            else
+                switch (c) {
+                case u':': colon = true; break;
+                case u'!': case u'?': mark = true; break;
+                case u'(': paren = true; break;
+                case u'&': amp = true; break;
+                case u'/': slash = true; break;
+                case u'"': quote = true; break;
+                case u'@': at = true; break;
+                case u'#': case u'*': case u'[': symbol = true; break;
+                case u'>': crumb = true; break;
+                case u',': comma = comma || (i + 1 < t.size() && t[i + 1] == u' '); break;
+                case u'-': dash = dash || (i > 0 && t[i - 1] == u' ' && i + 1 < t.size() && t[i + 1] == u' '); break;
+                default: break;
+                }
+        } else if (QChar(c).isLetter()) {
+            ++letters;
+            upper += QChar(c).isUpper() ? 1 : 0;
+        } else if (c == 0x203A || c == 0x00BB || c == 0x2192) {
+            crumb = true;  // "Startseite › Kontakt"
+        } else if (c == 0x201E || c == 0x201C) {
+            quote = true;
+        } else if (c == 0x2013) {
+            dash = true;
+        } else {
+            symbol = true;  // stars, icons, emoji
+        }
+    }
+    const QChar first = t.isEmpty() ? QChar() : t.front();
+    f.flag(F::Shape, letters > 1 && upper == letters, 1);
+    f.flag(F::Shape, first.isUpper(), 2);
+    f.flag(F::Shape, first.isLower(), 3);
+    f.flag(F::Shape, first.isDigit(), 4);
+    f.flag(F::Shape, !first.isLetterOrNumber(), 5);
+    f.flag(F::Shape, digit, 6);
+    f.flag(F::Shape, t.endsWith(u':'), 7);
+    f.flag(F::Shape, colon, 8);
+    f.flag(F::Shape, t.endsWith(u'.'), 9);
+    f.flag(F::Shape, mark, 10);
+    f.flag(F::Shape, paren, 11);
+    f.flag(F::Shape, amp, 12);
+    f.flag(F::Shape, slash, 13);
+    f.flag(F::Shape, quote, 14);
+    f.flag(F::Shape, at, 15);
+    f.flag(F::Shape, dash, 16);
+    f.flag(F::Shape, comma, 17);
+    f.flag(F::Shape, t.size() > 2 && t[0].isDigit() && (t[1] == u'.' || (t[1].isDigit() && t[2] == u'.')), 19);
+    f.flag(F::Shape, symbol, 20);
+    f.flag(F::Shape, crumb, 21);
+    f.add(F::Length, std::uint32_t(bucket(int(t.size()), {4, 8, 13, 20, 30, 45, 61, 90})));
+    if (letters > 0)
+        f.add(F::Shape, 30 + std::uint32_t(bucket(upper * 10 / letters, {1, 2, 4, 7})));
+}
+
+// The words: each by itself, the first and the last, headings, places and the firm's domain.
+void addWords(Features& f, QStringView t, const CaptureFacts& facts)
+{
+    QStringView words[12];
+    const int n = splitWords(t, words, 12);
+    f.add(F::Words, std::uint32_t(std::min(n, 7)));
+    int lower = 0, headings = 0;
+    bool email = false, web = false;
+    for (int w = 0; w < n; ++w) {
+        const QStringView word = bareWord(words[w]);
+        f.add(F::Word, wordHash(word));
+        lower += word.front().isLower() ? 1 : 0;
+        headings += isHeadingWord(word) ? 1 : 0;
+        email = email || sharesDomain(word, facts.emailDomain);
+        web = web || sharesDomain(word, facts.webDomain);
+        f.flag(F::HasCity, word == facts.context.city);
+        f.flag(F::InCity, w + 1 < n && word == u"in" && bareWord(words[w + 1]) == facts.context.city);
+    }
+    if (n > 0) {
+        f.add(F::FirstWord, wordHash(bareWord(words[0])));
+        f.add(F::LastWord, wordHash(bareWord(words[n - 1])));
+        f.flag(F::WeakWord, n == 1 && !words[0].contains(u'-'));
+        f.flag(F::GivenName, isGivenName(words[0]));
+        f.flag(F::EndsInCity, bareWord(words[n - 1]) == facts.context.city, n == 1 ? 1 : 2);
+    }
+    f.add(F::LowerWords, std::uint32_t(bucket(lower, {1, 2, 3})));
+    f.add(F::HeadingText, std::uint32_t(headings == 0 ? 0 : headings == n ? 2 : 1));
+    f.flag(F::DomainWord, email, 1);
+    f.flag(F::DomainWord, web, 2);
 }
 
 void addNeighbours(Features& f, const Pieces& pieces, int j)
@@ -249,80 +299,63 @@ void addNeighbours(Features& f, const Pieces& pieces, int j)
     f.flag(F::CutFromLeft, !p.softSeparator.isNull());
 }
 
-void addPlace(Features& f, const Pieces& pieces, int j, const CompanyContext& context, int rankFromTop,
-              int rankFromStreet)
+void addPlace(Features& f, const CaptureFacts& facts, int j, int rankFromTop, int rankFromStreet)
 {
-    const Piece& p = pieces[std::size_t(j)];
-    const int streetLine = context.street >= 0 ? pieces[std::size_t(context.street)].line : 0;
-    const bool before = j < context.street;
+    const Piece& p = facts.pieces[std::size_t(j)];
+    const bool before = j < facts.context.street;
     f.add(F::Side, before ? 1 : 2);
-    const int distance = before ? streetLine - p.line : p.line - streetLine;
+    const int distance = before ? facts.streetLine - p.line : p.line - facts.streetLine;
     f.add(F::LineDistance, (before ? 0 : 16) + std::uint32_t(bucket(distance, {1, 2, 3, 4, 6, 9})));
-    f.flag(F::SameLineAsStreet, p.line == streetLine);
+    f.flag(F::SameLineAsStreet, p.line == facts.streetLine);
     if (before) {
         f.add(F::RankFromTop, std::uint32_t(std::min(rankFromTop, 4)));
         f.add(F::RankFromStreet, std::uint32_t(std::min(rankFromStreet, 4)));
     }
     f.add(F::LineFromTop, std::uint32_t(std::min(p.line, 5)));
-    int onLine = 0;
-    for (const Piece& other : pieces)
-        onLine += other.line == p.line ? 1 : 0;
-    f.add(F::PiecesOnLine, std::uint32_t(std::min(onLine, 5)));
+    f.add(F::PiecesOnLine, std::uint32_t(std::min(facts.onLine[std::min(p.line, 63)], 5)));
     f.add(F::Column, std::uint32_t(std::min(p.column, 3)));
 }
 
-void describePiece(CompanyCandidate& c, const Pieces& pieces, int j, const CompanyContext& context, int rankFromTop,
-                   int rankFromStreet)
+// Returns whether the piece holds a legal form.
+bool describePiece(CompanyCandidate& c, const CaptureFacts& facts, int j, int rankFromTop, int rankFromStreet)
 {
-    const Piece& p = pieces[std::size_t(j)];
+    const Piece& p = facts.pieces[std::size_t(j)];
     const QStringView t = p.text;
     c.piece = j;
     c.count = 0;
-    Features f(c, j == context.ruled);
+    Features f(c);
     f.add(F::Bias);
-    f.add(F::Ruled, j == context.ruled ? 1 : 0);
+    f.add(F::Ruled, j == facts.context.ruled ? 1 : 0);
     f.add(F::Kind, std::uint32_t(p.kind));
     f.flag(F::Labelled, p.hint == Hint::Company);
-    addPlace(f, pieces, j, context, rankFromTop, rankFromStreet);
+    addPlace(f, facts, j, rankFromTop, rankFromStreet);
     addShape(f, t);
-    addWords(f, t);
-    f.flag(F::LegalForm, hasLegalForm(t));
-    f.flag(F::BusinessWord, looksLikeCompany(t));
+    addWords(f, t, facts);
+    const bool legalForm = hasLegalForm(t);
+    f.flag(F::LegalForm, legalForm);
+    f.flag(F::LegalFormLast, legalForm && hasLegalForm(t.sliced(t.lastIndexOf(u' ') + 1)));
     f.flag(F::Continuation, p.continuation);
     f.flag(F::NameLike, p.nameLike);
     f.flag(F::Greeting, p.greeting);
     f.flag(F::Executive, p.executive);
-    f.flag(F::HeadingText, isHeadingText(t));
-    f.flag(F::NoiseText, isNoiseText(t));
-    if (!context.city.isEmpty()) {
-        f.flag(F::HasCity, t.contains(context.city));
-        f.flag(F::EndsInCity, t.size() > context.city.size() && t.endsWith(context.city));
-        f.flag(F::CategoryInTown, t.endsWith(QStringLiteral(" in ") + context.city) && t.count(u' ') == 2);
-    }
-    addNeighbours(f, pieces, j);
-    f.flag(F::DomainWord, sharesDomain(t, domainName(context.email)), 1);
-    f.flag(F::DomainWord, sharesDomain(t, domainName(context.web)), 2);
+    addNeighbours(f, facts.pieces, j);
+    return legalForm;
 }
 
-void describeNoFirm(CompanyCandidate& c, const Pieces& pieces, const CompanyContext& context, int candidates)
+void describeNoFirm(CompanyCandidate& c, const CaptureFacts& facts, int candidates, bool legalForm)
 {
     c.piece = -1;
     c.count = 0;
-    Features f(c, context.ruled < 0);
+    Features f(c);
     f.add(F::NoFirm);
-    f.add(F::NoFirmRuled, context.ruled < 0 ? 1 : 0);
+    f.add(F::NoFirmRuled, facts.context.ruled < 0 ? 1 : 0);
     f.add(F::NoFirmCandidates, std::uint32_t(std::min(candidates, 4)));
-    bool person = false, legalForm = false;
-    for (const Piece& p : pieces) {
+    bool person = false;
+    for (const Piece& p : facts.pieces)
         person = person || p.kind == PieceClass::Person;
-        legalForm = legalForm || (isCandidateKind(p.kind) && hasLegalForm(p.text));
-    }
     f.add(F::NoFirmPerson, person ? 1 : 0);
     f.add(F::NoFirmLegalForm, legalForm ? 1 : 0);
-    int lines = 0;
-    for (const Piece& p : pieces)
-        lines = std::max(lines, p.line + 1);
-    f.add(F::CaptureLines, std::uint32_t(bucket(lines, {2, 3, 5, 8, 12})));
+    f.add(F::CaptureLines, std::uint32_t(bucket(facts.lines, {2, 3, 5, 8, 12})));
 }
 
 thread_local CompanyDecider* overridden = nullptr;
@@ -339,19 +372,25 @@ public:
 
 void describeCompanyCandidates(const Pieces& pieces, const CompanyContext& context, CompanyCandidates& out)
 {
-    out.count = 1;
+    CaptureFacts facts{pieces, context, domainName(context.email), domainName(context.web)};
+    facts.streetLine = context.street >= 0 ? pieces[std::size_t(context.street)].line : 0;
     int above = 0;
-    for (int j = 0; j < context.street; ++j)
-        above += isCandidate(pieces, j, context) ? 1 : 0;
+    for (int j = 0; j < int(pieces.size()); ++j) {
+        const int line = pieces[std::size_t(j)].line;
+        ++facts.onLine[std::min(line, 63)];
+        facts.lines = std::max(facts.lines, line + 1);
+        above += j < context.street && isCandidate(pieces, j, context) ? 1 : 0;
+    }
+    out.count = 1;
     int rank = 0;
+    bool legalForm = false;
     for (int j = 0; j < int(pieces.size()) && out.count <= maxCompanyCandidates; ++j) {
         if (!isCandidate(pieces, j, context))
             continue;
-        const bool before = j < context.street;
-        describePiece(out.items[out.count++], pieces, j, context, rank, above - rank - 1);
-        rank += before ? 1 : 0;
+        legalForm = describePiece(out.items[out.count++], facts, j, rank, above - rank - 1) || legalForm;
+        rank += j < context.street ? 1 : 0;
     }
-    describeNoFirm(out.items[0], pieces, context, out.count - 1);
+    describeNoFirm(out.items[0], facts, out.count - 1, legalForm);
 }
 
 float scoreCandidate(std::span<const float> weights, const CompanyCandidate& candidate)

@@ -15,7 +15,7 @@
 namespace kolvara::extended {
 
 // The size of the hashed feature space and of the weight table.
-inline constexpr std::uint32_t companyFeatureSpace = 1u << 16;
+inline constexpr std::uint32_t companyFeatureSpace = 1u << 13;
 inline constexpr int maxCompanyFeatures = 96;
 inline constexpr int maxCompanyCandidates = 24;
 

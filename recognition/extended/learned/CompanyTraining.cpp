@@ -13,6 +13,17 @@ namespace kolvara::extended {
 
 namespace {
 
+// How far the right candidate must score above every wrong one before a case teaches nothing more.
+constexpr std::int64_t margin = 4;
+
+int ruledCandidate(const CompanyContext& context, const CompanyCandidates& candidates)
+{
+    for (int k = 1; k < candidates.count; ++k)
+        if (candidates.items[k].piece == context.ruled)
+            return k;
+    return 0;
+}
+
 // Keeps what the chooser was shown and answers with the rules' choice, so
 // the capture runs on as without a model.
 class Recorder final : public CompanyDecider {
@@ -22,17 +33,16 @@ public:
         seen = true;
         features.clear();
         texts.clear();
-        int ruled = 0;
         for (int k = 0; k < candidates.count; ++k) {
             const CompanyCandidate& c = candidates.items[k];
             features.emplace_back(c.features, c.features + c.count);
             texts.push_back(c.piece < 0 ? QString() : pieces[std::size_t(c.piece)].text);
-            if (c.piece >= 0 && c.piece == context.ruled)
-                ruled = k;
         }
+        ruled = ruledCandidate(context, candidates);
         return ruled;
     }
     bool seen = false;
+    int ruled = 0;
     std::vector<std::vector<std::uint32_t>> features;
     QStringList texts;
 };
@@ -49,6 +59,16 @@ QString withoutListNumber(const QString& text)
 }
 
 }  // namespace
+
+int WeightsDecider::decide(const Pieces&, const CompanyContext&, const CompanyCandidates& candidates)
+{
+    return bestCandidate(m_weights, candidates);
+}
+
+int RulesDecider::decide(const Pieces&, const CompanyContext& context, const CompanyCandidates& candidates)
+{
+    return ruledCandidate(context, candidates);
+}
 
 int companyTarget(const QStringList& candidateTexts, const QString& truth)
 {
@@ -94,8 +114,13 @@ std::vector<CompanyTrainingCase> collectCompanyCases(const QString& corpusPath, 
         if (!recorder.seen)
             continue;
         const int target = companyTarget(recorder.texts, o.value("fields").toObject().value("Firmenbez1").toString());
-        if (target >= 0)
-            cases.push_back({std::move(recorder.features), target});
+        if (target < 0)
+            continue;
+        // The name may stand twice, as a search hit repeats its title: either is right.
+        std::vector<bool> right(recorder.texts.size());
+        for (qsizetype k = 0; k < recorder.texts.size(); ++k)
+            right[std::size_t(k)] = k == target || (target > 0 && recorder.texts[k] == recorder.texts[target]);
+        cases.push_back({std::move(recorder.features), target, std::move(right), recorder.ruled, recorder.texts});
     }
     if (cases.empty())
         *error = QStringLiteral("keine Fälle mit einer Firma gefunden");
@@ -114,21 +139,25 @@ std::vector<float> trainCompanyWeights(const std::vector<CompanyTrainingCase>& c
     };
     for (int round = 0; round < rounds; ++round) {
         for (const CompanyTrainingCase& c : cases) {
-            int best = 0;
-            std::int64_t bestScore = 0;
+            // The best-scoring right candidate is the one to learn towards.
+            int right = -1;
+            std::int64_t rightScore = 0;
             for (int k = 0; k < int(c.candidates.size()); ++k) {
-                const std::int64_t s = scoreOf(c.candidates[std::size_t(k)]);
-                if (k == 0 || s > bestScore) {
-                    best = k;
-                    bestScore = s;
+                const std::int64_t s = c.right[std::size_t(k)] ? scoreOf(c.candidates[std::size_t(k)]) : 0;
+                if (c.right[std::size_t(k)] && (right < 0 || s > rightScore)) {
+                    right = k;
+                    rightScore = s;
                 }
             }
-            if (best != c.target) {
-                for (std::uint32_t f : c.candidates[std::size_t(c.target)]) {
+            // Every wrong candidate too close to the right one teaches.
+            for (int k = 0; k < int(c.candidates.size()); ++k) {
+                if (c.right[std::size_t(k)] || rightScore - scoreOf(c.candidates[std::size_t(k)]) >= margin)
+                    continue;
+                for (std::uint32_t f : c.candidates[std::size_t(right)]) {
                     ++w[f];
                     u[f] += step;
                 }
-                for (std::uint32_t f : c.candidates[std::size_t(best)]) {
+                for (std::uint32_t f : c.candidates[std::size_t(k)]) {
                     --w[f];
                     u[f] -= step;
                 }
@@ -142,19 +171,23 @@ std::vector<float> trainCompanyWeights(const std::vector<CompanyTrainingCase>& c
     return averaged;
 }
 
+int learnedChoice(const std::vector<float>& weights, const CompanyTrainingCase& c)
+{
+    CompanyCandidates candidates;
+    candidates.count = int(std::min<std::size_t>(c.candidates.size(), maxCompanyCandidates + 1));
+    for (int k = 0; k < candidates.count; ++k) {
+        const auto& features = c.candidates[std::size_t(k)];
+        candidates.items[k].count = int(features.size());
+        std::copy(features.begin(), features.end(), candidates.items[k].features);
+    }
+    return bestCandidate(weights, candidates);
+}
+
 int rightChoices(const std::vector<float>& weights, const std::vector<CompanyTrainingCase>& cases)
 {
     int right = 0;
-    for (const CompanyTrainingCase& c : cases) {
-        CompanyCandidates candidates;
-        candidates.count = int(std::min<std::size_t>(c.candidates.size(), maxCompanyCandidates + 1));
-        for (int k = 0; k < candidates.count; ++k) {
-            const auto& features = c.candidates[std::size_t(k)];
-            candidates.items[k].count = int(features.size());
-            std::copy(features.begin(), features.end(), candidates.items[k].features);
-        }
-        right += bestCandidate(weights, candidates) == c.target ? 1 : 0;
-    }
+    for (const CompanyTrainingCase& c : cases)
+        right += c.right[std::size_t(learnedChoice(weights, c))] ? 1 : 0;
     return right;
 }
 
