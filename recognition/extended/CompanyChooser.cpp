@@ -57,6 +57,7 @@ enum class F : std::uint32_t {
     DomainWord,
     CaptureLines,
     LowerWords,
+    Repeated,
 };
 
 std::uint32_t mix(std::uint32_t kind, std::uint32_t value)
@@ -368,6 +369,32 @@ public:
     }
 };
 
+// A name stands again inside another line ("Sachbearbeiter @ Musterbau GmbH",
+// "Musterbau GmbH in Berlin") or twice, as a title and its text.
+void addRepetitions(CompanyCandidates& out, const Pieces& pieces)
+{
+    for (int a = 1; a < out.count; ++a) {
+        CompanyCandidate& c = out.items[a];
+        const QString& text = pieces[std::size_t(c.piece)].text;
+        bool inside = false, around = false, twice = false;
+        for (int b = 1; b < out.count && text.size() >= 4; ++b) {
+            const QString& other = pieces[std::size_t(out.items[b].piece)].text;
+            if (b == a || other.size() < 4)
+                continue;
+            if (other.size() == text.size())
+                twice = twice || other == text;
+            else if (other.size() > text.size())
+                inside = inside || other.contains(text);
+            else
+                around = around || text.contains(other);
+        }
+        Features f(c);
+        f.flag(F::Repeated, twice, 1);
+        f.flag(F::Repeated, inside, 2);
+        f.flag(F::Repeated, around, 3);
+    }
+}
+
 }  // namespace
 
 void describeCompanyCandidates(const Pieces& pieces, const CompanyContext& context, CompanyCandidates& out)
@@ -391,6 +418,7 @@ void describeCompanyCandidates(const Pieces& pieces, const CompanyContext& conte
         rank += j < context.street ? 1 : 0;
     }
     describeNoFirm(out.items[0], facts, out.count - 1, legalForm);
+    addRepetitions(out, pieces);
 }
 
 float scoreCandidate(std::span<const float> weights, const CompanyCandidate& candidate)
