@@ -22,7 +22,7 @@ QString summary(const bench::CorpusScore& score, bool layouts)
     const QString table = score.table();
     QString out;
     for (const QString& line : table.split(u'\n'))
-        if (line.startsWith(u"ALL ADDRESSES") || (layouts && !line.startsWith(u"ALL") && !line.isEmpty()))
+        if (line.startsWith(u"ALL") || (layouts && !line.isEmpty()))
             out += line + u'\n';
     return out;
 }
