@@ -108,7 +108,7 @@ public:
     void add(F kind, std::uint32_t value = 0)
     {
         if (m_candidate.count < maxCompanyFeatures)
-            m_candidate.features[m_candidate.count++] = mix(std::uint32_t(kind), value) & (companyFeatureSpace - 1);
+            m_candidate.features[m_candidate.count++] = std::uint16_t(mix(std::uint32_t(kind), value) & (companyFeatureSpace - 1));
     }
     void flag(F kind, bool on, std::uint32_t value = 0)
     {
@@ -260,7 +260,8 @@ void addWords(Features& f, QStringView t, const CaptureFacts& facts)
         const QStringView word = bareWord(words[w]);
         f.add(F::Word, wordHash(word));
         lower += word.front().isLower() ? 1 : 0;
-        headings += isHeadingWord(word) ? 1 : 0;
+        // Headings and buttons are short.
+        headings += n <= 5 && isHeadingWord(word) ? 1 : 0;
         email = email || sharesDomain(word, facts.emailDomain);
         web = web || sharesDomain(word, facts.webDomain);
         f.flag(F::HasCity, word == facts.context.city);

@@ -15,8 +15,8 @@
 namespace kolvara::extended {
 
 // The size of the hashed feature space and of the weight table.
-inline constexpr std::uint32_t companyFeatureSpace = 1u << 13;
-inline constexpr int maxCompanyFeatures = 96;
+inline constexpr std::uint32_t companyFeatureSpace = 1u << 12;
+inline constexpr int maxCompanyFeatures = 64;
 inline constexpr int maxCompanyCandidates = 24;
 
 // What the rest of the capture says about the firm's name.
@@ -33,7 +33,7 @@ struct CompanyContext {
 struct CompanyCandidate {
     int piece = -1;
     int count = 0;
-    std::uint32_t features[maxCompanyFeatures];
+    std::uint16_t features[maxCompanyFeatures];
 };
 
 struct CompanyCandidates {
