@@ -47,14 +47,10 @@ int main(int argc, char** argv)
             test << args[i];
     }
     std::vector<extended::CompanyTrainingCase> cases;
-    for (const QString& path : train) {
-        QString error;
-        const auto more = extended::collectCompanyCases(path, &error);
-        if (more.empty()) {
-            std::fprintf(stderr, "Korpus %s nicht lesbar: %s\n", qPrintable(path), qPrintable(error));
-            return 1;
-        }
-        cases.insert(cases.end(), more.begin(), more.end());
+    QString trainError;
+    if (!extended::collectCompanyCases(train, cases, &trainError)) {
+        std::fprintf(stderr, "%s\n", qPrintable(trainError));
+        return 1;
     }
     const std::vector<float> weights = extended::trainCompanyWeights(cases, extended::companyTrainingRounds);
     std::printf("trained on %d cases, %d right in training\n", int(cases.size()), extended::rightChoices(weights, cases));

@@ -127,6 +127,20 @@ std::vector<CompanyTrainingCase> collectCompanyCases(const QString& corpusPath, 
     return cases;
 }
 
+bool collectCompanyCases(const QStringList& corpusPaths, std::vector<CompanyTrainingCase>& cases, QString* error)
+{
+    for (const QString& path : corpusPaths) {
+        QString reason;
+        const std::vector<CompanyTrainingCase> more = collectCompanyCases(path, &reason);
+        if (more.empty()) {
+            *error = QStringLiteral("Korpus %1 nicht lesbar: %2").arg(path, reason);
+            return false;
+        }
+        cases.insert(cases.end(), more.begin(), more.end());
+    }
+    return true;
+}
+
 std::vector<float> trainCompanyWeights(const std::vector<CompanyTrainingCase>& cases, int rounds)
 {
     std::vector<std::int64_t> w(companyFeatureSpace, 0), u(companyFeatureSpace, 0);

@@ -29,6 +29,10 @@ struct CompanyTrainingCase {
 // Empty with a reason on failure.
 std::vector<CompanyTrainingCase> collectCompanyCases(const QString& corpusPath, QString* error);
 
+// The cases of several corpora in their order; on the first one that fails,
+// false with its path and reason in `error`.
+bool collectCompanyCases(const QStringList& corpusPaths, std::vector<CompanyTrainingCase>& cases, QString* error);
+
 // Which candidate's text is the true name "Firmenbez1": the same text, the
 // same after a list number, the name with more behind it (wrapped into the
 // next columns) or its start; -1 for none.

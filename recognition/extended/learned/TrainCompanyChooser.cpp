@@ -23,14 +23,10 @@ int main(int argc, char** argv)
         return 2;
     }
     std::vector<CompanyTrainingCase> cases;
-    for (qsizetype i = 2; i < args.size(); ++i) {
-        QString error;
-        std::vector<CompanyTrainingCase> more = collectCompanyCases(args[i], &error);
-        if (more.empty()) {
-            std::fprintf(stderr, "Korpus %s nicht lesbar: %s\n", qPrintable(args[i]), qPrintable(error));
-            return 1;
-        }
-        cases.insert(cases.end(), more.begin(), more.end());
+    QString error;
+    if (!collectCompanyCases(args.sliced(2), cases, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
     }
     const std::vector<float> weights = trainCompanyWeights(cases, companyTrainingRounds);
     const QByteArray source = companyWeightsSource(weights);
