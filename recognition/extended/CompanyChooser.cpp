@@ -1,6 +1,5 @@
 #include "recognition/extended/CompanyChooser.h"
 
-#include "recognition/extended/LineClassifier.h"
 #include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/TextShapes.h"
 #include "recognition/extended/learned/CompanyWeights.h"
@@ -126,10 +125,17 @@ bool isCandidateKind(PieceClass kind)
         || kind == PieceClass::Person || kind == PieceClass::Role;
 }
 
+// Up to this length any line may be the name; a longer one only when the
+// rules took it as one (no sentence, not wider than the columns, or ending in
+// its legal form), so that a screenful of text is never made a firm.
+constexpr qsizetype longestCandidate = 120;
+
 bool isCandidate(const Pieces& pieces, int j, const CompanyContext& context)
 {
     const Piece& p = pieces[std::size_t(j)];
     if (j == context.street || j == context.postcode || !isCandidateKind(p.kind))
+        return false;
+    if (p.text.size() > longestCandidate && j != context.ruled)
         return false;
     return p.hint == Hint::None || p.hint == Hint::Company;
 }

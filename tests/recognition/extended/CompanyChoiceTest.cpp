@@ -73,4 +73,14 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CompanyChoice, ::testing::Values(
                 "Hauptstr. 5, 12345 Musterstadt\nMusterbau GmbH\n",
                 "Musterbau GmbH"}));
 
+// A screenful on one line is no firm's name, however it is shaped: the capture
+// is left to the other modes, which keep it as a file.
+TEST(CompanyChoiceLimits, LineLongerThanAnyNameIsNoFirm)
+{
+    TAdresse a;
+    const QString text = QString(5000, u'X') + "\nHauptstraße 5\n10115 Berlin\n";
+    EXPECT_EQ(recogniseExtended(LineList(text), a), extended::Verdict::NoName);
+    EXPECT_TRUE(a.Firmenbez1.isEmpty());
+}
+
 }  // namespace
