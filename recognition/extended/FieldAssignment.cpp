@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "recognition/extended/CompanyChooser.h"
 #include "recognition/extended/ContactChannels.h"
 #include "recognition/extended/CountryDecision.h"
 #include "recognition/extended/PersonShapes.h"
@@ -505,7 +506,10 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     setText(a.Ort, a.ZOrt, city, city.city);
     fillChannels(pieces, a);
 
-    const int company = withoutPlaceSuffix(pieces, chooseCompany(pieces, block->street, city.city), city.city);
+    const int ruled = withoutPlaceSuffix(pieces, chooseCompany(pieces, block->street, city.city), city.city);
+    const int web = firstOf(pieces, PieceClass::Web);
+    const int company = chooseCompanyPiece(
+        pieces, {block->street, block->postcode, city.city, ruled, a.Email, web < 0 ? QString() : pieces[std::size_t(web)].value});
     const int contact = chooseContact(pieces, company, block->street);
     fillCompany(pieces, company, block->street, a);
     PersonName representative;
