@@ -15,16 +15,21 @@ namespace {
 
 const QString kClaims = QString::fromLatin1(kNumberClaimTable);
 
-// The claim runs in autonomous transactions inside the block: they commit on
-// the server as part of this one request, so an answer lost on the way back
-// loses no claim. The outer transaction only reads. In turn: the capture's
-// own claim (a retry); the claim of a capture given back that no row holds
-// (its number moves over); after a request that may have been cut off on the
-// server between the generator's step and the claim, the lowest number
-// above LUECKE_AB and the last typed one that the generator handed out and
-// nobody claimed; else the generator's next above UNTER (the numbers skipped
-// to get above it count as typed: they are not filled in either). A number
-// claimed by another workstation meanwhile is passed over.
+// The claim is one request in a transaction of its own, committed before
+// the number is used. If the server goes away before that commit, the
+// generator has stepped but no claim holds the number: the next request
+// says so (LUECKE_AB) and that number is filled in, so none is skipped. If
+// only the answer to the commit is lost, the claim is found again by the
+// capture's id. In turn: the capture's own claim (a retry); the claim of a
+// capture given back that no row holds (its number moves over); after a
+// request that may have been cut off, the lowest number above LUECKE_AB and
+// the last typed one that the generator handed out and nobody claimed; else
+// the generator's next above UNTER (the numbers skipped to get above it
+// count as typed: they are not filled in either). A number claimed by
+// another workstation meanwhile is passed over: the unique index refuses it.
+// One transaction instead of an autonomous one inside a reading one: every
+// transaction start and commit is a forced write on the server, and that
+// was what several workstations at once queued for.
 QString claimBlock()
 {
     return QStringLiteral(
@@ -38,14 +43,14 @@ QString claimBlock()
                "  SELECT C.DATENSATZNR FROM %1 C WHERE C.ID = :ZURUECK "
                "    AND NOT EXISTS (SELECT 1 FROM %2 A WHERE A.DATENSATZNR = C.DATENSATZNR) INTO :N; "
                "  IF (N IS NOT NULL) THEN "
-               "    IN AUTONOMOUS TRANSACTION DO UPDATE %1 SET ID = :ID WHERE ID = :ZURUECK; "
+               "    UPDATE %1 SET ID = :ID WHERE ID = :ZURUECK; "
                "END "
                "IF (N IS NULL AND LUECKE_AB IS NOT NULL) THEN BEGIN "
                "  K = MAXVALUE(LUECKE_AB, GEN_ID(%4, 0)) + 1; HOCH = GEN_ID(%3, 0); "
                "  WHILE (N IS NULL AND K <= HOCH) DO BEGIN "
                "    IF (NOT EXISTS (SELECT 1 FROM %1 WHERE DATENSATZNR = :K) "
                "        AND NOT EXISTS (SELECT 1 FROM %2 WHERE DATENSATZNR = :K)) THEN BEGIN "
-               "      IN AUTONOMOUS TRANSACTION DO INSERT INTO %1 (ID, DATENSATZNR) VALUES (:ID, :K); "
+               "      INSERT INTO %1 (ID, DATENSATZNR) VALUES (:ID, :K); "
                "      N = K; "
                "      WHEN GDSCODE unique_key_violation, GDSCODE lock_conflict, GDSCODE deadlock DO N = NULL; "
                "    END "
@@ -54,7 +59,7 @@ QString claimBlock()
                "END "
                "WHILE (N IS NULL AND T < 3) DO BEGIN "
                "  T = T + 1; "
-               "  IN AUTONOMOUS TRANSACTION DO BEGIN "
+               "  BEGIN "
                "    N = GEN_ID(%3, 1); "
                "    IF (N <= UNTER) THEN BEGIN "
                "      N = GEN_ID(%3, UNTER - N + 1); "
@@ -117,8 +122,6 @@ NumberClaim::~NumberClaim() = default;
 int NumberClaim::claim(const CaptureId& capture, int floor, const std::optional<CaptureId>& givenBack,
                        std::optional<int> gapsAbove)
 {
-    // Autonomous transactions take over the outer one's access mode, so it
-    // is a write transaction, though it changes nothing itself.
     FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Write);
     if (!m_statement) {
         auto prepared = std::make_unique<FirebirdStatement>(m_attachment);
