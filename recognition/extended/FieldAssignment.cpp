@@ -194,7 +194,7 @@ bool fitsAsName(const QString& text)
 
 bool mayBeCompany(const Piece& p)
 {
-    return !p.executive && p.hint == Hint::None && (p.kind == PieceClass::Company || p.kind == PieceClass::Text)
+    return !p.executive && (p.hint == Hint::None || p.hint == Hint::Department) && (p.kind == PieceClass::Company || p.kind == PieceClass::Text)
         && fitsAsName(p.text);
 }
 
@@ -390,12 +390,18 @@ void fillCompany(const Pieces& pieces, int company, int street, TAdresse& a)
             a.Info = a.Info.isEmpty() ? p.text : a.Info + u'\n' + p.text;
     };
     place(pieces[std::size_t(company)]);
+    bool department = false;
     for (int j = company + 1; j < street && filled < 3; ++j) {
         const Piece& p = pieces[std::size_t(j)];
         if (!mayBeCompany(p) || !p.continuation)
             break;
         place(p);
+        department = department || p.hint == Hint::Department;
     }
+    // A form's "Abteilung:" names the firm's department wherever the form puts it.
+    const int labelled = department || filled == 3 ? -1 : firstLabelled(pieces, Hint::Department, PieceClass::Text);
+    if (labelled >= 0 && labelled != company)
+        place(pieces[std::size_t(labelled)]);
 }
 
 void fillContact(const Piece& piece, TAdresse& a)

@@ -213,6 +213,11 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
     case Hint::Role:
         p.kind = PieceClass::Role;
         return true;
+    case Hint::Department:
+        if (value.isEmpty() || hasDigit(value) || value.contains(u'@') || wholeLabel(value) != Hint::None)
+            return false;
+        p.continuation = true;
+        return true;
     case Hint::Street:
     case Hint::PostcodeCity:
     case Hint::Postcode:

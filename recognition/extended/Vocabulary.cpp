@@ -28,6 +28,8 @@ constexpr Label labelTable[] = {
     {u"Unternehmen", H::Company, true},
     {u"Firma", H::Company, false},
     {u"Company", H::Company, true},
+    {u"Abteilung", H::Department, true},
+    {u"Department", H::Department, true},
     {u"Ihre Ansprechpartnerin", H::Contact, false},
     {u"Ihr Ansprechpartner", H::Contact, false},
     {u"Ansprechpartnerin", H::Contact, false},
@@ -225,7 +227,8 @@ constexpr QStringView continuationTable[] = {
     u"Lehrstuhl", u"Fachbereich", u"Referat", u"Dezernat", u"Sachgebiet", u"Stabsstelle", u"Servicestelle",
     u"Personalabteilung", u"Rechtsabteilung", u"Fakultät", u"Abt.", u"Geschäftsbereich", u"c/o", u"z. Hd.", u"z.Hd.", u"Bereich", u"Sparte",
     u"Buchhaltung", u"Kreditorenbuchhaltung", u"Debitorenbuchhaltung", u"Finanzbuchhaltung", u"Rechnungswesen",
-    u"Rechnungseingang", u"Einkauf", u"Zentraleinkauf", u"Poststelle",
+    u"Rechnungseingang", u"Einkauf", u"Zentraleinkauf", u"Poststelle", u"Kundenservice", u"Kundendienst",
+    u"Beschaffung", u"Vergabestelle", u"Vertrieb",
 };
 
 constexpr QStringView streetEndingTable[] = {
