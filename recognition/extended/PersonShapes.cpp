@@ -194,6 +194,9 @@ bool isCompanyContinuation(QStringView text)
     // Written as in the table, found by hash; in capitals compared letter by letter.
     const QStringView w = first[0];
     const bool capitals = w.size() > 1 && w[1].isUpper();
+    // "Büro" alone above a number in a mail program's card is the number's label.
+    if (words == 1 && isContinuationWord(w))
+        return !matchLabel(w).qualifier;
     return isContinuationWord(w) || (capitals && equalsAny(w, companyContinuations())) || text.startsWith(u"c/o") || text.startsWith(u"z. Hd.")
         || text.startsWith(u"z.Hd.") || (first[0].size() > 10 && (first[0].back() == u'g' || first[0].back() == u'n')
             && endsWithAny(first[0], departmentEndings));
