@@ -11,6 +11,7 @@
 #include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/TextShapes.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kolvara::extended {
@@ -64,6 +65,35 @@ int streetAfterOnLine(const Pieces& pieces, int k)
     return -1;
 }
 
+bool isChannel(const Piece& p)
+{
+    return p.kind == PieceClass::Phone || p.kind == PieceClass::Email || p.kind == PieceClass::Web;
+}
+
+// "Kaiserplatz, 60261 Frankfurt", "Messegelände | 30521 | Hannover": a street without a
+// house number right before the postcode counts where the capture plainly is a firm's
+// address, with a firm's name above it and a way to reach the firm.
+int postcodeAfterBareStreet(const Pieces& pieces)
+{
+    int k = 0;
+    while (k < int(pieces.size()) && pieces[std::size_t(k)].kind != PieceClass::PostcodeCity)
+        ++k;
+    if (k < 2 || k == int(pieces.size()))
+        return -1;
+    const Piece& street = pieces[std::size_t(k - 1)];
+    const bool near = pieces[std::size_t(k)].line - street.line <= 1;
+    if (!near || street.hint != Hint::None || street.continuation || street.nameLike || hasDigit(street.text)
+        || (street.kind != PieceClass::Text && street.kind != PieceClass::Company) || street.text.size() > 40)
+        return -1;
+    bool firm = false;
+    for (int j = 0; j < k - 1 && !firm; ++j) {
+        const Piece& p = pieces[std::size_t(j)];
+        firm = p.kind == PieceClass::Company && !p.continuation && !p.executive;
+    }
+    const bool reachable = std::any_of(pieces.begin() + k, pieces.end(), isChannel);
+    return firm && reachable ? k : -1;
+}
+
 std::vector<Block> findBlocks(const Pieces& pieces)
 {
     std::vector<Block> blocks;
@@ -94,6 +124,9 @@ std::vector<Block> findBlocks(const Pieces& pieces)
         if (b.street >= 0)
             blocks.push_back(b);
     }
+    if (blocks.empty())
+        if (const int k = postcodeAfterBareStreet(pieces); k >= 0)
+            blocks.push_back({k, k, k - 1});
     return blocks;
 }
 
@@ -507,7 +540,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     const Piece& postcode = pieces[std::size_t(block->postcode)];
     const Piece& city = pieces[std::size_t(block->city)];
     const Piece& street = pieces[std::size_t(block->street)];
-    setText(a.Strasse, a.ZStrasse, street, street.value);
+    setText(a.Strasse, a.ZStrasse, street, street.value.isEmpty() ? street.text : street.value);
     setText(a.plz, a.Zplz, postcode, postcode.value);
     setText(a.Ort, a.ZOrt, city, city.city);
     fillChannels(pieces, a);
