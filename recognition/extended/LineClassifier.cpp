@@ -313,6 +313,14 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
             leftover.clear();
         return;
     }
+    // "ktn.gv.at › ueber-uns": the link written without its scheme.
+    if (!link && !t.isEmpty() && t.front().isLower()) {
+        const qsizetype path = t.indexOf(QStringView(u" \u203A "));
+        if (path > 3 && take(p, PieceClass::Web, findWebAddress(t.first(path), true), leftover)) {
+            leftover.clear();
+            return;
+        }
+    }
     // "32429 Minden oder per Mail an …": the postcode with its place; the rest is read on.
     if (const qsizetype placeEnd = !t.isEmpty() && t.front().unicode() < 128 ? parsePostcodeCityBeforeText(t, pc) : 0) {
         p.kind = PieceClass::PostcodeCity;
