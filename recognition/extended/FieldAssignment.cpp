@@ -345,8 +345,9 @@ bool onlyRepresentativesOnLine(const Pieces& pieces, int line)
 
 int chooseContact(const Pieces& pieces, int company, int street)
 {
+    // "Verantwortlich für den Inhalt: Umweltbundesamt" names the firm again, no person.
     const int labelled = firstLabelled(pieces, Hint::Contact, PieceClass::Person);
-    if (labelled >= 0)
+    if (labelled >= 0 && (company < 0 || !pieces[std::size_t(company)].text.contains(pieces[std::size_t(labelled)].text)))
         return labelled;
     for (int j = 0; j < int(pieces.size()); ++j)
         if (isContactCandidate(pieces, j, company, street))
