@@ -343,12 +343,26 @@ bool onlyRepresentativesOnLine(const Pieces& pieces, int line)
     return true;
 }
 
+// "Anzeigename: Bernd Wagner" and, joined from the form's fields, "Prof. Dr. Bernd
+// Wagner": the same person, whose fuller name keeps salutation and title.
+int withTitle(const Pieces& pieces, int contact)
+{
+    const QString& name = pieces[std::size_t(contact)].text;
+    for (int j = 0; j < int(pieces.size()); ++j) {
+        const Piece& p = pieces[std::size_t(j)];
+        if (p.kind == PieceClass::Person && p.hint == Hint::Contact && p.text.size() > name.size() && p.text.endsWith(name)
+            && p.text[p.text.size() - name.size() - 1] == u' ')
+            return j;
+    }
+    return contact;
+}
+
 int chooseContact(const Pieces& pieces, int company, int street)
 {
     // "Verantwortlich für den Inhalt: Umweltbundesamt" names the firm again, no person.
     const int labelled = firstLabelled(pieces, Hint::Contact, PieceClass::Person);
     if (labelled >= 0 && (company < 0 || !pieces[std::size_t(company)].text.contains(pieces[std::size_t(labelled)].text)))
-        return labelled;
+        return withTitle(pieces, labelled);
     for (int j = 0; j < int(pieces.size()); ++j)
         if (isContactCandidate(pieces, j, company, street))
             return j;
