@@ -350,7 +350,7 @@ int withTitle(const Pieces& pieces, int contact)
     const QString& name = pieces[std::size_t(contact)].text;
     for (int j = 0; j < int(pieces.size()); ++j) {
         const Piece& p = pieces[std::size_t(j)];
-        if (p.kind == PieceClass::Person && p.hint == Hint::Contact && p.text.size() > name.size() && p.text.endsWith(name)
+        if (p.kind == PieceClass::Person && !p.executive && p.text.size() > name.size() && p.text.endsWith(name)
             && p.text[p.text.size() - name.size() - 1] == u' ')
             return j;
     }
