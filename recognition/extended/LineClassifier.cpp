@@ -142,6 +142,9 @@ bool take(Piece& p, PieceClass kind, Found&& found, QString& leftover)
 // person named in running text, without the sentence's end and what follows it.
 QStringView personOfSentence(QStringView value)
 {
+    // "z. Hd. v. Frau Muster": the "von" of the phrase, no part of the name.
+    if (value.startsWith(u"v. ") || value.startsWith(u"von Frau ") || value.startsWith(u"von Herrn "))
+        value = value.sliced(value.indexOf(u' ') + 1);
     for (qsizetype dot = value.indexOf(u". "); dot > 0; dot = value.indexOf(u". ", dot + 1)) {
         // "Dr. Eva Muster": a title's dot goes on.
         qsizetype b = dot;
