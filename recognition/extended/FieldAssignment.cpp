@@ -165,6 +165,37 @@ bool firmBetween(const Pieces& pieces, const Block& a, const Block& b)
     return false;
 }
 
+bool addsToStreet(const Piece& p, int line)
+{
+    return p.line == line && p.hint == Hint::None && (p.kind == PieceClass::Street || p.kind == PieceClass::Text);
+}
+
+// "Mirabellplatz 4, Zimmer 108", "Christoph Probst Platz 1, Innrain 52": what a comma
+// joins to the street on its line, up to the postcode, is where in the house or the
+// site the firm is.
+QString streetWithAdditions(const Pieces& pieces, int street, int postcode)
+{
+    const Piece& s = pieces[std::size_t(street)];
+    QString text = s.value.isEmpty() ? s.text : s.value;
+    if (s.kind == PieceClass::PostBox)
+        return text;
+    for (int j = street + 1; j < int(pieces.size()) && j != postcode; ++j) {
+        const Piece& p = pieces[std::size_t(j)];
+        if (p.softSeparator != u',' || !addsToStreet(p, s.line))
+            break;
+        text += QStringLiteral(", ") + (p.value.isEmpty() ? p.text : p.value);
+    }
+    for (int j = street - 1; j >= 0 && s.softSeparator == u','; --j) {
+        const Piece& p = pieces[std::size_t(j)];
+        if (p.kind != PieceClass::Street || !addsToStreet(p, s.line))
+            break;
+        text.prepend(p.value + QStringLiteral(", "));
+        if (p.softSeparator != u',')
+            break;
+    }
+    return text;
+}
+
 // The one address of the capture: a street beats a post box; two different
 // streets or postcodes make a list, which is no address.
 std::optional<Block> chooseBlock(const Pieces& pieces, bool& several)
@@ -555,7 +586,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     const Piece& postcode = pieces[std::size_t(block->postcode)];
     const Piece& city = pieces[std::size_t(block->city)];
     const Piece& street = pieces[std::size_t(block->street)];
-    setText(a.Strasse, a.ZStrasse, street, street.value.isEmpty() ? street.text : street.value);
+    setText(a.Strasse, a.ZStrasse, street, streetWithAdditions(pieces, block->street, block->postcode));
     setText(a.plz, a.Zplz, postcode, postcode.value);
     setText(a.Ort, a.ZOrt, city, city.city);
     fillChannels(pieces, a);
