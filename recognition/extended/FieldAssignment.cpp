@@ -483,11 +483,51 @@ void fillCompany(const Pieces& pieces, int company, int street, TAdresse& a)
         place(pieces[std::size_t(labelled)]);
 }
 
-void fillContact(const Piece& piece, TAdresse& a)
+bool isRowCell(const Piece& p, int line)
 {
+    return p.line == line && p.softSeparator.isNull();
+}
+
+// Salutation or titles alone ("Frau", "Dipl.-Ing.", "Herr Dipl.-Ing.").
+bool onlySalutationOrTitles(const QString& text)
+{
+    QStringView words[4];
+    const int n = splitWords(text, words, 4);
+    return n > 0 && n < 4 && std::all_of(words, words + n, [](QStringView w) {
+        return isSalutationWord(w) || equalsAny(w, titles());
+    });
+}
+
+// A row's cells around the contact that hold the rest of the name: "Frau | Andrea Bauer",
+// "Herr Dipl.-Ing. | Uwe Meier", "Julia | Richter" under headers that were not read.
+QString contactWithCells(const Pieces& pieces, int contact)
+{
+    const Piece& c = pieces[std::size_t(contact)];
+    QString text = c.text;
+    for (int j = contact - 1; j >= 0 && isRowCell(pieces[std::size_t(j + 1)], c.line); --j) {
+        const Piece& p = pieces[std::size_t(j)];
+        if (p.line != c.line || !onlySalutationOrTitles(p.text) || onlySalutationOrTitles(text))
+            break;
+        text.prepend(p.text + u' ');
+    }
+    const std::size_t next = std::size_t(contact) + 1;
+    if (next < pieces.size() && isRowCell(pieces[next], c.line) && !pieces[next].text.contains(u' ')
+        && (onlySalutationOrTitles(text) || !text.contains(u' ')) && isNameWord(pieces[next].text)
+        && startsUpper(pieces[next].text) && !hasLegalForm(pieces[next].text) && !looksLikeCompany(pieces[next].text))
+        text += u' ' + pieces[next].text;
+    else if (next < pieces.size() && isRowCell(pieces[next], c.line) && onlySalutationOrTitles(text)
+             && pieces[next].kind == PieceClass::Person)
+        text += u' ' + pieces[next].text;
+    return text;
+}
+
+void fillContact(const Pieces& pieces, int contact, TAdresse& a)
+{
+    const Piece& piece = pieces[std::size_t(contact)];
+    const QString text = contactWithCells(pieces, contact);
     PersonName person;
-    if (!parsePersonName(piece.text, person))
-        person.name = piece.text;
+    if (!parsePersonName(text, person))
+        person.name = text;
     a.Anrede_AP1 = person.anrede;
     a.Titel_AP1 = person.titel;
     a.Ansprechpartner1 = person.name;
@@ -600,7 +640,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     PersonName representative;
     const int representing = contact >= 0 ? -1 : firstRepresentative(pieces, representative);
     if (contact >= 0) {
-        fillContact(pieces[std::size_t(contact)], a);
+        fillContact(pieces, contact, a);
     } else if (representing >= 0) {
         a.Anrede_AP1 = representative.anrede;
         a.Titel_AP1 = representative.titel;
