@@ -442,7 +442,7 @@ constexpr QStringView topLevelDomainTable[] = {
     u"berlin", u"hamburg", u"bayern", u"koeln", u"nrw", u"ruhr", u"wien", u"swiss", u"gmbh", u"ag", u"co",
     u"name", u"email", u"team", u"digital", u"tech", u"app", u"fr", u"it", u"es", u"nl", u"be", u"lu",
     u"dk", u"pl", u"cz", u"uk", u"us", u"se", u"no", u"fi", u"pt", u"hu", u"si", u"hr", u"gr", u"sk",
-    u"ro", u"bg", u"ie", u"tr",
+    u"ro", u"bg", u"ie", u"tr", u"club", u"media", u"cloud", u"group", u"design", u"store", u"agency",
 };
 
 // Common given names in German-speaking countries, old and young.
