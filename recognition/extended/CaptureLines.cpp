@@ -76,9 +76,25 @@ QStringView withoutSenderAndTime(QStringView t)
     return trimBlanks(t.sliced(i));
 }
 
+// "03.05.24, 19:16 - Anja: ", as a phone's chat export writes date, time and sender.
+QStringView withoutDatedSender(QStringView t)
+{
+    const qsizetype dash = t.indexOf(u" - ");
+    if (dash < 8 || dash > 20 || !t.first(dash).contains(u':'))
+        return t;
+    for (QChar c : t.first(dash))
+        if (!isAsciiDigit(c) && c != u'.' && c != u',' && c != u':' && c != u'/' && !isBlank(c))
+            return t;
+    const QStringView rest = t.sliced(dash + 3);
+    const qsizetype colon = rest.indexOf(u": ");
+    return colon > 0 && colon <= 30 && !hasDigit(rest.first(colon)) ? trimBlanks(rest.sliced(colon + 1)) : t;
+}
+
 // "[11:40] Jan: " and "[03.04.25, 11:40] Jan Berg: " in front of a chat message.
 QStringView withoutChatPrefix(QStringView t)
 {
+    if (!t.isEmpty() && isAsciiDigit(t.front()))
+        return withoutDatedSender(t);
     if (!t.startsWith(u'['))
         return withoutSenderAndTime(t);
     const qsizetype close = t.indexOf(u']');

@@ -580,8 +580,8 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\nWeitere Ergebnisse von www.branchenbuch-online.de\n",
                musterbau}));
 
-// Departments under the firm's name, list numbers, streets without a number, row cells and
-// contacts named twice.
+// Departments under the firm's name, list numbers, chat prefixes, streets without a number,
+// row cells and contacts named twice.
 INSTANTIATE_TEST_SUITE_P(Departments, AddressLayout, ::testing::Values(
     LayoutCase{"central office and customer service under the firm",
                "Musterbau GmbH\nZentraler Einkauf\nKundenservice\nHauptstraße 5\n10117 Berlin\n",
@@ -612,6 +612,8 @@ INSTANTIATE_TEST_SUITE_P(Departments, AddressLayout, ::testing::Values(
                "13 Musterbau GmbH\nHauptstraße 5, 10117 Berlin\n", musterbau},
     LayoutCase{"directory: list number before a name in small letters",
                "6. musterbau GmbH\nHauptstraße 5, 10117 Berlin\n", with({{"Firmenbez1", "musterbau GmbH"}})},
+    LayoutCase{"chat export: date, time and sender before the message",
+               "03.05.24, 19:16 - Anja: Musterbau GmbH, Hauptstraße 5, 10117 Berlin\n", musterbau},
     LayoutCase{"search hit: the link written without its scheme",
                "Musterbau GmbH – Startseite\nmusterbau.de › ueber-uns\nMusterbau GmbH, Hauptstraße 5, 10117 Berlin.\n",
                with({{"Internet", "musterbau.de"}})},
