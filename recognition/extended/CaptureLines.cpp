@@ -2,6 +2,7 @@
 
 #include "recognition/TextOps.h"
 #include "recognition/extended/LineClassifier.h"
+#include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/TextShapes.h"
 
 #include <QStringList>
@@ -75,9 +76,25 @@ QStringView withoutSenderAndTime(QStringView t)
     return trimBlanks(t.sliced(i));
 }
 
+// "03.05.24, 19:16 - Anja: ", as a phone's chat export writes date, time and sender.
+QStringView withoutDatedSender(QStringView t)
+{
+    const qsizetype dash = t.indexOf(u" - ");
+    if (dash < 8 || dash > 20 || !t.first(dash).contains(u':'))
+        return t;
+    for (QChar c : t.first(dash))
+        if (!isAsciiDigit(c) && c != u'.' && c != u',' && c != u':' && c != u'/' && !isBlank(c))
+            return t;
+    const QStringView rest = t.sliced(dash + 3);
+    const qsizetype colon = rest.indexOf(u": ");
+    return colon > 0 && colon <= 30 && !hasDigit(rest.first(colon)) ? trimBlanks(rest.sliced(colon + 1)) : t;
+}
+
 // "[11:40] Jan: " and "[03.04.25, 11:40] Jan Berg: " in front of a chat message.
 QStringView withoutChatPrefix(QStringView t)
 {
+    if (!t.isEmpty() && isAsciiDigit(t.front()))
+        return withoutDatedSender(t);
     if (!t.startsWith(u'['))
         return withoutSenderAndTime(t);
     const qsizetype close = t.indexOf(u']');
@@ -97,11 +114,16 @@ QStringView withoutListNumber(QStringView t)
     qsizetype i = 0;
     while (i < t.size() && i < 3 && isAsciiDigit(t[i]))
         ++i;
-    if (i == 0 || i + 2 >= t.size() || (t[i] != u'.' && t[i] != u')') || !isBlank(t[i + 1]))
+    if (i == 0 || i + 2 >= t.size())
+        return t;
+    // "13 CSL-Computer GmbH": a directory's number without its dot, before a firm with a legal form.
+    if (isBlank(t[i]))
+        return hasLegalForm(t.sliced(i + 1)) && !hasDigit(t.sliced(i + 1)) ? trimBlanks(t.sliced(i + 1)) : t;
+    if ((t[i] != u'.' && t[i] != u')') || !isBlank(t[i + 1]))
         return t;
     const QStringView rest = trimBlanks(t.sliced(i + 1));
-    QStringView first[1];
-    splitWords(rest, first, 1);
+    QStringView first[2];
+    const int words = splitWords(rest, first, 2);
     const QStringView w = first[0];
     // "1. FC Musterstadt", "2. TSV Musterdorf": a sports club's number belongs to its name.
     static const QStringView clubs[] = {u"FC", u"FSV", u"SC", u"SV", u"TSV", u"VfB", u"VfL", u"VfR", u"SSV", u"BSC",
@@ -110,7 +132,8 @@ QStringView withoutListNumber(QStringView t)
     // "8. Mai Straße 47", "17. Juni Platz 3": a street named after a date.
     static const QStringView months[] = {u"Januar", u"Februar", u"März", u"April", u"Mai", u"Juni", u"Juli",
                                          u"August", u"September", u"Oktober", u"November", u"Dezember"};
-    if (!startsUpper(rest) || equalsAny(w, clubs) || equalsAny(w, months) || letterCount(rest) < 3)
+    // "6. mhplus Betriebskrankenkasse": a firm that writes its name in small letters.
+    if ((!startsUpper(rest) && words < 2) || equalsAny(w, clubs) || equalsAny(w, months) || letterCount(rest) < 3)
         return t;
     return rest;
 }

@@ -11,6 +11,7 @@
 #include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/TextShapes.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kolvara::extended {
@@ -64,6 +65,35 @@ int streetAfterOnLine(const Pieces& pieces, int k)
     return -1;
 }
 
+bool isChannel(const Piece& p)
+{
+    return p.kind == PieceClass::Phone || p.kind == PieceClass::Email || p.kind == PieceClass::Web;
+}
+
+// "Kaiserplatz, 60261 Frankfurt", "Messegelände | 30521 | Hannover": a street without a
+// house number right before the postcode counts where the capture plainly is a firm's
+// address, with a firm's name above it and a way to reach the firm.
+int postcodeAfterBareStreet(const Pieces& pieces)
+{
+    int k = 0;
+    while (k < int(pieces.size()) && pieces[std::size_t(k)].kind != PieceClass::PostcodeCity)
+        ++k;
+    if (k < 2 || k == int(pieces.size()))
+        return -1;
+    const Piece& street = pieces[std::size_t(k - 1)];
+    const bool near = pieces[std::size_t(k)].line - street.line <= 1;
+    if (!near || street.hint != Hint::None || street.continuation || street.nameLike || hasDigit(street.text)
+        || (street.kind != PieceClass::Text && street.kind != PieceClass::Company) || street.text.size() > 40)
+        return -1;
+    bool firm = false;
+    for (int j = 0; j < k - 1 && !firm; ++j) {
+        const Piece& p = pieces[std::size_t(j)];
+        firm = p.kind == PieceClass::Company && !p.continuation && !p.executive;
+    }
+    const bool reachable = std::any_of(pieces.begin() + k, pieces.end(), isChannel);
+    return firm && reachable ? k : -1;
+}
+
 std::vector<Block> findBlocks(const Pieces& pieces)
 {
     std::vector<Block> blocks;
@@ -94,6 +124,9 @@ std::vector<Block> findBlocks(const Pieces& pieces)
         if (b.street >= 0)
             blocks.push_back(b);
     }
+    if (blocks.empty())
+        if (const int k = postcodeAfterBareStreet(pieces); k >= 0)
+            blocks.push_back({k, k, k - 1});
     return blocks;
 }
 
@@ -130,6 +163,37 @@ bool firmBetween(const Pieces& pieces, const Block& a, const Block& b)
         if (pieces[std::size_t(j)].kind == PieceClass::Company && hasLegalForm(pieces[std::size_t(j)].text))
             return true;
     return false;
+}
+
+bool addsToStreet(const Piece& p, int line)
+{
+    return p.line == line && p.hint == Hint::None && (p.kind == PieceClass::Street || p.kind == PieceClass::Text);
+}
+
+// "Mirabellplatz 4, Zimmer 108", "Christoph Probst Platz 1, Innrain 52": what a comma
+// joins to the street on its line, up to the postcode, is where in the house or the
+// site the firm is.
+QString streetWithAdditions(const Pieces& pieces, int street, int postcode)
+{
+    const Piece& s = pieces[std::size_t(street)];
+    QString text = s.value.isEmpty() ? s.text : s.value;
+    if (s.kind == PieceClass::PostBox)
+        return text;
+    for (int j = street + 1; j < int(pieces.size()) && j != postcode; ++j) {
+        const Piece& p = pieces[std::size_t(j)];
+        if (p.softSeparator != u',' || !addsToStreet(p, s.line))
+            break;
+        text += QStringLiteral(", ") + (p.value.isEmpty() ? p.text : p.value);
+    }
+    for (int j = street - 1; j >= 0 && s.softSeparator == u','; --j) {
+        const Piece& p = pieces[std::size_t(j)];
+        if (p.kind != PieceClass::Street || !addsToStreet(p, s.line))
+            break;
+        text.prepend(p.value + QStringLiteral(", "));
+        if (p.softSeparator != u',')
+            break;
+    }
+    return text;
 }
 
 // The one address of the capture: a street beats a post box; two different
@@ -194,7 +258,7 @@ bool fitsAsName(const QString& text)
 
 bool mayBeCompany(const Piece& p)
 {
-    return !p.executive && p.hint == Hint::None && (p.kind == PieceClass::Company || p.kind == PieceClass::Text)
+    return !p.executive && (p.hint == Hint::None || p.hint == Hint::Department) && (p.kind == PieceClass::Company || p.kind == PieceClass::Text)
         && fitsAsName(p.text);
 }
 
@@ -310,11 +374,26 @@ bool onlyRepresentativesOnLine(const Pieces& pieces, int line)
     return true;
 }
 
+// "Anzeigename: Bernd Wagner" and, joined from the form's fields, "Prof. Dr. Bernd
+// Wagner": the same person, whose fuller name keeps salutation and title.
+int withTitle(const Pieces& pieces, int contact)
+{
+    const QString& name = pieces[std::size_t(contact)].text;
+    for (int j = 0; j < int(pieces.size()); ++j) {
+        const Piece& p = pieces[std::size_t(j)];
+        if (p.kind == PieceClass::Person && !p.executive && p.text.size() > name.size() && p.text.endsWith(name)
+            && p.text[p.text.size() - name.size() - 1] == u' ')
+            return j;
+    }
+    return contact;
+}
+
 int chooseContact(const Pieces& pieces, int company, int street)
 {
+    // "Verantwortlich für den Inhalt: Umweltbundesamt" names the firm again, no person.
     const int labelled = firstLabelled(pieces, Hint::Contact, PieceClass::Person);
-    if (labelled >= 0)
-        return labelled;
+    if (labelled >= 0 && (company < 0 || !pieces[std::size_t(company)].text.contains(pieces[std::size_t(labelled)].text)))
+        return withTitle(pieces, labelled);
     for (int j = 0; j < int(pieces.size()); ++j)
         if (isContactCandidate(pieces, j, company, street))
             return j;
@@ -390,19 +469,65 @@ void fillCompany(const Pieces& pieces, int company, int street, TAdresse& a)
             a.Info = a.Info.isEmpty() ? p.text : a.Info + u'\n' + p.text;
     };
     place(pieces[std::size_t(company)]);
+    bool department = false;
     for (int j = company + 1; j < street && filled < 3; ++j) {
         const Piece& p = pieces[std::size_t(j)];
         if (!mayBeCompany(p) || !p.continuation)
             break;
         place(p);
+        department = department || p.hint == Hint::Department;
     }
+    // A form's "Abteilung:" names the firm's department wherever the form puts it.
+    const int labelled = department || filled == 3 ? -1 : firstLabelled(pieces, Hint::Department, PieceClass::Text);
+    if (labelled >= 0 && labelled != company)
+        place(pieces[std::size_t(labelled)]);
 }
 
-void fillContact(const Piece& piece, TAdresse& a)
+bool isRowCell(const Piece& p, int line)
 {
+    return p.line == line && p.softSeparator.isNull();
+}
+
+// Salutation or titles alone ("Frau", "Dipl.-Ing.", "Herr Dipl.-Ing.").
+bool onlySalutationOrTitles(const QString& text)
+{
+    QStringView words[4];
+    const int n = splitWords(text, words, 4);
+    return n > 0 && n < 4 && std::all_of(words, words + n, [](QStringView w) {
+        return isSalutationWord(w) || equalsAny(w, titles());
+    });
+}
+
+// A row's cells around the contact that hold the rest of the name: "Frau | Andrea Bauer",
+// "Herr Dipl.-Ing. | Uwe Meier", "Julia | Richter" under headers that were not read.
+QString contactWithCells(const Pieces& pieces, int contact)
+{
+    const Piece& c = pieces[std::size_t(contact)];
+    QString text = c.text;
+    for (int j = contact - 1; j >= 0 && isRowCell(pieces[std::size_t(j + 1)], c.line); --j) {
+        const Piece& p = pieces[std::size_t(j)];
+        if (p.line != c.line || !onlySalutationOrTitles(p.text) || onlySalutationOrTitles(text))
+            break;
+        text.prepend(p.text + u' ');
+    }
+    const std::size_t next = std::size_t(contact) + 1;
+    if (next < pieces.size() && isRowCell(pieces[next], c.line) && !pieces[next].text.contains(u' ')
+        && (onlySalutationOrTitles(text) || !text.contains(u' ')) && isNameWord(pieces[next].text)
+        && startsUpper(pieces[next].text) && !hasLegalForm(pieces[next].text) && !looksLikeCompany(pieces[next].text))
+        text += u' ' + pieces[next].text;
+    else if (next < pieces.size() && isRowCell(pieces[next], c.line) && onlySalutationOrTitles(text)
+             && pieces[next].kind == PieceClass::Person)
+        text += u' ' + pieces[next].text;
+    return text;
+}
+
+void fillContact(const Pieces& pieces, int contact, TAdresse& a)
+{
+    const Piece& piece = pieces[std::size_t(contact)];
+    const QString text = contactWithCells(pieces, contact);
     PersonName person;
-    if (!parsePersonName(piece.text, person))
-        person.name = piece.text;
+    if (!parsePersonName(text, person))
+        person.name = text;
     a.Anrede_AP1 = person.anrede;
     a.Titel_AP1 = person.titel;
     a.Ansprechpartner1 = person.name;
@@ -501,7 +626,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     const Piece& postcode = pieces[std::size_t(block->postcode)];
     const Piece& city = pieces[std::size_t(block->city)];
     const Piece& street = pieces[std::size_t(block->street)];
-    setText(a.Strasse, a.ZStrasse, street, street.value);
+    setText(a.Strasse, a.ZStrasse, street, streetWithAdditions(pieces, block->street, block->postcode));
     setText(a.plz, a.Zplz, postcode, postcode.value);
     setText(a.Ort, a.ZOrt, city, city.city);
     fillChannels(pieces, a);
@@ -515,7 +640,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     PersonName representative;
     const int representing = contact >= 0 ? -1 : firstRepresentative(pieces, representative);
     if (contact >= 0) {
-        fillContact(pieces[std::size_t(contact)], a);
+        fillContact(pieces, contact, a);
     } else if (representing >= 0) {
         a.Anrede_AP1 = representative.anrede;
         a.Titel_AP1 = representative.titel;

@@ -142,6 +142,9 @@ bool take(Piece& p, PieceClass kind, Found&& found, QString& leftover)
 // person named in running text, without the sentence's end and what follows it.
 QStringView personOfSentence(QStringView value)
 {
+    // "z. Hd. v. Frau Muster": the "von" of the phrase, no part of the name.
+    if (value.startsWith(u"v. ") || value.startsWith(u"von Frau ") || value.startsWith(u"von Herrn "))
+        value = value.sliced(value.indexOf(u' ') + 1);
     for (qsizetype dot = value.indexOf(u". "); dot > 0; dot = value.indexOf(u". ", dot + 1)) {
         // "Dr. Eva Muster": a title's dot goes on.
         qsizetype b = dot;
@@ -212,6 +215,11 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         return true;
     case Hint::Role:
         p.kind = PieceClass::Role;
+        return true;
+    case Hint::Department:
+        if (value.isEmpty() || hasDigit(value) || value.contains(u'@') || wholeLabel(value) != Hint::None)
+            return false;
+        p.continuation = true;
         return true;
     case Hint::Street:
     case Hint::PostcodeCity:
@@ -307,6 +315,14 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         if (leftover.startsWith(QChar(0x203A)))
             leftover.clear();
         return;
+    }
+    // "ktn.gv.at › ueber-uns": the link written without its scheme.
+    if (!link && !t.isEmpty() && t.front().isLower()) {
+        const qsizetype path = t.indexOf(QStringView(u" \u203A "));
+        if (path > 3 && take(p, PieceClass::Web, findWebAddress(t.first(path), true), leftover)) {
+            leftover.clear();
+            return;
+        }
     }
     // "32429 Minden oder per Mail an …": the postcode with its place; the rest is read on.
     if (const qsizetype placeEnd = !t.isEmpty() && t.front().unicode() < 128 ? parsePostcodeCityBeforeText(t, pc) : 0) {

@@ -182,14 +182,21 @@ bool isRoleLine(QStringView text)
 bool isCompanyContinuation(QStringView text)
 {
     text = trimBlanks(text);
-    QStringView first[1];
-    if (splitWords(text, first, 1) == 0)
+    QStringView first[3];
+    const int words = splitWords(text, first, 3);
+    if (words == 0)
         return false;
+    // "Zentraler Einkauf", "Zentrale Vergabestelle": the firm's central office for a task.
+    if (words == 2 && (first[0] == u"Zentrale" || first[0] == u"Zentraler") && first[1].size() > 4)
+        return true;
     // "Kreditorenbuchhaltung", "Eingangsrechnungen": a department's word.
     static const QStringView departmentEndings[] = {u"buchhaltung", u"rechnungen"};
     // Written as in the table, found by hash; in capitals compared letter by letter.
     const QStringView w = first[0];
     const bool capitals = w.size() > 1 && w[1].isUpper();
+    // "Büro" alone above a number in a mail program's card is the number's label.
+    if (words == 1 && isContinuationWord(w))
+        return !matchLabel(w).qualifier;
     return isContinuationWord(w) || (capitals && equalsAny(w, companyContinuations())) || text.startsWith(u"c/o") || text.startsWith(u"z. Hd.")
         || text.startsWith(u"z.Hd.") || (first[0].size() > 10 && (first[0].back() == u'g' || first[0].back() == u'n')
             && endsWithAny(first[0], departmentEndings));

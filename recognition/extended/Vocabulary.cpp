@@ -28,6 +28,8 @@ constexpr Label labelTable[] = {
     {u"Unternehmen", H::Company, true},
     {u"Firma", H::Company, false},
     {u"Company", H::Company, true},
+    {u"Abteilung", H::Department, true},
+    {u"Department", H::Department, true},
     {u"Ihre Ansprechpartnerin", H::Contact, false},
     {u"Ihr Ansprechpartner", H::Contact, false},
     {u"Ansprechpartnerin", H::Contact, false},
@@ -225,7 +227,8 @@ constexpr QStringView continuationTable[] = {
     u"Lehrstuhl", u"Fachbereich", u"Referat", u"Dezernat", u"Sachgebiet", u"Stabsstelle", u"Servicestelle",
     u"Personalabteilung", u"Rechtsabteilung", u"Fakultät", u"Abt.", u"Geschäftsbereich", u"c/o", u"z. Hd.", u"z.Hd.", u"Bereich", u"Sparte",
     u"Buchhaltung", u"Kreditorenbuchhaltung", u"Debitorenbuchhaltung", u"Finanzbuchhaltung", u"Rechnungswesen",
-    u"Rechnungseingang", u"Einkauf", u"Zentraleinkauf", u"Poststelle",
+    u"Rechnungseingang", u"Einkauf", u"Zentraleinkauf", u"Poststelle", u"Kundenservice", u"Kundendienst",
+    u"Beschaffung", u"Vergabestelle", u"Vertrieb",
 };
 
 constexpr QStringView streetEndingTable[] = {
@@ -439,7 +442,7 @@ constexpr QStringView topLevelDomainTable[] = {
     u"berlin", u"hamburg", u"bayern", u"koeln", u"nrw", u"ruhr", u"wien", u"swiss", u"gmbh", u"ag", u"co",
     u"name", u"email", u"team", u"digital", u"tech", u"app", u"fr", u"it", u"es", u"nl", u"be", u"lu",
     u"dk", u"pl", u"cz", u"uk", u"us", u"se", u"no", u"fi", u"pt", u"hu", u"si", u"hr", u"gr", u"sk",
-    u"ro", u"bg", u"ie", u"tr",
+    u"ro", u"bg", u"ie", u"tr", u"club", u"media", u"cloud", u"group", u"design", u"store", u"agency",
 };
 
 // Common given names in German-speaking countries, old and young.

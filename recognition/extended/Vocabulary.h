@@ -35,6 +35,8 @@ enum class Hint : unsigned char {
     Title,
     FirstName,
     LastName,
+    // A department of the firm ("Abteilung: Einkauf"): a further line of its name.
+    Department,
 };
 
 struct Label {

@@ -580,6 +580,55 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\nWeitere Ergebnisse von www.branchenbuch-online.de\n",
                musterbau}));
 
+// Departments under the firm's name, list numbers, chat prefixes, streets without a number,
+// row cells and contacts named twice.
+INSTANTIATE_TEST_SUITE_P(Departments, AddressLayout, ::testing::Values(
+    LayoutCase{"central office and customer service under the firm",
+               "Musterbau GmbH\nZentraler Einkauf\nKundenservice\nHauptstraße 5\n10117 Berlin\n",
+               with({{"FirmenBez2", "Zentraler Einkauf"}, {"FirmenBez3", "Kundenservice"}})},
+    LayoutCase{"mail program's department label right under the firm",
+               "Organisation: Musterbau GmbH\nAbteilung: Vertrieb Inland\nGeschäftlich:\nHauptstraße 5\n10117 Berlin\n",
+               with({{"FirmenBez2", "Vertrieb Inland"}})},
+    LayoutCase{"form's department label away from the firm, value on the line below",
+               "Firmenname\nMusterbau GmbH\nVorname\nMax\nNachname\nMuster\nAbteilung\nPoststelle\n"
+               "Straße und Hausnummer\nHauptstraße 5\nPLZ / Ort\n10117 Berlin\n",
+               with({{"FirmenBez2", "Poststelle"}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"mail card: a lone 'Büro' labels the number below it",
+               "Musterbau GmbH\n\nBüro\n+49 30 123456\nArbeit\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Telefon", "+4930123456"}})},
+    LayoutCase{"street without a number before the postcode, in a row",
+               "Musterbau GmbH\tHauptstraße, 10117 Berlin\t030 123456\n",
+               with({{"Strasse", "Hauptstraße"}, {"Telefon", "030123456"}})},
+    LayoutCase{"street without a number before the postcode, on a card",
+               "Musterbau GmbH\nHauptstraße · 10117 Berlin\ninfo@musterbau.de\n",
+               with({{"Strasse", "Hauptstraße"}, {"Email", "info@musterbau.de"}})},
+    LayoutCase{"room and a second street joined to the street by commas",
+               "Musterbau GmbH\nAm Campus 1, Hauptstraße 5, Zimmer 108\n10117 Berlin\n",
+               with({{"Strasse", "Am Campus 1, Hauptstraße 5, Zimmer 108"}})},
+    LayoutCase{"row: salutation and title cells before the contact's name",
+               "Musterbau GmbH\tHerr\tDipl.-Ing.\tMax Muster\tHauptstraße 5\t10117 Berlin\n",
+               with({{"Anrede_AP1", "Herr"}, {"Titel_AP1", "Dipl.-Ing."}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"directory: list number without its dot before a firm with a legal form",
+               "13 Musterbau GmbH\nHauptstraße 5, 10117 Berlin\n", musterbau},
+    LayoutCase{"directory: list number before a name in small letters",
+               "6. musterbau GmbH\nHauptstraße 5, 10117 Berlin\n", with({{"Firmenbez1", "musterbau GmbH"}})},
+    LayoutCase{"chat export: date, time and sender before the message",
+               "03.05.24, 19:16 - Anja: Musterbau GmbH, Hauptstraße 5, 10117 Berlin\n", musterbau},
+    LayoutCase{"search hit: the link written without its scheme",
+               "Musterbau GmbH – Startseite\nmusterbau.de › ueber-uns\nMusterbau GmbH, Hauptstraße 5, 10117 Berlin.\n",
+               with({{"Internet", "musterbau.de"}})},
+    LayoutCase{"search hit: the one responsible is the firm again",
+               "Musterkammer Berlin – Kontakt\nAnschrift: Hauptstraße 5 · 10117 Berlin · "
+               "Verantwortlich für den Inhalt: Musterkammer Berlin ...\n",
+               with({{"Firmenbez1", "Musterkammer Berlin"}})},
+    LayoutCase{"mail card: display name and the name's fields with a title",
+               "Anzeigename: Max Muster\nVorname: Max\nNachname: Muster\nTitel: Dr.\nOrganisation: Musterbau GmbH\n"
+               "Adresse: Hauptstraße 5\nPLZ / Ort: 10117 Berlin\n",
+               with({{"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"for the attention of 'v. Frau'",
+               "Musterbau GmbH\nz. Hd. v. Frau Dr. Eva Muster\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Anrede_AP1", "Frau"}, {"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Eva Muster"}})}));
+
 struct RejectCase {
     const char* kind;
     const char* text;
@@ -615,7 +664,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NoAddress, ::testing::Values(
     RejectCase{"foreign", "Rossi S.r.l.\nVia Roma 12\n00184 Roma\n", Verdict::OutsideRegion},
     RejectCase{"list", "Muster AG\nPostfach 41 01 18\n41241 Mönchengladbach\n\nBeispiel e.V.\nHauptstraße 35\n"
                "60327 Frankfurt am Main\n", Verdict::SeveralAddresses},
-    RejectCase{"fragment", "", Verdict::NoPostcode}));
+    RejectCase{"fragment", "", Verdict::NoPostcode},
+    // A street without a number counts only under a firm's name with a way to reach it.
+    RejectCase{"fragment", "Treffpunkt\nMarktplatz, 10117 Berlin\nTel. 030 123456\n", Verdict::NoPostcode},
+    RejectCase{"fragment", "Musterbau GmbH\nMarktplatz, 10117 Berlin\n", Verdict::NoPostcode}));
 
 TEST(ExtendedRecognition, LinesAndIndicesPointIntoTheCaptureAsItCame)
 {
