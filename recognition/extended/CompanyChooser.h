@@ -18,6 +18,11 @@ namespace kolvara::extended {
 inline constexpr std::uint32_t companyFeatureSpace = 1u << 12;
 inline constexpr int maxCompanyFeatures = 64;
 inline constexpr int maxCompanyCandidates = 24;
+// How far the model's choice must score above the rules' choice to replace
+// it: a quarter of the margin the training asks for. Where the model is
+// unsure, the rules' choice stands; across parts written by different
+// hands this holds more names than either alone.
+inline constexpr float companyOverrideGap = 5;
 
 // What the rest of the capture says about the firm's name.
 struct CompanyContext {
@@ -56,6 +61,10 @@ public:
 float scoreCandidate(std::span<const float> weights, const CompanyCandidate& candidate);
 // The best-scoring candidate; the earlier one on a tie.
 int bestCandidate(std::span<const float> weights, const CompanyCandidates& candidates);
+// The candidate the rules chose, 0 ("no firm") when it is none of them.
+int ruledCandidate(const CompanyContext& context, const CompanyCandidates& candidates);
+// The best-scoring candidate where it scores clearly above the rules' choice, else the rules' choice.
+int learnedOrRuled(std::span<const float> weights, const CompanyCandidates& candidates, int ruled);
 
 // Puts another decider in place of the built-in model on this thread for
 // its lifetime: training records candidates, evaluation tries other weights.
