@@ -59,7 +59,6 @@ enum class F : std::uint32_t {
     Repeated,
     Suffix,
     BusinessWord,
-    BusinessEnding,
     RoleAtFirm,
     CategoryList,
     Truncated,
@@ -275,7 +274,7 @@ void addWords(Features& f, QStringView t, const CaptureFacts& facts)
     QStringView words[12];
     const int n = splitWords(t, words, 12);
     f.add(F::Words, std::uint32_t(std::min(n, 7)));
-    int lower = 0, headings = 0, endings = 0;
+    int lower = 0, headings = 0;
     bool email = false, web = false, roleAt = false, host = false;
     for (int w = 0; w < n; ++w) {
         const QStringView word = bareWord(words[w]);
@@ -284,7 +283,6 @@ void addWords(Features& f, QStringView t, const CaptureFacts& facts)
         // "Landesberufsschule", "Bezirkshauptmannschaft", "Ärztekammer".
         if (w < 6 && word.size() >= 6)
             f.add(F::Suffix, wordHash(word.last(4)));
-        endings += w < 6 && word.size() > 5 && endsWithAny(word, businessEndings()) ? 1 : 0;
         // "Leiter Einkauf @ Musterbau GmbH", "Referentin bei Musterbau GmbH".
         roleAt = roleAt || (w > 0 && w + 1 < n && (word == u"@" || word == u"bei" || word == u"at"));
         // "vrbankmitte.de", "www.musterbau.de › kontakt".
@@ -309,7 +307,6 @@ void addWords(Features& f, QStringView t, const CaptureFacts& facts)
     f.flag(F::DomainWord, email, 1);
     f.flag(F::DomainWord, web, 2);
     f.flag(F::DomainWord, email && web, 3);
-    f.flag(F::BusinessEnding, endings > 0);
     f.flag(F::BusinessWord, businessWords().occursAsWordIn(t));
     f.flag(F::RoleAtFirm, roleAt);
     f.flag(F::HostLike, host);
