@@ -2,8 +2,10 @@
 
 // Which piece of a capture names the firm. The choice is made by a linear
 // model over the shape, place and neighbours of every candidate piece,
-// trained from labelled captures when the program is built; the rule-based
-// choice is one of its features, so the model learns where to trust it.
+// trained from labelled captures when the program is built. The rule-based
+// choice is no feature of the model (the rules were fitted to the same
+// captures, so the model would learn to trust them more than they carry over
+// to other writers); it stands wherever the model is not clearly surer.
 
 #include "recognition/extended/Piece.h"
 
