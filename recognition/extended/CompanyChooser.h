@@ -21,10 +21,10 @@ inline constexpr std::uint32_t companyFeatureSpace = 1u << 12;
 inline constexpr int maxCompanyFeatures = 64;
 inline constexpr int maxCompanyCandidates = 24;
 // How far the model's choice must score above the rules' choice to replace
-// it: a quarter of the margin the training asks for. Where the model is
+// it: half the margin the training asks for. Where the model is
 // unsure, the rules' choice stands; across parts written by different
 // hands this holds more names than either alone.
-inline constexpr float companyOverrideGap = 5;
+inline constexpr float companyOverrideGap = 10;
 
 // What the rest of the capture says about the firm's name.
 struct CompanyContext {
