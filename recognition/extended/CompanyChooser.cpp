@@ -2,7 +2,6 @@
 
 #include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/TextShapes.h"
-#include "recognition/extended/Vocabulary.h"
 #include "recognition/extended/learned/CompanyWeights.h"
 
 #include <algorithm>
@@ -58,7 +57,6 @@ enum class F : std::uint32_t {
     LowerWords,
     Repeated,
     Suffix,
-    BusinessWord,
     RoleAtFirm,
     CategoryList,
     Truncated,
@@ -307,7 +305,6 @@ void addWords(Features& f, QStringView t, const CaptureFacts& facts)
     f.flag(F::DomainWord, email, 1);
     f.flag(F::DomainWord, web, 2);
     f.flag(F::DomainWord, email && web, 3);
-    f.flag(F::BusinessWord, businessWords().occursAsWordIn(t));
     f.flag(F::RoleAtFirm, roleAt);
     f.flag(F::HostLike, host);
     f.flag(F::CategoryList, isCategoryList(t, n));
