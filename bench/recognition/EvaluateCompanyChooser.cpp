@@ -5,11 +5,14 @@
 //   evaluate_company_chooser --train A.jsonl [--train B.jsonl...] TEST.jsonl... [--show N] [--layouts]
 //
 // --show prints the first N captures whose firm the rules or the learned chooser get wrong.
+// Also prints how long the chooser takes per capture (describing the candidates and scoring them).
 
 #include "bench/recognition/CorpusScore.h"
 #include "recognition/extended/learned/CompanyTraining.h"
 
 #include <QCoreApplication>
+
+#include <chrono>
 
 #include <cstdio>
 
@@ -26,6 +29,33 @@ QString summary(const bench::CorpusScore& score, bool layouts)
             out += line + u'\n';
     return out;
 }
+
+// Chooses with the given weights and keeps the time the chooser's own work takes.
+class TimedDecider final : public extended::CompanyDecider {
+public:
+    explicit TimedDecider(std::vector<float> weights) : m_weights(std::move(weights)) {}
+    int decide(const extended::Pieces& pieces, const extended::CompanyContext& context,
+               const extended::CompanyCandidates& candidates) override
+    {
+        constexpr int repeats = 20;
+        int chosen = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (int r = 0; r < repeats; ++r) {
+            extended::CompanyCandidates again;
+            extended::describeCompanyCandidates(pieces, context, again);
+            chosen = extended::learnedOrRuled(m_weights, again, extended::ruledCandidate(context, again));
+        }
+        nanoseconds += double(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                  std::chrono::steady_clock::now() - start).count()) / repeats;
+        ++captures;
+        return chosen < candidates.count ? chosen : 0;
+    }
+    double nanoseconds = 0;
+    int captures = 0;
+
+private:
+    std::vector<float> m_weights;
+};
 
 }  // namespace
 
@@ -79,7 +109,7 @@ int main(int argc, char** argv)
         std::printf("firm among the candidates in %d captures: rules choose %d right, learned %d\n",
                     int(testCases.size()), rulesRight, learnedRight);
         extended::RulesDecider rules;
-        extended::WeightsDecider learned(weights);
+        TimedDecider learned(weights);
         for (extended::CompanyDecider* decider : {static_cast<extended::CompanyDecider*>(&rules),
                                                   static_cast<extended::CompanyDecider*>(&learned)}) {
             extended::ScopedCompanyDecider scope(*decider);
@@ -87,6 +117,7 @@ int main(int argc, char** argv)
             std::printf("== %s, %s\n%s", decider == &rules ? "rules  " : "learned", qPrintable(path),
                         qPrintable(summary(score, layouts)));
         }
+        std::printf("chooser: %.2f µs per capture\n", learned.nanoseconds / 1000 / std::max(learned.captures, 1));
     }
     return 0;
 }

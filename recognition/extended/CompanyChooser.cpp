@@ -20,7 +20,6 @@ enum class F : std::uint32_t {
     NoFirmCandidates,
     Kind,
     Labelled,
-    Ruled,
     Side,
     LineDistance,
     SameLineAsStreet,
@@ -57,6 +56,11 @@ enum class F : std::uint32_t {
     CaptureLines,
     LowerWords,
     Repeated,
+    Suffix,
+    RoleAtFirm,
+    CategoryList,
+    Truncated,
+    HostLike,
 };
 
 std::uint32_t mix(std::uint32_t kind, std::uint32_t value)
@@ -254,6 +258,14 @@ void addShape(Features& f, QStringView t)
         f.add(F::Shape, 30 + std::uint32_t(bucket(upper * 10 / letters, {1, 2, 4, 7})));
 }
 
+// "Schule, Werbeagentur", "Kirche, Steuerberatung": a directory's categories,
+// short parts of one or two words after each comma.
+bool isCategoryList(QStringView t, int words)
+{
+    const qsizetype commas = t.count(u", ");
+    return commas > 0 && words <= 2 * (commas + 1) && !hasDigit(t);
+}
+
 // The words: each by itself, the first and the last, headings, places and the firm's domain.
 void addWords(Features& f, QStringView t, const CaptureFacts& facts)
 {
@@ -261,10 +273,18 @@ void addWords(Features& f, QStringView t, const CaptureFacts& facts)
     const int n = splitWords(t, words, 12);
     f.add(F::Words, std::uint32_t(std::min(n, 7)));
     int lower = 0, headings = 0;
-    bool email = false, web = false;
+    bool email = false, web = false, roleAt = false, host = false;
     for (int w = 0; w < n; ++w) {
         const QStringView word = bareWord(words[w]);
         f.add(F::Word, wordHash(word));
+        // The end of a long word carries over to names never seen whole:
+        // "Landesberufsschule", "Bezirkshauptmannschaft", "Ärztekammer".
+        if (w < 6 && word.size() >= 6)
+            f.add(F::Suffix, wordHash(word.last(4)));
+        // "Leiter Einkauf @ Musterbau GmbH", "Referentin bei Musterbau GmbH".
+        roleAt = roleAt || (w > 0 && w + 1 < n && (word == u"@" || word == u"bei" || word == u"at"));
+        // "vrbankmitte.de", "www.musterbau.de › kontakt".
+        host = host || (word.size() > 4 && word.contains(u'.') && word.back() != u'.' && !word.front().isDigit());
         lower += word.front().isLower() ? 1 : 0;
         // Headings and buttons are short.
         headings += n <= 5 && isHeadingWord(word) ? 1 : 0;
@@ -284,6 +304,11 @@ void addWords(Features& f, QStringView t, const CaptureFacts& facts)
     f.add(F::HeadingText, std::uint32_t(headings == 0 ? 0 : headings == n ? 2 : 1));
     f.flag(F::DomainWord, email, 1);
     f.flag(F::DomainWord, web, 2);
+    f.flag(F::DomainWord, email && web, 3);
+    f.flag(F::RoleAtFirm, roleAt);
+    f.flag(F::HostLike, host);
+    f.flag(F::CategoryList, isCategoryList(t, n));
+    f.flag(F::Truncated, t.endsWith(u"...") || t.endsWith(u'\u2026'));
 }
 
 void addNeighbours(Features& f, const Pieces& pieces, int j)
@@ -333,7 +358,6 @@ bool describePiece(CompanyCandidate& c, const CaptureFacts& facts, int j, int ra
     c.count = 0;
     Features f(c);
     f.add(F::Bias);
-    f.add(F::Ruled, j == facts.context.ruled ? 1 : 0);
     f.add(F::Kind, std::uint32_t(p.kind));
     f.flag(F::Labelled, p.hint == Hint::Company);
     addPlace(f, facts, j, rankFromTop, rankFromStreet);
@@ -370,9 +394,9 @@ thread_local CompanyDecider* overridden = nullptr;
 
 class BuiltInModel final : public CompanyDecider {
 public:
-    int decide(const Pieces&, const CompanyContext&, const CompanyCandidates& candidates) override
+    int decide(const Pieces&, const CompanyContext& context, const CompanyCandidates& candidates) override
     {
-        return bestCandidate(builtInCompanyWeights(), candidates);
+        return learnedOrRuled(builtInCompanyWeights(), candidates, ruledCandidate(context, candidates));
     }
 };
 
@@ -434,6 +458,21 @@ float scoreCandidate(std::span<const float> weights, const CompanyCandidate& can
     for (int k = 0; k < candidate.count; ++k)
         sum += weights[candidate.features[k]];
     return sum;
+}
+
+int ruledCandidate(const CompanyContext& context, const CompanyCandidates& candidates)
+{
+    for (int k = 1; k < candidates.count; ++k)
+        if (candidates.items[k].piece == context.ruled)
+            return k;
+    return 0;
+}
+
+int learnedOrRuled(std::span<const float> weights, const CompanyCandidates& candidates, int ruled)
+{
+    const int best = bestCandidate(weights, candidates);
+    const float gap = scoreCandidate(weights, candidates.items[best]) - scoreCandidate(weights, candidates.items[ruled]);
+    return gap > companyOverrideGap ? best : ruled;
 }
 
 int bestCandidate(std::span<const float> weights, const CompanyCandidates& candidates)

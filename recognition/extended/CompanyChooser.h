@@ -2,8 +2,10 @@
 
 // Which piece of a capture names the firm. The choice is made by a linear
 // model over the shape, place and neighbours of every candidate piece,
-// trained from labelled captures when the program is built; the rule-based
-// choice is one of its features, so the model learns where to trust it.
+// trained from labelled captures when the program is built. The rule-based
+// choice is no feature of the model (the rules were fitted to the same
+// captures, so the model would learn to trust them more than they carry over
+// to other writers); it stands wherever the model is not clearly surer.
 
 #include "recognition/extended/Piece.h"
 
@@ -18,6 +20,11 @@ namespace kolvara::extended {
 inline constexpr std::uint32_t companyFeatureSpace = 1u << 12;
 inline constexpr int maxCompanyFeatures = 64;
 inline constexpr int maxCompanyCandidates = 24;
+// How far the model's choice must score above the rules' choice to replace
+// it: half the margin the training asks for. Where the model is
+// unsure, the rules' choice stands; across parts written by different
+// hands this holds more names than either alone.
+inline constexpr float companyOverrideGap = 10;
 
 // What the rest of the capture says about the firm's name.
 struct CompanyContext {
@@ -56,6 +63,10 @@ public:
 float scoreCandidate(std::span<const float> weights, const CompanyCandidate& candidate);
 // The best-scoring candidate; the earlier one on a tie.
 int bestCandidate(std::span<const float> weights, const CompanyCandidates& candidates);
+// The candidate the rules chose, 0 ("no firm") when it is none of them.
+int ruledCandidate(const CompanyContext& context, const CompanyCandidates& candidates);
+// The best-scoring candidate where it scores clearly above the rules' choice, else the rules' choice.
+int learnedOrRuled(std::span<const float> weights, const CompanyCandidates& candidates, int ruled);
 
 // Puts another decider in place of the built-in model on this thread for
 // its lifetime: training records candidates, evaluation tries other weights.

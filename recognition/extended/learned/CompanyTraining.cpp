@@ -14,15 +14,9 @@ namespace kolvara::extended {
 namespace {
 
 // How far the right candidate must score above every wrong one before a case teaches nothing more.
-constexpr std::int64_t margin = 4;
-
-int ruledCandidate(const CompanyContext& context, const CompanyCandidates& candidates)
-{
-    for (int k = 1; k < candidates.count; ++k)
-        if (candidates.items[k].piece == context.ruled)
-            return k;
-    return 0;
-}
+// A wide margin spreads the weight over many features instead of the few
+// that separate the training parts best; it carries over to other hands.
+constexpr std::int64_t margin = 20;
 
 // Keeps what the chooser was shown and answers with the rules' choice, so
 // the capture runs on as without a model.
@@ -60,9 +54,9 @@ QString withoutListNumber(const QString& text)
 
 }  // namespace
 
-int WeightsDecider::decide(const Pieces&, const CompanyContext&, const CompanyCandidates& candidates)
+int WeightsDecider::decide(const Pieces&, const CompanyContext& context, const CompanyCandidates& candidates)
 {
-    return bestCandidate(m_weights, candidates);
+    return learnedOrRuled(m_weights, candidates, ruledCandidate(context, candidates));
 }
 
 int RulesDecider::decide(const Pieces&, const CompanyContext& context, const CompanyCandidates& candidates)
@@ -194,7 +188,7 @@ int learnedChoice(const std::vector<float>& weights, const CompanyTrainingCase& 
         candidates.items[k].count = int(features.size());
         std::copy(features.begin(), features.end(), candidates.items[k].features);
     }
-    return bestCandidate(weights, candidates);
+    return learnedOrRuled(weights, candidates, c.ruled);
 }
 
 int rightChoices(const std::vector<float>& weights, const std::vector<CompanyTrainingCase>& cases)

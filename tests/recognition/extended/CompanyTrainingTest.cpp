@@ -64,6 +64,40 @@ TEST(CompanyTraining, SameCorpusSameWeights)
         collectCompanyCases(path, &error), companyTrainingRounds)));
 }
 
+struct GateCase {
+    const char* shape;
+    float ruledScore;
+    float otherScore;
+    int ruled;
+    int chosen;
+};
+
+class LearnedOrRuled : public ::testing::TestWithParam<GateCase> {};
+
+// The model replaces the rules' choice only where it is clearly surer.
+TEST_P(LearnedOrRuled, KeepsTheRulesWhereTheModelIsUnsure)
+{
+    const GateCase& c = GetParam();
+    // Candidate k holds feature k alone, so its weight is its score.
+    const std::vector<float> weights{0, c.ruledScore, c.otherScore};
+    CompanyCandidates candidates;
+    candidates.count = 3;
+    for (int k = 0; k < 3; ++k) {
+        candidates.items[k].piece = k - 1;
+        candidates.items[k].count = 1;
+        candidates.items[k].features[0] = std::uint16_t(k);
+    }
+    EXPECT_EQ(learnedOrRuled(weights, candidates, c.ruled), c.chosen) << c.shape;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gap, LearnedOrRuled, ::testing::Values(
+    GateCase{"model agrees with the rules", 9, 1, 1, 1},
+    GateCase{"model barely prefers another line", 1, 1 + companyOverrideGap, 1, 1},
+    GateCase{"model clearly prefers another line", 1, 2 + companyOverrideGap, 1, 2},
+    GateCase{"rules chose no firm, model barely a line", -1, companyOverrideGap - 1, 0, 0},
+    GateCase{"rules chose no firm, model clearly a line", -1, 2 * companyOverrideGap, 0, 2},
+    GateCase{"rules chose a line, model clearly no firm", -3 * companyOverrideGap, -4 * companyOverrideGap, 1, 0}));
+
 TEST(CompanyTraining, UnreadableCorpusSaysWhy)
 {
     QString error;
