@@ -14,7 +14,7 @@ import sys
 SEED = 4000
 K = 0
 HERE = os.path.dirname(os.path.abspath(__file__))
-DATA = "/work/shared/data/organisations.jsonl"
+DATA = os.environ.get('KOLVARA_ORGANISATIONS', os.path.join(HERE, '../../../../../../shared/data/organisations.jsonl'))
 FIELDS = ["Firmenbez1", "FirmenBez2", "FirmenBez3", "Anrede_AP1", "Titel_AP1", "Ansprechpartner1",
           "Strasse", "plz", "Ort", "Land", "Telefon", "Fax", "Email", "Internet"]
 NBSP = "\u00a0"

@@ -15,7 +15,7 @@ import sys
 SEED = 5000
 K = 1
 HERE = os.path.dirname(os.path.abspath(__file__))
-DATA = "/work/shared/data/organisations.jsonl"
+DATA = os.environ.get('KOLVARA_ORGANISATIONS', os.path.join(HERE, '../../../../../../shared/data/organisations.jsonl'))
 OUT = os.path.join(HERE, "corpus.jsonl")
 
 FIELD_KEYS = ["Firmenbez1", "FirmenBez2", "FirmenBez3", "Anrede_AP1", "Titel_AP1", "Ansprechpartner1",
