@@ -3,11 +3,24 @@
 // once, each from a data folder of its own whose dbxconnections.ini names
 // the same server database (a new one for each step). Prints the texts
 // stored per second over all workstations, and how many numbers were
-// handed out twice (none expected).
+// handed out twice (none expected). Then the same with the engine alone:
+// 1, 2 and 4 attachments inserting a row with one commit each, the least a
+// stored capture costs the server. Its ratio of 4 to 1 is the most the
+// workstations can reach on this machine: every commit's synchronous page
+// writes queue on the server, so where the disk answers fast the ratio is
+// bound by them and by the cores, and only a slow disk leaves room.
 //
-//     build/bench/app/bench_shared_import [TEXTS_PER_WORKSTATION]
+// A shared machine's disk answers at very different speeds from one minute
+// to the next, so the steps run in several rounds, taken in turn, and the
+// medians are compared.
+//
+//     build/bench/app/bench_shared_import [TEXTS_PER_WORKSTATION [ROUNDS]]
 
 #include "bench/recognition/CaptureSamples.h"
+#include "firebird/FirebirdAttachment.h"
+#include "firebird/FirebirdError.h"
+#include "firebird/FirebirdStatement.h"
+#include "firebird/FirebirdTransaction.h"
 #include "tests/LoopbackServer.h"
 
 #include <QCoreApplication>
@@ -19,12 +32,23 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
 
 constexpr int kDefaultCount = 200;
+constexpr int kDefaultRounds = 3;
+
+// A new database for every step.
+QString nextDatabase(const kolvara::test::LoopbackServer& server, const char* kind)
+{
+    static int made = 0;
+    return server.databaseName(QStringLiteral("%1-%2.fdb").arg(QLatin1String(kind)).arg(++made));
+}
 
 struct Workstation {
     QTemporaryDir folder;
@@ -52,18 +76,23 @@ QString firstNotStored(const QByteArray& out)
     return {};
 }
 
-bool runStep(const kolvara::test::LoopbackServer& server, int workstations, const QStringList& files)
+QString connectionFile(const QString& database)
 {
-    const QString database = server.databaseName(QStringLiteral("bench-%1.fdb").arg(workstations));
+    return QStringLiteral("[Connection]\nDatabase=%1\nUser_Name=SYSDBA\nPassword=%2\n")
+        .arg(database, kolvara::test::kServerPassword);
+}
+
+// Texts per second over all workstations, 0 when a step failed.
+double runStep(const kolvara::test::LoopbackServer& server, int workstations, const QStringList& files)
+{
+    const QString database = nextDatabase(server, "kolvara");
     std::vector<std::unique_ptr<Workstation>> stations;
     for (int w = 0; w < workstations; ++w) {
         auto station = std::make_unique<Workstation>();
         QFile connection(station->folder.path() + QStringLiteral("/dbxconnections.ini"));
         if (!connection.open(QIODevice::WriteOnly))
-            return false;
-        connection.write(QStringLiteral("[Connection]\nDatabase=%1\nUser_Name=SYSDBA\nPassword=%2\n")
-                             .arg(database, kolvara::test::kServerPassword)
-                             .toUtf8());
+            return 0;
+        connection.write(connectionFile(database).toUtf8());
         connection.close();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KOLVARA_DATA_DIR"), station->folder.path() + u'/');
@@ -112,7 +141,94 @@ bool runStep(const kolvara::test::LoopbackServer& server, int workstations, cons
         }
     }
     std::fflush(stdout);
-    return ok;
+    return ok ? texts / seconds : 0;
+}
+
+// One attachment inserting rows, each committed on its own; the error of
+// the first failure, empty when all went in.
+QString insertOneByOne(const kolvara::AttachParameters& parameters, int first, int count)
+{
+    try {
+        kolvara::FirebirdAttachment attachment(parameters);
+        kolvara::FirebirdStatement insert(attachment);
+        {
+            kolvara::FirebirdTransaction prepared(attachment, kolvara::FirebirdTransaction::Access::Write);
+            insert.prepare(prepared, QStringLiteral("INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1, ORT) "
+                                                    "VALUES (?, 'Musterbau GmbH', 'Berlin')"));
+            prepared.commit();
+        }
+        for (int n = first; n < first + count; ++n) {
+            kolvara::FirebirdTransaction transaction(attachment, kolvara::FirebirdTransaction::Access::Write);
+            insert.bindInt(0, n);
+            insert.execute(transaction);
+            transaction.commit();
+        }
+    } catch (const kolvara::FirebirdError& error) {
+        return error.message();
+    }
+    return {};
+}
+
+// The engine alone: rows per second over all attachments, 0 on failure.
+double runEngineStep(const kolvara::test::LoopbackServer& server, int attachments, int count)
+{
+    const QString database = nextDatabase(server, "engine");
+    QTemporaryDir folder;
+    QFile connection(folder.path() + QStringLiteral("/dbxconnections.ini"));
+    if (!connection.open(QIODevice::WriteOnly))
+        return 0;
+    connection.write(connectionFile(database).toUtf8());
+    connection.close();
+    // kolvara's first start creates the database with its table.
+    QProcess first;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KOLVARA_DATA_DIR"), folder.path() + u'/');
+    first.setProcessEnvironment(env);
+    first.start(QStringLiteral(KOLVARA_BINARY), QStringList{});
+    first.waitForFinished(-1);
+    kolvara::AttachParameters parameters;
+    parameters.database = database;
+    parameters.user = QStringLiteral("SYSDBA");
+    parameters.password = kolvara::test::kServerPassword;
+    std::vector<QString> errors(static_cast<std::size_t>(attachments));
+    QElapsedTimer timer;
+    timer.start();
+    {
+        std::vector<std::jthread> threads;
+        for (int a = 0; a < attachments; ++a)
+            threads.emplace_back([&, a] { errors[static_cast<std::size_t>(a)] = insertOneByOne(parameters, a * count + 1, count); });
+    }
+    const double seconds = timer.elapsed() / 1000.0;
+    const int rows = attachments * count;
+    std::printf("%d attachment(s)  %6d rows  %8.2f s %9.1f rows/s\n", attachments, rows, seconds, rows / seconds);
+    for (const QString& error : errors) {
+        if (!error.isEmpty()) {
+            std::printf("  %s\n", qPrintable(error));
+            return 0;
+        }
+    }
+    std::fflush(stdout);
+    return rows / seconds;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Per number of workstations, the figures of every round.
+using Figures = std::map<int, std::vector<double>>;
+
+void printMedians(const char* what, const Figures& figures)
+{
+    std::printf("%s, median per second:", what);
+    for (const auto& [workstations, values] : figures)
+        std::printf("  %d: %.1f", workstations, median(values));
+    const double one = median(figures.at(1));
+    if (one > 0)
+        std::printf("   4 to 1: %.1fx", median(figures.at(4)) / one);
+    std::printf("\n");
 }
 
 }  // namespace
@@ -130,9 +246,24 @@ int main(int argc, char* argv[])
     const QStringList files = kolvara::bench::writeCaptureFiles(texts.path(), count);
     if (files.isEmpty())
         return 1;
-    std::printf("kolvara import into one server database, %d texts per workstation\n", count);
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : kDefaultRounds;
     bool ok = true;
-    for (int workstations : {1, 2, 4})
-        ok = runStep(server, workstations, files) && ok;
+    Figures stored;
+    Figures inserted;
+    for (int round = 1; round <= rounds; ++round) {
+        std::printf("round %d: kolvara import into one server database, %d texts per workstation\n", round, count);
+        for (int workstations : {1, 2, 4}) {
+            stored[workstations].push_back(runStep(server, workstations, files));
+            ok = stored[workstations].back() > 0 && ok;
+        }
+        std::printf("round %d: the engine alone, one row and one commit at a time\n", round);
+        for (int attachments : {1, 2, 4}) {
+            inserted[attachments].push_back(runEngineStep(server, attachments, count));
+            ok = inserted[attachments].back() > 0 && ok;
+        }
+    }
+    std::printf("\n");
+    printMedians("kolvara import, texts", stored);
+    printMedians("the engine alone, rows", inserted);
     return ok ? 0 : 1;
 }
