@@ -138,6 +138,64 @@ QStringView withoutListNumber(QStringView t)
     return rest;
 }
 
+// "Klar: Musterbau GmbH, …", "Moment… Musterbau GmbH": the small word a chat message starts with
+// before the address it passes on.
+QStringView withoutFillerWord(QStringView t)
+{
+    qsizetype i = 0;
+    while (i < t.size() && i < 8 && t[i].isLetter())
+        ++i;
+    if (i < 2 || i + 2 >= t.size())
+        return t;
+    const QStringView rest = t.sliced(i);
+    const qsizetype mark = rest.startsWith(u"...") ? 3 : QStringView(u":,!\u2026").contains(rest.front()) ? 1 : 0;
+    if (mark == 0 || mark >= rest.size() || !isBlank(rest[mark]))
+        return t;
+    const QStringView word = t.first(i);
+    const bool filler = std::any_of(fillerWords().begin(), fillerWords().end(),
+                                    [&](QStringView f) { return equalsNoCase(word, f); });
+    const QStringView after = trimBlanks(rest.sliced(mark));
+    return filler && startsUpper(after) ? after : t;
+}
+
+// A word of a law's reference after its paragraph: "Abs.", "2", "27a", "a", "Satz".
+bool isParagraphPart(QStringView w)
+{
+    static const QStringView parts[] = {u"Abs.", u"Abs", u"Absatz", u"Satz", u"S.", u"Nr.", u"Ziff.", u"lit.", u"Z"};
+    if (!w.isEmpty() && isAsciiDigit(w.front()))
+        return w.size() <= 4 && std::all_of(w.begin(), w.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    return (w.size() == 1 && w.front().isLower()) || equalsAny(w, parts);
+}
+
+// "Angaben gemäß § 5 TMG: Musterbau GmbH …", "12.03.2024 — Offenlegung gemäß § 25 MedienG Musterbau
+// GmbH …": the reference to the law that asks for an imprint, with the words before it, says
+// nothing of the firm. A line of nothing else is left out; one that goes on keeps what follows.
+// Returns false when the whole line is to be left out.
+bool cutLegalReference(QStringView& t)
+{
+    const qsizetype sign = t.lastIndexOf(u'\u00A7');
+    if (sign < 0 || sign > 160 || noiseWords().occursIn(t.first(sign)))
+        return true;
+    QStringView words[12];
+    const int n = splitWords(t.sliced(sign + 1), words, 12);
+    int k = 0;
+    while (k < n && (words[k] == u"\u00A7" || isParagraphPart(words[k])))
+        ++k;
+    // The law's name: "TMG", "MedienG", "E-Commerce-Gesetz", "DDG:".
+    if (k == 0 || k == n || !startsUpper(words[k]) || hasDigit(words[k]))
+        return true;
+    const QStringView after = trimBlanks(t.sliced(words[k].data() + words[k].size() - t.data()));
+    const QStringView rest = after.startsWith(u':') ? trimBlanks(after.sliced(1)) : after;
+    if (rest.isEmpty())
+        return false;
+    QStringView first[1];
+    splitWords(rest, first, 1);
+    if (!startsUpper(rest) || hasDigit(first[0]))
+        return true;
+    t = rest;
+    return true;
+}
+
 // "Miriam K., 07:46", "Du  07:48": who wrote a chat message, and when.
 bool isChatSender(QStringView t)
 {
@@ -279,6 +337,10 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         if (std::any_of(line.begin(), line.end(), isPictographOrOddBlank))
             line = withoutPictographs(line);
         QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(withoutCopyright(trimBlanks(line)))));
+        if (!t.isEmpty() && t.front().isLetter())
+            t = withoutFillerWord(t);
+        if (line.contains(u'\u00A7') && !cutLegalReference(t))
+            continue;
         // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash.
         const bool listDash = t.size() > 2 && (t[0] == u'-' || t[0] == u'*') && t[1] == u' ' && t[2].isLetterOrNumber();
         if (listDash || t.startsWith(u':'))

@@ -431,8 +431,7 @@ bool isNoiseText(QStringView t)
     if (startsWithGreeting(t) || isNavigationText(t) || isRatingOrCounter(t) || hasClockTime(t) || isDate(t))
         return true;
     // "so, hier:", "ok": the small words of a message.
-    static const QStringView fillers[] = {u"so", u"hier", u"ok", u"okay", u"ja", u"super", u"top", u"gern", u"gerne"};
-    if (t.size() <= 5 && t.front().isLower() && equalsAny(t, fillers))
+    if (t.size() <= 5 && t.front().isLower() && equalsAny(t, fillerWords()))
         return true;
     if (noiseWords().occursIn(withoutLimitedLiability(t)) || (hasDigit(t) && weekdayWords().occursAsWordIn(t)))
         return true;

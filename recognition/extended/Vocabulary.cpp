@@ -38,6 +38,7 @@ constexpr Label labelTable[] = {
     {u"Kontaktperson", H::Contact, false},
     {u"Anzeigename", H::Contact, false},
     {u"Kontaktname", H::Contact, false},
+    {u"Vollständiger Name", H::Contact, false},
     {u"Contact person", H::Contact, false},
     {u"zu Händen", H::Contact, false},
     {u"z. Hd.", H::Contact, false},
@@ -68,6 +69,13 @@ constexpr Label labelTable[] = {
     {u"Vertretungsberechtigter Geschäftsführer", H::Executive, false},
     {u"Vertreten durch", H::Executive, false},
     {u"Vertretungsberechtigt", H::Executive, false},
+    {u"Vertretungsbefugte Organe", H::Executive, false},
+    {u"Vertretungsbefugt", H::Executive, false},
+    {u"Behördenleiterin", H::Executive, false},
+    {u"Behördenleiter", H::Executive, false},
+    {u"Obfrau/Obmann", H::Executive, false},
+    {u"Obfrau", H::Executive, true},
+    {u"Obmann", H::Executive, true},
     {u"Leitung", H::Executive, true},
     {u"Geschäftsführerin", H::Executive, false},
     {u"Geschäftsführer", H::Executive, false},
@@ -321,6 +329,11 @@ constexpr QStringView greetingTable[] = {
     u"Vielen Dank",
 };
 
+// The small words a chat message starts with before what it passes on ("Klar: …", "Moment… …").
+constexpr QStringView fillerWordTable[] = {
+    u"so", u"hier", u"ok", u"okay", u"ja", u"super", u"top", u"gern", u"gerne", u"klar", u"moment", u"sicher",
+};
+
 constexpr QStringView noiseWordTable[] = {
     u"Öffnungszeit", u"Geöffnet", u"geöffnet", u"Geschlossen", u"geschlossen", u"Schließt", u"Öffnet",
     u"Mo-Fr", u"Mo.-Fr.", u"Mo–Fr", u"Bewertung", u"Rezension",
@@ -512,6 +525,7 @@ std::span<const QStringView> streetStarts() { return streetStartTable; }
 std::span<const QStringView> titles() { return titleTable; }
 std::span<const QStringView> roleWords() { return roleWordTable; }
 std::span<const QStringView> greetingStarts() { return greetingTable; }
+std::span<const QStringView> fillerWords() { return fillerWordTable; }
 const PhraseTable& noiseWords()
 {
     static const PhraseTable phrases(noiseWordTable, registerAbbreviationTable);
@@ -602,7 +616,8 @@ std::vector<WordTable> wordTables()
         // people
         {"titles", wordsOf(titleTable)}, {"role words", wordsOf(roleWordTable)}, {"given names", givenNames},
         // what is no address
-        {"greetings", wordsOf(greetingTable)}, {"noise words", wordsOf(noiseWordTable)},
+        {"greetings", wordsOf(greetingTable)}, {"fillers", wordsOf(fillerWordTable)},
+        {"noise words", wordsOf(noiseWordTable)},
         {"weekdays", wordsOf(weekdayTable)}, {"navigation", wordsOf(navigationTable)},
         // countries and their signs
         {"countries", wordsOf(countryNames(), countryName)},
