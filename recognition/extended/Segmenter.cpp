@@ -23,7 +23,7 @@ bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; 
 bool isHardSeparator(QChar c)
 {
     const char16_t u = c.unicode();
-    return u == u'\t' || u == u'|' || u == 0x00B7 || u == 0x2022 || u == 0x22C5 || u == 0x25CF;
+    return u == u'\t' || u == u'|' || u == 0x00B7 || u == 0x2022 || u == 0x2027 || u == 0x22C5 || u == 0x25CF;
 }
 
 // "0711 - 123456": the dash is inside a number when only digits follow it.
@@ -164,6 +164,49 @@ bool endsSentence(QStringView t, qsizetype dot)
     return false;
 }
 
+// "Musterbau GmbH (Hauptstraße 5, 10117 Berlin)", "… in der Hauptstraße 5 (10117 Berlin)": brackets
+// around a postcode with its place set the address apart; "(BfN)", "Halle (Saale)" and "(0511)" stay.
+bool bracketAroundAddress(QStringView t, qsizetype at)
+{
+    const qsizetype open = t[at] == u'(' ? at : t.lastIndexOf(u'(', at);
+    if (open < 0)
+        return false;
+    qsizetype close = t[at] == u')' ? at : t.indexOf(u')', at);
+    if (close < 0)
+        close = t.size();
+    const QStringView inside = t.sliced(open + 1, close - open - 1);
+    bool letter = false;
+    qsizetype digits = 0, postcodes = 0;
+    for (qsizetype i = 0; i <= inside.size(); ++i) {
+        if (i < inside.size() && isAsciiDigit(inside[i])) {
+            ++digits;
+            continue;
+        }
+        postcodes += digits == 4 || digits == 5 ? 1 : 0;
+        digits = 0;
+        letter = letter || (i < inside.size() && inside[i].isLetter());
+    }
+    return letter && postcodes > 0;
+}
+
+// "96132 Schlüsselfeld …": a postcode and the capitalised word of a place.
+bool startsPostcodeCity(QStringView t)
+{
+    const QStringView first = firstWordOf(t);
+    return isPostcodeWord(first) && first.size() + 2 < t.size() && t[first.size() + 1].isUpper();
+}
+
+// "27283 Verden": a postcode and one word before position `end`.
+bool placeBefore(QStringView t, qsizetype end)
+{
+    const QStringView head = trimBlanks(t.first(end));
+    const qsizetype blank = head.lastIndexOf(u' ');
+    if (blank <= 0)
+        return false;
+    const QStringView before = trimBlanks(head.first(blank));
+    return isPostcodeWord(before.sliced(before.lastIndexOf(u' ') + 1));
+}
+
 // The width of a separator at position i of the line, 0 when there is none.
 // `soft` is the comma or dash that may cut a name apart, null for others.
 qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
@@ -178,11 +221,18 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
             ++j;
         if (j - i >= 2)
             return j - i;
-        // " - " and " – " between words, but not inside a number "0711 - 123456".
-        if (j + 1 < t.size() && (t[j] == u'-' || t[j] == QChar(0x2013) || t[j] == QChar(0x2014)) && isBlank(t[j + 1])) {
+        // " - ", " – " and " / " between words, but not inside a number "0711 - 123456".
+        if (j + 1 < t.size() && (t[j] == u'-' || t[j] == QChar(0x2013) || t[j] == QChar(0x2014) || t[j] == u'/')
+            && isBlank(t[j + 1])) {
             const bool digitsAround = i > 0 && isAsciiDigit(t[i - 1]) && j + 2 < t.size() && isAsciiDigit(t[j + 2]);
             const bool postcodePrefix = countryPrefixBefore(t, i) && j + 2 < t.size() && isAsciiDigit(t[j + 2]);
-            const bool inNumber = (digitsAround && onlyDigitsFollow(t.sliced(j + 2))) || letterRangeAround(t, i, j + 2);
+            // "Renngasse 5 / Top 4", "0511 / 123 45": after a number a slash goes on with its
+            // door or digits, unless a postcode with its place follows ("Tannenberg 4 / 96132 Schlüsselfeld").
+            // "27283 Verden / Aller": a place's second name.
+            const bool slashGoesOn = t[j] == u'/' && i > 0
+                && (isAsciiDigit(t[i - 1]) ? !startsPostcodeCity(t.sliced(j + 2)) : placeBefore(t, i));
+            const bool inNumber = (digitsAround && t[j] != u'/' && onlyDigitsFollow(t.sliced(j + 2)))
+                || slashGoesOn || letterRangeAround(t, i, j + 2);
             if (!postcodePrefix && !inNumber) {
                 soft = t[j];
                 return j + 2 - i;
@@ -198,6 +248,8 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
     if (c == u'.' && i + 2 < t.size() && isBlank(t[i + 1]) && (t[i + 2].isUpper() || isAsciiDigit(t[i + 2]))
         && endsSentence(t, i))
         return 2;
+    if ((c == u'(' || c == u')') && bracketAroundAddress(t, i))
+        return 1;
     // "… anlegen? gas.de GmbH, …"
     if ((c == u'?' || c == u'!') && i + 1 < t.size() && isBlank(t[i + 1]))
         return 2;
