@@ -94,6 +94,15 @@ int streetStart(const QStringView* w, int h, bool* named = nullptr)
     return h > 0 && startsUpper(w[h - 1]) ? h - 1 : -1;
 }
 
+// "… 38448 Wolfsburg zu Händen Frau Eva Muster", "… Ansprechpartner: Herr Max Muster": the contact
+// named after the address.
+bool startsContactLabel(QStringView rest)
+{
+    const LabelMatch label = matchLabel(rest);
+    return label.hint == Hint::Contact && !label.weak && (label.colon || rest.front().isLower())
+        && startsUpper(label.value);
+}
+
 bool startsChannelLabel(QStringView rest)
 {
     const LabelMatch label = matchLabel(rest);
@@ -154,8 +163,16 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
             j += used;
             continue;
         }
-        if (startsChannelLabel(text.sliced(w[j].data() - text.data())) && (count == 0 || starts[count - 1] < j))
+        const QStringView rest = text.sliced(w[j].data() - text.data());
+        // "First Name: Eva": the end of a longer label is none of its own.
+        const bool contact = startsContactLabel(rest)
+            && matchLabel(text.sliced(w[j - 1].data() - text.data())).hint == Hint::None;
+        if ((startsChannelLabel(rest) || contact) && (count == 0 || starts[count - 1] < j)) {
+            // "… 1010 Wien Kontakt Telefon: …": the heading of the numbers is no part of the place.
+            if (w[j - 1] == u"Kontakt" && j > 1)
+                dropped[j - 1] = true;
             starts[count++] = j;
+        }
     }
     // "… hat ihren Sitz in der Kreuzstraße 2": a street at the end, its place after a comma.
     // "… in der Axel-Springer-Str. 54 B": the number's letter after a blank.
