@@ -441,15 +441,17 @@ bool isNoiseText(QStringView t)
     return isSentence(t) || isHeadingText(t);
 }
 
-// "bitte Angebot an: Musterbau GmbH": the words of a message before the value it introduces.
+// "bitte Angebot an: Musterbau GmbH", "Rechnung an: Musterbau GmbH", "… Grundverordnung ist: Musterbau
+// GmbH": the words of a message before the value it introduces, which begin or end in small letters.
 QStringView withoutLeadIn(QStringView text)
 {
-    if (text.isEmpty() || !text.front().isLower())
+    const qsizetype colon = text.isEmpty() ? -1 : text.indexOf(u": ");
+    if (colon <= 0 || colon > 40)
         return text;
-    const qsizetype colon = text.indexOf(u": ");
-    if (colon <= 0 || colon > 40 || matchLabel(text).hint != Hint::None)
+    const QStringView lead = text.first(colon);
+    if (!text.front().isLower() && !lead.sliced(lead.lastIndexOf(u' ') + 1).front().isLower())
         return text;
-    return trimBlanks(text.sliced(colon + 2));
+    return matchLabel(text).hint != Hint::None ? text : trimBlanks(text.sliced(colon + 2));
 }
 
 // "Ansprechpartner ist die TNT Express GmbH", "erhalten Sie bei der Kammer
@@ -474,7 +476,8 @@ QStringView nameAtSentenceEnd(QStringView text)
         if (!verb || !startsUpper(words[i + 1]))
             continue;
         const bool afterVerb = i > 0 && (isSentenceWord(words[i - 1]) || isTo(words[i - 1]));
-        if (isTo(words[i]) || (isArticle(words[i]) && afterVerb))
+        // "Vertragspartner ist Musterbau GmbH"
+        if (isTo(words[i]) || (isArticle(words[i]) && afterVerb) || (words[i] == u"ist" && i > 0))
             first = i + 1;
     }
     // One word behind ("die Unterlagen.", "aus dem Süden") is a sentence's noun.
