@@ -76,10 +76,14 @@ constexpr QStringView nameConnectors[] = {u"für", u"und", u"der", u"die", u"das
                                           u"am",  u"an",  u"im",  u"in",  u"von", u"vom", u"zu",  u"zur",
                                           u"zum", u"auf", u"bei", u"ob",  u"mit", u"e.V.", u"eG", u"mbH", u"&"};
 
+}  // namespace
+
 bool isSentenceWord(QStringView w)
 {
     return !w.isEmpty() && w.front().isLower() && !equalsAny(w, nameConnectors);
 }
+
+namespace {
 
 bool isSentence(QStringView t)
 {

@@ -1,5 +1,6 @@
 #include "recognition/extended/RunOnText.h"
 
+#include "recognition/extended/LineClassifier.h"
 #include "recognition/extended/PostalShapes.h"
 #include "recognition/extended/TextShapes.h"
 
@@ -130,6 +131,44 @@ bool sentenceBefore(const QStringView* w, int s)
     return false;
 }
 
+bool isArticle(QStringView w)
+{
+    static const QStringView articles[] = {u"Die", u"Der", u"Das", u"die", u"der", u"das"};
+    return equalsAny(w, articles);
+}
+
+// "(red)", "(dpa)": the mark of who wrote a news item.
+bool isEditorsMark(QStringView w)
+{
+    return w.size() > 2 && w.front() == u'(' && w.back() == u')' && w[1].isLower();
+}
+
+// "Das Unternehmen", "Die Einrichtung", "die Geschäftsstelle von": what a sentence calls the firm before its name.
+bool isIntroducingNoun(QStringView w)
+{
+    static const QStringView nouns[] = {u"Unternehmen", u"Firma", u"Einrichtung", u"Organisation", u"Geschäftsstelle",
+                                        u"von", u"des"};
+    return equalsAny(w, nouns);
+}
+
+// The first word of a name that follows the sentence's verb at word `verb` and ends before word
+// `end`: after the last word in small letters, articles and words that introduce a name left out.
+// 0 when no capitalised word follows.
+int nameAfterSentence(const QStringView* w, const bool* dropped, int verb, int end)
+{
+    // "hat ihren Sitz": a noun after a possessive is the sentence's own.
+    static const QStringView possessives[] = {u"ihr", u"ihre", u"ihren", u"sein", u"seine", u"seinen", u"unser",
+                                              u"unsere", u"unseren"};
+    int last = verb;
+    for (int k = verb + 1; k < end; ++k)
+        if (isSentenceWord(w[k]) || equalsAny(w[k - 1], possessives))
+            last = k;
+    int first = last + 1;
+    while (first + 1 < end && (isArticle(w[first]) || isIntroducingNoun(w[first])))
+        ++first;
+    return first < end && !dropped[first] && startsUpper(w[first]) && !isIntroducingNoun(w[first]) ? first : 0;
+}
+
 }  // namespace
 
 int splitRunOnText(QStringView text, QStringView* parts, int max)
@@ -188,22 +227,37 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
     // "Die Musterbau GmbH hat ihren Sitz in der": the small words of the sentence
     // before the street are left out, and with them the article before the name.
     // "… unter der Adresse Hauptstraße 5": a heading's word among them goes too.
-    for (int k = starts[0] - 1; k > 0 && (!startsUpper(w[k]) || (isHeadingWord(w[k]) && k > 1 && !startsUpper(w[k - 1])))
+    // "… GmbH mit Sitz in der Hauptstraße 5": the seat is the sentence's, no part of the name.
+    for (int k = starts[0] - 1; k > 0 && (!startsUpper(w[k]) || (isHeadingWord(w[k]) && k > 1 && !startsUpper(w[k - 1]))
+                                          || (w[k] == u"Sitz" && w[k - 1] == u"mit"))
          && !hasDigit(w[k]);
          --k)
         dropped[k] = true;
     // "… in Vechelde hat ihren Sitz in der": the sentence's verb ends the name.
     static const QStringView verbs[] = {u"hat", u"ist", u"befindet", u"sitzt", u"liegt"};
+    // "Seit März befindet sich die Geschäftsstelle von Musterbau GmbH in der": the name after the verb.
+    int first = 0;
     for (int k = 1; k < starts[0] && dropped[starts[0] - 1]; ++k) {
         if (!std::any_of(std::begin(verbs), std::end(verbs), [&](QStringView v) { return w[k] == v; }))
             continue;
+        const int after = nameAfterSentence(w, dropped, k, starts[0]);
+        if (after > 0) {
+            first = after;
+            break;
+        }
         for (int d = k; d < starts[0]; ++d)
             dropped[d] = true;
         break;
     }
-    int first = 0;
-    if (dropped[starts[0] - 1] && (w[0] == u"Die" || w[0] == u"Der" || w[0] == u"Das"))
-        first = 1;
+    // "(red) Das Unternehmen Musterbau GmbH mit Sitz in der …": the words that introduce the name.
+    if (first == 0 && dropped[starts[0] - 1]) {
+        first = isEditorsMark(w[0]) ? 1 : 0;
+        // "Die Der Landrat des Kreises": one article is the sentence's, the next the name's.
+        if (first + 1 < starts[0] && isArticle(w[first]))
+            ++first;
+        while (first + 1 < starts[0] && !dropped[first + 1] && isIntroducingNoun(w[first]))
+            ++first;
+    }
     // "Impressum Musterbau GmbH …": the heading before the name.
     while (first + 1 < starts[0] && isHeadingWord(w[first]))
         ++first;
