@@ -142,6 +142,12 @@ QStringView withoutListNumber(QStringView t)
 // before the address it passes on.
 QStringView withoutFillerWord(QStringView t)
 {
+    // "(red) Musterbau GmbH …", "(dpa) …": the mark of who wrote a news item.
+    if (t.startsWith(u'(') && t.size() > 4 && t[1].isLower()) {
+        const qsizetype close = t.indexOf(u") ");
+        if (close > 1 && close <= 6)
+            return trimBlanks(t.sliced(close + 1));
+    }
     qsizetype i = 0;
     while (i < t.size() && i < 8 && t[i].isLetter())
         ++i;
@@ -337,7 +343,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         if (std::any_of(line.begin(), line.end(), isPictographOrOddBlank))
             line = withoutPictographs(line);
         QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(withoutCopyright(trimBlanks(line)))));
-        if (!t.isEmpty() && t.front().isLetter())
+        if (!t.isEmpty() && (t.front().isLetter() || t.front() == u'('))
             t = withoutFillerWord(t);
         if (line.contains(u'\u00A7') && !cutLegalReference(t))
             continue;

@@ -80,7 +80,9 @@ constexpr QStringView nameConnectors[] = {u"für", u"und", u"der", u"die", u"das
 
 bool isSentenceWord(QStringView w)
 {
-    return !w.isEmpty() && w.front().isLower() && !equalsAny(w, nameConnectors);
+    // "laOlaWeb", "eBay": a capital inside makes a name.
+    return !w.isEmpty() && w.front().isLower() && !equalsAny(w, nameConnectors)
+        && std::none_of(w.begin() + 1, w.end(), [](QChar c) { return c.isUpper(); });
 }
 
 namespace {
@@ -453,9 +455,12 @@ QStringView withoutLeadIn(QStringView text)
     if (colon <= 0 || colon > 40)
         return text;
     const QStringView lead = text.first(colon);
-    if (!text.front().isLower() && !lead.sliced(lead.lastIndexOf(u' ') + 1).front().isLower())
+    const QStringView rest = trimBlanks(text.sliced(colon + 2));
+    // "Weitere Informationen: Musterbau GmbH", "Bezugsquelle: Musterbau GmbH": words before a firm.
+    const bool beforeFirm = !hasDigit(lead) && startsUpper(rest) && hasLegalForm(rest);
+    if (!text.front().isLower() && !lead.sliced(lead.lastIndexOf(u' ') + 1).front().isLower() && !beforeFirm)
         return text;
-    return matchLabel(text).hint != Hint::None ? text : trimBlanks(text.sliced(colon + 2));
+    return matchLabel(text).hint != Hint::None ? text : rest;
 }
 
 // "Ansprechpartner ist die TNT Express GmbH", "erhalten Sie bei der Kammer
@@ -487,7 +492,9 @@ QStringView nameAtSentenceEnd(QStringView text)
     // One word behind ("die Unterlagen.", "aus dem Süden") is a sentence's noun.
     if (first + 1 >= n)
         return text;
-    for (int i = first; i < n; ++i)
+    // "Q division GmbH": a firm's name ending in its legal form may hold small words.
+    const bool legalFormLast = hasLegalForm(words[n - 1]);
+    for (int i = first; i < n && !legalFormLast; ++i)
         if (isSentenceWord(words[i]) && !hasLegalForm(words[i]))
             return text;
     return text.sliced(words[first].data() - text.data());

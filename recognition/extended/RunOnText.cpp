@@ -228,7 +228,9 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
     // before the street are left out, and with them the article before the name.
     // "… unter der Adresse Hauptstraße 5": a heading's word among them goes too.
     // "… GmbH mit Sitz in der Hauptstraße 5": the seat is the sentence's, no part of the name.
-    for (int k = starts[0] - 1; k > 0 && (!startsUpper(w[k]) || (isHeadingWord(w[k]) && k > 1 && !startsUpper(w[k - 1]))
+    // "Bundesamt für Naturschutz (BfN) in der …": the name's short form in brackets stays.
+    for (int k = starts[0] - 1; k > 0 && ((!startsUpper(w[k]) && !w[k].startsWith(u'('))
+                                          || (isHeadingWord(w[k]) && k > 1 && !startsUpper(w[k - 1]))
                                           || (w[k] == u"Sitz" && w[k - 1] == u"mit"))
          && !hasDigit(w[k]);
          --k)

@@ -355,6 +355,10 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
             && right.softSeparator == u',';
         // "Ansprechpartner: Wagner, Jürgen Ing.": the given name with a title behind the family name.
         const bool tailFits = isPlain(right) || (contactTail && right.kind == PieceClass::Person);
+        // "Wer Fragen hat, wendet sich an …": a clause that ends in its verb is no part of a name.
+        const QStringView leftEnd = QStringView(left.text).sliced(left.text.lastIndexOf(u' ') + 1);
+        if (left.text.contains(u' ') && isSentenceWord(leftEnd))
+            continue;
         if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail) || !tailFits)
             continue;
         // The name as written: "Müller, Schmidt & Partner", "Stadtwerke Musterstadt - Netze".
