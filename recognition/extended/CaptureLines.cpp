@@ -312,9 +312,15 @@ QStringList headerLabels(const QStringList& cells)
     const bool firmColumn = std::any_of(header.begin(), header.end(), [](const QString& h) {
         return wholeLabel(h) == Hint::Company;
     });
-    for (QString& h : header)
-        if (!firmColumn && equalsNoCase(trimBlanks(h), u"Name"))
-            h = QStringLiteral("Firma");
+    for (qsizetype i = 0; i < header.size(); ++i) {
+        if (!equalsNoCase(trimBlanks(header[i]), u"Name"))
+            continue;
+        // "Vorname<Tab>Name": the name beside the given name is the family name.
+        if (i > 0 && wholeLabel(header[i - 1]) == Hint::FirstName)
+            header[i] = QStringLiteral("Nachname");
+        else if (!firmColumn)
+            header[i] = QStringLiteral("Firma");
+    }
     return header;
 }
 

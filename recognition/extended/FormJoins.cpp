@@ -18,6 +18,15 @@ bool isNamePart(Hint h)
 // Salutation, title, first and last name in this order, wherever the form put them.
 void joinName(Pieces& pieces)
 {
+    // "Vorname: Anna" above "Name: Schröder": the name under a given name is the family name.
+    for (std::size_t j = 1; j < pieces.size(); ++j) {
+        Piece& p = pieces[j];
+        if (p.hint == Hint::Contact && pieces[j - 1].hint == Hint::FirstName && !p.text.contains(u' ')
+            && startsUpper(p.text)) {
+            p.hint = Hint::LastName;
+            p.value = p.text;
+        }
+    }
     const Hint order[] = {Hint::Salutation, Hint::Title, Hint::FirstName, Hint::LastName};
     QString parts[4];
     int first = -1;
