@@ -416,6 +416,9 @@ int firstRepresentative(const Pieces& pieces, PersonName& person)
             if (at > 0 && (separator != u"," || first.first(at).contains(u' ')))
                 first = first.first(at);
         }
+        // "Julia Muster (Vorstand)": the office in brackets behind the name.
+        if (first.endsWith(u')') && first.lastIndexOf(u" (") > 0)
+            first = first.first(first.lastIndexOf(u" ("));
         if (parsePersonName(first, person))
             return j;
     }

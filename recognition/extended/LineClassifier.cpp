@@ -299,7 +299,9 @@ QString numberNamedIn(QStringView sentence)
     const QStringView named = sentence.sliced(under + 7);
     // "Datenschutzhinweise finden Sie unter www.…" names no site of the firm's own.
     if (named.startsWith(u"www.") || named.startsWith(u"http"))
-        return noiseWords().occursIn(sentence.first(under)) ? QString() : QStringLiteral("Web ") + named.toString();
+        return noiseWords().occursIn(sentence.first(under)) || sentence.first(under).contains(u"Datenschutz")
+            ? QString()
+            : QStringLiteral("Web ") + named.toString();
     if (!sentence.contains(u"elefon") && !sentence.contains(u"erreich"))
         return {};
     return QStringLiteral("Telefon ") + named.toString();
