@@ -288,6 +288,24 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
     return false;
 }
 
+// "Falls was ist, die Nummer ist 0211 123", "Die Telefonnummer 01-8917 bleibt": a number a
+// sentence calls one, labelled as a telephone number.
+QString numberCalledNumber(QStringView sentence)
+{
+    static const QStringView words[] = {u"Nummer ", u"Telefonnummer ", u"Rufnummer "};
+    for (QStringView word : words) {
+        qsizetype at = sentence.indexOf(word);
+        if (at < 0 || (at > 0 && sentence[at - 1].isLetter()))
+            continue;
+        QStringView rest = sentence.sliced(at + word.size());
+        if (rest.startsWith(u"ist "))
+            rest = rest.sliced(4);
+        if (!rest.isEmpty() && (rest.front() == u'+' || rest.front() == u'(' || rest.front().isDigit()))
+            return QStringLiteral("Telefon ") + rest.toString();
+    }
+    return {};
+}
+
 // "Sie erreichen uns telefonisch unter 030 …", "… und ist unter 01 891741 zu erreichen",
 // "Weitere Informationen unter www.vhs.at": the number or web address a sentence names
 // after "unter", labelled as what it is.
@@ -295,7 +313,7 @@ QString numberNamedIn(QStringView sentence)
 {
     const qsizetype under = sentence.size() > 12 ? sentence.indexOf(u" unter ") : -1;
     if (under <= 0 || hasDigit(sentence.first(under)))
-        return {};
+        return numberCalledNumber(sentence);
     const QStringView named = sentence.sliced(under + 7);
     // "Datenschutzhinweise finden Sie unter www.…" names no site of the firm's own.
     if (named.startsWith(u"www.") || named.startsWith(u"http"))
