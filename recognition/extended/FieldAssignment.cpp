@@ -388,11 +388,18 @@ int withTitle(const Pieces& pieces, int contact)
     return contact;
 }
 
+// "Mit freundlichen Grüßen" above "i. A. Petra": the sender, named by the first name alone.
+bool isSenderByFirstName(const Pieces& pieces, int j)
+{
+    return j > 0 && pieces[std::size_t(j - 1)].greeting && !pieces[std::size_t(j)].text.contains(u' ');
+}
+
 int chooseContact(const Pieces& pieces, int company, int street)
 {
     // "Verantwortlich für den Inhalt: Umweltbundesamt" names the firm again, no person.
     const int labelled = firstLabelled(pieces, Hint::Contact, PieceClass::Person);
-    if (labelled >= 0 && (company < 0 || !pieces[std::size_t(company)].text.contains(pieces[std::size_t(labelled)].text)))
+    if (labelled >= 0 && (company < 0 || !pieces[std::size_t(company)].text.contains(pieces[std::size_t(labelled)].text))
+        && !isSenderByFirstName(pieces, labelled))
         return withTitle(pieces, labelled);
     for (int j = 0; j < int(pieces.size()); ++j)
         if (isContactCandidate(pieces, j, company, street))

@@ -151,6 +151,16 @@ QStringView personOfSentence(QStringView value)
     // "z. Hd. v. Frau Muster": the "von" of the phrase, no part of the name.
     if (value.startsWith(u"v. ") || value.startsWith(u"von Frau ") || value.startsWith(u"von Herrn "))
         value = value.sliced(value.indexOf(u' ') + 1);
+    // "Ansprechpartnerin vor Ort ist Frau Eva Muster": the words of the sentence before the salutation.
+    if (!value.isEmpty() && value.front().isLower()) {
+        for (QStringView salutation : {QStringView(u" Frau "), QStringView(u" Herrn "), QStringView(u" Herr ")}) {
+            const qsizetype at = value.indexOf(salutation);
+            if (at > 0 && at < 30) {
+                value = value.sliced(at + 1);
+                break;
+            }
+        }
+    }
     for (qsizetype dot = value.indexOf(u". "); dot > 0; dot = value.indexOf(u". ", dot + 1)) {
         // "Dr. Eva Muster": a title's dot goes on.
         qsizetype b = dot;
@@ -494,7 +504,8 @@ QStringView nameAtSentenceEnd(QStringView text)
         return text;
     QStringView words[24];
     const int n = splitWords(text, words, 24);
-    auto isTo = [](QStringView w) { return w == u"an" || w == u"bei"; };
+    // "Bitte stellen Sie die Rechnung auf Musterbau GmbH aus."
+    auto isTo = [](QStringView w) { return w == u"an" || w == u"bei" || w == u"auf"; };
     auto isArticle = [](QStringView w) {
         return w == u"die" || w == u"der" || w == u"das" || w == u"den" || w == u"dem";
     };
@@ -509,8 +520,10 @@ QStringView nameAtSentenceEnd(QStringView text)
         if (isTo(words[i]) || (isArticle(words[i]) && afterVerb) || (words[i] == u"ist" && i > 0))
             first = i + 1;
     }
-    // One word behind ("die Unterlagen.", "aus dem Süden") is a sentence's noun.
-    if (first + 1 >= n)
+    // One word behind ("die Unterlagen.", "aus dem Süden") is a sentence's noun; "auf Ihren Besuch",
+    // "an Sie" address the reader.
+    static const QStringView pronouns[] = {u"Sie", u"Ihnen", u"Ihr", u"Ihre", u"Ihren", u"Ihrem", u"Ihrer", u"uns"};
+    if (first + 1 >= n || equalsAny(words[first], pronouns))
         return text;
     // "Q division GmbH": a firm's name ending in its legal form may hold small words.
     const bool legalFormLast = hasLegalForm(words[n - 1]);
