@@ -202,6 +202,20 @@ bool cutLegalReference(QStringView& t)
     return true;
 }
 
+// "12.03.2024 — Musterbau GmbH …", "vor 3 Tagen — …": the date a search hit puts before its
+// text; "Impressum Musterbau GmbH …", the heading a page's text starts with.
+QStringView withoutHitDateOrHeading(QStringView t)
+{
+    const qsizetype dash = t.indexOf(QStringView(u" \u2014 "));
+    if (dash > 0 && dash <= 32 && (hasDigit(t.first(dash)) || t.startsWith(u"vor ")))
+        return trimBlanks(t.sliced(dash + 3));
+    static const QStringView headings[] = {u"Impressum ", u"IMPRESSUM "};
+    for (QStringView heading : headings)
+        if (t.startsWith(heading) && t.size() > heading.size() + 1 && t[heading.size()].isUpper())
+            return t.sliced(heading.size());
+    return t;
+}
+
 // "Miriam K., 07:46", "Du  07:48": who wrote a chat message, and when.
 bool isChatSender(QStringView t)
 {
@@ -351,6 +365,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(withoutCopyright(trimBlanks(line)))));
         if (!t.isEmpty() && (t.front().isLetter() || t.front() == u'('))
             t = withoutFillerWord(t);
+        t = withoutHitDateOrHeading(t);
         if (line.contains(u'\u00A7') && !cutLegalReference(t))
             continue;
         // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash.

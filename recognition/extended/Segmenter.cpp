@@ -446,6 +446,9 @@ bool takesHeading(const Piece& heading, const Piece& p)
         return true;
     if (p.hint != Hint::None)
         return false;
+    // "KONTAKT" above the firm's name heads a section, no contact person.
+    if (heading.hint == Hint::Contact && equalsNoCase(heading.text, u"Kontakt"))
+        return false;
     // "Behörde" as a directory's category above the street: no firm's label.
     if ((heading.hint == Hint::Company || heading.hint == Hint::Contact) && isStreetPiece(p))
         return false;

@@ -16,6 +16,12 @@ using H = Hint;
 
 constexpr Label labelTable[] = {
     {u"Name der Firma", H::Company, false},
+    // An imprint's names for the firm that runs the site.
+    {u"Medieninhaber und Herausgeber", H::Company, false},
+    {u"Medieninhaber", H::Company, false},
+    {u"Herausgeber", H::Company, false},
+    {u"Anbieter dieser Website", H::Company, false},
+    {u"Diensteanbieter", H::Company, false},
     {u"Organisation", H::Company, true},
     {u"Organization", H::Company, true},
     {u"Institution", H::Company, true},
