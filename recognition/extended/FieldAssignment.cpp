@@ -347,6 +347,26 @@ int withoutPlaceSuffix(const Pieces& pieces, int company, const QString& city)
     return company;
 }
 
+// "Berufsverband für Dolmetschen und Überse", "Der Landrat des Kreises als Kreispolizeibehör ...":
+// a search hit's title cut inside a word, with the whole name in the text below it.
+int uncutName(const Pieces& pieces, int company)
+{
+    if (company < 0)
+        return company;
+    QStringView name = pieces[std::size_t(company)].text;
+    while (name.endsWith(u'.') || name.endsWith(QChar(0x2026)) || name.endsWith(u' '))
+        name.chop(1);
+    if (name.size() < 12)
+        return company;
+    for (std::size_t j = 0; j < pieces.size(); ++j) {
+        const QString& whole = pieces[j].text;
+        if (int(j) != company && whole.size() > name.size() && whole[name.size()].isLetter() && whole.startsWith(name)
+            && mayBeCompany(pieces[j]))
+            return int(j);
+    }
+    return company;
+}
+
 bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
 {
     const Piece& p = pieces[std::size_t(j)];
@@ -643,8 +663,8 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
 
     const int ruled = withoutPlaceSuffix(pieces, chooseCompany(pieces, block->street, city.city), city.city);
     const int web = firstOf(pieces, PieceClass::Web);
-    const int company = chooseCompanyPiece(
-        pieces, {block->street, block->postcode, city.city, ruled, a.Email, web < 0 ? QString() : pieces[std::size_t(web)].value});
+    const int company = uncutName(pieces, chooseCompanyPiece(pieces, {block->street, block->postcode, city.city, ruled,
+                                                                      a.Email, web < 0 ? QString() : pieces[std::size_t(web)].value}));
     const int contact = chooseContact(pieces, company, block->street);
     fillCompany(pieces, company, block->street, a);
     PersonName representative;
