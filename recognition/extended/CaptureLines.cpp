@@ -216,6 +216,19 @@ QStringView withoutHitDateOrHeading(QStringView t)
     return t;
 }
 
+// "Pflichtfeld", "* Pflichtfelder", "(required)": a form's hint between a label and its value.
+bool isRequiredFieldHint(QStringView t)
+{
+    if (t.size() > 24 || t.isEmpty() || !(t.front() == u'*' || t.front() == u'(' || t.front() == u'P' || t.front() == u'r'))
+        return false;
+    while (!t.isEmpty() && (t.front() == u'*' || t.front() == u'(' || isBlank(t.front())))
+        t = t.sliced(1);
+    while (!t.isEmpty() && (t.back() == u'*' || t.back() == u')' || isBlank(t.back())))
+        t.chop(1);
+    static const QStringView hints[] = {u"Pflichtfeld", u"Pflichtfelder", u"Pflichtangabe", u"required", u"Required"};
+    return equalsAny(t, hints);
+}
+
 // "Miriam K., 07:46", "Du  07:48": who wrote a chat message, and when.
 bool isChatSender(QStringView t)
 {
@@ -375,7 +388,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         // A search hit's title stands at the top.
         if (out.size() < 3)
             t = withoutTitleWords(t);
-        if (t.isEmpty() || isChatSender(t))
+        if (t.isEmpty() || isChatSender(t) || isRequiredFieldHint(t))
             continue;
         const QString text = t.toString();
         const QChar separator = cellSeparator(text);
