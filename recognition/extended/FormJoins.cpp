@@ -44,11 +44,20 @@ void joinName(Pieces& pieces)
     }
     if (first < 0)
         return;
-    Piece person = pieces[std::size_t(first)];
     QStringList words;
     for (const QString& part : parts)
         if (!part.isEmpty())
             words << part;
+    // "Anrede: Frau", "Titel: Dr." and "Name: Eva Muster": salutation and title go with the whole name.
+    const auto fullName = std::find_if(pieces.begin(), pieces.end(), [](const Piece& p) {
+        return p.hint == Hint::Contact && p.kind == PieceClass::Person;
+    });
+    if (!named && fullName != pieces.end()) {
+        fullName->text = words.join(u' ') + u' ' + fullName->text;
+        std::erase_if(pieces, [](const Piece& p) { return isNamePart(p.hint); });
+        return;
+    }
+    Piece person = pieces[std::size_t(first)];
     person.text = words.join(u' ');
     person.value.clear();
     person.kind = named ? PieceClass::Person : PieceClass::Noise;
