@@ -505,9 +505,18 @@ void listedRepresentatives(Pieces& pieces)
 // looks like a street without a street word; the street below it says it is none.
 void namesAboveStreets(Pieces& pieces)
 {
+    // "Landesberufsschule Graz 2" above a place card's rating and category: a street below, with its
+    // street word, before a postcode, says too.
+    const auto strongStreetBelow = [&](std::size_t k) {
+        for (std::size_t j = k + 1; j + 1 < pieces.size(); ++j)
+            if (pieces[j].kind == PieceClass::Street && pieces[j].strongStreet)
+                return pieces[j + 1].kind == PieceClass::PostcodeCity;
+        return false;
+    };
     for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
         Piece& p = pieces[k];
-        if (!isNumberedName(p) || pieces[k + 1].kind != PieceClass::Street || !pieces[k + 1].strongStreet)
+        const bool streetNext = pieces[k + 1].kind == PieceClass::Street && pieces[k + 1].strongStreet;
+        if (!isNumberedName(p) || !(streetNext || (k == 0 && strongStreetBelow(k))))
             continue;
         p.kind = looksLikeCompany(p.text) ? PieceClass::Company : PieceClass::Text;
         p.value.clear();
