@@ -222,6 +222,24 @@ std::optional<Block> chooseBlock(const Pieces& pieces, bool& several)
     return chosen;
 }
 
+// "… in 80331 München.", "… ist Frau Eva Muster.": the full stop of the sentence a value ended,
+// not the dot of an abbreviation ("Str.", "Dr.", "a.M.").
+QString withoutSentenceStop(QString value)
+{
+    if (!value.endsWith(u'.') || value.endsWith(u".."))
+        return value;
+    const QStringView last = QStringView(value).chopped(1).sliced(value.lastIndexOf(u' ') + 1);
+    if (last.contains(u'.') || (letterCount(last) <= 3 && !hasDigit(last)))
+        return value;
+    // "Lutter a. Bbge.": a place written with abbreviations keeps its dots.
+    QStringView words[8];
+    const int n = splitWords(value, words, 8);
+    if (std::any_of(words, words + n - 1, [](QStringView w) { return w.size() <= 3 && w.endsWith(u'.') && w.front().isLower(); }))
+        return value;
+    value.chop(1);
+    return value;
+}
+
 int firstLabelled(const Pieces& pieces, Hint hint, PieceClass kind)
 {
     for (std::size_t j = 0; j < pieces.size(); ++j)
@@ -554,7 +572,7 @@ QString contactWithCells(const Pieces& pieces, int contact)
 void fillContact(const Pieces& pieces, int contact, TAdresse& a)
 {
     const Piece& piece = pieces[std::size_t(contact)];
-    const QString text = contactWithCells(pieces, contact);
+    const QString text = withoutSentenceStop(contactWithCells(pieces, contact));
     PersonName person;
     if (!parsePersonName(text, person))
         person.name = text;
@@ -656,9 +674,9 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     const Piece& postcode = pieces[std::size_t(block->postcode)];
     const Piece& city = pieces[std::size_t(block->city)];
     const Piece& street = pieces[std::size_t(block->street)];
-    setText(a.Strasse, a.ZStrasse, street, streetWithAdditions(pieces, block->street, block->postcode));
+    setText(a.Strasse, a.ZStrasse, street, withoutSentenceStop(streetWithAdditions(pieces, block->street, block->postcode)));
     setText(a.plz, a.Zplz, postcode, postcode.value);
-    setText(a.Ort, a.ZOrt, city, city.city);
+    setText(a.Ort, a.ZOrt, city, withoutSentenceStop(city.city));
     fillChannels(pieces, a);
 
     const int ruled = withoutPlaceSuffix(pieces, chooseCompany(pieces, block->street, city.city), city.city);
