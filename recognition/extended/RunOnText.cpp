@@ -1,6 +1,7 @@
 #include "recognition/extended/RunOnText.h"
 
 #include "recognition/extended/LineClassifier.h"
+#include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/PostalShapes.h"
 #include "recognition/extended/TextShapes.h"
 
@@ -203,6 +204,13 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
             continue;
         }
         const QStringView rest = text.sliced(w[j].data() - text.data());
+        // "… 39106 Magdeburg an Frau Eva Muster": the contact named after the place.
+        if (count > 0 && w[j - 1] == u"an" && isSalutationWord(w[j]) && j + 1 < n && startsUpper(w[j + 1])
+            && starts[count - 1] < j - 1) {
+            dropped[j - 1] = true;
+            starts[count++] = j;
+            continue;
+        }
         // "First Name: Eva": the end of a longer label is none of its own.
         const bool contact = startsContactLabel(rest)
             && matchLabel(text.sliced(w[j - 1].data() - text.data())).hint == Hint::None;
