@@ -228,9 +228,10 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
             const bool postcodePrefix = countryPrefixBefore(t, i) && j + 2 < t.size() && isAsciiDigit(t[j + 2]);
             // "Renngasse 5 / Top 4", "0511 / 123 45": after a number a slash goes on with its
             // door or digits, unless a postcode with its place follows ("Tannenberg 4 / 96132 Schlüsselfeld").
-            // "27283 Verden / Aller": a place's second name.
+            // "27283 Verden / Aller": a place's second name, no label ("… Schlüsselfeld / F +49 …").
             const bool slashGoesOn = t[j] == u'/' && i > 0
-                && (isAsciiDigit(t[i - 1]) ? !startsPostcodeCity(t.sliced(j + 2)) : placeBefore(t, i));
+                && (isAsciiDigit(t[i - 1]) ? !startsPostcodeCity(t.sliced(j + 2))
+                                           : placeBefore(t, i) && matchLabel(t.sliced(j + 2)).hint == Hint::None);
             const bool inNumber = (digitsAround && t[j] != u'/' && onlyDigitsFollow(t.sliced(j + 2)))
                 || slashGoesOn || letterRangeAround(t, i, j + 2);
             if (!postcodePrefix && !inNumber) {
