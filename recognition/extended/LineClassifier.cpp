@@ -547,6 +547,12 @@ QString classifyPiece(Piece& p, QStringView text)
         return {};
     }
     const LabelMatch label = matchLabel(text);
+    // "Kontakt Telefon 01 334 1818", "Kontakt: E-Mail: …": a section's word before a number's label.
+    if (label.hint == Hint::Contact && !label.value.isEmpty()) {
+        const Hint inner = matchLabel(label.value).hint;
+        if (inner == Hint::Phone || inner == Hint::Fax || inner == Hint::Mobile || inner == Hint::Email || inner == Hint::Web)
+            return classifyPiece(p, label.value);
+    }
     // "Geschäftsführer" alone under a name is a role; with a colon it heads the next line.
     const bool role = label.hint == Hint::Executive && !label.colon && label.value.isEmpty();
     // "Fax geschäftlich:", "Fax Arbeit": a label with a mail program's qualifier behind it.

@@ -37,10 +37,19 @@ int postcodeAt(const QStringView* w, int n, int j)
         used = 1;  // "D-12345"
     else if (j + 2 < n && isCountryLetters(w[j]) && w[j + 1] == u"-" && allDigits(w[j + 2]))
         used = 3;  // "A - 9020"
+    else if (j + 1 < n && (w[j] == u"D" || w[j] == u"DE") && allDigits(w[j + 1]) && w[j + 1].size() == 5)
+        used = 2;  // "D 10707"
     if (used == 0)
         return 0;
     const QStringView digits = w[j + used - 1].sliced(w[j + used - 1].lastIndexOf(u'-') + 1);
     if (digits.size() < 4 || digits.size() > 5 || j + used >= n || !startsUpper(w[j + used]))
+        return 0;
+    // "T: +49 7631 3600 F: …", "Tel.: 0043 732 24680 Email: …": the end of a number before a label.
+    const auto numberGroup = [](QStringView g) {
+        return allDigits(g) || (g.size() > 1 && (g.startsWith(u'+') || g.endsWith(u')')) && hasDigit(g));
+    };
+    const bool inNumber = j > 1 && numberGroup(w[j - 1]) && numberGroup(w[j - 2]);
+    if (used == 1 && (inNumber || matchLabel(w[j + 1]).hint != Hint::None))
         return 0;
     return used;
 }
