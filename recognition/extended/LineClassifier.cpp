@@ -382,6 +382,14 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         leftover = numberNamedIn(t);
         return;
     }
+    // "Telefonisch erreichen Sie die Zentrale unter 0531 123": a sentence too short to tell by its words.
+    if (hasDigit(t) && !t.front().isDigit()) {
+        if (QString named = numberNamedIn(t); !named.isEmpty()) {
+            p.kind = PieceClass::Noise;
+            leftover = std::move(named);
+            return;
+        }
+    }
     const bool maybeMail = at
         || ((t.contains(u')') || t.contains(u']'))
             && (t.contains(u"at)", Qt::CaseInsensitive) || t.contains(u"at]", Qt::CaseInsensitive)));

@@ -130,9 +130,14 @@ bool endsSentence(QStringView t, qsizetype dot)
     // Before a digit only a postcode begins a new part.
     if (dot + 2 < t.size() && isAsciiDigit(t[dot + 2]) && !isPostcodeWord(firstWordOf(t.sliced(dot + 2))))
         return false;
+    // "… unter 0711 12345. Rückfragen …": a number's last group before the next sentence.
+    if (word.size() >= 4 && std::all_of(word.begin(), word.end(), isAsciiDigit))
+        return dot + 2 < t.size() && t[dot + 2].isUpper();
     const QStringView last = word.sliced(word.lastIndexOf(u'-') + 1);
     const int letters = letterCount(last);
-    if (letters < 4 || word.contains(u'.') || word.endsWith(u"str", Qt::CaseInsensitive)
+    // "… 12345 Musterstadt aus. Ansprechpartner …": a verb's particle after the place ends the sentence too.
+    const bool particle = letters >= 2 && letters < 4 && last.front().isLower();
+    if ((letters < 4 && !particle) || word.contains(u'.') || word.endsWith(u"str", Qt::CaseInsensitive)
         || equalsAny(t.sliced(b, dot - b + 1), titles()))
         return false;
     if (letters >= 6)
