@@ -210,6 +210,13 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         return take(p, PieceClass::Web, findWebAddress(value, true), leftover);
     case Hint::Company:
     case Hint::Contact: {
+        // "Frau Eva Muster (Tel. 030 123)": the number in brackets behind a name is read on.
+        const qsizetype bracket = value.endsWith(u')') ? value.lastIndexOf(u" (") : -1;
+        if (bracket > 0 && findPhoneNumber(value.sliced(bracket)).value.size() >= 6) {
+            leftover = value.sliced(bracket + 2).chopped(1).toString();
+            value = value.first(bracket);
+            p.text = collapseBlanks(value);
+        }
         // "Name:" and "Kontakt:" stand before firms, people and numbers alike.
         if (value.contains(u'@') || findPhoneNumber(value).value.size() >= 6)
             return false;
@@ -378,8 +385,11 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     if (t.startsWith(u'>') || isNoiseText(t)) {
         p.kind = PieceClass::Noise;
         p.greeting = startsWithGreeting(t);
-        // "Sie erreichen uns telefonisch unter 030 …": the number named in the sentence is read on.
+        // "Sie erreichen uns telefonisch unter 030 …", "Rückfragen gerne an info@muster.de.": the
+        // number or e-mail address named in the sentence is read on.
         leftover = numberNamedIn(t);
+        if (leftover.isEmpty() && at)
+            leftover = findEmail(t).value;
         return;
     }
     // "Telefonisch erreichen Sie die Zentrale unter 0531 123": a sentence too short to tell by its words.
