@@ -79,8 +79,12 @@ int streetStart(const QStringView* w, int h, bool* named = nullptr)
             && startsUpper(w[s - 1]))
             --s;
         // "Hietzinger Hauptstraße 17", "Steiner Landstraße 124": a common street name with its place.
+        // ("Notariatskammer Landesgerichtsstraße 20" is a firm before a street of its own.)
         static const QStringView commonNames[] = {u"Haupt", u"Land", u"Bundes", u"Reichs", u"Post", u"Bahnhof"};
-        if (s == k && s > 0 && startsWithAny(w[s], commonNames) && startsUpper(w[s - 1]) && w[s - 1].endsWith(u"er"))
+        const bool common = std::any_of(std::begin(commonNames), std::end(commonNames), [&](QStringView name) {
+            return w[s].startsWith(name) && equalsAny(w[s].sliced(name.size()), streetEndings());
+        });
+        if (s == k && s > 0 && common && startsUpper(w[s - 1]) && w[s - 1].endsWith(u"er"))
             --s;
         // "8. Mai Straße 47": the date a street is named after.
         if (s > 0 && w[s - 1].size() <= 3 && w[s - 1].endsWith(u'.') && isAsciiDigit(w[s - 1].front()))
@@ -102,6 +106,10 @@ int streetStart(const QStringView* w, int h, bool* named = nullptr)
     }
     if (named)
         *named = false;
+    // "Am Schwarzen Berge 73", "Vor dem Kaiserdom 1": a street that starts with its preposition.
+    for (int k = h - 2; k >= 0 && k >= h - 3; --k)
+        if (startsUpper(w[k]) && equalsAny(w[k], streetStarts()) && startsUpper(w[h - 1]))
+            return k;
     return h > 0 && startsUpper(w[h - 1]) ? h - 1 : -1;
 }
 
