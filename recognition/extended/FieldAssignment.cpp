@@ -385,6 +385,17 @@ int uncutName(const Pieces& pieces, int company)
     return company;
 }
 
+// "Deutsche Bahn AG in Berlin": a title's firm with its town behind its legal form ("Kirchengemeinde
+// Groß Denkte in Denkte" is a name as it stands).
+QString withoutTownSuffix(const QString& name, const QString& city)
+{
+    const QString suffix = QStringLiteral(" in ") + city;
+    if (city.isEmpty() || !name.endsWith(suffix))
+        return name;
+    const QStringView head = QStringView(name).chopped(suffix.size());
+    return hasLegalForm(head.sliced(head.lastIndexOf(u' ') + 1)) ? head.toString() : name;
+}
+
 bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
 {
     const Piece& p = pieces[std::size_t(j)];
@@ -685,6 +696,8 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
                                                                       a.Email, web < 0 ? QString() : pieces[std::size_t(web)].value}));
     const int contact = chooseContact(pieces, company, block->street);
     fillCompany(pieces, company, block->street, a);
+    if (a.FirmenBez2.isEmpty())
+        a.Firmenbez1 = withoutTownSuffix(a.Firmenbez1, city.city);
     PersonName representative;
     const int representing = contact >= 0 ? -1 : firstRepresentative(pieces, representative);
     if (contact >= 0) {
