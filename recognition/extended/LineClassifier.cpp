@@ -212,7 +212,8 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
     case Hint::Contact: {
         // "Frau Eva Muster (Tel. 030 123)": the number in brackets behind a name is read on.
         const qsizetype bracket = value.endsWith(u')') ? value.lastIndexOf(u" (") : -1;
-        if (bracket > 0 && findPhoneNumber(value.sliced(bracket)).value.size() >= 6) {
+        const Hint inBracket = bracket > 0 ? matchLabel(value.sliced(bracket + 2)).hint : Hint::None;
+        if (inBracket == Hint::Phone || inBracket == Hint::Mobile || inBracket == Hint::Fax) {
             leftover = value.sliced(bracket + 2).chopped(1).toString();
             value = value.first(bracket);
             p.text = collapseBlanks(value);
@@ -535,7 +536,9 @@ QStringView nameAtSentenceEnd(QStringView text)
             continue;
         const bool afterVerb = i > 0 && (isSentenceWord(words[i - 1]) || isTo(words[i - 1]));
         // "Vertragspartner ist Musterbau GmbH"
-        if (isTo(words[i]) || (isArticle(words[i]) && afterVerb) || (words[i] == u"ist" && i > 0))
+        // ("Ansprechpartnerin vor Ort ist Frau Muster" keeps its label, and the number behind the name.)
+        if (isTo(words[i]) || (isArticle(words[i]) && afterVerb)
+            || (words[i] == u"ist" && i > 0 && matchLabel(text).hint != Hint::Contact))
             first = i + 1;
     }
     // One word behind ("die Unterlagen.", "aus dem Süden") is a sentence's noun; "auf Ihren Besuch",
@@ -554,6 +557,9 @@ QStringView nameAtSentenceEnd(QStringView text)
 QString classifyPiece(Piece& p, QStringView text)
 {
     text = nameAtSentenceEnd(withoutLeadIn(trimBlanks(text)));
+    // "… (10117 Berlin) an Frau Eva Muster": whom the address is for.
+    if (text.startsWith(u"an ") && text.indexOf(u' ', 3) > 3 && isSalutationWord(text.sliced(3, text.indexOf(u' ', 3) - 3)))
+        text = text.sliced(3);
     p.text = collapseBlanks(text);
     QString leftover;
     // A label standing alone, as forms and table headers write it: its value follows.

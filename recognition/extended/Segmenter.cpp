@@ -121,6 +121,9 @@ bool endsSentence(QStringView t, qsizetype dot)
     const QStringView word = t.sliced(b, dot - b);
     if (!word.isEmpty() && word.size() <= 3 && std::all_of(word.begin(), word.end(), isAsciiDigit))
         return dot + 2 < t.size() && numberEndsSentence(t, b, dot);
+    // "… Frau Eva Muster (Tel. 030 123456). Rückfragen …"
+    if (word.endsWith(u')'))
+        return dot + 2 < t.size() && t[dot + 2].isUpper();
     // "Dachauer Str. 15c. 80335 München": a house number with its letter.
     if (word.size() >= 2 && word.size() <= 4 && isAsciiDigit(word.front()) && word.back().isLetter())
         return dot + 2 < t.size() && isPostcodeWord(firstWordOf(t.sliced(dot + 2)));
