@@ -164,6 +164,9 @@ QStringView withoutFillerWord(QStringView t)
     return filler && startsUpper(after) ? after : t;
 }
 
+// How far into a line the reference to a law is looked for.
+constexpr qsizetype legalReferenceReach = 160;
+
 // A word of a law's reference after its paragraph: "Abs.", "2", "27a", "a", "Satz".
 bool isParagraphPart(QStringView w)
 {
@@ -179,8 +182,8 @@ bool isParagraphPart(QStringView w)
 // Returns false when the whole line is to be left out.
 bool cutLegalReference(QStringView& t)
 {
-    const qsizetype sign = t.lastIndexOf(u'\u00A7');
-    if (sign < 0 || sign > 160 || noiseWords().occursIn(t.first(sign)))
+    const qsizetype sign = t.first(std::min<qsizetype>(t.size(), legalReferenceReach)).lastIndexOf(u'\u00A7');
+    if (sign < 0 || noiseWords().occursIn(t.first(sign)))
         return true;
     QStringView words[12];
     const int n = splitWords(t.sliced(sign + 1), words, 12);
@@ -206,7 +209,7 @@ bool cutLegalReference(QStringView& t)
 // text; "Impressum Musterbau GmbH …", the heading a page's text starts with.
 QStringView withoutHitDateOrHeading(QStringView t)
 {
-    const qsizetype dash = t.indexOf(QStringView(u" \u2014 "));
+    const qsizetype dash = t.first(std::min<qsizetype>(t.size(), 36)).indexOf(QStringView(u" \u2014 "));
     if (dash > 0 && dash <= 32 && (hasDigit(t.first(dash)) || t.startsWith(u"vor ")))
         return trimBlanks(t.sliced(dash + 3));
     static const QStringView headings[] = {u"Impressum ", u"IMPRESSUM "};
@@ -379,7 +382,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         if (!t.isEmpty() && (t.front().isLetter() || t.front() == u'('))
             t = withoutFillerWord(t);
         t = withoutHitDateOrHeading(t);
-        if (line.contains(u'\u00A7') && !cutLegalReference(t))
+        if (t.first(std::min<qsizetype>(t.size(), legalReferenceReach)).contains(u'\u00A7') && !cutLegalReference(t))
             continue;
         // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash.
         const bool listDash = t.size() > 2 && (t[0] == u'-' || t[0] == u'*') && t[1] == u' ' && t[2].isLetterOrNumber();
