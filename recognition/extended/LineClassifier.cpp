@@ -343,6 +343,32 @@ QString numberNamedIn(QStringView sentence)
     return QStringLiteral("Telefon ") + named.toString();
 }
 
+// "Rückfragen beantwortet Frau Dr. Eva Muster.": the person a sentence ends with, named with
+// the salutation. Empty when the sentence ends otherwise.
+QStringView personEndingSentence(QStringView sentence)
+{
+    static const QStringView salutations[] = {u" Frau ", u" Herrn ", u" Herr "};
+    for (QStringView salutation : salutations) {
+        const qsizetype at = sentence.lastIndexOf(salutation);
+        if (at < 0)
+            continue;
+        QStringView person = personOfSentence(sentence.sliced(at + 1));
+        PersonName name;
+        QStringView words[7];
+        if (splitWords(person, words, 7) < 7 && parsePersonName(person, name) && !name.name.isEmpty())
+            return person;
+    }
+    return {};
+}
+
+// Whether the words before `tail` hold one of a sentence ("Rückfragen beantwortet").
+bool sentenceBefore(QStringView text, QStringView tail)
+{
+    QStringView words[12];
+    const int n = splitWords(text.first(tail.data() - text.data()), words, 12);
+    return std::any_of(words, words + n, [](QStringView w) { return isSentenceWord(w); });
+}
+
 void classifyPlain(Piece& p, QStringView t, QString& leftover)
 {
     PostcodeCity pc;
@@ -391,6 +417,8 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         leftover = numberNamedIn(t);
         if (leftover.isEmpty() && at)
             leftover = findEmail(t).value;
+        if (leftover.isEmpty() && !p.greeting)
+            leftover = personEndingSentence(t).toString();
         return;
     }
     // "Telefonisch erreichen Sie die Zentrale unter 0531 123": a sentence too short to tell by its words.
@@ -433,6 +461,10 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.kind = PieceClass::Company;
     } else if (parsePersonName(t, person) && (!person.anrede.isEmpty() || !person.titel.isEmpty())) {
         p.kind = PieceClass::Person;
+    } else if (const QStringView named = personEndingSentence(t); !named.isEmpty() && sentenceBefore(t, named)) {
+        // "Rückfragen beantwortet Frau Eva Muster": the person is read on, the sentence is none.
+        p.kind = PieceClass::Noise;
+        leftover = named.toString();
     } else if (isRoleLine(t)) {
         p.kind = PieceClass::Role;
     } else if (looksLikeCompany(t)) {

@@ -658,9 +658,10 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                "Seit März befindet sich die Geschäftsstelle von Musterbau GmbH in der Hauptstraße 5 in 10117 Berlin. "
                "Die Telefonnummer 030 123456 bleibt unverändert.\n",
                with({{"Telefon", "030123456"}})},
-    LayoutCase{"news: the words that introduce the firm and its seat",
-               "Das Unternehmen Musterbau GmbH mit Sitz in der Hauptstraße 5 in 10117 Berlin ist erreichbar.\n",
-               musterbau},
+    LayoutCase{"news: the words that introduce the firm and its seat, the person a sentence ends with",
+               "Das Unternehmen Musterbau GmbH mit Sitz in der Hauptstraße 5 in 10117 Berlin ist erreichbar. "
+               "Rückfragen beantwortet Frau Eva Muster.\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
     LayoutCase{"news: a clause before the comma is no part of the name",
                "Wer Fragen zum Thema hat, wendet sich an Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\n", musterbau},
     LayoutCase{"mail: \"auf\" before the firm, a contact with a number in brackets, a first name signing",
