@@ -36,6 +36,8 @@ constexpr Label labelTable[] = {
     {u"Unternehmen", H::Company, true},
     {u"Firma", H::Company, false},
     {u"Company", H::Company, true},
+    {u"Firmenzusatz", H::Department, false},
+    {u"Namenszusatz", H::Department, false},
     {u"Abteilung", H::Department, true},
     {u"Department", H::Department, true},
     {u"Ihre Ansprechpartnerin", H::Contact, false},
