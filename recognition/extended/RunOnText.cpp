@@ -104,12 +104,12 @@ int streetStart(const QStringView* w, int h, bool* named = nullptr)
         }
         return s;
     }
-    if (named)
-        *named = false;
     // "Am Schwarzen Berge 73", "Vor dem Kaiserdom 1": a street that starts with its preposition.
     for (int k = h - 2; k >= 0 && k >= h - 3; --k)
         if (startsUpper(w[k]) && equalsAny(w[k], streetStarts()) && startsUpper(w[h - 1]))
             return k;
+    if (named)
+        *named = false;
     return h > 0 && startsUpper(w[h - 1]) ? h - 1 : -1;
 }
 

@@ -204,6 +204,22 @@ bool startsPostcodeCity(QStringView t)
     return isPostcodeWord(first) && first.size() + 2 < t.size() && t[first.size() + 1].isUpper();
 }
 
+// "Maarweg 149 – 161", "Am Karlsbad 4 – 5 10785 Berlin": numbers of up to four digits on both sides of
+// the dash (`blank` before it, `after` behind it and its blank), whatever follows them.
+bool houseNumberRange(QStringView t, qsizetype blank, qsizetype after)
+{
+    qsizetype b = blank;
+    while (b > 0 && isAsciiDigit(t[b - 1]))
+        --b;
+    qsizetype e = after;
+    while (e < t.size() && isAsciiDigit(t[e]))
+        ++e;
+    const bool wordBefore = b > 1 && isBlank(t[b - 1]) && t[b - 2].isLetter();
+    // ("Stadtplatz 13 – 4400 Steyr": a postcode with its place follows the dash.)
+    return wordBefore && blank - b <= 4 && e - after <= 4 && (e == t.size() || !isAsciiDigit(t[e]))
+        && !startsPostcodeCity(t.sliced(after));
+}
+
 // "27283 Verden": a postcode and one word before position `end`.
 bool placeBefore(QStringView t, qsizetype end)
 {
@@ -240,7 +256,8 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
             const bool slashGoesOn = t[j] == u'/' && i > 0
                 && (isAsciiDigit(t[i - 1]) ? !startsPostcodeCity(t.sliced(j + 2))
                                            : placeBefore(t, i) && matchLabel(t.sliced(j + 2)).hint == Hint::None);
-            const bool inNumber = (digitsAround && t[j] != u'/' && onlyDigitsFollow(t.sliced(j + 2)))
+            const bool inNumber = (digitsAround && t[j] != u'/'
+                                   && (onlyDigitsFollow(t.sliced(j + 2)) || houseNumberRange(t, i, j + 2)))
                 || slashGoesOn || letterRangeAround(t, i, j + 2);
             if (!postcodePrefix && !inNumber) {
                 soft = t[j];

@@ -662,6 +662,9 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                "Das Unternehmen Musterbau GmbH mit Sitz in der Hauptstraße 5 in 10117 Berlin ist erreichbar. "
                "Rückfragen beantwortet Frau Eva Muster.\n",
                with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"news: a house number range with blanks around its dash",
+               "Die Firma Musterbau GmbH mit Sitz in der Hauptstraße 5 – 7 in 10117 Berlin ist erreichbar.\n",
+               with({{"Strasse", "Hauptstraße 5 – 7"}})},
     LayoutCase{"news: a clause before the comma is no part of the name",
                "Wer Fragen zum Thema hat, wendet sich an Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\n", musterbau},
     LayoutCase{"mail: \"auf\" before the firm, a contact with a number in brackets, a first name signing",
