@@ -115,9 +115,11 @@ void joinStreetNumbers(Pieces& pieces)
 // "Wien Holding GmbH" after a customer number reads like a place, but is a firm.
 bool mayBePlace(const Piece& p)
 {
+    // "Bern 9" in the cell after "3000" reads like a street until its postcode is seen.
+    const bool numberedPlace = p.kind == PieceClass::Street && !p.strongStreet && isNumberedPlace(p.text);
     return p.kind == PieceClass::City
-        || (p.hint == Hint::None && (p.kind == PieceClass::Text || p.kind == PieceClass::Company)
-            && isPlaceName(p.text) && !hasLegalForm(p.text));
+        || (p.hint == Hint::None && (p.kind == PieceClass::Text || p.kind == PieceClass::Company || numberedPlace)
+            && (isPlaceName(p.text) || numberedPlace) && !hasLegalForm(p.text));
 }
 
 bool isStreetLike(const Piece& p)

@@ -690,6 +690,10 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
     LayoutCase{"table: \"Name\" beside the given name",
                "Firma\tVorname\tName\tStraße\tPLZ\tOrt\nMusterbau GmbH\tEva\tMuster\tHauptstraße 5\t10117\tBerlin\n",
                with({{"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"row: a Swiss place with its post office number in the cell after the postcode",
+               "Muster AG\tBundesgasse 3\t3000\tBern 9\tSchweiz\n",
+               {{"Firmenbez1", "Muster AG"}, {"Strasse", "Bundesgasse 3"}, {"plz", "3000"}, {"Ort", "Bern 9"},
+                {"Land", "CH"}}},
     LayoutCase{"search hit: the title cut inside a word, the date before the text",
                "Musterverband für Dolmetschen und Überse\n12.03.2024 — Musterverband für Dolmetschen und Übersetzen · "
                "Hauptstraße 5 · 10117 Berlin\n",
