@@ -138,6 +138,100 @@ QStringView withoutListNumber(QStringView t)
     return rest;
 }
 
+// "Klar: Musterbau GmbH, …", "Moment… Musterbau GmbH": the small word a chat message starts with
+// before the address it passes on.
+QStringView withoutFillerWord(QStringView t)
+{
+    // "(red) Musterbau GmbH …", "(dpa) …": the mark of who wrote a news item.
+    if (t.startsWith(u'(') && t.size() > 4 && t[1].isLower()) {
+        const qsizetype close = t.indexOf(u") ");
+        if (close > 1 && close <= 6)
+            return trimBlanks(t.sliced(close + 1));
+    }
+    qsizetype i = 0;
+    while (i < t.size() && i < 8 && t[i].isLetter())
+        ++i;
+    if (i < 2 || i + 2 >= t.size())
+        return t;
+    const QStringView rest = t.sliced(i);
+    const qsizetype mark = rest.startsWith(u"...") ? 3 : QStringView(u":,!\u2026").contains(rest.front()) ? 1 : 0;
+    if (mark == 0 || mark >= rest.size() || !isBlank(rest[mark]))
+        return t;
+    const QStringView word = t.first(i);
+    const bool filler = std::any_of(fillerWords().begin(), fillerWords().end(),
+                                    [&](QStringView f) { return equalsNoCase(word, f); });
+    const QStringView after = trimBlanks(rest.sliced(mark));
+    return filler && startsUpper(after) ? after : t;
+}
+
+// How far into a line the reference to a law is looked for.
+constexpr qsizetype legalReferenceReach = 160;
+
+// A word of a law's reference after its paragraph: "Abs.", "2", "27a", "a", "Satz".
+bool isParagraphPart(QStringView w)
+{
+    static const QStringView parts[] = {u"Abs.", u"Abs", u"Absatz", u"Satz", u"S.", u"Nr.", u"Ziff.", u"lit.", u"Z"};
+    if (!w.isEmpty() && isAsciiDigit(w.front()))
+        return w.size() <= 4 && std::all_of(w.begin(), w.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    return (w.size() == 1 && w.front().isLower()) || equalsAny(w, parts);
+}
+
+// "Angaben gemäß § 5 TMG: Musterbau GmbH …", "12.03.2024 — Offenlegung gemäß § 25 MedienG Musterbau
+// GmbH …": the reference to the law that asks for an imprint, with the words before it, says
+// nothing of the firm. A line of nothing else is left out; one that goes on keeps what follows.
+// Returns false when the whole line is to be left out.
+bool cutLegalReference(QStringView& t)
+{
+    const qsizetype sign = t.first(std::min<qsizetype>(t.size(), legalReferenceReach)).lastIndexOf(u'\u00A7');
+    if (sign < 0 || noiseWords().occursIn(t.first(sign)))
+        return true;
+    QStringView words[12];
+    const int n = splitWords(t.sliced(sign + 1), words, 12);
+    int k = 0;
+    while (k < n && (words[k] == u"\u00A7" || isParagraphPart(words[k])))
+        ++k;
+    // The law's name: "TMG", "MedienG", "E-Commerce-Gesetz", "DDG:".
+    if (k == 0 || k == n || !startsUpper(words[k]) || hasDigit(words[k]))
+        return true;
+    const QStringView after = trimBlanks(t.sliced(words[k].data() + words[k].size() - t.data()));
+    const QStringView rest = after.startsWith(u':') ? trimBlanks(after.sliced(1)) : after;
+    if (rest.isEmpty())
+        return false;
+    QStringView first[1];
+    splitWords(rest, first, 1);
+    if (!startsUpper(rest) || hasDigit(first[0]))
+        return true;
+    t = rest;
+    return true;
+}
+
+// "12.03.2024 — Musterbau GmbH …", "vor 3 Tagen — …": the date a search hit puts before its
+// text; "Impressum Musterbau GmbH …", the heading a page's text starts with.
+QStringView withoutHitDateOrHeading(QStringView t)
+{
+    const qsizetype dash = t.first(std::min<qsizetype>(t.size(), 36)).indexOf(QStringView(u" \u2014 "));
+    if (dash > 0 && dash <= 32 && (hasDigit(t.first(dash)) || t.startsWith(u"vor ")))
+        return trimBlanks(t.sliced(dash + 3));
+    static const QStringView headings[] = {u"Impressum ", u"IMPRESSUM "};
+    for (QStringView heading : headings)
+        if (t.startsWith(heading) && t.size() > heading.size() + 1 && t[heading.size()].isUpper())
+            return t.sliced(heading.size());
+    return t;
+}
+
+// "Pflichtfeld", "* Pflichtfelder", "(required)": a form's hint between a label and its value.
+bool isRequiredFieldHint(QStringView t)
+{
+    if (t.size() > 24 || t.isEmpty() || !(t.front() == u'*' || t.front() == u'(' || t.front() == u'P' || t.front() == u'r'))
+        return false;
+    while (!t.isEmpty() && (t.front() == u'*' || t.front() == u'(' || isBlank(t.front())))
+        t = t.sliced(1);
+    while (!t.isEmpty() && (t.back() == u'*' || t.back() == u')' || isBlank(t.back())))
+        t.chop(1);
+    static const QStringView hints[] = {u"Pflichtfeld", u"Pflichtfelder", u"Pflichtangabe", u"required", u"Required"};
+    return equalsAny(t, hints);
+}
+
 // "Miriam K., 07:46", "Du  07:48": who wrote a chat message, and when.
 bool isChatSender(QStringView t)
 {
@@ -248,9 +342,15 @@ QStringList headerLabels(const QStringList& cells)
     const bool firmColumn = std::any_of(header.begin(), header.end(), [](const QString& h) {
         return wholeLabel(h) == Hint::Company;
     });
-    for (QString& h : header)
-        if (!firmColumn && equalsNoCase(trimBlanks(h), u"Name"))
-            h = QStringLiteral("Firma");
+    for (qsizetype i = 0; i < header.size(); ++i) {
+        if (!equalsNoCase(trimBlanks(header[i]), u"Name"))
+            continue;
+        // "Vorname<Tab>Name": the name beside the given name is the family name.
+        if (i > 0 && wholeLabel(header[i - 1]) == Hint::FirstName)
+            header[i] = QStringLiteral("Nachname");
+        else if (!firmColumn)
+            header[i] = QStringLiteral("Firma");
+    }
     return header;
 }
 
@@ -279,6 +379,11 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         if (std::any_of(line.begin(), line.end(), isPictographOrOddBlank))
             line = withoutPictographs(line);
         QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(withoutCopyright(trimBlanks(line)))));
+        if (!t.isEmpty() && (t.front().isLetter() || t.front() == u'('))
+            t = withoutFillerWord(t);
+        t = withoutHitDateOrHeading(t);
+        if (t.first(std::min<qsizetype>(t.size(), legalReferenceReach)).contains(u'\u00A7') && !cutLegalReference(t))
+            continue;
         // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash.
         const bool listDash = t.size() > 2 && (t[0] == u'-' || t[0] == u'*') && t[1] == u' ' && t[2].isLetterOrNumber();
         if (listDash || t.startsWith(u':'))
@@ -286,7 +391,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         // A search hit's title stands at the top.
         if (out.size() < 3)
             t = withoutTitleWords(t);
-        if (t.isEmpty() || isChatSender(t))
+        if (t.isEmpty() || isChatSender(t) || isRequiredFieldHint(t))
             continue;
         const QString text = t.toString();
         const QChar separator = cellSeparator(text);

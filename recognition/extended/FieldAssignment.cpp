@@ -222,6 +222,24 @@ std::optional<Block> chooseBlock(const Pieces& pieces, bool& several)
     return chosen;
 }
 
+// "… in 80331 München.", "… ist Frau Eva Muster.": the full stop of the sentence a value ended,
+// not the dot of an abbreviation ("Str.", "Dr.", "a.M.").
+QString withoutSentenceStop(QString value)
+{
+    if (!value.endsWith(u'.') || value.endsWith(u".."))
+        return value;
+    const QStringView last = QStringView(value).chopped(1).sliced(value.lastIndexOf(u' ') + 1);
+    if (last.contains(u'.') || (letterCount(last) <= 3 && !hasDigit(last)))
+        return value;
+    // "Lutter a. Bbge.": a place written with abbreviations keeps its dots.
+    QStringView words[8];
+    const int n = splitWords(value, words, 8);
+    if (std::any_of(words, words + n - 1, [](QStringView w) { return w.size() <= 3 && w.endsWith(u'.') && w.front().isLower(); }))
+        return value;
+    value.chop(1);
+    return value;
+}
+
 int firstLabelled(const Pieces& pieces, Hint hint, PieceClass kind)
 {
     for (std::size_t j = 0; j < pieces.size(); ++j)
@@ -347,6 +365,37 @@ int withoutPlaceSuffix(const Pieces& pieces, int company, const QString& city)
     return company;
 }
 
+// "Berufsverband für Dolmetschen und Überse", "Der Landrat des Kreises als Kreispolizeibehör ...":
+// a search hit's title cut inside a word, with the whole name in the text below it.
+int uncutName(const Pieces& pieces, int company)
+{
+    if (company < 0)
+        return company;
+    QStringView name = pieces[std::size_t(company)].text;
+    while (name.endsWith(u'.') || name.endsWith(QChar(0x2026)) || name.endsWith(u' '))
+        name.chop(1);
+    if (name.size() < 12)
+        return company;
+    for (std::size_t j = 0; j < pieces.size(); ++j) {
+        const QString& whole = pieces[j].text;
+        if (int(j) != company && whole.size() > name.size() && whole[name.size()].isLetter() && whole.startsWith(name)
+            && mayBeCompany(pieces[j]))
+            return int(j);
+    }
+    return company;
+}
+
+// "Deutsche Bahn AG in Berlin": a title's firm with its town behind its legal form ("Kirchengemeinde
+// Groß Denkte in Denkte" is a name as it stands).
+QString withoutTownSuffix(const QString& name, const QString& city)
+{
+    const QString suffix = QStringLiteral(" in ") + city;
+    if (city.isEmpty() || !name.endsWith(suffix))
+        return name;
+    const QStringView head = QStringView(name).chopped(suffix.size());
+    return hasLegalForm(head.sliced(head.lastIndexOf(u' ') + 1)) ? head.toString() : name;
+}
+
 bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
 {
     const Piece& p = pieces[std::size_t(j)];
@@ -388,11 +437,18 @@ int withTitle(const Pieces& pieces, int contact)
     return contact;
 }
 
+// "Mit freundlichen Grüßen" above "i. A. Petra": the sender, named by the first name alone.
+bool isSenderByFirstName(const Pieces& pieces, int j)
+{
+    return j > 0 && pieces[std::size_t(j - 1)].greeting && !pieces[std::size_t(j)].text.contains(u' ');
+}
+
 int chooseContact(const Pieces& pieces, int company, int street)
 {
     // "Verantwortlich für den Inhalt: Umweltbundesamt" names the firm again, no person.
     const int labelled = firstLabelled(pieces, Hint::Contact, PieceClass::Person);
-    if (labelled >= 0 && (company < 0 || !pieces[std::size_t(company)].text.contains(pieces[std::size_t(labelled)].text)))
+    if (labelled >= 0 && (company < 0 || !pieces[std::size_t(company)].text.contains(pieces[std::size_t(labelled)].text))
+        && !isSenderByFirstName(pieces, labelled))
         return withTitle(pieces, labelled);
     for (int j = 0; j < int(pieces.size()); ++j)
         if (isContactCandidate(pieces, j, company, street))
@@ -416,6 +472,9 @@ int firstRepresentative(const Pieces& pieces, PersonName& person)
             if (at > 0 && (separator != u"," || first.first(at).contains(u' ')))
                 first = first.first(at);
         }
+        // "Julia Muster (Vorstand)": the office in brackets behind the name.
+        if (first.endsWith(u')') && first.lastIndexOf(u" (") > 0)
+            first = first.first(first.lastIndexOf(u" ("));
         if (parsePersonName(first, person))
             return j;
     }
@@ -524,7 +583,7 @@ QString contactWithCells(const Pieces& pieces, int contact)
 void fillContact(const Pieces& pieces, int contact, TAdresse& a)
 {
     const Piece& piece = pieces[std::size_t(contact)];
-    const QString text = contactWithCells(pieces, contact);
+    const QString text = withoutSentenceStop(contactWithCells(pieces, contact));
     PersonName person;
     if (!parsePersonName(text, person))
         person.name = text;
@@ -626,17 +685,19 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     const Piece& postcode = pieces[std::size_t(block->postcode)];
     const Piece& city = pieces[std::size_t(block->city)];
     const Piece& street = pieces[std::size_t(block->street)];
-    setText(a.Strasse, a.ZStrasse, street, streetWithAdditions(pieces, block->street, block->postcode));
+    setText(a.Strasse, a.ZStrasse, street, withoutSentenceStop(streetWithAdditions(pieces, block->street, block->postcode)));
     setText(a.plz, a.Zplz, postcode, postcode.value);
-    setText(a.Ort, a.ZOrt, city, city.city);
+    setText(a.Ort, a.ZOrt, city, withoutSentenceStop(city.city));
     fillChannels(pieces, a);
 
     const int ruled = withoutPlaceSuffix(pieces, chooseCompany(pieces, block->street, city.city), city.city);
     const int web = firstOf(pieces, PieceClass::Web);
-    const int company = chooseCompanyPiece(
-        pieces, {block->street, block->postcode, city.city, ruled, a.Email, web < 0 ? QString() : pieces[std::size_t(web)].value});
+    const int company = uncutName(pieces, chooseCompanyPiece(pieces, {block->street, block->postcode, city.city, ruled,
+                                                                      a.Email, web < 0 ? QString() : pieces[std::size_t(web)].value}));
     const int contact = chooseContact(pieces, company, block->street);
     fillCompany(pieces, company, block->street, a);
+    if (a.FirmenBez2.isEmpty())
+        a.Firmenbez1 = withoutTownSuffix(a.Firmenbez1, city.city);
     PersonName representative;
     const int representing = contact >= 0 ? -1 : firstRepresentative(pieces, representative);
     if (contact >= 0) {

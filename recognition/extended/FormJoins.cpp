@@ -18,6 +18,15 @@ bool isNamePart(Hint h)
 // Salutation, title, first and last name in this order, wherever the form put them.
 void joinName(Pieces& pieces)
 {
+    // "Vorname: Anna" above "Name: Schröder": the name under a given name is the family name.
+    for (std::size_t j = 1; j < pieces.size(); ++j) {
+        Piece& p = pieces[j];
+        if (p.hint == Hint::Contact && pieces[j - 1].hint == Hint::FirstName && !p.text.contains(u' ')
+            && startsUpper(p.text)) {
+            p.hint = Hint::LastName;
+            p.value = p.text;
+        }
+    }
     const Hint order[] = {Hint::Salutation, Hint::Title, Hint::FirstName, Hint::LastName};
     QString parts[4];
     int first = -1;
@@ -35,11 +44,20 @@ void joinName(Pieces& pieces)
     }
     if (first < 0)
         return;
-    Piece person = pieces[std::size_t(first)];
     QStringList words;
     for (const QString& part : parts)
         if (!part.isEmpty())
             words << part;
+    // "Anrede: Frau", "Titel: Dr." and "Name: Eva Muster": salutation and title go with the whole name.
+    const auto fullName = std::find_if(pieces.begin(), pieces.end(), [](const Piece& p) {
+        return p.hint == Hint::Contact && p.kind == PieceClass::Person;
+    });
+    if (!named && fullName != pieces.end()) {
+        fullName->text = words.join(u' ') + u' ' + fullName->text;
+        std::erase_if(pieces, [](const Piece& p) { return isNamePart(p.hint); });
+        return;
+    }
+    Piece person = pieces[std::size_t(first)];
     person.text = words.join(u' ');
     person.value.clear();
     person.kind = named ? PieceClass::Person : PieceClass::Noise;
@@ -97,9 +115,11 @@ void joinStreetNumbers(Pieces& pieces)
 // "Wien Holding GmbH" after a customer number reads like a place, but is a firm.
 bool mayBePlace(const Piece& p)
 {
+    // "Bern 9" in the cell after "3000" reads like a street until its postcode is seen.
+    const bool numberedPlace = p.kind == PieceClass::Street && !p.strongStreet && isNumberedPlace(p.text);
     return p.kind == PieceClass::City
-        || (p.hint == Hint::None && (p.kind == PieceClass::Text || p.kind == PieceClass::Company)
-            && isPlaceName(p.text) && !hasLegalForm(p.text));
+        || (p.hint == Hint::None && (p.kind == PieceClass::Text || p.kind == PieceClass::Company || numberedPlace)
+            && (isPlaceName(p.text) || numberedPlace) && !hasLegalForm(p.text));
 }
 
 bool isStreetLike(const Piece& p)

@@ -76,10 +76,16 @@ constexpr QStringView nameConnectors[] = {u"für", u"und", u"der", u"die", u"das
                                           u"am",  u"an",  u"im",  u"in",  u"von", u"vom", u"zu",  u"zur",
                                           u"zum", u"auf", u"bei", u"ob",  u"mit", u"e.V.", u"eG", u"mbH", u"&"};
 
+}  // namespace
+
 bool isSentenceWord(QStringView w)
 {
-    return !w.isEmpty() && w.front().isLower() && !equalsAny(w, nameConnectors);
+    // "laOlaWeb", "eBay": a capital inside makes a name.
+    return !w.isEmpty() && w.front().isLower() && !equalsAny(w, nameConnectors)
+        && std::none_of(w.begin() + 1, w.end(), [](QChar c) { return c.isUpper(); });
 }
+
+namespace {
 
 bool isSentence(QStringView t)
 {
@@ -145,6 +151,16 @@ QStringView personOfSentence(QStringView value)
     // "z. Hd. v. Frau Muster": the "von" of the phrase, no part of the name.
     if (value.startsWith(u"v. ") || value.startsWith(u"von Frau ") || value.startsWith(u"von Herrn "))
         value = value.sliced(value.indexOf(u' ') + 1);
+    // "Ansprechpartnerin vor Ort ist Frau Eva Muster": the words of the sentence before the salutation.
+    if (!value.isEmpty() && value.front().isLower()) {
+        for (QStringView salutation : {QStringView(u" Frau "), QStringView(u" Herrn "), QStringView(u" Herr ")}) {
+            const qsizetype at = value.indexOf(salutation);
+            if (at > 0 && at < 30) {
+                value = value.sliced(at + 1);
+                break;
+            }
+        }
+    }
     for (qsizetype dot = value.indexOf(u". "); dot > 0; dot = value.indexOf(u". ", dot + 1)) {
         // "Dr. Eva Muster": a title's dot goes on.
         qsizetype b = dot;
@@ -194,6 +210,14 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         return take(p, PieceClass::Web, findWebAddress(value, true), leftover);
     case Hint::Company:
     case Hint::Contact: {
+        // "Frau Eva Muster (Tel. 030 123)": the number in brackets behind a name is read on.
+        const qsizetype bracket = value.endsWith(u')') ? value.lastIndexOf(u" (") : -1;
+        const Hint inBracket = bracket > 0 ? matchLabel(value.sliced(bracket + 2)).hint : Hint::None;
+        if (inBracket == Hint::Phone || inBracket == Hint::Mobile || inBracket == Hint::Fax) {
+            leftover = value.sliced(bracket + 2).chopped(1).toString();
+            value = value.first(bracket);
+            p.text = collapseBlanks(value);
+        }
         // "Name:" and "Kontakt:" stand before firms, people and numbers alike.
         if (value.contains(u'@') || findPhoneNumber(value).value.size() >= 6)
             return false;
@@ -282,6 +306,24 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
     return false;
 }
 
+// "Falls was ist, die Nummer ist 0211 123", "Die Telefonnummer 01-8917 bleibt": a number a
+// sentence calls one, labelled as a telephone number.
+QString numberCalledNumber(QStringView sentence)
+{
+    static const QStringView words[] = {u"Nummer ", u"Telefonnummer ", u"Rufnummer "};
+    for (QStringView word : words) {
+        qsizetype at = sentence.indexOf(word);
+        if (at < 0 || (at > 0 && sentence[at - 1].isLetter()))
+            continue;
+        QStringView rest = sentence.sliced(at + word.size());
+        if (rest.startsWith(u"ist "))
+            rest = rest.sliced(4);
+        if (!rest.isEmpty() && (rest.front() == u'+' || rest.front() == u'(' || rest.front().isDigit()))
+            return QStringLiteral("Telefon ") + rest.toString();
+    }
+    return {};
+}
+
 // "Sie erreichen uns telefonisch unter 030 …", "… und ist unter 01 891741 zu erreichen",
 // "Weitere Informationen unter www.vhs.at": the number or web address a sentence names
 // after "unter", labelled as what it is.
@@ -289,14 +331,42 @@ QString numberNamedIn(QStringView sentence)
 {
     const qsizetype under = sentence.size() > 12 ? sentence.indexOf(u" unter ") : -1;
     if (under <= 0 || hasDigit(sentence.first(under)))
-        return {};
+        return numberCalledNumber(sentence);
     const QStringView named = sentence.sliced(under + 7);
     // "Datenschutzhinweise finden Sie unter www.…" names no site of the firm's own.
     if (named.startsWith(u"www.") || named.startsWith(u"http"))
-        return noiseWords().occursIn(sentence.first(under)) ? QString() : QStringLiteral("Web ") + named.toString();
+        return noiseWords().occursIn(sentence.first(under)) || sentence.first(under).contains(u"Datenschutz")
+            ? QString()
+            : QStringLiteral("Web ") + named.toString();
     if (!sentence.contains(u"elefon") && !sentence.contains(u"erreich"))
         return {};
     return QStringLiteral("Telefon ") + named.toString();
+}
+
+// "Rückfragen beantwortet Frau Dr. Eva Muster.": the person a sentence ends with, named with
+// the salutation. Empty when the sentence ends otherwise.
+QStringView personEndingSentence(QStringView sentence)
+{
+    static const QStringView salutations[] = {u" Frau ", u" Herrn ", u" Herr "};
+    for (QStringView salutation : salutations) {
+        const qsizetype at = sentence.lastIndexOf(salutation);
+        if (at < 0)
+            continue;
+        QStringView person = personOfSentence(sentence.sliced(at + 1));
+        PersonName name;
+        QStringView words[7];
+        if (splitWords(person, words, 7) < 7 && parsePersonName(person, name) && !name.name.isEmpty())
+            return person;
+    }
+    return {};
+}
+
+// Whether the words before `tail` hold one of a sentence ("Rückfragen beantwortet").
+bool sentenceBefore(QStringView text, QStringView tail)
+{
+    QStringView words[12];
+    const int n = splitWords(text.first(tail.data() - text.data()), words, 12);
+    return std::any_of(words, words + n, [](QStringView w) { return isSentenceWord(w); });
 }
 
 void classifyPlain(Piece& p, QStringView t, QString& leftover)
@@ -342,9 +412,22 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     if (t.startsWith(u'>') || isNoiseText(t)) {
         p.kind = PieceClass::Noise;
         p.greeting = startsWithGreeting(t);
-        // "Sie erreichen uns telefonisch unter 030 …": the number named in the sentence is read on.
+        // "Sie erreichen uns telefonisch unter 030 …", "Rückfragen gerne an info@muster.de.": the
+        // number or e-mail address named in the sentence is read on.
         leftover = numberNamedIn(t);
+        if (leftover.isEmpty() && at)
+            leftover = findEmail(t).value;
+        if (leftover.isEmpty() && !p.greeting)
+            leftover = personEndingSentence(t).toString();
         return;
+    }
+    // "Telefonisch erreichen Sie die Zentrale unter 0531 123": a sentence too short to tell by its words.
+    if (hasDigit(t) && !t.front().isDigit()) {
+        if (QString named = numberNamedIn(t); !named.isEmpty()) {
+            p.kind = PieceClass::Noise;
+            leftover = std::move(named);
+            return;
+        }
     }
     const bool maybeMail = at
         || ((t.contains(u')') || t.contains(u']'))
@@ -378,6 +461,10 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.kind = PieceClass::Company;
     } else if (parsePersonName(t, person) && (!person.anrede.isEmpty() || !person.titel.isEmpty())) {
         p.kind = PieceClass::Person;
+    } else if (const QStringView named = personEndingSentence(t); !named.isEmpty() && sentenceBefore(t, named)) {
+        // "Rückfragen beantwortet Frau Eva Muster": the person is read on, the sentence is none.
+        p.kind = PieceClass::Noise;
+        leftover = named.toString();
     } else if (isRoleLine(t)) {
         p.kind = PieceClass::Role;
     } else if (looksLikeCompany(t)) {
@@ -431,8 +518,7 @@ bool isNoiseText(QStringView t)
     if (startsWithGreeting(t) || isNavigationText(t) || isRatingOrCounter(t) || hasClockTime(t) || isDate(t))
         return true;
     // "so, hier:", "ok": the small words of a message.
-    static const QStringView fillers[] = {u"so", u"hier", u"ok", u"okay", u"ja", u"super", u"top", u"gern", u"gerne"};
-    if (t.size() <= 5 && t.front().isLower() && equalsAny(t, fillers))
+    if (t.size() <= 5 && t.front().isLower() && equalsAny(t, fillerWords()))
         return true;
     if (noiseWords().occursIn(withoutLimitedLiability(t)) || (hasDigit(t) && weekdayWords().occursAsWordIn(t)))
         return true;
@@ -442,15 +528,20 @@ bool isNoiseText(QStringView t)
     return isSentence(t) || isHeadingText(t);
 }
 
-// "bitte Angebot an: Musterbau GmbH": the words of a message before the value it introduces.
+// "bitte Angebot an: Musterbau GmbH", "Rechnung an: Musterbau GmbH", "… Grundverordnung ist: Musterbau
+// GmbH": the words of a message before the value it introduces, which begin or end in small letters.
 QStringView withoutLeadIn(QStringView text)
 {
-    if (text.isEmpty() || !text.front().isLower())
+    const qsizetype colon = text.isEmpty() ? -1 : text.indexOf(u": ");
+    if (colon <= 0 || colon > 40)
         return text;
-    const qsizetype colon = text.indexOf(u": ");
-    if (colon <= 0 || colon > 40 || matchLabel(text).hint != Hint::None)
+    const QStringView lead = text.first(colon);
+    const QStringView rest = trimBlanks(text.sliced(colon + 2));
+    // "Weitere Informationen: Musterbau GmbH", "Bezugsquelle: Musterbau GmbH": words before a firm.
+    const bool beforeFirm = !hasDigit(lead) && startsUpper(rest) && hasLegalForm(rest);
+    if (!text.front().isLower() && !lead.sliced(lead.lastIndexOf(u' ') + 1).front().isLower() && !beforeFirm)
         return text;
-    return trimBlanks(text.sliced(colon + 2));
+    return matchLabel(text).hint != Hint::None ? text : rest;
 }
 
 // "Ansprechpartner ist die TNT Express GmbH", "erhalten Sie bei der Kammer
@@ -464,7 +555,8 @@ QStringView nameAtSentenceEnd(QStringView text)
         return text;
     QStringView words[24];
     const int n = splitWords(text, words, 24);
-    auto isTo = [](QStringView w) { return w == u"an" || w == u"bei"; };
+    // "Bitte stellen Sie die Rechnung auf Musterbau GmbH aus."
+    auto isTo = [](QStringView w) { return w == u"an" || w == u"bei" || w == u"auf"; };
     auto isArticle = [](QStringView w) {
         return w == u"die" || w == u"der" || w == u"das" || w == u"den" || w == u"dem";
     };
@@ -475,13 +567,20 @@ QStringView nameAtSentenceEnd(QStringView text)
         if (!verb || !startsUpper(words[i + 1]))
             continue;
         const bool afterVerb = i > 0 && (isSentenceWord(words[i - 1]) || isTo(words[i - 1]));
-        if (isTo(words[i]) || (isArticle(words[i]) && afterVerb))
+        // "Vertragspartner ist Musterbau GmbH"
+        // ("Ansprechpartnerin vor Ort ist Frau Muster" keeps its label, and the number behind the name.)
+        if (isTo(words[i]) || (isArticle(words[i]) && afterVerb)
+            || (words[i] == u"ist" && i > 0 && matchLabel(text).hint != Hint::Contact))
             first = i + 1;
     }
-    // One word behind ("die Unterlagen.", "aus dem Süden") is a sentence's noun.
-    if (first + 1 >= n)
+    // One word behind ("die Unterlagen.", "aus dem Süden") is a sentence's noun; "auf Ihren Besuch",
+    // "an Sie" address the reader.
+    static const QStringView pronouns[] = {u"Sie", u"Ihnen", u"Ihr", u"Ihre", u"Ihren", u"Ihrem", u"Ihrer", u"uns"};
+    if (first + 1 >= n || equalsAny(words[first], pronouns))
         return text;
-    for (int i = first; i < n; ++i)
+    // "Q division GmbH": a firm's name ending in its legal form may hold small words.
+    const bool legalFormLast = hasLegalForm(words[n - 1]);
+    for (int i = first; i < n && !legalFormLast; ++i)
         if (isSentenceWord(words[i]) && !hasLegalForm(words[i]))
             return text;
     return text.sliced(words[first].data() - text.data());
@@ -490,6 +589,9 @@ QStringView nameAtSentenceEnd(QStringView text)
 QString classifyPiece(Piece& p, QStringView text)
 {
     text = nameAtSentenceEnd(withoutLeadIn(trimBlanks(text)));
+    // "… (10117 Berlin) an Frau Eva Muster": whom the address is for.
+    if (text.startsWith(u"an ") && text.indexOf(u' ', 3) > 3 && isSalutationWord(text.sliced(3, text.indexOf(u' ', 3) - 3)))
+        text = text.sliced(3);
     p.text = collapseBlanks(text);
     QString leftover;
     // A label standing alone, as forms and table headers write it: its value follows.
@@ -501,6 +603,12 @@ QString classifyPiece(Piece& p, QStringView text)
         return {};
     }
     const LabelMatch label = matchLabel(text);
+    // "Kontakt Telefon 01 334 1818", "Kontakt: E-Mail: …": a section's word before a number's label.
+    if (label.hint == Hint::Contact && !label.value.isEmpty()) {
+        const Hint inner = matchLabel(label.value).hint;
+        if (inner == Hint::Phone || inner == Hint::Fax || inner == Hint::Mobile || inner == Hint::Email || inner == Hint::Web)
+            return classifyPiece(p, label.value);
+    }
     // "Geschäftsführer" alone under a name is a role; with a colon it heads the next line.
     const bool role = label.hint == Hint::Executive && !label.colon && label.value.isEmpty();
     // "Fax geschäftlich:", "Fax Arbeit": a label with a mail program's qualifier behind it.

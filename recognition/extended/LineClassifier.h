@@ -20,6 +20,9 @@ bool classifyUnderLabel(Piece& piece, Hint hint);
 // navigation, sentences.
 bool isNoiseText(QStringView text);
 
+// A word of a sentence: in small letters and none of the small words of names ("für", "und", "der").
+bool isSentenceWord(QStringView word);
+
 // Words of headings and buttons only ("Kontakt & Anfahrt", "Adresse, Öffnungszeiten").
 bool isHeadingText(QStringView text);
 

@@ -113,6 +113,11 @@ QStringView withoutDistrict(QStringView place)
     for (QStringView district : districts)
         if (place.endsWith(district) && place.size() > district.size())
             return trimBlanks(place.chopped(district.size()));
+    // "Heidelberg (Germany)", "Wien (Österreich)": the country in brackets behind the place.
+    const qsizetype open = place.endsWith(u')') ? place.lastIndexOf(u" (") : -1;
+    QString code;
+    if (open > 0 && parseCountry(place.sliced(open + 2).chopped(1), code))
+        return trimBlanks(place.first(open));
     return place;
 }
 

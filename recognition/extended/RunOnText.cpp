@@ -1,5 +1,7 @@
 #include "recognition/extended/RunOnText.h"
 
+#include "recognition/extended/LineClassifier.h"
+#include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/PostalShapes.h"
 #include "recognition/extended/TextShapes.h"
 
@@ -35,10 +37,19 @@ int postcodeAt(const QStringView* w, int n, int j)
         used = 1;  // "D-12345"
     else if (j + 2 < n && isCountryLetters(w[j]) && w[j + 1] == u"-" && allDigits(w[j + 2]))
         used = 3;  // "A - 9020"
+    else if (j + 1 < n && (w[j] == u"D" || w[j] == u"DE") && allDigits(w[j + 1]) && w[j + 1].size() == 5)
+        used = 2;  // "D 10707"
     if (used == 0)
         return 0;
     const QStringView digits = w[j + used - 1].sliced(w[j + used - 1].lastIndexOf(u'-') + 1);
     if (digits.size() < 4 || digits.size() > 5 || j + used >= n || !startsUpper(w[j + used]))
+        return 0;
+    // "T: +49 7631 3600 F: …", "Tel.: 0043 732 24680 Email: …": the end of a number before a label.
+    const auto numberGroup = [](QStringView g) {
+        return allDigits(g) || (g.size() > 1 && (g.startsWith(u'+') || g.endsWith(u')')) && hasDigit(g));
+    };
+    const bool inNumber = j > 1 && numberGroup(w[j - 1]) && numberGroup(w[j - 2]);
+    if (used == 1 && (inNumber || matchLabel(w[j + 1]).hint != Hint::None))
         return 0;
     return used;
 }
@@ -68,8 +79,12 @@ int streetStart(const QStringView* w, int h, bool* named = nullptr)
             && startsUpper(w[s - 1]))
             --s;
         // "Hietzinger Hauptstraße 17", "Steiner Landstraße 124": a common street name with its place.
+        // ("Notariatskammer Landesgerichtsstraße 20" is a firm before a street of its own.)
         static const QStringView commonNames[] = {u"Haupt", u"Land", u"Bundes", u"Reichs", u"Post", u"Bahnhof"};
-        if (s == k && s > 0 && startsWithAny(w[s], commonNames) && startsUpper(w[s - 1]) && w[s - 1].endsWith(u"er"))
+        const bool common = std::any_of(std::begin(commonNames), std::end(commonNames), [&](QStringView name) {
+            return w[s].startsWith(name) && equalsAny(w[s].sliced(name.size()), streetEndings());
+        });
+        if (s == k && s > 0 && common && startsUpper(w[s - 1]) && w[s - 1].endsWith(u"er"))
             --s;
         // "8. Mai Straße 47": the date a street is named after.
         if (s > 0 && w[s - 1].size() <= 3 && w[s - 1].endsWith(u'.') && isAsciiDigit(w[s - 1].front()))
@@ -89,9 +104,22 @@ int streetStart(const QStringView* w, int h, bool* named = nullptr)
         }
         return s;
     }
+    // "Am Schwarzen Berge 73", "Vor dem Kaiserdom 1": a street that starts with its preposition.
+    for (int k = h - 2; k >= 0 && k >= h - 3; --k)
+        if (startsUpper(w[k]) && equalsAny(w[k], streetStarts()) && startsUpper(w[h - 1]))
+            return k;
     if (named)
         *named = false;
     return h > 0 && startsUpper(w[h - 1]) ? h - 1 : -1;
+}
+
+// "… 38448 Wolfsburg zu Händen Frau Eva Muster", "… Ansprechpartner: Herr Max Muster": the contact
+// named after the address.
+bool startsContactLabel(QStringView rest)
+{
+    const LabelMatch label = matchLabel(rest);
+    return label.hint == Hint::Contact && !label.weak && (label.colon || rest.front().isLower())
+        && startsUpper(label.value);
 }
 
 bool startsChannelLabel(QStringView rest)
@@ -119,6 +147,44 @@ bool sentenceBefore(const QStringView* w, int s)
         if (!w[k].isEmpty() && w[k].front().isLower() && !equalsAny(w[k], articles))
             return true;
     return false;
+}
+
+bool isArticle(QStringView w)
+{
+    static const QStringView articles[] = {u"Die", u"Der", u"Das", u"die", u"der", u"das"};
+    return equalsAny(w, articles);
+}
+
+// "(red)", "(dpa)": the mark of who wrote a news item.
+bool isEditorsMark(QStringView w)
+{
+    return w.size() > 2 && w.front() == u'(' && w.back() == u')' && w[1].isLower();
+}
+
+// "Das Unternehmen", "Die Einrichtung", "die Geschäftsstelle von": what a sentence calls the firm before its name.
+bool isIntroducingNoun(QStringView w)
+{
+    static const QStringView nouns[] = {u"Unternehmen", u"Firma", u"Einrichtung", u"Organisation", u"Geschäftsstelle",
+                                        u"von", u"des"};
+    return equalsAny(w, nouns);
+}
+
+// The first word of a name that follows the sentence's verb at word `verb` and ends before word
+// `end`: after the last word in small letters, articles and words that introduce a name left out.
+// 0 when no capitalised word follows.
+int nameAfterSentence(const QStringView* w, const bool* dropped, int verb, int end)
+{
+    // "hat ihren Sitz": a noun after a possessive is the sentence's own.
+    static const QStringView possessives[] = {u"ihr", u"ihre", u"ihren", u"sein", u"seine", u"seinen", u"unser",
+                                              u"unsere", u"unseren"};
+    int last = verb;
+    for (int k = verb + 1; k < end; ++k)
+        if (isSentenceWord(w[k]) || equalsAny(w[k - 1], possessives))
+            last = k;
+    int first = last + 1;
+    while (first + 1 < end && (isArticle(w[first]) || isIntroducingNoun(w[first])))
+        ++first;
+    return first < end && !dropped[first] && startsUpper(w[first]) && !isIntroducingNoun(w[first]) ? first : 0;
 }
 
 }  // namespace
@@ -154,8 +220,23 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
             j += used;
             continue;
         }
-        if (startsChannelLabel(text.sliced(w[j].data() - text.data())) && (count == 0 || starts[count - 1] < j))
+        const QStringView rest = text.sliced(w[j].data() - text.data());
+        // "… 39106 Magdeburg an Frau Eva Muster": the contact named after the place.
+        if (count > 0 && w[j - 1] == u"an" && isSalutationWord(w[j]) && j + 1 < n && startsUpper(w[j + 1])
+            && starts[count - 1] < j - 1) {
+            dropped[j - 1] = true;
             starts[count++] = j;
+            continue;
+        }
+        // "First Name: Eva": the end of a longer label is none of its own.
+        const bool contact = startsContactLabel(rest)
+            && matchLabel(text.sliced(w[j - 1].data() - text.data())).hint == Hint::None;
+        if ((startsChannelLabel(rest) || contact) && (count == 0 || starts[count - 1] < j)) {
+            // "… 1010 Wien Kontakt Telefon: …": the heading of the numbers is no part of the place.
+            if (w[j - 1] == u"Kontakt" && j > 1)
+                dropped[j - 1] = true;
+            starts[count++] = j;
+        }
     }
     // "… hat ihren Sitz in der Kreuzstraße 2": a street at the end, its place after a comma.
     // "… in der Axel-Springer-Str. 54 B": the number's letter after a blank.
@@ -171,22 +252,39 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
     // "Die Musterbau GmbH hat ihren Sitz in der": the small words of the sentence
     // before the street are left out, and with them the article before the name.
     // "… unter der Adresse Hauptstraße 5": a heading's word among them goes too.
-    for (int k = starts[0] - 1; k > 0 && (!startsUpper(w[k]) || (isHeadingWord(w[k]) && k > 1 && !startsUpper(w[k - 1])))
+    // "… GmbH mit Sitz in der Hauptstraße 5": the seat is the sentence's, no part of the name.
+    // "Bundesamt für Naturschutz (BfN) in der …": the name's short form in brackets stays.
+    for (int k = starts[0] - 1; k > 0 && ((!startsUpper(w[k]) && !w[k].startsWith(u'('))
+                                          || (isHeadingWord(w[k]) && k > 1 && !startsUpper(w[k - 1]))
+                                          || (w[k] == u"Sitz" && w[k - 1] == u"mit"))
          && !hasDigit(w[k]);
          --k)
         dropped[k] = true;
     // "… in Vechelde hat ihren Sitz in der": the sentence's verb ends the name.
     static const QStringView verbs[] = {u"hat", u"ist", u"befindet", u"sitzt", u"liegt"};
+    // "Seit März befindet sich die Geschäftsstelle von Musterbau GmbH in der": the name after the verb.
+    int first = 0;
     for (int k = 1; k < starts[0] && dropped[starts[0] - 1]; ++k) {
         if (!std::any_of(std::begin(verbs), std::end(verbs), [&](QStringView v) { return w[k] == v; }))
             continue;
+        const int after = nameAfterSentence(w, dropped, k, starts[0]);
+        if (after > 0) {
+            first = after;
+            break;
+        }
         for (int d = k; d < starts[0]; ++d)
             dropped[d] = true;
         break;
     }
-    int first = 0;
-    if (dropped[starts[0] - 1] && (w[0] == u"Die" || w[0] == u"Der" || w[0] == u"Das"))
-        first = 1;
+    // "(red) Das Unternehmen Musterbau GmbH mit Sitz in der …": the words that introduce the name.
+    if (first == 0 && dropped[starts[0] - 1]) {
+        first = isEditorsMark(w[0]) ? 1 : 0;
+        // "Die Der Landrat des Kreises": one article is the sentence's, the next the name's.
+        if (first + 1 < starts[0] && isArticle(w[first]))
+            ++first;
+        while (first + 1 < starts[0] && !dropped[first + 1] && isIntroducingNoun(w[first]))
+            ++first;
+    }
     // "Impressum Musterbau GmbH …": the heading before the name.
     while (first + 1 < starts[0] && isHeadingWord(w[first]))
         ++first;

@@ -23,7 +23,7 @@ bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; 
 bool isHardSeparator(QChar c)
 {
     const char16_t u = c.unicode();
-    return u == u'\t' || u == u'|' || u == 0x00B7 || u == 0x2022 || u == 0x22C5 || u == 0x25CF;
+    return u == u'\t' || u == u'|' || u == 0x00B7 || u == 0x2022 || u == 0x2027 || u == 0x22C5 || u == 0x25CF;
 }
 
 // "0711 - 123456": the dash is inside a number when only digits follow it.
@@ -32,7 +32,7 @@ bool onlyDigitsFollow(QStringView rest)
     for (qsizetype i = 0; i < rest.size(); ++i) {
         const QChar c = rest[i];
         const bool fullStop = c == u'.' && (i + 1 == rest.size() || isBlank(rest[i + 1]));
-        if (isHardSeparator(c) || c == u',' || fullStop || (isBlank(c) && i + 1 < rest.size() && isBlank(rest[i + 1])))
+        if (isHardSeparator(c) || c == u',' || c == u'(' || fullStop || (isBlank(c) && i + 1 < rest.size() && isBlank(rest[i + 1])))
             break;
         // "5 – 7/2/19": an Austrian number with stair and door.
         if (!isAsciiDigit(c) && !isBlank(c) && c != u'/')
@@ -121,6 +121,9 @@ bool endsSentence(QStringView t, qsizetype dot)
     const QStringView word = t.sliced(b, dot - b);
     if (!word.isEmpty() && word.size() <= 3 && std::all_of(word.begin(), word.end(), isAsciiDigit))
         return dot + 2 < t.size() && numberEndsSentence(t, b, dot);
+    // "… Frau Eva Muster (Tel. 030 123456). Rückfragen …"
+    if (word.endsWith(u')'))
+        return dot + 2 < t.size() && t[dot + 2].isUpper();
     // "Dachauer Str. 15c. 80335 München": a house number with its letter.
     if (word.size() >= 2 && word.size() <= 4 && isAsciiDigit(word.front()) && word.back().isLetter())
         return dot + 2 < t.size() && isPostcodeWord(firstWordOf(t.sliced(dot + 2)));
@@ -130,9 +133,14 @@ bool endsSentence(QStringView t, qsizetype dot)
     // Before a digit only a postcode begins a new part.
     if (dot + 2 < t.size() && isAsciiDigit(t[dot + 2]) && !isPostcodeWord(firstWordOf(t.sliced(dot + 2))))
         return false;
+    // "… unter 0711 12345. Rückfragen …": a number's last group before the next sentence.
+    if (word.size() >= 4 && std::all_of(word.begin(), word.end(), isAsciiDigit))
+        return dot + 2 < t.size() && t[dot + 2].isUpper();
     const QStringView last = word.sliced(word.lastIndexOf(u'-') + 1);
     const int letters = letterCount(last);
-    if (letters < 4 || word.contains(u'.') || word.endsWith(u"str", Qt::CaseInsensitive)
+    // "… 12345 Musterstadt aus. Ansprechpartner …": a verb's particle after the place ends the sentence too.
+    const bool particle = letters >= 2 && letters < 4 && last.front().isLower();
+    if ((letters < 4 && !particle) || word.contains(u'.') || word.endsWith(u"str", Qt::CaseInsensitive)
         || equalsAny(t.sliced(b, dot - b + 1), titles()))
         return false;
     if (letters >= 6)
@@ -164,6 +172,65 @@ bool endsSentence(QStringView t, qsizetype dot)
     return false;
 }
 
+// "Musterbau GmbH (Hauptstraße 5, 10117 Berlin)", "… in der Hauptstraße 5 (10117 Berlin)": brackets
+// around a postcode with its place set the address apart; "(BfN)", "Halle (Saale)" and "(0511)" stay.
+bool bracketAroundAddress(QStringView t, qsizetype at)
+{
+    const qsizetype open = t[at] == u'(' ? at : t.lastIndexOf(u'(', at);
+    if (open < 0)
+        return false;
+    qsizetype close = t[at] == u')' ? at : t.indexOf(u')', at);
+    if (close < 0)
+        close = t.size();
+    const QStringView inside = t.sliced(open + 1, close - open - 1);
+    bool letter = false;
+    qsizetype digits = 0, postcodes = 0;
+    for (qsizetype i = 0; i <= inside.size(); ++i) {
+        if (i < inside.size() && isAsciiDigit(inside[i])) {
+            ++digits;
+            continue;
+        }
+        postcodes += digits == 4 || digits == 5 ? 1 : 0;
+        digits = 0;
+        letter = letter || (i < inside.size() && inside[i].isLetter());
+    }
+    return letter && postcodes > 0;
+}
+
+// "96132 Schlüsselfeld …": a postcode and the capitalised word of a place.
+bool startsPostcodeCity(QStringView t)
+{
+    const QStringView first = firstWordOf(t);
+    return isPostcodeWord(first) && first.size() + 2 < t.size() && t[first.size() + 1].isUpper();
+}
+
+// "Maarweg 149 – 161", "Am Karlsbad 4 – 5 10785 Berlin": numbers of up to four digits on both sides of
+// the dash (`blank` before it, `after` behind it and its blank), whatever follows them.
+bool houseNumberRange(QStringView t, qsizetype blank, qsizetype after)
+{
+    qsizetype b = blank;
+    while (b > 0 && isAsciiDigit(t[b - 1]))
+        --b;
+    qsizetype e = after;
+    while (e < t.size() && isAsciiDigit(t[e]))
+        ++e;
+    const bool wordBefore = b > 1 && isBlank(t[b - 1]) && t[b - 2].isLetter();
+    // ("Stadtplatz 13 – 4400 Steyr": a postcode with its place follows the dash.)
+    return wordBefore && blank - b <= 4 && e - after <= 4 && (e == t.size() || !isAsciiDigit(t[e]))
+        && !startsPostcodeCity(t.sliced(after));
+}
+
+// "27283 Verden": a postcode and one word before position `end`.
+bool placeBefore(QStringView t, qsizetype end)
+{
+    const QStringView head = trimBlanks(t.first(end));
+    const qsizetype blank = head.lastIndexOf(u' ');
+    if (blank <= 0)
+        return false;
+    const QStringView before = trimBlanks(head.first(blank));
+    return isPostcodeWord(before.sliced(before.lastIndexOf(u' ') + 1));
+}
+
 // The width of a separator at position i of the line, 0 when there is none.
 // `soft` is the comma or dash that may cut a name apart, null for others.
 qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
@@ -178,11 +245,20 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
             ++j;
         if (j - i >= 2)
             return j - i;
-        // " - " and " – " between words, but not inside a number "0711 - 123456".
-        if (j + 1 < t.size() && (t[j] == u'-' || t[j] == QChar(0x2013) || t[j] == QChar(0x2014)) && isBlank(t[j + 1])) {
+        // " - ", " – " and " / " between words, but not inside a number "0711 - 123456".
+        if (j + 1 < t.size() && (t[j] == u'-' || t[j] == QChar(0x2013) || t[j] == QChar(0x2014) || t[j] == u'/')
+            && isBlank(t[j + 1])) {
             const bool digitsAround = i > 0 && isAsciiDigit(t[i - 1]) && j + 2 < t.size() && isAsciiDigit(t[j + 2]);
             const bool postcodePrefix = countryPrefixBefore(t, i) && j + 2 < t.size() && isAsciiDigit(t[j + 2]);
-            const bool inNumber = (digitsAround && onlyDigitsFollow(t.sliced(j + 2))) || letterRangeAround(t, i, j + 2);
+            // "Renngasse 5 / Top 4", "0511 / 123 45": after a number a slash goes on with its
+            // door or digits, unless a postcode with its place follows ("Tannenberg 4 / 96132 Schlüsselfeld").
+            // "27283 Verden / Aller": a place's second name, no label ("… Schlüsselfeld / F +49 …").
+            const bool slashGoesOn = t[j] == u'/' && i > 0
+                && (isAsciiDigit(t[i - 1]) ? !startsPostcodeCity(t.sliced(j + 2))
+                                           : placeBefore(t, i) && matchLabel(t.sliced(j + 2)).hint == Hint::None);
+            const bool inNumber = (digitsAround && t[j] != u'/'
+                                   && (onlyDigitsFollow(t.sliced(j + 2)) || houseNumberRange(t, i, j + 2)))
+                || slashGoesOn || letterRangeAround(t, i, j + 2);
             if (!postcodePrefix && !inNumber) {
                 soft = t[j];
                 return j + 2 - i;
@@ -198,6 +274,12 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
     if (c == u'.' && i + 2 < t.size() && isBlank(t[i + 1]) && (t[i + 2].isUpper() || isAsciiDigit(t[i + 2]))
         && endsSentence(t, i))
         return 2;
+    // "… unter 030 1234. (www.musterbau.de)": a link in brackets after the sentence.
+    if (c == u'.' && i + 2 < t.size() && isBlank(t[i + 1])
+        && (t.sliced(i + 2).startsWith(u"(http") || t.sliced(i + 2).startsWith(u"(www")))
+        return 2;
+    if ((c == u'(' || c == u')') && bracketAroundAddress(t, i))
+        return 1;
     // "… anlegen? gas.de GmbH, …"
     if ((c == u'?' || c == u'!') && i + 1 < t.size() && isBlank(t[i + 1]))
         return 2;
@@ -303,6 +385,10 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
             && right.softSeparator == u',';
         // "Ansprechpartner: Wagner, Jürgen Ing.": the given name with a title behind the family name.
         const bool tailFits = isPlain(right) || (contactTail && right.kind == PieceClass::Person);
+        // "Wer Fragen hat, wendet sich an …": a clause that ends in its verb is no part of a name.
+        const QStringView leftEnd = QStringView(left.text).sliced(left.text.lastIndexOf(u' ') + 1);
+        if (left.text.contains(u' ') && isSentenceWord(leftEnd))
+            continue;
         if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail) || !tailFits)
             continue;
         // The name as written: "Müller, Schmidt & Partner", "Stadtwerke Musterstadt - Netze".
@@ -386,6 +472,9 @@ bool takesHeading(const Piece& heading, const Piece& p)
         return true;
     if (p.hint != Hint::None)
         return false;
+    // "KONTAKT" above the firm's name heads a section, no contact person.
+    if (heading.hint == Hint::Contact && equalsNoCase(heading.text, u"Kontakt"))
+        return false;
     // "Behörde" as a directory's category above the street: no firm's label.
     if ((heading.hint == Hint::Company || heading.hint == Hint::Contact) && isStreetPiece(p))
         return false;
@@ -442,9 +531,18 @@ void listedRepresentatives(Pieces& pieces)
 // looks like a street without a street word; the street below it says it is none.
 void namesAboveStreets(Pieces& pieces)
 {
+    // "Landesberufsschule Graz 2" above a place card's rating and category: a street below, with its
+    // street word, before a postcode, says too.
+    const auto strongStreetBelow = [&](std::size_t k) {
+        for (std::size_t j = k + 1; j + 1 < pieces.size(); ++j)
+            if (pieces[j].kind == PieceClass::Street && pieces[j].strongStreet)
+                return pieces[j + 1].kind == PieceClass::PostcodeCity;
+        return false;
+    };
     for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
         Piece& p = pieces[k];
-        if (!isNumberedName(p) || pieces[k + 1].kind != PieceClass::Street || !pieces[k + 1].strongStreet)
+        const bool streetNext = pieces[k + 1].kind == PieceClass::Street && pieces[k + 1].strongStreet;
+        if (!isNumberedName(p) || !(streetNext || (k == 0 && strongStreetBelow(k))))
             continue;
         p.kind = looksLikeCompany(p.text) ? PieceClass::Company : PieceClass::Text;
         p.value.clear();

@@ -16,6 +16,12 @@ using H = Hint;
 
 constexpr Label labelTable[] = {
     {u"Name der Firma", H::Company, false},
+    // An imprint's names for the firm that runs the site.
+    {u"Medieninhaber und Herausgeber", H::Company, false},
+    {u"Medieninhaber", H::Company, false},
+    {u"Herausgeber", H::Company, false},
+    {u"Anbieter dieser Website", H::Company, false},
+    {u"Diensteanbieter", H::Company, false},
     {u"Organisation", H::Company, true},
     {u"Organization", H::Company, true},
     {u"Institution", H::Company, true},
@@ -23,11 +29,15 @@ constexpr Label labelTable[] = {
     {u"Anbieter", H::Company, true},
     {u"Arbeitgeber", H::Company, true},
     {u"Behörde", H::Company, true},
+    {u"Firma / Organisation", H::Company, false},
+    {u"Firma/Organisation", H::Company, false},
     {u"Firmenbezeichnung", H::Company, false},
     {u"Firmenname", H::Company, false},
     {u"Unternehmen", H::Company, true},
     {u"Firma", H::Company, false},
     {u"Company", H::Company, true},
+    {u"Firmenzusatz", H::Department, false},
+    {u"Namenszusatz", H::Department, false},
     {u"Abteilung", H::Department, true},
     {u"Department", H::Department, true},
     {u"Ihre Ansprechpartnerin", H::Contact, false},
@@ -38,6 +48,7 @@ constexpr Label labelTable[] = {
     {u"Kontaktperson", H::Contact, false},
     {u"Anzeigename", H::Contact, false},
     {u"Kontaktname", H::Contact, false},
+    {u"Vollständiger Name", H::Contact, false},
     {u"Contact person", H::Contact, false},
     {u"zu Händen", H::Contact, false},
     {u"z. Hd.", H::Contact, false},
@@ -53,6 +64,7 @@ constexpr Label labelTable[] = {
     {u"Anrede", H::Salutation, true},
     {u"Akad. Titel", H::Title, true},
     {u"Titel", H::Title, true},
+    {u"Title", H::Title, true},
     {u"Vorname", H::FirstName, true},
     {u"First name", H::FirstName, true},
     {u"Nachname", H::LastName, true},
@@ -68,6 +80,13 @@ constexpr Label labelTable[] = {
     {u"Vertretungsberechtigter Geschäftsführer", H::Executive, false},
     {u"Vertreten durch", H::Executive, false},
     {u"Vertretungsberechtigt", H::Executive, false},
+    {u"Vertretungsbefugte Organe", H::Executive, false},
+    {u"Vertretungsbefugt", H::Executive, false},
+    {u"Behördenleiterin", H::Executive, false},
+    {u"Behördenleiter", H::Executive, false},
+    {u"Obfrau/Obmann", H::Executive, false},
+    {u"Obfrau", H::Executive, true},
+    {u"Obmann", H::Executive, true},
     {u"Leitung", H::Executive, true},
     {u"Geschäftsführerin", H::Executive, false},
     {u"Geschäftsführer", H::Executive, false},
@@ -94,6 +113,7 @@ constexpr Label labelTable[] = {
     {u"Haus-Nr.", H::HouseNumber, true},
     {u"Hausnr.", H::HouseNumber, true},
     {u"Nr.", H::HouseNumber, true},
+    {u"No.", H::HouseNumber, true},
     {u"Nr", H::HouseNumber, true},
     {u"Straße", H::Street, true},
     {u"Strasse", H::Street, true},
@@ -106,6 +126,7 @@ constexpr Label labelTable[] = {
     {u"Rechnungsadresse", H::Street, false},
     {u"Rechnungsanschrift", H::Street, false},
     {u"Geschäftsadresse", H::Street, false},
+    {u"Street address", H::Street, false},
     {u"Street", H::Street, true},
     {u"Anschrift", H::Street, false},
     {u"Adresse", H::Street, false},
@@ -119,7 +140,10 @@ constexpr Label labelTable[] = {
     {u"PLZ/Ort", H::PostcodeCity, false},
     {u"PLZ, Ort", H::PostcodeCity, false},
     {u"PLZ Ort", H::PostcodeCity, false},
+    {u"ZIP / City", H::PostcodeCity, false},
+    {u"ZIP/City", H::PostcodeCity, false},
     {u"Postleitzahl", H::Postcode, false},
+    {u"Postal code", H::Postcode, false},
     {u"PLZ", H::Postcode, false},
     {u"Wohnort", H::City, false},
     {u"Stadt", H::City, false},
@@ -138,6 +162,8 @@ constexpr Label labelTable[] = {
     {u"Festnetz", H::Phone, false},
     {u"Rufnummer", H::Phone, false},
     {u"Zentrale", H::Phone, true},
+    // A place card's button before the number it calls.
+    {u"Anrufen", H::Phone, false, true},
     {u"Geschäftlich", H::Phone, false, true},
     {u"Dienstlich", H::Phone, false, true},
     {u"Arbeit", H::Phone, false, true},
@@ -319,6 +345,11 @@ constexpr QStringView greetingTable[] = {
     u"Kind regards", u"Regards", u"Dear ", u"Hi", u"Hey", u"Hello", u"Moin", u"Servus", u"Grüezi", u"Grüß Gott",
     u"Guten Morgen", u"Guten Abend", u"Gesendet von", u"Sent from", u"Von meinem", u"Danke",
     u"Vielen Dank",
+};
+
+// The small words a chat message starts with before what it passes on ("Klar: …", "Moment… …").
+constexpr QStringView fillerWordTable[] = {
+    u"so", u"hier", u"ok", u"okay", u"ja", u"super", u"top", u"gern", u"gerne", u"klar", u"moment", u"sicher",
 };
 
 constexpr QStringView noiseWordTable[] = {
@@ -512,6 +543,7 @@ std::span<const QStringView> streetStarts() { return streetStartTable; }
 std::span<const QStringView> titles() { return titleTable; }
 std::span<const QStringView> roleWords() { return roleWordTable; }
 std::span<const QStringView> greetingStarts() { return greetingTable; }
+std::span<const QStringView> fillerWords() { return fillerWordTable; }
 const PhraseTable& noiseWords()
 {
     static const PhraseTable phrases(noiseWordTable, registerAbbreviationTable);
@@ -602,7 +634,8 @@ std::vector<WordTable> wordTables()
         // people
         {"titles", wordsOf(titleTable)}, {"role words", wordsOf(roleWordTable)}, {"given names", givenNames},
         // what is no address
-        {"greetings", wordsOf(greetingTable)}, {"noise words", wordsOf(noiseWordTable)},
+        {"greetings", wordsOf(greetingTable)}, {"fillers", wordsOf(fillerWordTable)},
+        {"noise words", wordsOf(noiseWordTable)},
         {"weekdays", wordsOf(weekdayTable)}, {"navigation", wordsOf(navigationTable)},
         // countries and their signs
         {"countries", wordsOf(countryNames(), countryName)},

@@ -73,6 +73,8 @@ bool isGivenName(QStringView word);
 
 // Lines that start like these are greetings or sign-offs.
 std::span<const QStringView> greetingStarts();
+// The small words of a chat message ("so", "ok", "klar"), in small letters.
+std::span<const QStringView> fillerWords();
 // Words that mark opening hours, ratings, register, tax and bank lines; bank
 // and register abbreviations only as words ("BIC:", "UID-Nr.", not "BICKEL").
 const PhraseTable& noiseWords();

@@ -629,6 +629,86 @@ INSTANTIATE_TEST_SUITE_P(Departments, AddressLayout, ::testing::Values(
                "Musterbau GmbH\nz. Hd. v. Frau Dr. Eva Muster\nHauptstraße 5\n10117 Berlin\n",
                with({{"Anrede_AP1", "Frau"}, {"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Eva Muster"}})}));
 
+// Addresses inside running text, footers, imprints and forms as other hands write them.
+INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
+    LayoutCase{"imprint: the law's reference before the firm",
+               "Angaben gemäß § 5 TMG: Musterbau GmbH Hauptstraße 5 10117 Berlin\n", musterbau},
+    LayoutCase{"imprint: a representative's office in brackets, a line of only the law's reference",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nVertretungsberechtigt: Max Muster (Vorstand), Eva Muster\n"
+               "Verantwortlich für den Inhalt nach § 55 Abs. 2 RStV:\nName und Anschrift wie oben\n",
+               with({{"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"imprint: the firm under \"Medieninhaber\", \"Kontakt\" before the numbers' labels",
+               "Impressum Medieninhaber: Musterbau GmbH\nHauptstraße 5\n10117 Berlin\n"
+               "Kontakt Telefon 030 123456 Fax: 030 123457\n",
+               with({{"Telefon", "030123456"}, {"Fax", "030123457"}})},
+    LayoutCase{"run-on imprint: a number's last group before a label, \"D\" apart from the postcode",
+               "Impressum Musterbau GmbH Hauptstraße 5 D 10117 Berlin Kontakt T: +49 30 1234 5678 F: +49 30 1234 5679\n",
+               with({{"Telefon", "+493012345678"}, {"Fax", "+493012345679"}})},
+    LayoutCase{"chat: a filler word, the contact after the place",
+               "[11:40] Jan: Klar: Musterbau GmbH, Hauptstraße 5, 10117 Berlin zu Händen Frau Eva Muster\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"chat: the address in brackets, \"an Frau\" and the number a sentence names",
+               "geht an Musterbau GmbH in der Hauptstraße 5 (10117 Berlin) an Frau Eva Muster. "
+               "Falls was ist, die Nummer ist 030 123456\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}, {"Telefon", "030123456"}})},
+    LayoutCase{"news: the firm with its address in brackets",
+               "(red) Veranstalter ist Musterbau GmbH (Hauptstraße 5, 10117 Berlin). Ansprechpartner ist Herr Max Muster.\n",
+               with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"news: the name after the sentence's verb",
+               "Seit März befindet sich die Geschäftsstelle von Musterbau GmbH in der Hauptstraße 5 in 10117 Berlin. "
+               "Die Telefonnummer 030 123456 bleibt unverändert.\n",
+               with({{"Telefon", "030123456"}})},
+    LayoutCase{"news: the words that introduce the firm and its seat, the person a sentence ends with",
+               "Das Unternehmen Musterbau GmbH mit Sitz in der Hauptstraße 5 in 10117 Berlin ist erreichbar. "
+               "Rückfragen beantwortet Frau Eva Muster.\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"news: a house number range with blanks around its dash",
+               "Die Firma Musterbau GmbH mit Sitz in der Hauptstraße 5 – 7 in 10117 Berlin ist erreichbar.\n",
+               with({{"Strasse", "Hauptstraße 5 – 7"}})},
+    LayoutCase{"news: a clause before the comma is no part of the name",
+               "Wer Fragen zum Thema hat, wendet sich an Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\n", musterbau},
+    LayoutCase{"mail: \"auf\" before the firm, a contact with a number in brackets, a first name signing",
+               "Hallo,\n\nBitte stellen Sie die Rechnung auf Musterbau GmbH, Hauptstraße 5, 10117 Berlin aus. "
+               "Ansprechpartnerin vor Ort ist Frau Eva Muster (Tel. 030 123456). Rückfragen gerne an info@musterbau.de.\n\n"
+               "Viele Grüße\ni. A. Petra\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}, {"Telefon", "030123456"},
+                     {"Email", "info@musterbau.de"}})},
+    LayoutCase{"footer: parts between slashes and hyphenation points",
+               "Musterbau GmbH / Hauptstraße 5 / 10117 Berlin / F +49 30 123457 ‧ info@musterbau.de\n",
+               with({{"Fax", "+4930123457"}, {"Email", "info@musterbau.de"}})},
+    LayoutCase{"footer: the country in brackets behind the place",
+               "Musterbau GmbH • Hauptstraße 5 • 10117 Berlin (Germany) • Fon: 030 123456\n",
+               with({{"Telefon", "030123456"}})},
+    LayoutCase{"stacked form: salutation and title apart from the name, a required field's hint",
+               "Anrede\nFrau\nTitel\nDr.\nName\nEva Muster\nFirma / Organisation\nMusterbau GmbH\nStraße\nHauptstraße\n"
+               "Nr.\nPflichtfeld\n5\nPLZ\n10117\nStadt\nBerlin\n",
+               with({{"Anrede_AP1", "Frau"}, {"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"form: \"Name\" under the given name, English labels",
+               "Vorname: Eva\nName: Muster\nCompany: Musterbau GmbH\nStreet: Hauptstraße\nNo.: 5\n"
+               "Postal code: 10117\nCity: Berlin\n",
+               with({{"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"table: \"Name\" beside the given name",
+               "Firma\tVorname\tName\tStraße\tPLZ\tOrt\nMusterbau GmbH\tEva\tMuster\tHauptstraße 5\t10117\tBerlin\n",
+               with({{"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"row: a Swiss place with its post office number in the cell after the postcode",
+               "Muster AG\tBundesgasse 3\t3000\tBern 9\tSchweiz\n",
+               {{"Firmenbez1", "Muster AG"}, {"Strasse", "Bundesgasse 3"}, {"plz", "3000"}, {"Ort", "Bern 9"},
+                {"Land", "CH"}}},
+    LayoutCase{"search hit: the title cut inside a word, the date before the text",
+               "Musterverband für Dolmetschen und Überse\n12.03.2024 — Musterverband für Dolmetschen und Übersetzen · "
+               "Hauptstraße 5 · 10117 Berlin\n",
+               with({{"Firmenbez1", "Musterverband für Dolmetschen und Übersetzen"}})},
+    LayoutCase{"title: the firm with its town behind its legal form",
+               "Musterbau GmbH in Berlin\nHauptstraße 5\n10117 Berlin\n", musterbau},
+    LayoutCase{"place card: a name ending in a number, the call button before the number",
+               "Berufsschule Musterstadt 2\n4,1 (958 Rezensionen)\nSchule in Berlin\nHauptstraße 5, 10117 Berlin\n"
+               "Anrufen 030 123456\n",
+               with({{"Firmenbez1", "Berufsschule Musterstadt 2"}, {"Telefon", "030123456"}})},
+    LayoutCase{"contact page: a bare \"KONTAKT\" heads the section, not the name",
+               "KONTAKT\nMusterkammer Kärnten\nNeuer Platz 7/1\n9020 Klagenfurt am Wörthersee\n",
+               {{"Firmenbez1", "Musterkammer Kärnten"}, {"Strasse", "Neuer Platz 7/1"}, {"plz", "9020"},
+                {"Ort", "Klagenfurt am Wörthersee"}, {"Land", "A"}}}));
+
 struct RejectCase {
     const char* kind;
     const char* text;

@@ -140,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Noise, LineClass, ::testing::Values(
     LineCase{"Route", K::Noise},
     LineCase{"Datenschutz", K::Noise},
     LineCase{"Datenschutzerklärung", K::Noise},
-    LineCase{"Angaben gemäß § 5 TMG", K::Noise},
+    // (A line of only a law's reference, "Angaben gemäß § 5 TMG", is left out altogether.)
+    LineCase{"Angaben gemäß TMG", K::Noise},
     LineCase{"Telefon: siehe unten", K::Noise},
     LineCase{"Geschäftsführer: Hans Müller", K::Noise},
     LineCase{"Wir liefern in ganz Berlin und Umgebung.", K::Noise}));
