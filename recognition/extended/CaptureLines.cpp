@@ -276,7 +276,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
     for (int i = 0; i < lines.count(); ++i) {
         const QString& raw = lines.lines()[i];
         QString line = raw.contains(u'<') ? text::removeTags(raw) : raw;
-        if (std::any_of(line.begin(), line.end(), isPictographOrOddBlank))
+        if (std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() >= 0xA0 && isPictographOrOddBlank(c); }))
             line = withoutPictographs(line);
         QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(withoutCopyright(trimBlanks(line)))));
         // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash.
@@ -288,7 +288,8 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
             t = withoutTitleWords(t);
         if (t.isEmpty() || isChatSender(t))
             continue;
-        const QString text = t.toString();
+        // The line itself where nothing was cut from it: shared, not copied.
+        const QString text = t.data() == line.constData() && t.size() == line.size() ? line : t.toString();
         const QChar separator = cellSeparator(text);
         if (separator.isNull()) {
             out.push_back({text, i});

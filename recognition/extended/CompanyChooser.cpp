@@ -415,9 +415,9 @@ void addRepetitions(CompanyCandidates& out, const Pieces& pieces)
             if (other.size() == text.size())
                 twice = twice || other == text;
             else if (other.size() > text.size())
-                inside = inside || other.contains(text);
+                inside = inside || containsExact(other, text);
             else
-                around = around || text.contains(other);
+                around = around || containsExact(text, other);
         }
         Features f(c);
         f.flag(F::Repeated, twice, 1);

@@ -6,6 +6,7 @@
 #include "recognition/extended/TextShapes.h"
 
 #include <algorithm>
+#include <bitset>
 
 namespace kolvara::extended {
 
@@ -15,6 +16,15 @@ bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; 
 
 bool startsWithGreeting(QStringView t)
 {
+    // The first letters of the greetings, so most lines are passed over at once.
+    static const std::bitset<128> firstLetters = [] {
+        std::bitset<128> b;
+        for (QStringView g : greetingStarts())
+            b.set(g.front().unicode() < 128 ? g.front().unicode() : 0);
+        return b;
+    }();
+    if (t.isEmpty() || !firstLetters.test(t.front().unicode() < 128 ? t.front().unicode() : 0))
+        return false;
     for (QStringView g : greetingStarts()) {
         if (startsWithExact(t, g) && (t.size() == g.size() || !t[g.size()].isLetter() || g.back() == u' '))
             return true;

@@ -393,7 +393,7 @@ bool isPostBox(QStringView text)
     text = trimBlanks(text);
     static const QStringView starts[] = {u"Postfach", u"Pf.", u"PF", u"Postbox", u"Case postale"};
     for (QStringView s : starts) {
-        if (text.startsWith(s, Qt::CaseInsensitive)) {
+        if (startsWithNoCase(text, s)) {
             const QStringView rest = text.sliced(s.size());
             return hasDigit(rest) && letterCount(rest) == 0;
         }

@@ -83,11 +83,13 @@ bool endsWithAny(QStringView word, std::span<const QStringView> endings)
     constexpr qsizetype keep = 16;
     std::array<QChar, keep> tail;
     const qsizetype n = std::min(word.size(), keep);
-    for (qsizetype i = 0; i < n; ++i)
-        tail[std::size_t(i)] = word[word.size() - n + i].toLower();
-    const QStringView lower(tail.data(), n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = word[word.size() - n + i];
+        tail[std::size_t(i)] = c.unicode() < 128 ? QChar(c.unicode() >= u'A' && c.unicode() <= u'Z' ? c.unicode() + 32 : c.unicode())
+                                                 : c.toLower();
+    }
     for (QStringView e : endings)
-        if (e.size() <= n && lower.endsWith(e))
+        if (e.size() <= n && std::equal(e.begin(), e.end(), tail.data() + n - e.size()))
             return true;
     return false;
 }
@@ -106,7 +108,9 @@ const std::vector<const Label*>& labelsStartingLike(QChar first)
         }
         return b;
     }();
-    const char16_t c = first.toUpper().unicode();
+    // ASCII by arithmetic; other letters through Qt, for some ("ı", "ſ") are ASCII in capitals.
+    const char16_t u = first.unicode();
+    const char16_t c = u < 128 ? (u >= u'a' && u <= u'z' ? char16_t(u - 32) : u) : first.toUpper().unicode();
     return buckets[c < 128 ? c : 0];
 }
 

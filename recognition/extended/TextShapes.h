@@ -66,6 +66,18 @@ inline bool equalsNoCase(QStringView text, QStringView other)
 {
     return text.size() == other.size() && startsWithNoCase(text, other);
 }
+// Whether the text holds the part (exact case); for the short texts of a
+// capture a plain scan beats a call into Qt's general search.
+inline bool containsExact(QStringView text, QStringView part)
+{
+    if (part.isEmpty())
+        return true;
+    const QChar first = part.front();
+    for (qsizetype i = 0, last = text.size() - part.size(); i <= last; ++i)
+        if (text[i] == first && std::equal(part.begin() + 1, part.end(), text.begin() + i + 1))
+            return true;
+    return false;
+}
 
 // Whether the text equals one of the entries, ignoring letter case.
 bool equalsAny(QStringView text, std::span<const QStringView> entries);

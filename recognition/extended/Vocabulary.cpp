@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 
 namespace kolvara::extended {
 
@@ -492,11 +493,43 @@ const PhraseTable& phrasesOf()
     return phrases;
 }
 
+// A table looked up as whole entries, hashed once. The lengths and first
+// letters of its entries are kept aside: most words asked about are turned
+// away by them before they are hashed.
+class WordSet {
+public:
+    void insert(QStringView word)
+    {
+        m_words.insert(word);
+        m_lengths.set(std::size_t(std::min<qsizetype>(word.size(), 63)));
+        if (!word.isEmpty())
+            m_firstLetters.set(word.front().unicode() < 128 ? word.front().unicode() : 0);
+    }
+    bool contains(QStringView word) const
+    {
+        if (!m_lengths.test(std::size_t(std::min<qsizetype>(word.size(), 63))))
+            return false;
+        if (!word.isEmpty() && !m_firstLetters.test(word.front().unicode() < 128 ? word.front().unicode() : 0))
+            return false;
+        return m_words.contains(word);
+    }
+
+private:
+    QSet<QStringView> m_words;
+    std::bitset<64> m_lengths;
+    std::bitset<128> m_firstLetters;  // non-ASCII letters under 0
+};
+
 // Each table looked up as whole entries is hashed once, at its first use.
 template <const auto& table>
-const QSet<QStringView>& entriesOf()
+const WordSet& entriesOf()
 {
-    static const QSet<QStringView> entries(std::begin(table), std::end(table));
+    static const WordSet entries = [] {
+        WordSet set;
+        for (QStringView entry : table)
+            set.insert(entry);
+        return set;
+    }();
     return entries;
 }
 
@@ -525,8 +558,8 @@ std::span<const DiallingCode> diallingCodes() { return diallingTable; }
 bool isGivenName(QStringView word)
 {
     // Built once; the views point into the table text, which lives for the program.
-    static const QSet<QStringView> names = [] {
-        QSet<QStringView> set;
+    static const WordSet names = [] {
+        WordSet set;
         for (QStringView name : givenNameText.tokenize(u' '))
             set.insert(name);
         return set;
