@@ -200,7 +200,7 @@ QChar cellSeparator(const QString& line)
 {
     if (line.contains(u'\t'))
         return u'\t';
-    if (line.count(u';') >= 2)
+    if (std::count(line.begin(), line.end(), u';') >= 2)
         return u';';
     // "Musterbau GmbH","Hauptstraße 5","10117 Berlin": commas between quoted cells.
     return line.startsWith(u'"') && line.count(QStringLiteral("\",\"")) >= 2 ? QChar(u',') : QChar();

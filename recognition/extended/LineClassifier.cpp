@@ -96,8 +96,8 @@ bool isSentence(QStringView t)
     QStringView words[16];
     const int n = splitWords(t, words, 16);
     // "die Rechnung folgt separat": a line of text begins with a small letter.
-    const bool mail = t.contains(u'@') || t.contains(u"(at)") || t.contains(u"[at]");
-    if (n >= 3 && words[0].front().isLower() && !hasLegalForm(t) && !mail)
+    const auto mail = [t] { return t.contains(u'@') || t.contains(u"(at)") || t.contains(u"[at]"); };
+    if (n >= 3 && words[0].front().isLower() && !hasLegalForm(t) && !mail())
         return true;
     int lower = 0;
     for (int i = 1; i < n; ++i)

@@ -197,8 +197,8 @@ bool isCompanyContinuation(QStringView text)
     // "Büro" alone above a number in a mail program's card is the number's label.
     if (words == 1 && isContinuationWord(w))
         return !matchLabel(w).qualifier;
-    return isContinuationWord(w) || (capitals && equalsAny(w, companyContinuations())) || text.startsWith(u"c/o") || text.startsWith(u"z. Hd.")
-        || text.startsWith(u"z.Hd.") || (first[0].size() > 10 && (first[0].back() == u'g' || first[0].back() == u'n')
+    return isContinuationWord(w) || (capitals && equalsAny(w, companyContinuations())) || startsWithExact(text, u"c/o")
+        || startsWithExact(text, u"z. Hd.") || startsWithExact(text, u"z.Hd.") || (first[0].size() > 10 && (first[0].back() == u'g' || first[0].back() == u'n')
             && endsWithAny(first[0], departmentEndings));
 }
 

@@ -170,6 +170,9 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
 {
     const QChar c = t[i];
     soft = QChar();
+    // Letters and digits, most of every line, separate nothing.
+    if (const char16_t u = c.unicode(); (u >= u'0' && u <= u'9') || ((u | 0x20) >= u'a' && (u | 0x20) <= u'z'))
+        return 0;
     if (isHardSeparator(c))
         return 1;
     if (isBlank(c)) {
@@ -258,13 +261,12 @@ bool startsQuotedReply(QStringView t)
 {
     if (t.endsWith(u':'))
         return t.contains(u" schrieb") || t.contains(u" wrote");
-    return t.startsWith(u"-----")
-        || t.startsWith(u"Von: ") || t.startsWith(u"From: ");
+    return startsWithExact(t, u"-----") || startsWithExact(t, u"Von: ") || startsWithExact(t, u"From: ");
 }
 
 bool isForwardMarker(QStringView t)
 {
-    return t.startsWith(u"---") && (t.contains(u"Weitergeleitete") || t.contains(u"Forwarded")
+    return startsWithExact(t, u"---") && (t.contains(u"Weitergeleitete") || t.contains(u"Forwarded")
                                     || t.contains(u"Ursprüngliche") || t.contains(u"Original"));
 }
 
@@ -362,7 +364,7 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
             pieces[k].hint = Hint::None;
         }
     // A row of a table without its header: tabs between four or more cells.
-    if (t.count(u'\t') >= 3)
+    if (std::count(t.begin(), t.end(), u'\t') >= 3)
         readTableRow(pieces, lineStart);
 }
 

@@ -16,6 +16,17 @@ QStringView trimBlanks(QStringView text)
 QString collapseBlanks(QStringView text)
 {
     text = trimBlanks(text);
+    // Most texts hold single plain blanks only: they are copied as they are.
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u > 32 && u < 0xA0)
+            continue;
+        if (u == u' ' ? isBlank(text[i + 1]) : isBlank(text[i]))
+            break;
+    }
+    if (i == text.size())
+        return text.toString();
     QString out(text.size(), Qt::Uninitialized);
     QChar* o = out.data();
     QChar* const begin = o;
