@@ -64,7 +64,7 @@ QStringView withoutCopyright(QStringView t)
 // "Kathi, 17:17: " in front of a chat message.
 QStringView withoutSenderAndTime(QStringView t)
 {
-    const qsizetype comma = t.indexOf(u',');
+    const qsizetype comma = indexOfChar(t, u',');
     if (comma <= 0 || comma > 30 || hasDigit(t.first(comma)) || comma + 7 > t.size() || !isBlank(t[comma + 1]))
         return t;
     qsizetype i = comma + 2;
@@ -198,7 +198,7 @@ QStringView withoutTitleWords(QStringView t)
 
 QChar cellSeparator(const QString& line)
 {
-    if (line.contains(u'\t'))
+    if (indexOfChar(line, u'\t') >= 0)
         return u'\t';
     if (std::count(line.begin(), line.end(), u';') >= 2)
         return u';';
@@ -275,8 +275,9 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
     QChar headerSeparator;
     for (int i = 0; i < lines.count(); ++i) {
         const QString& raw = lines.lines()[i];
-        QString line = raw.contains(u'<') ? text::removeTags(raw) : raw;
-        if (std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() >= 0xA0 && isPictographOrOddBlank(c); }))
+        QString line = indexOfChar(raw, u'<') >= 0 ? text::removeTags(raw) : raw;
+        // Read through constant iterators: the line is shared with the capture and not copied.
+        if (std::any_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() >= 0xA0 && isPictographOrOddBlank(c); }))
             line = withoutPictographs(line);
         QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(withoutCopyright(trimBlanks(line)))));
         // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash.

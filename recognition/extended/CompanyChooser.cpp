@@ -262,7 +262,9 @@ void addShape(Features& f, QStringView t)
 // short parts of one or two words after each comma.
 bool isCategoryList(QStringView t, int words)
 {
-    const qsizetype commas = t.count(u", ");
+    qsizetype commas = 0;
+    for (qsizetype i = 0; i + 1 < t.size(); ++i)
+        commas += t[i] == u',' && t[i + 1] == u' ' ? 1 : 0;
     return commas > 0 && words <= 2 * (commas + 1) && !hasDigit(t);
 }
 

@@ -96,7 +96,7 @@ bool isSentence(QStringView t)
     QStringView words[16];
     const int n = splitWords(t, words, 16);
     // "die Rechnung folgt separat": a line of text begins with a small letter.
-    const auto mail = [t] { return t.contains(u'@') || t.contains(u"(at)") || t.contains(u"[at]"); };
+    const auto mail = [t] { return indexOfChar(t, u'@') >= 0 || t.contains(u"(at)") || t.contains(u"[at]"); };
     if (n >= 3 && words[0].front().isLower() && !hasLegalForm(t) && !mail())
         return true;
     int lower = 0;
@@ -315,8 +315,8 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     StreetShape street;
     PersonName person;
     // "Datenschutz@amt.de": an e-mail address alone, whatever its words.
-    const bool at = t.contains(u'@');
-    if (at && !t.contains(u' ') && take(p, PieceClass::Email, findEmail(t), leftover))
+    const bool at = indexOfChar(t, u'@') >= 0;
+    if (at && indexOfChar(t, u' ') < 0 && take(p, PieceClass::Email, findEmail(t), leftover))
         return;
     // A search hit's link, "https://www.firma.de › kontakt": the address, not its path.
     const bool link = !t.isEmpty() && (t.front() == u'h' || t.front() == u'w')
@@ -357,7 +357,7 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         return;
     }
     const bool maybeMail = at
-        || ((t.contains(u')') || t.contains(u']'))
+        || ((indexOfChar(t, u')') >= 0 || indexOfChar(t, u']') >= 0)
             && (t.contains(u"at)", Qt::CaseInsensitive) || t.contains(u"at]", Qt::CaseInsensitive)));
     if ((maybeMail && take(p, PieceClass::Email, findEmail(t), leftover))
         || take(p, PieceClass::Web, findWebAddress(t, true), leftover))
