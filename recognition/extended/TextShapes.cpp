@@ -50,11 +50,15 @@ int splitWords(QStringView text, QStringView* words, int max)
     int n = 0;
     qsizetype i = 0;
     const qsizetype size = text.size();
+    // Printable ASCII and Latin-1 controls are no blanks, by one comparison.
+    const auto blank = [text](qsizetype k) {
+        return char16_t(text[k].unicode() - 33) >= 0x7F && isBlank(text[k]);
+    };
     while (i < size && n < max) {
-        while (i < size && isBlank(text[i]))
+        while (i < size && blank(i))
             ++i;
         const qsizetype start = i;
-        while (i < size && !isBlank(text[i]))
+        while (i < size && !blank(i))
             ++i;
         if (i > start)
             words[n++] = text.sliced(start, i - start);
@@ -109,13 +113,20 @@ namespace {
 
 // The labels by the capital of their first letter, so a piece is compared
 // with the few that can match.
-const std::vector<const Label*>& labelsStartingLike(QChar first)
+// A label with its second letter case-folded (0 for a label of one letter):
+// a piece whose second letter folds otherwise is passed over at once.
+struct BucketEntry {
+    const Label* label;
+    char16_t second;
+};
+
+const std::vector<BucketEntry>& labelsStartingLike(QChar first)
 {
     static const auto buckets = [] {
-        std::array<std::vector<const Label*>, 128> b;
+        std::array<std::vector<BucketEntry>, 128> b;
         for (const Label& label : labels()) {
             const char16_t c = label.text.front().toUpper().unicode();
-            b[c < 128 ? c : 0].push_back(&label);
+            b[c < 128 ? c : 0].push_back({&label, label.text.size() >= 2 ? foldCase(label.text[1].unicode()) : char16_t(0)});
         }
         return b;
     }();
@@ -131,8 +142,11 @@ LabelMatch matchLabel(QStringView piece)
 {
     if (piece.isEmpty())
         return {};
-    for (const Label* labelEntry : labelsStartingLike(piece.front())) {
-        const Label& label = *labelEntry;
+    const char16_t second = piece.size() >= 2 ? foldCase(piece[1].unicode()) : 0;
+    for (const BucketEntry& entry : labelsStartingLike(piece.front())) {
+        if (entry.second != 0 && entry.second != second)
+            continue;
+        const Label& label = *entry.label;
         const qsizetype n = label.text.size();
         if (piece.size() < n)
             continue;
@@ -195,9 +209,10 @@ Hint wholeLabel(QStringView piece)
         piece = trimBlanks(piece.chopped(1));
     if (piece.size() < 2)
         return Hint::None;
-    for (const Label* label : labelsStartingLike(piece.front()))
-        if (!label->loose && equalsNoCase(piece, label->text))
-            return label->hint;
+    const char16_t second = foldCase(piece[1].unicode());
+    for (const BucketEntry& entry : labelsStartingLike(piece.front()))
+        if ((entry.second == 0 || entry.second == second) && !entry.label->loose && equalsNoCase(piece, entry.label->text))
+            return entry.label->hint;
     return Hint::None;
 }
 
