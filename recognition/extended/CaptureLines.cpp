@@ -27,6 +27,31 @@ bool isPictographOrOddBlank(QChar c)
         || u == 0x200D || (u >= 0x2600 && u <= 0x27BF && u != 0x2605 && u != 0x2606);
 }
 
+// Where the first character beyond ASCII and its controls stands (the size
+// when none does), eight at a time: most lines hold none or few.
+qsizetype firstBeyondControls(QStringView t)
+{
+    const char16_t* const p = t.utf16();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i last = _mm_set1_epi16(short(0x9F));
+    for (; i + 8 <= t.size(); i += 8) {
+        const __m128i above = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), last);
+        if (const int mask = ~_mm_movemask_epi8(_mm_cmpeq_epi16(above, _mm_setzero_si128())) & 0xFFFF)
+            return i + __builtin_ctz(unsigned(mask)) / 2;
+    }
+#endif
+    while (i < t.size() && p[i] < 0xA0)
+        ++i;
+    return i;
+}
+
+bool holdsPictographOrOddBlank(QStringView t)
+{
+    const QStringView rest = t.sliced(firstBeyondControls(t));
+    return std::any_of(rest.begin(), rest.end(), isPictographOrOddBlank);
+}
+
 QString withoutPictographs(const QString& line)
 {
     QString out;
@@ -200,7 +225,7 @@ QChar cellSeparator(const QString& line)
 {
     if (indexOfChar(line, u'\t') >= 0)
         return u'\t';
-    if (std::count(line.begin(), line.end(), u';') >= 2)
+    if (indexOfChar(line, u';') >= 0 && std::count(line.begin(), line.end(), u';') >= 2)
         return u';';
     // "Musterbau GmbH","Hauptstraße 5","10117 Berlin": commas between quoted cells.
     return line.startsWith(u'"') && line.count(QStringLiteral("\",\"")) >= 2 ? QChar(u',') : QChar();
@@ -276,8 +301,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
     for (int i = 0; i < lines.count(); ++i) {
         const QString& raw = lines.lines()[i];
         QString line = indexOfChar(raw, u'<') >= 0 ? text::removeTags(raw) : raw;
-        // Read through constant iterators: the line is shared with the capture and not copied.
-        if (std::any_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() >= 0xA0 && isPictographOrOddBlank(c); }))
+        if (holdsPictographOrOddBlank(line))
             line = withoutPictographs(line);
         QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(withoutCopyright(trimBlanks(line)))));
         // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash.

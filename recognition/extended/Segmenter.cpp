@@ -364,7 +364,7 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
             pieces[k].hint = Hint::None;
         }
     // A row of a table without its header: tabs between four or more cells.
-    if (std::count(t.begin(), t.end(), u'\t') >= 3)
+    if (indexOfChar(t, u'\t') >= 0 && std::count(t.begin(), t.end(), u'\t') >= 3)
         readTableRow(pieces, lineStart);
 }
 
