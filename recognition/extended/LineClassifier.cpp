@@ -6,7 +6,8 @@
 #include "recognition/extended/TextShapes.h"
 
 #include <algorithm>
-#include <bitset>
+#include <array>
+#include <vector>
 
 namespace kolvara::extended {
 
@@ -16,16 +17,16 @@ bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; 
 
 bool startsWithGreeting(QStringView t)
 {
-    // The first letters of the greetings, so most lines are passed over at once.
-    static const std::bitset<128> firstLetters = [] {
-        std::bitset<128> b;
+    // The greetings by their first letter (beyond ASCII under 0), so a line is compared with the few that can match.
+    static const auto byFirst = [] {
+        std::array<std::vector<QStringView>, 128> b;
         for (QStringView g : greetingStarts())
-            b.set(g.front().unicode() < 128 ? g.front().unicode() : 0);
+            b[g.front().unicode() < 128 ? g.front().unicode() : 0].push_back(g);
         return b;
     }();
-    if (t.isEmpty() || !firstLetters.test(t.front().unicode() < 128 ? t.front().unicode() : 0))
+    if (t.isEmpty())
         return false;
-    for (QStringView g : greetingStarts()) {
+    for (QStringView g : byFirst[t.front().unicode() < 128 ? t.front().unicode() : 0]) {
         if (startsWithExact(t, g) && (t.size() == g.size() || !t[g.size()].isLetter() || g.back() == u' '))
             return true;
     }
@@ -436,7 +437,7 @@ QStringView withoutLimitedLiability(QStringView t)
 bool isNoiseText(QStringView t)
 {
     // Rules and separator lines ("--", "_____") hold neither letters nor digits.
-    if (letterCount(t) == 0 && !hasDigit(t))
+    if (std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); }) && !hasDigit(t))
         return true;
     if (startsWithGreeting(t) || isNavigationText(t) || isRatingOrCounter(t) || hasClockTime(t) || isDate(t))
         return true;
