@@ -286,7 +286,7 @@ void addWords(Features& f, QStringView t, const CaptureFacts& facts)
         // "Leiter Einkauf @ Musterbau GmbH", "Referentin bei Musterbau GmbH".
         roleAt = roleAt || (w > 0 && w + 1 < n && (word == u"@" || word == u"bei" || word == u"at"));
         // "vrbankmitte.de", "www.musterbau.de › kontakt".
-        host = host || (word.size() > 4 && word.contains(u'.') && word.back() != u'.' && !word.front().isDigit());
+        host = host || (word.size() > 4 && indexOfChar(word, u'.') >= 0 && word.back() != u'.' && !word.front().isDigit());
         lower += word.front().isLower() ? 1 : 0;
         // Headings and buttons are short.
         headings += n <= 5 && isHeadingWord(word) ? 1 : 0;
@@ -298,7 +298,7 @@ void addWords(Features& f, QStringView t, const CaptureFacts& facts)
     if (n > 0) {
         f.add(F::FirstWord, wordHash(bareWord(words[0])));
         f.add(F::LastWord, wordHash(bareWord(words[n - 1])));
-        f.flag(F::WeakWord, n == 1 && !words[0].contains(u'-'));
+        f.flag(F::WeakWord, n == 1 && indexOfChar(words[0], u'-') < 0);
         f.flag(F::GivenName, isGivenName(words[0]));
         f.flag(F::EndsInCity, bareWord(words[n - 1]) == facts.context.city, n == 1 ? 1 : 2);
     }

@@ -136,7 +136,7 @@ namespace {
 // Where the first "https://", "http://" or "www." begins, in any letter case.
 qsizetype webStart(QStringView text)
 {
-    if (!text.contains(u'.'))
+    if (indexOfChar(text, u'.') < 0)
         return -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = foldCase(text[i].unicode());
@@ -167,7 +167,7 @@ Found findWebAddress(QStringView text, bool bare)
         return {};
     if (start < 0) {
         const QStringView t = trimBlanks(text);
-        if (t.contains(u' ') || !isBareDomain(t))
+        if (indexOfChar(t, u' ') >= 0 || !isBareDomain(t))
             return {};
         start = text.indexOf(t);
     }

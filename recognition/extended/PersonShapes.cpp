@@ -35,7 +35,7 @@ bool knownGivenName(QStringView w)
 {
     if (isGivenName(w))
         return true;
-    const qsizetype dash = w.indexOf(u'-');
+    const qsizetype dash = indexOfChar(w, u'-');
     return dash > 0 && isGivenName(w.first(dash));
 }
 
@@ -64,7 +64,7 @@ namespace {
 // given name, which must be a known one, and titles before or after it.
 bool parseInvertedName(QStringView text, PersonName& out)
 {
-    const qsizetype comma = text.indexOf(u',');
+    const qsizetype comma = indexOfChar(text, u',');
     if (comma <= 0 || text.indexOf(u',', comma + 1) >= 0)
         return false;
     QStringView family[3], rest[6];
@@ -100,9 +100,9 @@ bool parseInvertedName(QStringView text, PersonName& out)
 bool parsePersonName(QStringView text, PersonName& out)
 {
     text = trimBlanks(text);
-    if (text.contains(u','))
+    if (indexOfChar(text, u',') >= 0)
         return text.size() <= 60 && !hasDigit(text) && parseInvertedName(text, out);
-    if (text.size() > 60 || hasDigit(text) || text.contains(u'@') || text.contains(u'&'))
+    if (text.size() > 60 || hasDigit(text) || indexOfChar(text, u'@') >= 0 || indexOfChar(text, u'&') >= 0)
         return false;
     QStringView words[10];
     const int n = splitWords(text, words, 10);
@@ -154,7 +154,7 @@ bool looksLikeCompany(QStringView text)
         if (words[i].size() > 6 && startsUpper(words[i]) && endsWithAny(words[i], businessEndings()))
             return true;
     }
-    return text.contains(u'&') || text.contains(u" und ") || text.contains(u'+');
+    return indexOfChar(text, u'&') >= 0 || text.contains(u" und ") || indexOfChar(text, u'+') >= 0;
 }
 
 bool isRoleLine(QStringView text)

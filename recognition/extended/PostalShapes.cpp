@@ -251,7 +251,7 @@ bool isDoorNumber(const QStringView* words, int n)
     if (n == 0 || n > 4)
         return false;
     const QStringView first = words[0];
-    const qsizetype slash = first.indexOf(u'/');
+    const qsizetype slash = indexOfChar(first, u'/');
     const QStringView number = slash < 0 ? first : first.first(slash);
     if (!isNumberWord(number))
         return false;
@@ -300,7 +300,7 @@ bool isStreetName(const QStringView* words, int n, bool& strong)
     for (int i = 0; i < n; ++i) {
         letters += letterCount(words[i]);
         digits = digits || hasDigit(words[i]);
-        if (words[i].contains(u'@') || words[i].contains(u':'))
+        if (indexOfChar(words[i], u'@') >= 0 || indexOfChar(words[i], u':') >= 0)
             return false;
         if (endsWithAny(words[i], streetEndings()))
             strong = true;

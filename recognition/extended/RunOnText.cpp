@@ -32,7 +32,7 @@ int postcodeAt(const QStringView* w, int n, int j)
     int used = 0;
     if (allDigits(w[j]))
         used = 1;
-    else if (const qsizetype dash = w[j].indexOf(u'-'); dash > 0 && isCountryLetters(w[j].first(dash))
+    else if (const qsizetype dash = indexOfChar(w[j], u'-'); dash > 0 && isCountryLetters(w[j].first(dash))
              && allDigits(w[j].sliced(dash + 1)))
         used = 1;  // "D-12345"
     else if (j + 2 < n && isCountryLetters(w[j]) && w[j + 1] == u"-" && allDigits(w[j + 2]))
