@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <string>
 
 namespace kolvara::extended {
 
@@ -140,7 +141,16 @@ bool parsePersonName(QStringView text, PersonName& out)
 
 bool hasLegalForm(QStringView text)
 {
-    return legalForms().occursAsWordIn(text);
+    // One piece is asked about again and again (is it a street, a role, a firm):
+    // the last text's answer is kept with a copy of the text.
+    thread_local std::u16string lastText;
+    thread_local bool lastAnswer = false;
+    const char16_t* const chars = text.utf16();
+    if (qsizetype(lastText.size()) == text.size() && std::equal(chars, chars + text.size(), lastText.data()))
+        return lastAnswer;
+    lastAnswer = legalForms().occursAsWordIn(text);
+    lastText.assign(chars, std::size_t(text.size()));
+    return lastAnswer;
 }
 
 bool looksLikeCompany(QStringView text)
