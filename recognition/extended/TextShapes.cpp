@@ -45,23 +45,51 @@ QString collapseBlanks(QStringView text)
     return out;
 }
 
+namespace {
+
+// The first blank from position i on, or the end. Eight characters are
+// looked at a time; only those at or below 32 or from 0xA0 on may be blanks.
+qsizetype nextBlank(QStringView text, qsizetype i)
+{
+    const char16_t* const p = text.utf16();
+    const qsizetype size = text.size();
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i space = _mm_set1_epi16(32);
+    const __m128i controls = _mm_set1_epi16(short(0x9F));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i low = _mm_cmpeq_epi16(_mm_subs_epu16(chunk, space), zero);
+        const __m128i wide = _mm_cmpeq_epi16(_mm_subs_epu16(chunk, controls), zero);
+        for (unsigned mask = unsigned(_mm_movemask_epi8(_mm_andnot_si128(wide, _mm_set1_epi16(-1))) | _mm_movemask_epi8(low));
+             mask; mask &= mask - 1) {
+            const qsizetype k = i + __builtin_ctz(mask) / 2;
+            if (isBlank(QChar(p[k])))
+                return k;
+            mask &= mask - 1;  // each character takes two bits
+        }
+    }
+#endif
+    while (i < size && !isBlank(QChar(p[i])))
+        ++i;
+    return i;
+}
+
+}  // namespace
+
 int splitWords(QStringView text, QStringView* words, int max)
 {
     int n = 0;
     qsizetype i = 0;
     const qsizetype size = text.size();
-    // Printable ASCII and Latin-1 controls are no blanks, by one comparison.
-    const auto blank = [text](qsizetype k) {
-        return char16_t(text[k].unicode() - 33) >= 0x7F && isBlank(text[k]);
-    };
     while (i < size && n < max) {
-        while (i < size && blank(i))
+        while (i < size && isBlank(text[i]))
             ++i;
-        const qsizetype start = i;
-        while (i < size && !blank(i))
-            ++i;
-        if (i > start)
-            words[n++] = text.sliced(start, i - start);
+        if (i == size)
+            break;
+        const qsizetype end = nextBlank(text, i);
+        words[n++] = text.sliced(i, end - i);
+        i = end;
     }
     return n;
 }
