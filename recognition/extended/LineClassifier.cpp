@@ -473,6 +473,12 @@ QStringView nameAtSentenceEnd(QStringView text)
 {
     if (text.size() < 16)
         return text;
+    // Without a word that starts small there is no verb and so no sentence.
+    bool smallStart = false;
+    for (qsizetype i = 0; i < text.size() && !smallStart; ++i)
+        smallStart = (i == 0 || isBlank(text[i - 1])) && text[i].isLower();
+    if (!smallStart)
+        return text;
     QStringView words[24];
     const int n = splitWords(text, words, 24);
     auto isTo = [](QStringView w) { return w == u"an" || w == u"bei"; };
