@@ -111,21 +111,35 @@ bool isSentence(QStringView t)
 }  // namespace
 
 // "Kontakt & Anfahrt", "Angaben gemäß § 5 TMG", "Alle akzeptieren": words of headings and buttons only.
+namespace {
+
+// What a word of a heading is: 1 a heading word, 0 a number ("5", "§ 5"), -1 neither.
+int headingWordKind(QStringView w)
+{
+    while (w.size() > 1 && (w.back() == u':' || w.back() == u',' || w.back() == u'!'))
+        w.chop(1);
+    if (isHeadingWord(w))
+        return 1;
+    return hasDigit(w) && letterCount(w) <= 1 ? 0 : -1;
+}
+
+}  // namespace
+
 bool isHeadingText(QStringView t)
 {
     QStringView words[16];
+    // Most texts fail on their first word, which is tried alone first.
+    if (splitWords(t, words, 1) == 1 && headingWordKind(words[0]) < 0)
+        return false;
     const int n = splitWords(t, words, 16);
     if (n == 0 || n == 16)
         return false;
     int headingWords = 0;
     for (int i = 0; i < n; ++i) {
-        QStringView w = words[i];
-        while (w.size() > 1 && (w.back() == u':' || w.back() == u',' || w.back() == u'!'))
-            w.chop(1);
-        if (isHeadingWord(w))
-            ++headingWords;
-        else if (!(hasDigit(w) && letterCount(w) <= 1))
+        const int kind = headingWordKind(words[i]);
+        if (kind < 0)
             return false;
+        headingWords += kind;
     }
     return headingWords > 0 && letterCount(t) > 1;
 }
