@@ -263,7 +263,7 @@ void addShape(Features& f, QStringView t)
 bool isCategoryList(QStringView t, int words)
 {
     qsizetype commas = 0;
-    for (qsizetype i = 0; i + 1 < t.size(); ++i)
+    for (qsizetype i = indexOfChar(t, u','); i >= 0 && i + 1 < t.size(); ++i)
         commas += t[i] == u',' && t[i + 1] == u' ' ? 1 : 0;
     return commas > 0 && words <= 2 * (commas + 1) && !hasDigit(t);
 }

@@ -91,15 +91,21 @@ inline qsizetype indexOfChar(QStringView text, char16_t c)
     return -1;
 }
 // Whether the text holds the part (exact case); for the short texts of a
-// capture a plain scan beats a call into Qt's general search.
+// capture a scan for the part's first character beats a call into Qt's
+// general search.
 inline bool containsExact(QStringView text, QStringView part)
 {
     if (part.isEmpty())
         return true;
-    const QChar first = part.front();
-    for (qsizetype i = 0, last = text.size() - part.size(); i <= last; ++i)
-        if (text[i] == first && std::equal(part.begin() + 1, part.end(), text.begin() + i + 1))
+    const qsizetype last = text.size() - part.size();
+    for (qsizetype from = 0; from <= last;) {
+        const qsizetype i = indexOfChar(text.sliced(from, last - from + 1), part.front().unicode());
+        if (i < 0)
+            return false;
+        if (std::equal(part.begin() + 1, part.end(), text.begin() + from + i + 1))
             return true;
+        from += i + 1;
+    }
     return false;
 }
 
