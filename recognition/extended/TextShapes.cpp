@@ -6,6 +6,10 @@
 #include <array>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kolvara::extended {
 
 QStringView trimBlanks(QStringView text)

@@ -2,6 +2,7 @@
 
 // Small shape tests on words and pieces, shared by the classifiers.
 
+#include "recognition/TextOps.h"
 #include "recognition/extended/Vocabulary.h"
 
 #include <QString>
@@ -9,10 +10,6 @@
 
 #include <algorithm>
 #include <span>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace kolvara::extended {
 
@@ -70,25 +67,10 @@ inline bool equalsNoCase(QStringView text, QStringView other)
 {
     return text.size() == other.size() && startsWithNoCase(text, other);
 }
-// The first position of a character, -1 for none: eight characters at a
-// time, without the call into Qt that costs more than a short text's scan.
+// The first position of a character, -1 for none.
 inline qsizetype indexOfChar(QStringView text, char16_t c)
 {
-    const char16_t* const p = text.utf16();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    const __m128i needle = _mm_set1_epi16(short(c));
-    for (; i + 8 <= n; i += 8) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        if (const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(chunk, needle)))
-            return i + __builtin_ctz(unsigned(mask)) / 2;
-    }
-#endif
-    for (; i < n; ++i)
-        if (p[i] == c)
-            return i;
-    return -1;
+    return text::indexOfUnit(text, c);
 }
 // Whether the text holds the part (exact case); for the short texts of a
 // capture a scan for the part's first character beats a call into Qt's
