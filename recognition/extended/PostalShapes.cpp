@@ -1,5 +1,6 @@
 #include "recognition/extended/PostalShapes.h"
 
+#include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/TextShapes.h"
 #include "recognition/extended/Vocabulary.h"
 
@@ -344,7 +345,7 @@ bool parseStreet(QStringView whole, StreetShape& out)
 {
     whole = trimBlanks(whole);
     const QStringView text = withoutFloor(whole);
-    if (whole.size() > 70 || legalForms().occursAsWordIn(text))
+    if (whole.size() > 70 || hasLegalForm(text))
         return false;
     QStringView words[12];
     int n = splitWords(text, words, 12);
