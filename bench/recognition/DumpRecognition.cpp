@@ -42,11 +42,7 @@ TGrundeinstellungen settingsFor(const ModeSet& m)
     s.Modus2 = m.modus2;
     s.Modus3 = m.modus3;
     s.InfoUebernahme = m.askInfo;
-    const char* keywords[] = {"Firma:", "Ansprechpartner:", "Straße:", "PLZ:", "Ort:",
-                              "Land:",  "Telefon:",         "Fax:",    "E-Mail:", "Internet:"};
-    for (int n = 1; n <= 10; ++n)
-        s.keyword(n) = QString::fromUtf8(keywords[n - 1]);
-    s.Schwelle = QStringLiteral("85");
+    bench::setFormKeywords(s);
     return s;
 }
 
