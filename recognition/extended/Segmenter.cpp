@@ -274,11 +274,14 @@ bool isMailHeader(QStringView t)
 {
     static const QStringView headers[] = {u"Von:", u"An:", u"Cc:", u"CC:", u"Betreff:", u"Gesendet:", u"Datum:",
                                           u"From:", u"To:", u"Sent:", u"Subject:", u"Date:"};
-    // Each ends in its colon: a line without one as far as the longest reaches starts with none.
+    // Where each holds its colon, a line without one as far as the longest reaches starts with none.
+    static const bool colons = std::all_of(std::begin(headers), std::end(headers), [](QStringView h) {
+        return indexOfChar(h, u':') >= 0;
+    });
     static const qsizetype longest = std::max_element(std::begin(headers), std::end(headers), [](QStringView a, QStringView b) {
                                          return a.size() < b.size();
                                      })->size();
-    return indexOfChar(t.first(std::min(t.size(), longest)), u':') >= 0 && startsWithAny(t, headers);
+    return (!colons || indexOfChar(t.first(std::min(t.size(), longest)), u':') >= 0) && startsWithAny(t, headers);
 }
 
 bool isPlain(const Piece& p)
