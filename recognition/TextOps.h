@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <QStringView>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kolvara::text {
 
 inline bool isDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
@@ -23,6 +27,28 @@ inline bool isTrimSpace(QChar c) { return c.unicode() <= 32; }
 
 // Changes only a..z; umlauts and ß stay as they are.
 QString asciiUpper(QStringView text);
+
+// Index of the first occurrence of one UTF-16 unit, -1 when there is none;
+// eight units at a time, for the short lines of a capture without a call
+// into Qt's general search.
+inline qsizetype indexOfUnit(QStringView text, char16_t unit)
+{
+    const char16_t* const p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i needle = _mm_set1_epi16(short(unit));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        if (const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(chunk, needle)))
+            return i + __builtin_ctz(unsigned(mask)) / 2;
+    }
+#endif
+    for (; i < n; ++i)
+        if (p[i] == unit)
+            return i;
+    return -1;
+}
 
 // 1-based position of the keyword in the line, ignoring the case of a..z
 // only; 0 when it does not occur.

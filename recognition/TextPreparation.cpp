@@ -2,6 +2,8 @@
 
 #include "recognition/TextOps.h"
 
+#include <algorithm>
+
 namespace kolvara {
 
 using namespace text;
@@ -67,7 +69,12 @@ void collectCompanyFacts(const LineList& lines, TAdresse& adresse)
         if (pass == 1 && !adresse.Info.isEmpty())
             continue;
         const QStringView keyword(factPasses[pass].keyword);
+        // Only a..z are folded: a letter beyond ASCII ("ü" of "Gründung") stands in the line
+        // as written, and a line without it is passed over by one quick search.
+        const auto wide = std::find_if(keyword.begin(), keyword.end(), [](QChar c) { return c.unicode() >= 128; });
         for (const QString& line : lines.lines()) {
+            if (wide != keyword.end() && indexOfUnit(line, wide->unicode()) < 0)
+                continue;
             const qsizetype p = keywordPosition(line, keyword);
             if (p == 0)
                 continue;

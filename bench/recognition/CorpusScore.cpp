@@ -19,6 +19,15 @@ const QStringList& scoredFields()
     return fields;
 }
 
+void setFormKeywords(TGrundeinstellungen& settings)
+{
+    const char* keywords[] = {"Firma:", "Ansprechpartner:", "Straße:", "PLZ:", "Ort:",
+                              "Land:",  "Telefon:",         "Fax:",    "E-Mail:", "Internet:"};
+    for (int n = 1; n <= 10; ++n)
+        settings.keyword(n) = QString::fromUtf8(keywords[n - 1]);
+    settings.Schwelle = QStringLiteral("85");
+}
+
 std::vector<LabelledCapture> readCorpus(const QString& path, QString* error)
 {
     std::vector<LabelledCapture> corpus;

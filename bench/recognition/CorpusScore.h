@@ -21,6 +21,10 @@ struct LabelledCapture {
     std::map<QString, QString> fields;  // true values of scoredFields(); empty for non-addresses
 };
 
+// Keyword recognition as a user sets it up for labelled forms: the keywords
+// "Firma:" .. "Internet:" and a threshold of 85 %.
+void setFormKeywords(TGrundeinstellungen& settings);
+
 // Reads a corpus of one JSON object a line; empty with a reason on failure.
 std::vector<LabelledCapture> readCorpus(const QString& path, QString* error);
 

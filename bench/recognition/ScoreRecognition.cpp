@@ -28,11 +28,7 @@ TGrundeinstellungen newInstallSettings(bool extended)
     s.Modus3 = extended;
     // A user who turned keyword recognition on with keywords for labelled forms.
     s.Modus2 = !extended;
-    const char* keywords[] = {"Firma:", "Ansprechpartner:", "Straße:", "PLZ:", "Ort:",
-                              "Land:",  "Telefon:",         "Fax:",    "E-Mail:", "Internet:"};
-    for (int n = 1; n <= 10; ++n)
-        s.keyword(n) = QString::fromUtf8(keywords[n - 1]);
-    s.Schwelle = QStringLiteral("85");
+    bench::setFormKeywords(s);
     return s;
 }
 

@@ -9,6 +9,10 @@
 
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kolvara::extended {
 
 namespace {
@@ -25,6 +29,31 @@ bool isPictographOrOddBlank(QChar c)
         return false;
     return u == 0xA0 || u == 0x202F || (u >= 0x2007 && u <= 0x200A) || c.isSurrogate() || u == 0xFE0F
         || u == 0x200D || (u >= 0x2600 && u <= 0x27BF && u != 0x2605 && u != 0x2606);
+}
+
+// Where the first character beyond ASCII and its controls stands (the size
+// when none does), eight at a time: most lines hold none or few.
+qsizetype firstBeyondControls(QStringView t)
+{
+    const char16_t* const p = t.utf16();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i last = _mm_set1_epi16(short(0x9F));
+    for (; i + 8 <= t.size(); i += 8) {
+        const __m128i above = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), last);
+        if (const int mask = ~_mm_movemask_epi8(_mm_cmpeq_epi16(above, _mm_setzero_si128())) & 0xFFFF)
+            return i + __builtin_ctz(unsigned(mask)) / 2;
+    }
+#endif
+    while (i < t.size() && p[i] < 0xA0)
+        ++i;
+    return i;
+}
+
+bool holdsPictographOrOddBlank(QStringView t)
+{
+    const QStringView rest = t.sliced(firstBeyondControls(t));
+    return std::any_of(rest.begin(), rest.end(), isPictographOrOddBlank);
 }
 
 QString withoutPictographs(const QString& line)
@@ -64,7 +93,7 @@ QStringView withoutCopyright(QStringView t)
 // "Kathi, 17:17: " in front of a chat message.
 QStringView withoutSenderAndTime(QStringView t)
 {
-    const qsizetype comma = t.indexOf(u',');
+    const qsizetype comma = indexOfChar(t, u',');
     if (comma <= 0 || comma > 30 || hasDigit(t.first(comma)) || comma + 7 > t.size() || !isBlank(t[comma + 1]))
         return t;
     qsizetype i = comma + 2;
@@ -292,9 +321,9 @@ QStringView withoutTitleWords(QStringView t)
 
 QChar cellSeparator(const QString& line)
 {
-    if (line.contains(u'\t'))
+    if (indexOfChar(line, u'\t') >= 0)
         return u'\t';
-    if (line.count(u';') >= 2)
+    if (indexOfChar(line, u';') >= 0 && std::count(line.begin(), line.end(), u';') >= 2)
         return u';';
     // "Musterbau GmbH","Hauptstraße 5","10117 Berlin": commas between quoted cells.
     return line.startsWith(u'"') && line.count(QStringLiteral("\",\"")) >= 2 ? QChar(u',') : QChar();
@@ -375,8 +404,8 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
     QChar headerSeparator;
     for (int i = 0; i < lines.count(); ++i) {
         const QString& raw = lines.lines()[i];
-        QString line = raw.contains(u'<') ? text::removeTags(raw) : raw;
-        if (std::any_of(line.begin(), line.end(), isPictographOrOddBlank))
+        QString line = indexOfChar(raw, u'<') >= 0 ? text::removeTags(raw) : raw;
+        if (holdsPictographOrOddBlank(line))
             line = withoutPictographs(line);
         QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(withoutCopyright(trimBlanks(line)))));
         if (!t.isEmpty() && (t.front().isLetter() || t.front() == u'('))
@@ -393,7 +422,8 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
             t = withoutTitleWords(t);
         if (t.isEmpty() || isChatSender(t) || isRequiredFieldHint(t))
             continue;
-        const QString text = t.toString();
+        // The line itself where nothing was cut from it: shared, not copied.
+        const QString text = t.data() == line.constData() && t.size() == line.size() ? line : t.toString();
         const QChar separator = cellSeparator(text);
         if (separator.isNull()) {
             out.push_back({text, i});

@@ -262,7 +262,9 @@ void addShape(Features& f, QStringView t)
 // short parts of one or two words after each comma.
 bool isCategoryList(QStringView t, int words)
 {
-    const qsizetype commas = t.count(u", ");
+    qsizetype commas = 0;
+    for (qsizetype i = indexOfChar(t, u','); i >= 0 && i + 1 < t.size(); ++i)
+        commas += t[i] == u',' && t[i + 1] == u' ' ? 1 : 0;
     return commas > 0 && words <= 2 * (commas + 1) && !hasDigit(t);
 }
 
@@ -284,7 +286,7 @@ void addWords(Features& f, QStringView t, const CaptureFacts& facts)
         // "Leiter Einkauf @ Musterbau GmbH", "Referentin bei Musterbau GmbH".
         roleAt = roleAt || (w > 0 && w + 1 < n && (word == u"@" || word == u"bei" || word == u"at"));
         // "vrbankmitte.de", "www.musterbau.de › kontakt".
-        host = host || (word.size() > 4 && word.contains(u'.') && word.back() != u'.' && !word.front().isDigit());
+        host = host || (word.size() > 4 && indexOfChar(word, u'.') >= 0 && word.back() != u'.' && !word.front().isDigit());
         lower += word.front().isLower() ? 1 : 0;
         // Headings and buttons are short.
         headings += n <= 5 && isHeadingWord(word) ? 1 : 0;
@@ -296,7 +298,7 @@ void addWords(Features& f, QStringView t, const CaptureFacts& facts)
     if (n > 0) {
         f.add(F::FirstWord, wordHash(bareWord(words[0])));
         f.add(F::LastWord, wordHash(bareWord(words[n - 1])));
-        f.flag(F::WeakWord, n == 1 && !words[0].contains(u'-'));
+        f.flag(F::WeakWord, n == 1 && indexOfChar(words[0], u'-') < 0);
         f.flag(F::GivenName, isGivenName(words[0]));
         f.flag(F::EndsInCity, bareWord(words[n - 1]) == facts.context.city, n == 1 ? 1 : 2);
     }
@@ -415,9 +417,9 @@ void addRepetitions(CompanyCandidates& out, const Pieces& pieces)
             if (other.size() == text.size())
                 twice = twice || other == text;
             else if (other.size() > text.size())
-                inside = inside || other.contains(text);
+                inside = inside || containsExact(other, text);
             else
-                around = around || text.contains(other);
+                around = around || containsExact(text, other);
         }
         Features f(c);
         f.flag(F::Repeated, twice, 1);

@@ -62,16 +62,21 @@ Found findPhoneNumber(QStringView text)
     // Trailing blanks, dashes and slashes belong to what follows.
     while (end > start && !isAsciiDigit(text[end - 1]) && text[end - 1] != u')')
         --end;
-    QString value;
+    // Counted first, written only for a number that passes.
+    const QStringView number = text.sliced(start, end - start);
     int digits = 0;
-    for (QChar c : text.sliced(start, end - start)) {
-        if (isBlank(c))
-            continue;
-        value += c == QChar(0x2013) ? QChar(u'-') : c;
+    qsizetype kept = 0;
+    for (QChar c : number) {
+        kept += isBlank(c) ? 0 : 1;
         digits += isAsciiDigit(c) ? 1 : 0;
     }
-    if (digits < 6 || digits > 20 || value.size() > 32)
+    if (digits < 6 || digits > 20 || kept > 32)
         return {};
+    QString value(kept, Qt::Uninitialized);
+    QChar* out = value.data();
+    for (QChar c : number)
+        if (!isBlank(c))
+            *out++ = c == QChar(0x2013) ? QChar(u'-') : c;
     return found(std::move(value), text, start, end);
 }
 
@@ -136,7 +141,7 @@ namespace {
 // Where the first "https://", "http://" or "www." begins, in any letter case.
 qsizetype webStart(QStringView text)
 {
-    if (!text.contains(u'.'))
+    if (indexOfChar(text, u'.') < 0)
         return -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = foldCase(text[i].unicode());
@@ -167,7 +172,7 @@ Found findWebAddress(QStringView text, bool bare)
         return {};
     if (start < 0) {
         const QStringView t = trimBlanks(text);
-        if (t.contains(u' ') || !isBareDomain(t))
+        if (indexOfChar(t, u' ') >= 0 || !isBareDomain(t))
             return {};
         start = text.indexOf(t);
     }

@@ -6,6 +6,8 @@
 #include "recognition/extended/TextShapes.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace kolvara::extended {
 
@@ -15,7 +17,16 @@ bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; 
 
 bool startsWithGreeting(QStringView t)
 {
-    for (QStringView g : greetingStarts()) {
+    // The greetings by their first letter (beyond ASCII under 0), so a line is compared with the few that can match.
+    static const auto byFirst = [] {
+        std::array<std::vector<QStringView>, 128> b;
+        for (QStringView g : greetingStarts())
+            b[g.front().unicode() < 128 ? g.front().unicode() : 0].push_back(g);
+        return b;
+    }();
+    if (t.isEmpty())
+        return false;
+    for (QStringView g : byFirst[t.front().unicode() < 128 ? t.front().unicode() : 0]) {
         if (startsWithExact(t, g) && (t.size() == g.size() || !t[g.size()].isLetter() || g.back() == u' '))
             return true;
     }
@@ -92,8 +103,8 @@ bool isSentence(QStringView t)
     QStringView words[16];
     const int n = splitWords(t, words, 16);
     // "die Rechnung folgt separat": a line of text begins with a small letter.
-    const bool mail = t.contains(u'@') || t.contains(u"(at)") || t.contains(u"[at]");
-    if (n >= 3 && words[0].front().isLower() && !hasLegalForm(t) && !mail)
+    const auto mail = [t] { return indexOfChar(t, u'@') >= 0 || t.contains(u"(at)") || t.contains(u"[at]"); };
+    if (n >= 3 && words[0].front().isLower() && !hasLegalForm(t) && !mail())
         return true;
     int lower = 0;
     for (int i = 1; i < n; ++i)
@@ -106,21 +117,35 @@ bool isSentence(QStringView t)
 }  // namespace
 
 // "Kontakt & Anfahrt", "Angaben gemäß § 5 TMG", "Alle akzeptieren": words of headings and buttons only.
+namespace {
+
+// What a word of a heading is: 1 a heading word, 0 a number ("5", "§ 5"), -1 neither.
+int headingWordKind(QStringView w)
+{
+    while (w.size() > 1 && (w.back() == u':' || w.back() == u',' || w.back() == u'!'))
+        w.chop(1);
+    if (isHeadingWord(w))
+        return 1;
+    return hasDigit(w) && letterCount(w) <= 1 ? 0 : -1;
+}
+
+}  // namespace
+
 bool isHeadingText(QStringView t)
 {
     QStringView words[16];
+    // Most texts fail on their first word, which is tried alone first.
+    if (splitWords(t, words, 1) == 1 && headingWordKind(words[0]) < 0)
+        return false;
     const int n = splitWords(t, words, 16);
     if (n == 0 || n == 16)
         return false;
     int headingWords = 0;
     for (int i = 0; i < n; ++i) {
-        QStringView w = words[i];
-        while (w.size() > 1 && (w.back() == u':' || w.back() == u',' || w.back() == u'!'))
-            w.chop(1);
-        if (isHeadingWord(w))
-            ++headingWords;
-        else if (!(hasDigit(w) && letterCount(w) <= 1))
+        const int kind = headingWordKind(words[i]);
+        if (kind < 0)
             return false;
+        headingWords += kind;
     }
     return headingWords > 0 && letterCount(t) > 1;
 }
@@ -375,8 +400,8 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     StreetShape street;
     PersonName person;
     // "Datenschutz@amt.de": an e-mail address alone, whatever its words.
-    const bool at = t.contains(u'@');
-    if (at && !t.contains(u' ') && take(p, PieceClass::Email, findEmail(t), leftover))
+    const bool at = indexOfChar(t, u'@') >= 0;
+    if (at && indexOfChar(t, u' ') < 0 && take(p, PieceClass::Email, findEmail(t), leftover))
         return;
     // A search hit's link, "https://www.firma.de › kontakt": the address, not its path.
     const bool link = !t.isEmpty() && (t.front() == u'h' || t.front() == u'w')
@@ -430,7 +455,7 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         }
     }
     const bool maybeMail = at
-        || ((t.contains(u')') || t.contains(u']'))
+        || ((indexOfChar(t, u')') >= 0 || indexOfChar(t, u']') >= 0)
             && (t.contains(u"at)", Qt::CaseInsensitive) || t.contains(u"at]", Qt::CaseInsensitive)));
     if ((maybeMail && take(p, PieceClass::Email, findEmail(t), leftover))
         || take(p, PieceClass::Web, findWebAddress(t, true), leftover))
@@ -513,7 +538,7 @@ QStringView withoutLimitedLiability(QStringView t)
 bool isNoiseText(QStringView t)
 {
     // Rules and separator lines ("--", "_____") hold neither letters nor digits.
-    if (letterCount(t) == 0 && !hasDigit(t))
+    if (std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); }) && !hasDigit(t))
         return true;
     if (startsWithGreeting(t) || isNavigationText(t) || isRatingOrCounter(t) || hasClockTime(t) || isDate(t))
         return true;
@@ -552,6 +577,12 @@ QStringView withoutLeadIn(QStringView text)
 QStringView nameAtSentenceEnd(QStringView text)
 {
     if (text.size() < 16)
+        return text;
+    // Without a word that starts small there is no verb and so no sentence.
+    bool smallStart = false;
+    for (qsizetype i = 0; i < text.size() && !smallStart; ++i)
+        smallStart = (i == 0 || isBlank(text[i - 1])) && text[i].isLower();
+    if (!smallStart)
         return text;
     QStringView words[24];
     const int n = splitWords(text, words, 24);

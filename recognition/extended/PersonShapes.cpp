@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <string>
 
 namespace kolvara::extended {
 
@@ -35,7 +36,7 @@ bool knownGivenName(QStringView w)
 {
     if (isGivenName(w))
         return true;
-    const qsizetype dash = w.indexOf(u'-');
+    const qsizetype dash = indexOfChar(w, u'-');
     return dash > 0 && isGivenName(w.first(dash));
 }
 
@@ -64,7 +65,7 @@ namespace {
 // given name, which must be a known one, and titles before or after it.
 bool parseInvertedName(QStringView text, PersonName& out)
 {
-    const qsizetype comma = text.indexOf(u',');
+    const qsizetype comma = indexOfChar(text, u',');
     if (comma <= 0 || text.indexOf(u',', comma + 1) >= 0)
         return false;
     QStringView family[3], rest[6];
@@ -100,9 +101,9 @@ bool parseInvertedName(QStringView text, PersonName& out)
 bool parsePersonName(QStringView text, PersonName& out)
 {
     text = trimBlanks(text);
-    if (text.contains(u','))
+    if (indexOfChar(text, u',') >= 0)
         return text.size() <= 60 && !hasDigit(text) && parseInvertedName(text, out);
-    if (text.size() > 60 || hasDigit(text) || text.contains(u'@') || text.contains(u'&'))
+    if (text.size() > 60 || hasDigit(text) || indexOfChar(text, u'@') >= 0 || indexOfChar(text, u'&') >= 0)
         return false;
     QStringView words[10];
     const int n = splitWords(text, words, 10);
@@ -140,7 +141,16 @@ bool parsePersonName(QStringView text, PersonName& out)
 
 bool hasLegalForm(QStringView text)
 {
-    return legalForms().occursAsWordIn(text);
+    // One piece is asked about again and again (is it a street, a role, a firm):
+    // the last text's answer is kept with a copy of the text.
+    thread_local std::u16string lastText;
+    thread_local bool lastAnswer = false;
+    const char16_t* const chars = text.utf16();
+    if (qsizetype(lastText.size()) == text.size() && std::equal(chars, chars + text.size(), lastText.data()))
+        return lastAnswer;
+    lastAnswer = legalForms().occursAsWordIn(text);
+    lastText.assign(chars, std::size_t(text.size()));
+    return lastAnswer;
 }
 
 bool looksLikeCompany(QStringView text)
@@ -154,7 +164,7 @@ bool looksLikeCompany(QStringView text)
         if (words[i].size() > 6 && startsUpper(words[i]) && endsWithAny(words[i], businessEndings()))
             return true;
     }
-    return text.contains(u'&') || text.contains(u" und ") || text.contains(u'+');
+    return indexOfChar(text, u'&') >= 0 || text.contains(u" und ") || indexOfChar(text, u'+') >= 0;
 }
 
 bool isRoleLine(QStringView text)
@@ -197,8 +207,8 @@ bool isCompanyContinuation(QStringView text)
     // "Büro" alone above a number in a mail program's card is the number's label.
     if (words == 1 && isContinuationWord(w))
         return !matchLabel(w).qualifier;
-    return isContinuationWord(w) || (capitals && equalsAny(w, companyContinuations())) || text.startsWith(u"c/o") || text.startsWith(u"z. Hd.")
-        || text.startsWith(u"z.Hd.") || (first[0].size() > 10 && (first[0].back() == u'g' || first[0].back() == u'n')
+    return isContinuationWord(w) || (capitals && equalsAny(w, companyContinuations())) || startsWithExact(text, u"c/o")
+        || startsWithExact(text, u"z. Hd.") || startsWithExact(text, u"z.Hd.") || (first[0].size() > 10 && (first[0].back() == u'g' || first[0].back() == u'n')
             && endsWithAny(first[0], departmentEndings));
 }
 

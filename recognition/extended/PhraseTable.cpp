@@ -40,10 +40,13 @@ bool PhraseTable::find(QStringView text, bool wholeWord) const
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = text[i];
         if (c.unicode() < 128) {
-            if (!m_asciiStarts.test(c.unicode()))
+            if (!m_asciiStarts[c.unicode()])
                 continue;
             const char16_t next = i + 1 < size ? text[i + 1].unicode() : 0;
-            if (!m_anySecond.test(c.unicode()) && (next >= 128 || !m_asciiSeconds[c.unicode()].test(next)))
+            if (!m_anySecond[c.unicode()] && (next >= 128 || !m_asciiSeconds[c.unicode()][next]))
+                continue;
+            // Inside a word no whole word begins ("e" and "e. V." in "Straße 5").
+            if (wholeWord && i > 0 && c.isLetterOrNumber() && text[i - 1].isLetterOrNumber())
                 continue;
         }
         for (const Entry& entry : candidates(c)) {

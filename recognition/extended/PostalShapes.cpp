@@ -1,5 +1,6 @@
 #include "recognition/extended/PostalShapes.h"
 
+#include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/TextShapes.h"
 #include "recognition/extended/Vocabulary.h"
 
@@ -256,7 +257,7 @@ bool isDoorNumber(const QStringView* words, int n)
     if (n == 0 || n > 4)
         return false;
     const QStringView first = words[0];
-    const qsizetype slash = first.indexOf(u'/');
+    const qsizetype slash = indexOfChar(first, u'/');
     const QStringView number = slash < 0 ? first : first.first(slash);
     if (!isNumberWord(number))
         return false;
@@ -305,7 +306,7 @@ bool isStreetName(const QStringView* words, int n, bool& strong)
     for (int i = 0; i < n; ++i) {
         letters += letterCount(words[i]);
         digits = digits || hasDigit(words[i]);
-        if (words[i].contains(u'@') || words[i].contains(u':'))
+        if (indexOfChar(words[i], u'@') >= 0 || indexOfChar(words[i], u':') >= 0)
             return false;
         if (endsWithAny(words[i], streetEndings()))
             strong = true;
@@ -349,7 +350,7 @@ bool parseStreet(QStringView whole, StreetShape& out)
 {
     whole = trimBlanks(whole);
     const QStringView text = withoutFloor(whole);
-    if (whole.size() > 70 || legalForms().occursAsWordIn(text))
+    if (whole.size() > 70 || hasLegalForm(text))
         return false;
     QStringView words[12];
     int n = splitWords(text, words, 12);
@@ -398,7 +399,7 @@ bool isPostBox(QStringView text)
     text = trimBlanks(text);
     static const QStringView starts[] = {u"Postfach", u"Pf.", u"PF", u"Postbox", u"Case postale"};
     for (QStringView s : starts) {
-        if (text.startsWith(s, Qt::CaseInsensitive)) {
+        if (startsWithNoCase(text, s)) {
             const QStringView rest = text.sliced(s.size());
             return hasDigit(rest) && letterCount(rest) == 0;
         }

@@ -5,6 +5,8 @@
 #include "recognition/extended/PostalShapes.h"
 #include "recognition/extended/TextShapes.h"
 
+#include <bitset>
+
 namespace kolvara::extended {
 
 namespace {
@@ -32,7 +34,7 @@ int postcodeAt(const QStringView* w, int n, int j)
     int used = 0;
     if (allDigits(w[j]))
         used = 1;
-    else if (const qsizetype dash = w[j].indexOf(u'-'); dash > 0 && isCountryLetters(w[j].first(dash))
+    else if (const qsizetype dash = indexOfChar(w[j], u'-'); dash > 0 && isCountryLetters(w[j].first(dash))
              && allDigits(w[j].sliced(dash + 1)))
         used = 1;  // "D-12345"
     else if (j + 2 < n && isCountryLetters(w[j]) && w[j + 1] == u"-" && allDigits(w[j + 2]))
@@ -122,11 +124,34 @@ bool startsContactLabel(QStringView rest)
         && startsUpper(label.value);
 }
 
+bool isChannel(Hint hint)
+{
+    return hint == Hint::Phone || hint == Hint::Fax || hint == Hint::Mobile || hint == Hint::Email || hint == Hint::Web;
+}
+
+// The capital of a first letter, ASCII by arithmetic; beyond ASCII 0.
+char16_t upperInitial(QChar first)
+{
+    const char16_t u = first.unicode();
+    const char16_t c = u < 128 ? (u >= u'a' && u <= u'z' ? char16_t(u - 32) : u) : first.toUpper().unicode();
+    return c < 128 ? c : 0;
+}
+
 bool startsChannelLabel(QStringView rest)
 {
+    // Labels are found by the capital of their first letter: a word that starts
+    // like no channel's label is none, which most words of a text show at once.
+    static const std::bitset<128> initials = [] {
+        std::bitset<128> b;
+        for (const Label& l : labels())
+            if (isChannel(l.hint))
+                b.set(upperInitial(l.text.front()));
+        return b;
+    }();
+    if (rest.isEmpty() || !initials[upperInitial(rest.front())])
+        return false;
     const LabelMatch label = matchLabel(rest);
-    const bool channel = label.hint == Hint::Phone || label.hint == Hint::Fax || label.hint == Hint::Mobile
-        || label.hint == Hint::Email || label.hint == Hint::Web;
+    const bool channel = isChannel(label.hint);
     // Inside running text a label is written with its capital ("XL mobile GmbH" holds none).
     if (!channel || label.weak || label.value.isEmpty() || !(rest.front().isUpper() || label.colon))
         return false;

@@ -237,6 +237,9 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
 {
     const QChar c = t[i];
     soft = QChar();
+    // Letters and digits, most of every line, separate nothing.
+    if (const char16_t u = c.unicode(); (u >= u'0' && u <= u'9') || ((u | 0x20) >= u'a' && (u | 0x20) <= u'z'))
+        return 0;
     if (isHardSeparator(c))
         return 1;
     if (isBlank(c)) {
@@ -340,13 +343,12 @@ bool startsQuotedReply(QStringView t)
 {
     if (t.endsWith(u':'))
         return t.contains(u" schrieb") || t.contains(u" wrote");
-    return t.startsWith(u"-----")
-        || t.startsWith(u"Von: ") || t.startsWith(u"From: ");
+    return startsWithExact(t, u"-----") || startsWithExact(t, u"Von: ") || startsWithExact(t, u"From: ");
 }
 
 bool isForwardMarker(QStringView t)
 {
-    return t.startsWith(u"---") && (t.contains(u"Weitergeleitete") || t.contains(u"Forwarded")
+    return startsWithExact(t, u"---") && (t.contains(u"Weitergeleitete") || t.contains(u"Forwarded")
                                     || t.contains(u"Ursprüngliche") || t.contains(u"Original"));
 }
 
@@ -354,7 +356,14 @@ bool isMailHeader(QStringView t)
 {
     static const QStringView headers[] = {u"Von:", u"An:", u"Cc:", u"CC:", u"Betreff:", u"Gesendet:", u"Datum:",
                                           u"From:", u"To:", u"Sent:", u"Subject:", u"Date:"};
-    return startsWithAny(t, headers);
+    // Where each holds its colon, a line without one as far as the longest reaches starts with none.
+    static const bool colons = std::all_of(std::begin(headers), std::end(headers), [](QStringView h) {
+        return indexOfChar(h, u':') >= 0;
+    });
+    static const qsizetype longest = std::max_element(std::begin(headers), std::end(headers), [](QStringView a, QStringView b) {
+                                         return a.size() < b.size();
+                                     })->size();
+    return (!colons || indexOfChar(t.first(std::min(t.size(), longest)), u':') >= 0) && startsWithAny(t, headers);
 }
 
 bool isPlain(const Piece& p)
@@ -448,7 +457,7 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
             pieces[k].hint = Hint::None;
         }
     // A row of a table without its header: tabs between four or more cells.
-    if (t.count(u'\t') >= 3)
+    if (indexOfChar(t, u'\t') >= 0 && std::count(t.begin(), t.end(), u'\t') >= 3)
         readTableRow(pieces, lineStart);
 }
 

@@ -6,6 +6,10 @@
 #include <array>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kolvara::extended {
 
 QStringView trimBlanks(QStringView text)
@@ -16,6 +20,17 @@ QStringView trimBlanks(QStringView text)
 QString collapseBlanks(QStringView text)
 {
     text = trimBlanks(text);
+    // Most texts hold single plain blanks only: they are copied as they are.
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u > 32 && u < 0xA0)
+            continue;
+        if (u == u' ' ? isBlank(text[i + 1]) : isBlank(text[i]))
+            break;
+    }
+    if (i == text.size())
+        return text.toString();
     QString out(text.size(), Qt::Uninitialized);
     QChar* o = out.data();
     QChar* const begin = o;
@@ -34,6 +49,38 @@ QString collapseBlanks(QStringView text)
     return out;
 }
 
+namespace {
+
+// The first blank from position i on, or the end. Eight characters are
+// looked at a time; only those at or below 32 or from 0xA0 on may be blanks.
+qsizetype nextBlank(QStringView text, qsizetype i)
+{
+    const char16_t* const p = text.utf16();
+    const qsizetype size = text.size();
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i space = _mm_set1_epi16(32);
+    const __m128i controls = _mm_set1_epi16(short(0x9F));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i low = _mm_cmpeq_epi16(_mm_subs_epu16(chunk, space), zero);
+        const __m128i wide = _mm_cmpeq_epi16(_mm_subs_epu16(chunk, controls), zero);
+        for (unsigned mask = unsigned(_mm_movemask_epi8(_mm_andnot_si128(wide, _mm_set1_epi16(-1))) | _mm_movemask_epi8(low));
+             mask; mask &= mask - 1) {
+            const qsizetype k = i + __builtin_ctz(mask) / 2;
+            if (isBlank(QChar(p[k])))
+                return k;
+            mask &= mask - 1;  // each character takes two bits
+        }
+    }
+#endif
+    while (i < size && !isBlank(QChar(p[i])))
+        ++i;
+    return i;
+}
+
+}  // namespace
+
 int splitWords(QStringView text, QStringView* words, int max)
 {
     int n = 0;
@@ -42,11 +89,11 @@ int splitWords(QStringView text, QStringView* words, int max)
     while (i < size && n < max) {
         while (i < size && isBlank(text[i]))
             ++i;
-        const qsizetype start = i;
-        while (i < size && !isBlank(text[i]))
-            ++i;
-        if (i > start)
-            words[n++] = text.sliced(start, i - start);
+        if (i == size)
+            break;
+        const qsizetype end = nextBlank(text, i);
+        words[n++] = text.sliced(i, end - i);
+        i = end;
     }
     return n;
 }
@@ -83,11 +130,13 @@ bool endsWithAny(QStringView word, std::span<const QStringView> endings)
     constexpr qsizetype keep = 16;
     std::array<QChar, keep> tail;
     const qsizetype n = std::min(word.size(), keep);
-    for (qsizetype i = 0; i < n; ++i)
-        tail[std::size_t(i)] = word[word.size() - n + i].toLower();
-    const QStringView lower(tail.data(), n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = word[word.size() - n + i];
+        tail[std::size_t(i)] = c.unicode() < 128 ? QChar(c.unicode() >= u'A' && c.unicode() <= u'Z' ? c.unicode() + 32 : c.unicode())
+                                                 : c.toLower();
+    }
     for (QStringView e : endings)
-        if (e.size() <= n && lower.endsWith(e))
+        if (e.size() <= n && std::equal(e.begin(), e.end(), tail.data() + n - e.size()))
             return true;
     return false;
 }
@@ -96,17 +145,26 @@ namespace {
 
 // The labels by the capital of their first letter, so a piece is compared
 // with the few that can match.
-const std::vector<const Label*>& labelsStartingLike(QChar first)
+// A label with its second letter case-folded (0 for a label of one letter):
+// a piece whose second letter folds otherwise is passed over at once.
+struct BucketEntry {
+    const Label* label;
+    char16_t second;
+};
+
+const std::vector<BucketEntry>& labelsStartingLike(QChar first)
 {
     static const auto buckets = [] {
-        std::array<std::vector<const Label*>, 128> b;
+        std::array<std::vector<BucketEntry>, 128> b;
         for (const Label& label : labels()) {
             const char16_t c = label.text.front().toUpper().unicode();
-            b[c < 128 ? c : 0].push_back(&label);
+            b[c < 128 ? c : 0].push_back({&label, label.text.size() >= 2 ? foldCase(label.text[1].unicode()) : char16_t(0)});
         }
         return b;
     }();
-    const char16_t c = first.toUpper().unicode();
+    // ASCII by arithmetic; other letters through Qt, for some ("ı", "ſ") are ASCII in capitals.
+    const char16_t u = first.unicode();
+    const char16_t c = u < 128 ? (u >= u'a' && u <= u'z' ? char16_t(u - 32) : u) : first.toUpper().unicode();
     return buckets[c < 128 ? c : 0];
 }
 
@@ -116,8 +174,11 @@ LabelMatch matchLabel(QStringView piece)
 {
     if (piece.isEmpty())
         return {};
-    for (const Label* labelEntry : labelsStartingLike(piece.front())) {
-        const Label& label = *labelEntry;
+    const char16_t second = piece.size() >= 2 ? foldCase(piece[1].unicode()) : 0;
+    for (const BucketEntry& entry : labelsStartingLike(piece.front())) {
+        if (entry.second != 0 && entry.second != second)
+            continue;
+        const Label& label = *entry.label;
         const qsizetype n = label.text.size();
         if (piece.size() < n)
             continue;
@@ -180,9 +241,10 @@ Hint wholeLabel(QStringView piece)
         piece = trimBlanks(piece.chopped(1));
     if (piece.size() < 2)
         return Hint::None;
-    for (const Label* label : labelsStartingLike(piece.front()))
-        if (!label->loose && equalsNoCase(piece, label->text))
-            return label->hint;
+    const char16_t second = foldCase(piece[1].unicode());
+    for (const BucketEntry& entry : labelsStartingLike(piece.front()))
+        if ((entry.second == 0 || entry.second == second) && !entry.label->loose && equalsNoCase(piece, entry.label->text))
+            return entry.label->hint;
     return Hint::None;
 }
 

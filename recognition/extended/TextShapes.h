@@ -2,6 +2,7 @@
 
 // Small shape tests on words and pieces, shared by the classifiers.
 
+#include "recognition/TextOps.h"
 #include "recognition/extended/Vocabulary.h"
 
 #include <QString>
@@ -65,6 +66,29 @@ inline bool endsWithNoCase(QStringView text, QStringView suffix)
 inline bool equalsNoCase(QStringView text, QStringView other)
 {
     return text.size() == other.size() && startsWithNoCase(text, other);
+}
+// The first position of a character, -1 for none.
+inline qsizetype indexOfChar(QStringView text, char16_t c)
+{
+    return text::indexOfUnit(text, c);
+}
+// Whether the text holds the part (exact case); for the short texts of a
+// capture a scan for the part's first character beats a call into Qt's
+// general search.
+inline bool containsExact(QStringView text, QStringView part)
+{
+    if (part.isEmpty())
+        return true;
+    const qsizetype last = text.size() - part.size();
+    for (qsizetype from = 0; from <= last;) {
+        const qsizetype i = indexOfChar(text.sliced(from, last - from + 1), part.front().unicode());
+        if (i < 0)
+            return false;
+        if (std::equal(part.begin() + 1, part.end(), text.begin() + from + i + 1))
+            return true;
+        from += i + 1;
+    }
+    return false;
 }
 
 // Whether the text equals one of the entries, ignoring letter case.

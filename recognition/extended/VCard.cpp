@@ -269,7 +269,7 @@ bool readVCard(const LineList& lines, Pieces& pieces)
     const QStringList& all = lines.lines();
     int begin = -1;
     for (int i = 0; i < all.size() && begin < 0; ++i)
-        if (all[i].trimmed().compare(u"BEGIN:VCARD", Qt::CaseInsensitive) == 0)
+        if (const QStringView t = QStringView(all[i]).trimmed(); t.size() == 11 && t.compare(u"BEGIN:VCARD", Qt::CaseInsensitive) == 0)
             begin = i;
     if (begin < 0)
         return false;

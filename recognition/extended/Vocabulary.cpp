@@ -2,11 +2,13 @@
 #include "recognition/extended/TextShapes.h"
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 
 #include <algorithm>
 #include <array>
+#include <bitset>
+#include <cstdint>
+#include <utility>
 
 namespace kolvara::extended {
 
@@ -523,11 +525,77 @@ const PhraseTable& phrasesOf()
     return phrases;
 }
 
+// A table looked up as whole entries, hashed once into open slots. The
+// lengths and first letters of its entries are kept aside: most words asked
+// about are turned away by them before they are hashed.
+class WordSet {
+public:
+    void insert(QStringView word)
+    {
+        if ((m_count + 1) * 2 > m_slots.size())
+            rehash(std::max<std::size_t>(64, m_slots.size() * 2));
+        if (place(word))
+            ++m_count;
+        m_lengths.set(std::size_t(std::min<qsizetype>(word.size(), 63)));
+        if (!word.isEmpty())
+            m_firstLetters.set(word.front().unicode() < 128 ? word.front().unicode() : 0);
+    }
+    bool contains(QStringView word) const
+    {
+        if (!m_lengths[std::size_t(std::min<qsizetype>(word.size(), 63))])
+            return false;
+        if (!word.isEmpty() && !m_firstLetters[word.front().unicode() < 128 ? word.front().unicode() : 0])
+            return false;
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = hashOf(word) & mask; m_slots[i].data(); i = (i + 1) & mask)
+            if (m_slots[i].size() == word.size() && std::equal(word.begin(), word.end(), m_slots[i].begin()))
+                return true;
+        return false;
+    }
+
+private:
+    static std::size_t hashOf(QStringView word)
+    {
+        std::uint32_t h = 2166136261u;
+        for (QChar c : word)
+            h = (h ^ c.unicode()) * 16777619u;
+        return h;
+    }
+    // False when the word is there already. A free slot holds a view without data.
+    bool place(QStringView word)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t i = hashOf(word) & mask;
+        for (; m_slots[i].data(); i = (i + 1) & mask)
+            if (m_slots[i] == word)
+                return false;
+        m_slots[i] = word.data() ? word : QStringView(u"");
+        return true;
+    }
+    void rehash(std::size_t size)
+    {
+        std::vector<QStringView> old = std::exchange(m_slots, std::vector<QStringView>(size));
+        for (QStringView word : old)
+            if (word.data())
+                place(word);
+    }
+
+    std::vector<QStringView> m_slots;
+    std::size_t m_count = 0;
+    std::bitset<64> m_lengths;
+    std::bitset<128> m_firstLetters;  // non-ASCII letters under 0
+};
+
 // Each table looked up as whole entries is hashed once, at its first use.
 template <const auto& table>
-const QSet<QStringView>& entriesOf()
+const WordSet& entriesOf()
 {
-    static const QSet<QStringView> entries(std::begin(table), std::end(table));
+    static const WordSet entries = [] {
+        WordSet set;
+        for (QStringView entry : table)
+            set.insert(entry);
+        return set;
+    }();
     return entries;
 }
 
@@ -557,8 +625,8 @@ std::span<const DiallingCode> diallingCodes() { return diallingTable; }
 bool isGivenName(QStringView word)
 {
     // Built once; the views point into the table text, which lives for the program.
-    static const QSet<QStringView> names = [] {
-        QSet<QStringView> set;
+    static const WordSet names = [] {
+        WordSet set;
         for (QStringView name : givenNameText.tokenize(u' '))
             set.insert(name);
         return set;
