@@ -33,8 +33,9 @@ TEST_P(LineClass, OneLineIsOnePieceOfItsClass)
     ASSERT_EQ(pieces.size(), 1u) << c.line;
     const Piece& p = pieces.front();
     EXPECT_STREQ(className(p.kind), className(c.kind)) << c.line;
-    if (*c.value)
+    if (*c.value) {
         EXPECT_EQ(p.value, QString::fromUtf8(c.value)) << c.line;
+    }
     EXPECT_EQ(p.city, QString::fromUtf8(c.city)) << c.line;
     EXPECT_EQ(p.country, QString::fromUtf8(c.country)) << c.line;
 }
