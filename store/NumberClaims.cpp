@@ -15,13 +15,15 @@ namespace {
 
 const QString kClaims = QString::fromLatin1(kNumberClaimTable);
 
-// The claim is one request in a transaction of its own, committed before
-// the number is used. If the server goes away before that commit, the
-// generator has stepped but no claim holds the number: the next request
-// says so (LUECKE_AB) and that number is filled in, so none is skipped. If
+// The claim is one request in a transaction with the other claims of its
+// group (a single capture's alone), committed before the number is used. If
+// the server goes away before that commit, the generator has stepped but no
+// claim holds the number: the next requests say so (LUECKE_AB) and those
+// numbers are filled in, so none is skipped. If
 // only the answer to the commit is lost, the claim is found again by the
 // capture's id. In turn: the capture's own claim (a retry); the claim of a
-// capture given back that no row holds (its number moves over); after a
+// capture given back that no row holds (its number moves over; GEKLAERT
+// says the capture given back was looked at); after a
 // request that may have been cut off, the lowest number above LUECKE_AB and
 // the last typed one that the generator handed out and nobody claimed; else
 // the generator's next above UNTER (the numbers skipped to get above it
@@ -34,12 +36,13 @@ QString claimBlock()
 {
     return QStringLiteral(
                "EXECUTE BLOCK (ID CHAR(16) CHARACTER SET OCTETS = ?, UNTER INTEGER = ?, "
-               "ZURUECK CHAR(16) CHARACTER SET OCTETS = ?, LUECKE_AB INTEGER = ?) RETURNS (N INTEGER) AS "
+               "ZURUECK CHAR(16) CHARACTER SET OCTETS = ?, LUECKE_AB INTEGER = ?) RETURNS (N INTEGER, GEKLAERT SMALLINT) AS "
                "DECLARE K INTEGER; DECLARE HOCH INTEGER; DECLARE T INTEGER = 0; "
                "BEGIN "
-               "N = NULL; "
+               "N = NULL; GEKLAERT = 0; "
                "SELECT DATENSATZNR FROM %1 WHERE ID = :ID INTO :N; "
                "IF (N IS NULL AND ZURUECK IS NOT NULL) THEN BEGIN "
+               "  GEKLAERT = 1; "
                "  SELECT C.DATENSATZNR FROM %1 C WHERE C.ID = :ZURUECK "
                "    AND NOT EXISTS (SELECT 1 FROM %2 A WHERE A.DATENSATZNR = C.DATENSATZNR) INTO :N; "
                "  IF (N IS NOT NULL) THEN "
@@ -119,8 +122,7 @@ NumberClaim::NumberClaim(FirebirdAttachment& attachment) : m_attachment(attachme
 
 NumberClaim::~NumberClaim() = default;
 
-int NumberClaim::claim(const CaptureId& capture, int floor, const std::optional<CaptureId>& givenBack,
-                       std::optional<int> gapsAbove)
+std::vector<ClaimAnswer> NumberClaim::claimTogether(const std::vector<ClaimRequest>& requests)
 {
     FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Write);
     if (!m_statement) {
@@ -128,29 +130,32 @@ int NumberClaim::claim(const CaptureId& capture, int floor, const std::optional<
         prepared->prepare(transaction, claimBlock());
         m_statement = std::move(prepared);
     }
-    m_statement->bindOctets(0, capture);
-    m_statement->bindInt(1, floor);
-    if (givenBack)
-        m_statement->bindOctets(2, *givenBack);
-    else
-        m_statement->bindNull(2);
-    if (gapsAbove)
-        m_statement->bindInt(3, *gapsAbove);
-    else
-        m_statement->bindNull(3);
-    m_statement->execute(transaction);
-    int number = 0;
-    try {
-        if (!m_statement->fetch() || m_statement->isNull(0))
-            throw FirebirdError(QStringLiteral("Die Datenbank gab keine Nummer zurück."), {});
-        number = m_statement->intValue(0);
-    } catch (...) {
+    std::vector<ClaimAnswer> answers;
+    answers.reserve(requests.size());
+    for (const ClaimRequest& request : requests) {
+        m_statement->bindOctets(0, request.capture);
+        m_statement->bindInt(1, request.floor);
+        if (request.givenBack)
+            m_statement->bindOctets(2, *request.givenBack);
+        else
+            m_statement->bindNull(2);
+        if (request.gapsAbove)
+            m_statement->bindInt(3, *request.gapsAbove);
+        else
+            m_statement->bindNull(3);
+        m_statement->execute(transaction);
+        try {
+            if (!m_statement->fetch() || m_statement->isNull(0))
+                throw FirebirdError(QStringLiteral("Die Datenbank gab keine Nummer zurück."), {});
+            answers.push_back({m_statement->intValue(0), m_statement->intValue(1) != 0});
+        } catch (...) {
+            m_statement->closeCursor();
+            throw;
+        }
         m_statement->closeCursor();
-        throw;
     }
-    m_statement->closeCursor();
     transaction.commit();
-    return number;
+    return answers;
 }
 
 }  // namespace kolvara

@@ -89,31 +89,55 @@ void SharedNumbering::prepare(FirebirdAttachment& attachment)
 int SharedNumbering::take(FirebirdAttachment& attachment, const SettingsFile& settings,
                           const WrittenWithNumber& alongside, const CaptureId& capture)
 {
+    return takeTogether(attachment, settings, {capture.isEmpty() ? newCaptureId() : capture}, alongside).front();
+}
+
+std::vector<int> SharedNumbering::takeTogether(FirebirdAttachment& attachment, const SettingsFile& settings,
+                                               const std::vector<CaptureId>& captures,
+                                               const WrittenWithNumber& alongside)
+{
+    if (captures.empty())
+        return {};
     const SettingsValues values = settings.readAll();
     const int counter = lastRecordNumber(settings, values);
-    const CaptureId claimant = capture.isEmpty() ? newCaptureId() : capture;
-    std::optional<CaptureId> givenBack;
-    if (!m_givenBack.empty())
-        givenBack = m_givenBack.front();
-    int number = 0;
+    std::vector<ClaimAnswer> answers;
+    int fillingGaps = 0;
     try {
         if (!m_ready)
             prepare(attachment);
-        const std::optional<int> gapsAbove = m_claimMayBeLost ? m_knownBefore : std::nullopt;
-        number = m_claim->claim(claimant, std::max(counter, m_highestStored), givenBack, gapsAbove);
+        // Captures given back go to the first requests in turn, each until
+        // a request settles it.
+        std::vector<ClaimRequest> requests;
+        requests.reserve(captures.size());
+        fillingGaps = std::min(m_claimsMayBeLost, int(captures.size()));
+        for (const CaptureId& capture : captures) {
+            ClaimRequest request{capture, std::max(counter, m_highestStored), std::nullopt, std::nullopt};
+            if (requests.size() < m_givenBack.size())
+                request.givenBack = m_givenBack[requests.size()];
+            if (int(requests.size()) < fillingGaps)
+                request.gapsAbove = m_knownBefore;
+            requests.push_back(std::move(request));
+        }
+        answers = m_claim->claimTogether(requests);
     } catch (const FirebirdError& error) {
-        m_claimMayBeLost = true;
+        m_claimsMayBeLost += int(captures.size());
         throw StoreError(noNumber(error.message()));
     }
-    m_claimMayBeLost = false;
-    m_knownBefore = std::max(m_knownBefore.value_or(0), number);
-    // The capture given back got its number moved over, or it has none to
-    // give (stored after all, never claimed).
-    if (givenBack)
-        m_givenBack.pop_front();
-    ++m_taken;
-    writeRecordNumber(settings, values, number, alongside);
-    return number;
+    m_claimsMayBeLost -= fillingGaps;
+    std::vector<int> numbers;
+    numbers.reserve(answers.size());
+    std::deque<CaptureId> unsettled;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        numbers.push_back(answers[i].number);
+        m_knownBefore = std::max(m_knownBefore.value_or(0), answers[i].number);
+        if (i < m_givenBack.size() && !answers[i].givenBackSettled)
+            unsettled.push_back(m_givenBack[i]);
+    }
+    m_givenBack.erase(m_givenBack.begin(), m_givenBack.begin() + std::min(answers.size(), m_givenBack.size()));
+    m_givenBack.insert(m_givenBack.begin(), unsettled.begin(), unsettled.end());
+    m_taken += int(numbers.size());
+    writeRecordNumber(settings, values, numbers.back(), alongside);
+    return numbers;
 }
 
 QString moveSharedNumbering(FirebirdAttachment& attachment, int last)
