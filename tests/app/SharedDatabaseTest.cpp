@@ -3,6 +3,7 @@
 // server database, storing, clearing and transferring at the same time, and
 // the server restarted under them.
 #include "app/cli/ImportGroup.h"
+#include "app/startup/DataFolderSetup.h"
 #include "app/startup/LocalStore.h"
 #include "firebird/FirebirdError.h"
 #include "settings/SettingsKeys.h"
@@ -14,6 +15,7 @@
 #include "store/StoreAddress.h"
 #include "store/StoreError.h"
 #include "tests/LoopbackServer.h"
+#include "tests/QtPrinters.h"
 #include "tests/app/CliRun.h"
 #include "tests/transfer/TargetFixture.h"
 #include "tests/SharedWorkstation.h"
@@ -60,7 +62,7 @@ QString addressText(const QString& firma)
 class GroupImport {
 public:
     explicit GroupImport(Workstation& station)
-        : m_loaded(loadSettings(station.store().settingsFile())), m_settings(m_loaded.record),
+        : m_loaded(installedSettings(station)), m_settings(m_loaded.record),
           m_group(station.store(), m_settings, m_loaded.adrGrpZeichen1)
     {
     }
@@ -91,6 +93,14 @@ public:
     }
 
 private:
+    // The settings a new installation starts with (standard recognition on).
+    static LoadedSettings installedSettings(Workstation& station)
+    {
+        QString error;
+        EXPECT_TRUE(setUpDataFolder(station.store().dataFolder(), &error)) << error.toStdString();
+        return loadSettings(station.store().settingsFile());
+    }
+
     LoadedSettings m_loaded;
     TGrundeinstellungen m_settings;
     ImportGroup m_group;
@@ -224,7 +234,7 @@ TEST_F(SharedDatabaseTest, WorkstationsImportingInGroupsAtOnceNeverShareANumber)
     std::vector<std::thread> threads;
     for (int w = 0; w < kWorkstations; ++w) {
         threads.emplace_back([&, w] {
-            results[std::size_t(w)] = GroupImport(*stations[std::size_t(w)]).run(firmsNamed(QStringLiteral("Firma %1-").arg(w), kEach));
+            results[std::size_t(w)] = GroupImport(*stations[std::size_t(w)]).run(firmsNamed(QStringLiteral("Werk %1").arg(w), kEach));
         });
     }
     for (std::thread& thread : threads)
@@ -232,7 +242,7 @@ TEST_F(SharedDatabaseTest, WorkstationsImportingInGroupsAtOnceNeverShareANumber)
 
     std::map<int, QString> reported;
     for (int w = 0; w < kWorkstations; ++w) {
-        const QStringList firms = firmsNamed(QStringLiteral("Firma %1-").arg(w), kEach);
+        const QStringList firms = firmsNamed(QStringLiteral("Werk %1").arg(w), kEach);
         for (int i = 0; i < kEach; ++i) {
             const int number = storedAs(results[std::size_t(w)][std::size_t(i)]);
             ASSERT_NE(number, 0) << firms[i].toStdString() << ": " << results[std::size_t(w)][std::size_t(i)].failure.toStdString();
@@ -502,7 +512,7 @@ private:
         int storedAfterStop = 0;
         for (int i = 0; i < 3000 && (!m_stop || storedAfterStop < atLeast); ++i) {
             import.storeIfDue();
-            const QString firm = firmOf(w, i) + QStringLiteral(" GmbH");
+            const QString firm = QStringLiteral("Werk %1-%2 GmbH").arg(w).arg(i);
             const bool stopped = m_stop;
             const std::lock_guard recognising(m_recognising);
             import.add(firm, [this, w, firm, stopped, &storedAfterStop](const ImportResult& result) {
