@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -156,6 +157,27 @@ protected:
         return all;
     }
 
+    // count workstations on the test's database, each opened.
+    std::vector<std::unique_ptr<Workstation>> openWorkstations(int count) const
+    {
+        std::vector<std::unique_ptr<Workstation>> stations;
+        for (int w = 0; w < count; ++w) {
+            stations.push_back(std::make_unique<Workstation>(database));
+            EXPECT_TRUE(stations.back()->opened()) << stations.back()->messages().toStdString();
+        }
+        return stations;
+    }
+
+    // work(w) for w from 0 to count - 1, each in a thread of its own, all at once.
+    static void atOnce(int count, const std::function<void(int)>& work)
+    {
+        std::vector<std::thread> threads;
+        for (int w = 0; w < count; ++w)
+            threads.emplace_back(work, w);
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+
     static std::set<int> numbersOf(const std::vector<StoredRow>& stored)
     {
         std::set<int> numbers;
@@ -188,23 +210,15 @@ TEST_F(SharedDatabaseTest, WorkstationsStoringAtOnceNeverShareANumber)
 {
     constexpr int kWorkstations = 4;
     constexpr int kEach = 60;
-    std::vector<std::unique_ptr<Workstation>> stations;
-    for (int w = 0; w < kWorkstations; ++w) {
-        stations.push_back(std::make_unique<Workstation>(database));
-        ASSERT_TRUE(stations.back()->opened()) << stations.back()->messages().toStdString();
-    }
+    const std::vector<std::unique_ptr<Workstation>> stations = openWorkstations(kWorkstations);
+    ASSERT_FALSE(HasFailure());
     stations[2]->store().settingsFile().writeInt(settingkeys::DatensatzNr, 500);
 
     std::vector<std::vector<int>> given(kWorkstations);
-    std::vector<std::thread> threads;
-    for (int w = 0; w < kWorkstations; ++w) {
-        threads.emplace_back([&, w] {
-            for (int i = 0; i < kEach; ++i)
-                given[w].push_back(stations[w]->capture(QStringLiteral("Firma %1-%2").arg(w).arg(i)));
-        });
-    }
-    for (std::thread& thread : threads)
-        thread.join();
+    atOnce(kWorkstations, [&](int w) {
+        for (int i = 0; i < kEach; ++i)
+            given[w].push_back(stations[w]->capture(QStringLiteral("Firma %1-%2").arg(w).arg(i)));
+    });
 
     const std::vector<StoredRow> stored = rows();
     ASSERT_EQ(stored.size(), std::size_t(kWorkstations * kEach));
@@ -225,20 +239,12 @@ TEST_F(SharedDatabaseTest, WorkstationsImportingInGroupsAtOnceNeverShareANumber)
 {
     constexpr int kWorkstations = 4;
     constexpr int kEach = 500;
-    std::vector<std::unique_ptr<Workstation>> stations;
-    for (int w = 0; w < kWorkstations; ++w) {
-        stations.push_back(std::make_unique<Workstation>(database));
-        ASSERT_TRUE(stations.back()->opened()) << stations.back()->messages().toStdString();
-    }
+    const std::vector<std::unique_ptr<Workstation>> stations = openWorkstations(kWorkstations);
+    ASSERT_FALSE(HasFailure());
     std::vector<std::vector<ImportResult>> results(kWorkstations);
-    std::vector<std::thread> threads;
-    for (int w = 0; w < kWorkstations; ++w) {
-        threads.emplace_back([&, w] {
-            results[std::size_t(w)] = GroupImport(*stations[std::size_t(w)]).run(firmsNamed(QStringLiteral("Werk %1").arg(w), kEach));
-        });
-    }
-    for (std::thread& thread : threads)
-        thread.join();
+    atOnce(kWorkstations, [&](int w) {
+        results[std::size_t(w)] = GroupImport(*stations[std::size_t(w)]).run(firmsNamed(QStringLiteral("Werk %1").arg(w), kEach));
+    });
 
     std::map<int, QString> reported;
     for (int w = 0; w < kWorkstations; ++w) {
