@@ -607,6 +607,16 @@ TEST_F(SharedDatabaseTest, TransferWithClearingWhileOthersImportLosesNothingAndH
 // without a gap, since a capture that was not stored uses up none. The same
 // for texts stored one by one as captures and a group at a time as
 // `kolvara import` stores them.
+QString storingName(Importers::Storing storing)
+{
+    return storing == Importers::Storing::Captures ? QStringLiteral("Captures") : QStringLiteral("Groups");
+}
+
+void PrintTo(Importers::Storing storing, std::ostream* os)
+{
+    *os << storingName(storing).toStdString();
+}
+
 class ServerRestartTest : public SharedDatabaseTest, public ::testing::WithParamInterface<Importers::Storing> {};
 
 TEST_P(ServerRestartTest, ImportsGoOnAfterTheServerRestartsInTheirMiddle)
@@ -643,9 +653,7 @@ TEST_P(ServerRestartTest, ImportsGoOnAfterTheServerRestartsInTheirMiddle)
 
 INSTANTIATE_TEST_SUITE_P(CapturesAndGroups, ServerRestartTest,
                          ::testing::Values(Importers::Storing::Captures, Importers::Storing::Groups),
-                         [](const auto& info) {
-                             return info.param == Importers::Storing::Captures ? "Captures" : "Groups";
-                         });
+                         [](const auto& info) { return storingName(info.param).toStdString(); });
 
 // The claim of a number under a capture's identity: asked again for the same
 // capture it is the same number (a retry after a lost answer), and the number
