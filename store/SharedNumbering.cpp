@@ -73,10 +73,15 @@ void SharedNumbering::giveBack(const CaptureId& capture)
         m_givenBack.push_back(capture);
 }
 
-void SharedNumbering::prepare(FirebirdAttachment& attachment)
+void ensureSharedNumbering(FirebirdAttachment& attachment)
 {
     ensureGenerators(attachment);
     ensureNumberClaims(attachment);
+}
+
+void SharedNumbering::prepare(FirebirdAttachment& attachment)
+{
+    ensureSharedNumbering(attachment);
     if (!m_knownBefore)
         m_knownBefore = advance(attachment, 0);
     // A generator that lost its last steps (a server stopped hard) must not

@@ -73,6 +73,10 @@ private:
     std::unique_ptr<NumberClaim> m_claim;
 };
 
+// Creates the generators and the claims table of a shared database unless
+// present. Throws FirebirdError.
+void ensureSharedNumbering(FirebirdAttachment& attachment);
+
 // A number typed as the last one given out: refused with a German reason
 // when it is below the highest stored; else numbering goes on after it for
 // every workstation. Empty on success.

@@ -73,6 +73,17 @@ bool LocalStore::open(AddressTable::Rows rows)
         return false;
     }
     m_databaseFile = identityOf(databasePath());
+    // A shared database gets its numbering on the first start, as it gets
+    // its table: workstations numbering for the first time at the same
+    // moment would each make it, and the server sorts out their crossed
+    // locks only after its deadlock timeout, seconds later. Should it fail
+    // here, the first number taken tries again and says why.
+    if (m_database.isShared()) {
+        try {
+            ensureSharedNumbering(m_database.attachment());
+        } catch (const FirebirdError&) {
+        }
+    }
     return true;
 }
 
