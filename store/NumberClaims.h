@@ -30,11 +30,15 @@ int highestClaimed(FirebirdAttachment& attachment);
 // it (the capture is stored); nothing when it is not. Throws FirebirdError.
 std::optional<int> storedNumberOf(FirebirdAttachment& attachment, const CaptureId& capture);
 
-// What one capture asks of NumberClaim::claimTogether(): see there.
-struct ClaimRequest {
-    CaptureId capture;
+// What a group of captures asks of NumberClaim::claimTogether(): a number
+// for each capture, above floor; the captures given back go to the first
+// requests in turn; the first fillingGaps requests fill gaps above
+// gapsAbove.
+struct ClaimRequests {
+    std::vector<CaptureId> captures;
     int floor = 0;
-    std::optional<CaptureId> givenBack;
+    std::vector<CaptureId> givenBack;
+    int fillingGaps = 0;
     std::optional<int> gapsAbove;
 };
 
@@ -60,12 +64,12 @@ public:
     // The numbers claimed for the captures, in one transaction with one
     // commit: all of them are claimed, or (on an error) none. Per request
     // the number claimed for its capture: the one it holds already (a
-    // retry), or the number of givenBack when that capture was not stored
-    // (its number moves over), or with gapsAbove the lowest number above it
-    // (and above the last typed one) that the generator handed out and
-    // nobody claimed, or the generator's next above floor. Throws
-    // FirebirdError.
-    std::vector<ClaimAnswer> claimTogether(const std::vector<ClaimRequest>& requests);
+    // retry), or the number of the capture given back to it when that one
+    // was not stored (its number moves over), or when it fills gaps the
+    // lowest number above gapsAbove and the gaps filled before it (and
+    // above the last typed one) that the generator handed out and nobody
+    // claimed, or the generator's next above floor. Throws FirebirdError.
+    std::vector<ClaimAnswer> claimTogether(const ClaimRequests& requests);
 
 private:
     FirebirdAttachment& m_attachment;

@@ -106,23 +106,18 @@ std::vector<int> SharedNumbering::takeTogether(FirebirdAttachment& attachment, c
     const SettingsValues values = settings.readAll();
     const int counter = lastRecordNumber(settings, values);
     std::vector<ClaimAnswer> answers;
+    ClaimRequests requests;
     int fillingGaps = 0;
     try {
         if (!m_ready)
             prepare(attachment);
-        // Captures given back go to the first requests in turn, each until
-        // a request settles it.
-        std::vector<ClaimRequest> requests;
-        requests.reserve(captures.size());
         fillingGaps = std::min(m_claimsMayBeLost, int(captures.size()));
-        for (const CaptureId& capture : captures) {
-            ClaimRequest request{capture, std::max(counter, m_highestStored), std::nullopt, std::nullopt};
-            if (requests.size() < m_givenBack.size())
-                request.givenBack = m_givenBack[requests.size()];
-            if (int(requests.size()) < fillingGaps)
-                request.gapsAbove = m_knownBefore;
-            requests.push_back(std::move(request));
-        }
+        requests.captures = captures;
+        requests.floor = std::max(counter, m_highestStored);
+        requests.givenBack.assign(m_givenBack.begin(),
+                                  m_givenBack.begin() + std::ptrdiff_t(std::min(m_givenBack.size(), captures.size())));
+        requests.fillingGaps = fillingGaps;
+        requests.gapsAbove = m_knownBefore;
         answers = m_claim->claimTogether(requests);
     } catch (const FirebirdError& error) {
         m_claimsMayBeLost += int(captures.size());
