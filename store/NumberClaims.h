@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kolvara {
 
@@ -29,6 +30,27 @@ int highestClaimed(FirebirdAttachment& attachment);
 // it (the capture is stored); nothing when it is not. Throws FirebirdError.
 std::optional<int> storedNumberOf(FirebirdAttachment& attachment, const CaptureId& capture);
 
+// What a group of captures asks of NumberClaim::claimTogether(): a number
+// for each capture, above floor; the captures given back go to the first
+// requests in turn; the first fillingGaps requests fill gaps above
+// gapsAbove.
+struct ClaimRequests {
+    std::vector<CaptureId> captures;
+    int floor = 0;
+    std::vector<CaptureId> givenBack;
+    int fillingGaps = 0;
+    std::optional<int> gapsAbove;
+};
+
+// What a request got: its number, and whether its givenBack was settled
+// (its number moved over, or it had none to give). A capture that held a
+// claim already takes its own number without looking at givenBack, which
+// then waits for the next request.
+struct ClaimAnswer {
+    int number = 0;
+    bool givenBackSettled = false;
+};
+
 // Hands out record numbers, each claimed for its capture in the same request
 // to the server that counts it off the generator: the claim is committed on
 // the server before the answer leaves, so a number whose answer is lost is
@@ -39,13 +61,15 @@ public:
     explicit NumberClaim(FirebirdAttachment& attachment);
     ~NumberClaim();
 
-    // The number claimed for capture: the one it holds already (a retry), or
-    // the number of givenBack when that capture was not stored (its number
-    // moves over), or with gapsAbove the lowest number above it (and above
-    // the last typed one) that the generator handed out and nobody claimed,
-    // or the generator's next above floor. Throws FirebirdError.
-    int claim(const CaptureId& capture, int floor, const std::optional<CaptureId>& givenBack,
-              std::optional<int> gapsAbove);
+    // The numbers claimed for the captures, in one transaction with one
+    // commit: all of them are claimed, or (on an error) none. Per request
+    // the number claimed for its capture: the one it holds already (a
+    // retry), or the number of the capture given back to it when that one
+    // was not stored (its number moves over), or when it fills gaps the
+    // lowest number above gapsAbove and the gaps filled before it (and
+    // above the last typed one) that the generator handed out and nobody
+    // claimed, or the generator's next above floor. Throws FirebirdError.
+    std::vector<ClaimAnswer> claimTogether(const ClaimRequests& requests);
 
 private:
     FirebirdAttachment& m_attachment;

@@ -73,10 +73,15 @@ void SharedNumbering::giveBack(const CaptureId& capture)
         m_givenBack.push_back(capture);
 }
 
-void SharedNumbering::prepare(FirebirdAttachment& attachment)
+void ensureSharedNumbering(FirebirdAttachment& attachment)
 {
     ensureGenerators(attachment);
     ensureNumberClaims(attachment);
+}
+
+void SharedNumbering::prepare(FirebirdAttachment& attachment)
+{
+    ensureSharedNumbering(attachment);
     if (!m_knownBefore)
         m_knownBefore = advance(attachment, 0);
     // A generator that lost its last steps (a server stopped hard) must not
@@ -89,31 +94,50 @@ void SharedNumbering::prepare(FirebirdAttachment& attachment)
 int SharedNumbering::take(FirebirdAttachment& attachment, const SettingsFile& settings,
                           const WrittenWithNumber& alongside, const CaptureId& capture)
 {
+    return takeTogether(attachment, settings, {capture.isEmpty() ? newCaptureId() : capture}, alongside).front();
+}
+
+std::vector<int> SharedNumbering::takeTogether(FirebirdAttachment& attachment, const SettingsFile& settings,
+                                               const std::vector<CaptureId>& captures,
+                                               const WrittenWithNumber& alongside)
+{
+    if (captures.empty())
+        return {};
     const SettingsValues values = settings.readAll();
     const int counter = lastRecordNumber(settings, values);
-    const CaptureId claimant = capture.isEmpty() ? newCaptureId() : capture;
-    std::optional<CaptureId> givenBack;
-    if (!m_givenBack.empty())
-        givenBack = m_givenBack.front();
-    int number = 0;
+    std::vector<ClaimAnswer> answers;
+    ClaimRequests requests;
+    int fillingGaps = 0;
     try {
         if (!m_ready)
             prepare(attachment);
-        const std::optional<int> gapsAbove = m_claimMayBeLost ? m_knownBefore : std::nullopt;
-        number = m_claim->claim(claimant, std::max(counter, m_highestStored), givenBack, gapsAbove);
+        fillingGaps = std::min(m_claimsMayBeLost, int(captures.size()));
+        requests.captures = captures;
+        requests.floor = std::max(counter, m_highestStored);
+        requests.givenBack.assign(m_givenBack.begin(),
+                                  m_givenBack.begin() + std::ptrdiff_t(std::min(m_givenBack.size(), captures.size())));
+        requests.fillingGaps = fillingGaps;
+        requests.gapsAbove = m_knownBefore;
+        answers = m_claim->claimTogether(requests);
     } catch (const FirebirdError& error) {
-        m_claimMayBeLost = true;
+        m_claimsMayBeLost += int(captures.size());
         throw StoreError(noNumber(error.message()));
     }
-    m_claimMayBeLost = false;
-    m_knownBefore = std::max(m_knownBefore.value_or(0), number);
-    // The capture given back got its number moved over, or it has none to
-    // give (stored after all, never claimed).
-    if (givenBack)
-        m_givenBack.pop_front();
-    ++m_taken;
-    writeRecordNumber(settings, values, number, alongside);
-    return number;
+    m_claimsMayBeLost -= fillingGaps;
+    std::vector<int> numbers;
+    numbers.reserve(answers.size());
+    std::deque<CaptureId> unsettled;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        numbers.push_back(answers[i].number);
+        m_knownBefore = std::max(m_knownBefore.value_or(0), answers[i].number);
+        if (i < m_givenBack.size() && !answers[i].givenBackSettled)
+            unsettled.push_back(m_givenBack[i]);
+    }
+    m_givenBack.erase(m_givenBack.begin(), m_givenBack.begin() + std::min(answers.size(), m_givenBack.size()));
+    m_givenBack.insert(m_givenBack.begin(), unsettled.begin(), unsettled.end());
+    m_taken += int(numbers.size());
+    writeRecordNumber(settings, values, numbers.back(), alongside);
+    return numbers;
 }
 
 QString moveSharedNumbering(FirebirdAttachment& attachment, int last)

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kolvara {
 
@@ -39,6 +40,12 @@ public:
     // What alongside adds goes into the write of DatensatzNr.
     int take(FirebirdAttachment& attachment, const SettingsFile& settings, const WrittenWithNumber& alongside = {},
              const CaptureId& capture = {});
+    // A number for each capture, as take() gives it, all claimed in one
+    // transaction on the server (all or none), and DatensatzNr written once,
+    // at the last of them. Throws as take(), and then none was handed out;
+    // claims whose answer was lost are found again by their captures.
+    std::vector<int> takeTogether(FirebirdAttachment& attachment, const SettingsFile& settings,
+                                  const std::vector<CaptureId>& captures, const WrittenWithNumber& alongside = {});
     // After attaching anew: the generator and the stored numbers are looked
     // at again on the next take().
     void forget();
@@ -58,12 +65,17 @@ private:
     int m_taken = 0;
     std::deque<CaptureId> m_givenBack;
     // The highest number known handed out before the next request, and
-    // whether the last request may have been cut off on the server after
-    // the generator's step (the number is then found as a gap above it).
+    // how many claims of failed requests may have been cut off on the server
+    // after the generator's step (those numbers are then found as gaps above
+    // it, by as many of the next claims).
     std::optional<int> m_knownBefore;
-    bool m_claimMayBeLost = false;
+    int m_claimsMayBeLost = 0;
     std::unique_ptr<NumberClaim> m_claim;
 };
+
+// Creates the generators and the claims table of a shared database unless
+// present. Throws FirebirdError.
+void ensureSharedNumbering(FirebirdAttachment& attachment);
 
 // A number typed as the last one given out: refused with a German reason
 // when it is below the highest stored; else numbering goes on after it for

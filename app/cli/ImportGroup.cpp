@@ -9,6 +9,9 @@
 #include "store/StoreAddress.h"
 #include "store/StoreError.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace kolvara {
 
 namespace {
@@ -69,13 +72,14 @@ struct ImportGroup::Entry {
     AddressRow row;
     QString preparedText;
     QDateTime now;
+    // On a server database, the identity its number is claimed under.
+    CaptureId capture;
 
     bool waiting() const { return adresse.has_value(); }
 };
 
 ImportGroup::ImportGroup(LocalStore& store, TGrundeinstellungen& settings, QString adrGrpZeichen1)
-    : m_store(store), m_settings(settings), m_adrGrpZeichen1(std::move(adrGrpZeichen1)),
-      m_grouped(!store.database().isShared())
+    : m_store(store), m_settings(settings), m_adrGrpZeichen1(std::move(adrGrpZeichen1))
 {
 }
 
@@ -88,23 +92,18 @@ void ImportGroup::add(const QString& text, const QDateTime& now, Reporter report
     Entry entry;
     entry.report = std::move(report);
     try {
-        if (m_grouped) {
-            // The group marks and the data source as the settings file holds
-            // them when the group starts.
-            if (!m_storeSettings)
-                m_storeSettings = m_store.settingsFile().readAll();
-            WaitingSink sink(*m_storeSettings, m_settings, now);
-            GroupHooks hooks(m_store.dataFolder(), sink, m_lastAddress);
-            entry.result.outcome = recogniseForImport(text, m_store.dataFolder(), m_settings, m_adrGrpZeichen1, hooks, now);
-            if (entry.result.outcome.kind == ImportOutcome::Kind::Stored) {
-                entry.adresse = std::move(sink.m_adresse);
-                entry.row = std::move(sink.m_row);
-                entry.preparedText = std::move(entry.result.outcome.preparedText);
-                entry.now = now;
-            }
-        } else {
-            DatabaseSink sink(m_store, m_settings);
-            entry.result.outcome = importText(text, m_store.dataFolder(), m_settings, m_adrGrpZeichen1, sink, now);
+        // The group marks and the data source as the settings file holds
+        // them when the group starts.
+        if (!m_storeSettings)
+            m_storeSettings = m_store.settingsFile().readAll();
+        WaitingSink sink(*m_storeSettings, m_settings, now);
+        GroupHooks hooks(m_store.dataFolder(), sink, m_lastAddress);
+        entry.result.outcome = recogniseForImport(text, m_store.dataFolder(), m_settings, m_adrGrpZeichen1, hooks, now);
+        if (entry.result.outcome.kind == ImportOutcome::Kind::Stored) {
+            entry.adresse = std::move(sink.m_adresse);
+            entry.row = std::move(sink.m_row);
+            entry.preparedText = std::move(entry.result.outcome.preparedText);
+            entry.now = now;
         }
     } catch (const std::exception& e) {
         entry.result.failure = QString::fromStdString(e.what());
@@ -125,14 +124,14 @@ bool ImportGroup::due() const
 {
     if (m_entries.empty())
         return false;
-    return !m_grouped || m_entries.size() >= std::size_t(kMaxTexts) || m_sinceFirst.elapsed() >= kMaxWaitMs;
+    return m_entries.size() >= std::size_t(kMaxTexts) || m_sinceFirst.elapsed() >= kMaxWaitMs;
 }
 
 void ImportGroup::store()
 {
     if (m_lastAddress)
         saveLastAddress(*std::exchange(m_lastAddress, std::nullopt));
-    if (m_grouped && (waitingRows() > 0 || notRecognised() > 0)) {
+    if (waitingRows() > 0 || notRecognised() > 0) {
         if (m_store.databaseFileProblem().isEmpty())
             storeTogether();
         else
@@ -177,28 +176,32 @@ int ImportGroup::notRecognised() const
 }
 
 // The numbers and both counters in one write, before the insert: a crash
-// after it costs numbers, never gives one out twice. A group whose write
-// fails is stored one by one, as single captures whose messages the user
-// knows; so is one whose commit fails, after its recognised texts were
-// taken out of the counters again.
+// after it costs numbers, never gives one out twice. A group whose numbers
+// cannot be taken is stored one by one, as single captures whose messages
+// the user knows; so is one whose commit fails, after its recognised texts
+// were taken out of the counters again.
 void ImportGroup::storeTogether()
 {
+    if (m_store.database().isShared() && !m_store.recovery().ready()) {
+        storeOneByOne(false);
+        return;
+    }
     const SettingsFile ini = m_store.settingsFile();
     const int rows = waitingRows();
     CountedCapture counted;
-    int first = 0;
+    std::vector<int> numbers;
     try {
         const SettingsValues read = ini.readAll();
         counted = moreCaptures(read, rows, notRecognised());
         if (rows > 0)
-            first = reserveRecordNumbers(ini, read, rows, [&](const SettingsValues&) { return counted.keys; });
+            numbers = takeNumbers(read, rows, [&](const SettingsValues&) { return counted.keys; });
         else
             ini.writeTexts(counted.keys);
     } catch (const StoreError&) {
-        storeOneByOne(false);
+        fallBackOneByOne(false);
         return;
     } catch (const FileWriteError&) {
-        storeOneByOne(false);
+        fallBackOneByOne(false);
         return;
     }
     if (rows == 0)
@@ -206,46 +209,81 @@ void ImportGroup::storeTogether()
 
     std::vector<QString> refused;
     try {
-        refused = insertNumbered(first);
+        refused = insertNumbered(numbers);
     } catch (const StoreError&) {
         uncountRefused(counted.recognised, rows);
-        storeOneByOne(true);
+        fallBackOneByOne(true);
         return;
     }
-    int number = first;
     int refusedCount = 0;
     std::size_t row = 0;
     for (Entry& entry : m_entries) {
         if (!entry.waiting())
             continue;
         if (refused[row].isEmpty()) {
-            entry.result.outcome.recordNumber = number;
+            entry.result.outcome.recordNumber = numbers[row];
         } else {
             keepRefused(entry, notStoredBecause(refused[row]));
             ++refusedCount;
         }
         entry.adresse.reset();
-        ++number;
         ++row;
     }
     uncountRefused(counted.recognised, refusedCount);
+    giveBackNotStored();
 }
 
-std::vector<QString> ImportGroup::insertNumbered(int first)
+// Locally consecutive numbers from the settings file; on a server one
+// claimed per text under an identity of its own.
+std::vector<int> ImportGroup::takeNumbers(const SettingsValues& read, int rows, const WrittenWithNumber& alongside)
+{
+    if (!m_store.database().isShared()) {
+        std::vector<int> numbers(static_cast<std::size_t>(rows));
+        std::iota(numbers.begin(), numbers.end(), reserveRecordNumbers(m_store.settingsFile(), read, rows, alongside));
+        return numbers;
+    }
+    std::vector<CaptureId> captures;
+    captures.reserve(std::size_t(rows));
+    for (Entry& entry : m_entries) {
+        if (entry.waiting()) {
+            entry.capture = newCaptureId();
+            captures.push_back(entry.capture);
+        }
+    }
+    return m_store.takeSharedNumbers(captures, alongside);
+}
+
+std::vector<QString> ImportGroup::insertNumbered(const std::vector<int>& numbers)
 {
     std::vector<AddressRow> rows;
-    rows.reserve(std::size_t(waitingRows()));
+    rows.reserve(numbers.size());
     for (const Entry& entry : m_entries) {
         if (!entry.waiting())
             continue;
         rows.push_back(entry.row);
-        rows.back().setNumber(first + int(rows.size()) - 1);
+        rows.back().setNumber(numbers[rows.size() - 1]);
     }
     return m_store.table().insertTogether(rows);
 }
 
-// Each waiting text as a single capture stores it; the texts not recognised
-// are counted each unless the group's write counted them already.
+// After a failed group on a server whose connection went away, the claims
+// or the commit may have gone through with only the answer lost: a
+// restarting server is waited for, as for a single capture with a number,
+// since only it can say what became of the group's captures.
+void ImportGroup::fallBackOneByOne(bool notRecognisedCounted)
+{
+    const bool claimed = std::any_of(m_entries.begin(), m_entries.end(),
+                                     [](const Entry& entry) { return !entry.capture.isEmpty(); });
+    if (claimed && m_store.recovery().connectionLost())
+        m_store.recovery().recoverWithin(ConnectionRecovery::kRestartWaitMs);
+    storeOneByOne(notRecognisedCounted);
+    giveBackNotStored();
+}
+
+// Each waiting text as a single capture stores it (one with a claimed
+// number under its identity, so that it is reported if it is stored already
+// and gets its number else); the texts not recognised are counted each
+// unless the group's write counted them already.
 void ImportGroup::storeOneByOne(bool notRecognisedCounted)
 {
     for (Entry& entry : m_entries) {
@@ -258,7 +296,9 @@ void ImportGroup::storeOneByOne(bool notRecognisedCounted)
         }
         DatabaseSink sink(m_store, m_settings);
         try {
-            entry.result.outcome.recordNumber = sink.storeAddress(*entry.adresse);
+            entry.result.outcome.recordNumber = entry.capture.isEmpty()
+                ? sink.storeAddress(*entry.adresse)
+                : sink.storeClaimed(*entry.adresse, entry.capture);
             if (!sink.takeCountedRate())
                 countInRate(m_store.dataFolder(), entry.result.outcome);
         } catch (const CaptureNotStored& notStored) {
@@ -267,6 +307,18 @@ void ImportGroup::storeOneByOne(bool notRecognisedCounted)
             entry.result.failure = QString::fromStdString(e.what());
         }
         entry.adresse.reset();
+    }
+}
+
+// A claimed number whose text did not go into the table goes to a later
+// capture, so that a failure uses up no number; one that a row holds after
+// all (stored, only the answer lost) stays with it.
+void ImportGroup::giveBackNotStored()
+{
+    for (const Entry& entry : m_entries) {
+        const bool stored = entry.result.failure.isEmpty() && entry.result.outcome.kind == ImportOutcome::Kind::Stored;
+        if (!entry.capture.isEmpty() && !stored)
+            m_store.sharedNumbering().giveBack(entry.capture);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/TGrundeinstellungen.h"
 #include "store/AddressRow.h"
+#include "store/StoreAddress.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -25,25 +26,30 @@ struct ImportResult {
     QString failure;
 };
 
-// Stores the texts of `kolvara import` a group at a time on the local
-// database: the recognised texts of a group get their numbers and their
-// counters in one write of the settings file, then go into the table in one
-// transaction with one commit. Per text that was two forced writes (the
-// settings file and the commit); per group it is the same two.
+// Stores the texts of `kolvara import` a group at a time: the recognised
+// texts of a group get their numbers and their counters at once, then go
+// into the table in one transaction with one commit. On the local database
+// the numbers are reserved in one write of the settings file; on a server
+// database, where other workstations take numbers too, each text's number is
+// claimed for its own capture identity, all in one transaction on the
+// server, and DatensatzNr and the counters follow in one write. Per text
+// that was two forced writes (on a server, two commits); per group it is the
+// same two.
 //
 // Nothing is reported before it is safe: what became of each text is handed
 // to its reporter, in the order the texts came, only once the group's commit
 // is through, so a text reported stored survives a crash right after. A
 // crash before that loses at most the unreported texts of one group; their
-// numbers were written before the insert and are never given out again.
+// numbers were taken before the insert and are never given out again.
 //
 // A text the database refuses is left out of the group alone and kept as a
 // file, as a single capture would be. When the group as a whole fails (the
 // settings file cannot be written, the numbering or the commit fails, the
-// database file was replaced), its texts are stored one by one instead,
-// each as a single capture is, so every text gets the outcome and message it
-// would get alone. On a server database, where other workstations take
-// numbers too, every text is stored on its own as a capture is.
+// database file was replaced, the server went away), its texts are stored
+// one by one instead, each as a single capture is, so every text gets the
+// outcome and message it would get alone. On a server a text is first
+// looked for under its capture identity: a commit whose answer was lost
+// with the connection stored the whole group, which is then reported once.
 class ImportGroup {
 public:
     using Reporter = std::function<void(const ImportResult&)>;
@@ -75,8 +81,11 @@ private:
 
     void saveLastAddress(const QString& text);
     void storeTogether();
-    std::vector<QString> insertNumbered(int first);
+    std::vector<int> takeNumbers(const SettingsValues& read, int rows, const WrittenWithNumber& alongside);
+    std::vector<QString> insertNumbered(const std::vector<int>& numbers);
+    void fallBackOneByOne(bool notRecognisedCounted);
     void storeOneByOne(bool notRecognisedCounted);
+    void giveBackNotStored();
     void uncountRefused(int writtenRecognised, int refused);
     void keepRefused(Entry& entry, const QString& reason);
     int waitingRows() const;
@@ -85,7 +94,6 @@ private:
     LocalStore& m_store;
     TGrundeinstellungen& m_settings;
     QString m_adrGrpZeichen1;
-    bool m_grouped;
     std::vector<Entry> m_entries;
     std::optional<SettingsValues> m_storeSettings;
     // The text for LastAddress.txt, written once per group.

@@ -30,6 +30,14 @@ int LocalStore::takeNextNumber()
     return m_numbering.take(m_database.attachment(), settingsFile(), m_writtenWithNumber, m_capture);
 }
 
+std::vector<int> LocalStore::takeSharedNumbers(const std::vector<CaptureId>& captures,
+                                               const WrittenWithNumber& alongside)
+{
+    if (!m_database.isOpen())
+        throw StoreError(QStringLiteral("Es besteht keine Verbindung zur Datenbank."));
+    return m_numbering.takeTogether(m_database.attachment(), settingsFile(), captures, alongside);
+}
+
 std::optional<int> LocalStore::storedNumberOf(const CaptureId& capture)
 {
     try {
@@ -65,6 +73,17 @@ bool LocalStore::open(AddressTable::Rows rows)
         return false;
     }
     m_databaseFile = identityOf(databasePath());
+    // A shared database gets its numbering on the first start, as it gets
+    // its table: workstations numbering for the first time at the same
+    // moment would each make it, and the server sorts out their crossed
+    // locks only after its deadlock timeout, seconds later. Should it fail
+    // here, the first number taken tries again and says why.
+    if (m_database.isShared()) {
+        try {
+            ensureSharedNumbering(m_database.attachment());
+        } catch (const FirebirdError&) {
+        }
+    }
     return true;
 }
 
@@ -104,7 +123,16 @@ int DatabaseSink::storeAddress(TAdresse& adresse)
 {
     if (const QString problem = m_store.databaseFileProblem(); !problem.isEmpty())
         throw CaptureStopped(problem);
-    return m_store.database().isShared() ? storeShared(adresse) : storeOnce(adresse);
+    return m_store.database().isShared() ? storeShared(adresse, newCaptureId(), false) : storeOnce(adresse);
+}
+
+int DatabaseSink::storeClaimed(TAdresse& adresse, const CaptureId& capture)
+{
+    if (!m_store.database().isShared())
+        return storeAddress(adresse);
+    if (const QString problem = m_store.databaseFileProblem(); !problem.isEmpty())
+        throw CaptureStopped(problem);
+    return storeShared(adresse, capture, true);
 }
 
 // A server that went away is asked again only after a pause; the capture is
@@ -112,26 +140,27 @@ int DatabaseSink::storeAddress(TAdresse& adresse)
 // start, under which its number is claimed, so that a new attachment can
 // tell whether a capture whose answer was lost is stored: it is then
 // reported stored, else tried again with the same number.
-int DatabaseSink::storeShared(TAdresse& adresse)
+int DatabaseSink::storeShared(TAdresse& adresse, const CaptureId& capture, bool mayBeStored)
 {
     ConnectionRecovery& recovery = m_store.recovery();
     if (!recovery.ready())
         throw CaptureNotStored(recovery.statusText());
-    SharedNumbering& numbering = m_store.sharedNumbering();
-    const CaptureId capture = newCaptureId();
-    const int takenBefore = numbering.taken();
-    try {
-        return storeOnce(adresse, capture);
-    } catch (const CaptureNotStored&) {
-        if (!recovery.connectionLost())
-            throw;
-        // With a number taken the row may have been written, its answer lost
-        // with the connection: a restarting server is waited for, since only
-        // it can say. Without one the capture was not stored, and a server
-        // restarted since the last capture is back at once.
-        const bool mayBeStored = numbering.taken() != takenBefore;
-        if (!(mayBeStored ? recovery.recoverWithin(ConnectionRecovery::kRestartWaitMs) : recovery.recover()))
-            throw CaptureNotStored(recovery.statusText());
+    if (!mayBeStored) {
+        SharedNumbering& numbering = m_store.sharedNumbering();
+        const int takenBefore = numbering.taken();
+        try {
+            return storeOnce(adresse, capture);
+        } catch (const CaptureNotStored&) {
+            if (!recovery.connectionLost())
+                throw;
+            // With a number taken the row may have been written, its answer
+            // lost with the connection: a restarting server is waited for,
+            // since only it can say. Without one the capture was not stored,
+            // and a server restarted since the last capture is back at once.
+            const bool numberTaken = numbering.taken() != takenBefore;
+            if (!(numberTaken ? recovery.recoverWithin(ConnectionRecovery::kRestartWaitMs) : recovery.recover()))
+                throw CaptureNotStored(recovery.statusText());
+        }
     }
     try {
         if (const std::optional<int> stored = m_store.storedNumberOf(capture))

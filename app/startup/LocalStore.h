@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace kolvara {
 
@@ -42,6 +43,11 @@ public:
     // The next record number by the rule of this database; throws
     // StoreError or SettingsWriteError, and then no number is used.
     int takeNextNumber();
+    // On a shared database: a number for each capture, claimed all in one
+    // transaction (SharedNumbering::takeTogether), with what alongside adds
+    // in the one write of DatensatzNr. Throws StoreError or
+    // SettingsWriteError.
+    std::vector<int> takeSharedNumbers(const std::vector<CaptureId>& captures, const WrittenWithNumber& alongside);
     // Keys written together with the next numbers (see WrittenWithNumber);
     // empty for none.
     void setWrittenWithNumber(WrittenWithNumber alongside) { m_writtenWithNumber = std::move(alongside); }
@@ -94,10 +100,16 @@ class DatabaseSink : public AddressSink {
 public:
     DatabaseSink(LocalStore& store, TGrundeinstellungen& settings) : m_store(store), m_settings(settings) {}
     int storeAddress(TAdresse& adresse) override;
+    // Stores the address under a capture that may have been stored already
+    // (its answer lost with the connection): on a shared database a row
+    // holding its claimed number is reported, else it is stored as a capture
+    // with that identity, so it gets the number claimed for it. On a local
+    // database as storeAddress().
+    int storeClaimed(TAdresse& adresse, const CaptureId& capture);
     std::optional<QString> takeCountedRate() override { return std::exchange(m_countedRate, std::nullopt); }
 
 private:
-    int storeShared(TAdresse& adresse);
+    int storeShared(TAdresse& adresse, const CaptureId& capture, bool mayBeStored);
     int storeOnce(TAdresse& adresse, const CaptureId& capture = {});
     int storeCounted(TAdresse& adresse, const CaptureId& capture);
     void uncount();

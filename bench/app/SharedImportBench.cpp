@@ -4,11 +4,13 @@
 // the same server database (a new one for each step). Prints the texts
 // stored per second over all workstations, and how many numbers were
 // handed out twice (none expected). Then the same with the engine alone:
-// 1, 2 and 4 attachments inserting a row with one commit each, the least a
-// stored capture costs the server. Its ratio of 4 to 1 is the most the
-// workstations can reach on this machine: every commit's synchronous page
-// writes queue on the server, so where the disk answers fast the ratio is
-// bound by them and by the cores, and only a slow disk leaves room.
+// 1, 2 and 4 attachments inserting a row with one commit each, what a
+// capture stored on its own costs the server at the least: every commit's
+// synchronous page writes queue on the server. An import stores a group of
+// texts with two commits (the claims of its numbers, then its rows), so it
+// is bound by the commits no longer but by recognition, that is by the
+// cores: with fewer than 4 cores free, 4 workstations cannot be 4 times as
+// fast as one, and with 2 not more than twice.
 //
 // A shared machine's disk answers at very different speeds from one minute
 // to the next, so the steps run in several rounds, taken in turn, and the

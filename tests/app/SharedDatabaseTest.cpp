@@ -2,9 +2,12 @@
 // each a data folder of its own whose dbxconnections.ini names the same
 // server database, storing, clearing and transferring at the same time, and
 // the server restarted under them.
+#include "app/cli/ImportGroup.h"
+#include "app/startup/DataFolderSetup.h"
 #include "app/startup/LocalStore.h"
 #include "firebird/FirebirdError.h"
 #include "settings/SettingsKeys.h"
+#include "settings/SettingsLoad.h"
 #include "store/AddressColumns.h"
 #include "store/RowKeysClearing.h"
 #include "store/SingleValue.h"
@@ -12,6 +15,7 @@
 #include "store/StoreAddress.h"
 #include "store/StoreError.h"
 #include "tests/LoopbackServer.h"
+#include "tests/QtPrinters.h"
 #include "tests/app/CliRun.h"
 #include "tests/transfer/TargetFixture.h"
 #include "tests/SharedWorkstation.h"
@@ -28,8 +32,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <thread>
 #include <vector>
@@ -45,6 +51,76 @@ struct StoredRow {
     int number;
     QString firma;
 };
+
+// The text of a company's address, as a file to import holds it.
+QString addressText(const QString& firma)
+{
+    return firma + QStringLiteral("\r\nHauptstraße 5\r\n10115 Berlin\r\n");
+}
+
+// One workstation's `kolvara import`: the texts go through an import group
+// as the command feeds it, and every text's report is kept.
+class GroupImport {
+public:
+    explicit GroupImport(Workstation& station)
+        : m_loaded(installedSettings(station)), m_settings(m_loaded.record),
+          m_group(station.store(), m_settings, m_loaded.adrGrpZeichen1)
+    {
+    }
+
+    // Stores the group when it is due, as the command does before each text.
+    void storeIfDue()
+    {
+        if (m_group.due())
+            m_group.store();
+    }
+    // Adds the text; report gets its result when its group is stored.
+    void add(const QString& firma, ImportGroup::Reporter report)
+    {
+        m_group.add(addressText(firma), QDateTime::currentDateTime(), std::move(report));
+    }
+    void store() { m_group.store(); }
+
+    // Imports the texts as one run of the command and returns their results.
+    std::vector<ImportResult> run(const QStringList& firms)
+    {
+        std::vector<ImportResult> results(std::size_t(firms.size()));
+        for (qsizetype i = 0; i < firms.size(); ++i) {
+            storeIfDue();
+            add(firms[i], [&results, i](const ImportResult& result) { results[std::size_t(i)] = result; });
+        }
+        store();
+        return results;
+    }
+
+private:
+    // The settings a new installation starts with (standard recognition on).
+    static LoadedSettings installedSettings(Workstation& station)
+    {
+        QString error;
+        EXPECT_TRUE(setUpDataFolder(station.store().dataFolder(), &error)) << error.toStdString();
+        return loadSettings(station.store().settingsFile());
+    }
+
+    LoadedSettings m_loaded;
+    TGrundeinstellungen m_settings;
+    ImportGroup m_group;
+};
+
+// The record number a text was reported stored under, 0 for none.
+int storedAs(const ImportResult& result)
+{
+    return result.failure.isEmpty() && result.outcome.kind == ImportOutcome::Kind::Stored ? result.outcome.recordNumber
+                                                                                           : 0;
+}
+
+QStringList firmsNamed(const QString& prefix, int count)
+{
+    QStringList firms;
+    for (int i = 0; i < count; ++i)
+        firms << QStringLiteral("%1 %2 GmbH").arg(prefix).arg(i);
+    return firms;
+}
 
 class SharedDatabaseTest : public ::testing::Test {
 protected:
@@ -67,7 +143,7 @@ protected:
         ASSERT_TRUE(serverProblem.isEmpty()) << serverProblem.toStdString();
         // A database of its own per test, made by the first workstation.
         database = server->databaseName(QStringLiteral("%1.fdb").arg(
-            QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())));
+            QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()).replace(u'/', u'_')));
     }
 
     // Every row of the database, read on a workstation's connection.
@@ -79,6 +155,27 @@ protected:
             all.push_back({row.number().value_or(0), row.text(col::FIRMENBEZ1)});
         });
         return all;
+    }
+
+    // count workstations on the test's database, each opened.
+    std::vector<std::unique_ptr<Workstation>> openWorkstations(int count) const
+    {
+        std::vector<std::unique_ptr<Workstation>> stations;
+        for (int w = 0; w < count; ++w) {
+            stations.push_back(std::make_unique<Workstation>(database));
+            EXPECT_TRUE(stations.back()->opened()) << stations.back()->messages().toStdString();
+        }
+        return stations;
+    }
+
+    // work(w) for w from 0 to count - 1, each in a thread of its own, all at once.
+    static void atOnce(int count, const std::function<void(int)>& work)
+    {
+        std::vector<std::thread> threads;
+        for (int w = 0; w < count; ++w)
+            threads.emplace_back(work, w);
+        for (std::thread& thread : threads)
+            thread.join();
     }
 
     static std::set<int> numbersOf(const std::vector<StoredRow>& stored)
@@ -113,23 +210,15 @@ TEST_F(SharedDatabaseTest, WorkstationsStoringAtOnceNeverShareANumber)
 {
     constexpr int kWorkstations = 4;
     constexpr int kEach = 60;
-    std::vector<std::unique_ptr<Workstation>> stations;
-    for (int w = 0; w < kWorkstations; ++w) {
-        stations.push_back(std::make_unique<Workstation>(database));
-        ASSERT_TRUE(stations.back()->opened()) << stations.back()->messages().toStdString();
-    }
+    const std::vector<std::unique_ptr<Workstation>> stations = openWorkstations(kWorkstations);
+    ASSERT_FALSE(HasFailure());
     stations[2]->store().settingsFile().writeInt(settingkeys::DatensatzNr, 500);
 
     std::vector<std::vector<int>> given(kWorkstations);
-    std::vector<std::thread> threads;
-    for (int w = 0; w < kWorkstations; ++w) {
-        threads.emplace_back([&, w] {
-            for (int i = 0; i < kEach; ++i)
-                given[w].push_back(stations[w]->capture(QStringLiteral("Firma %1-%2").arg(w).arg(i)));
-        });
-    }
-    for (std::thread& thread : threads)
-        thread.join();
+    atOnce(kWorkstations, [&](int w) {
+        for (int i = 0; i < kEach; ++i)
+            given[w].push_back(stations[w]->capture(QStringLiteral("Firma %1-%2").arg(w).arg(i)));
+    });
 
     const std::vector<StoredRow> stored = rows();
     ASSERT_EQ(stored.size(), std::size_t(kWorkstations * kEach));
@@ -140,6 +229,118 @@ TEST_F(SharedDatabaseTest, WorkstationsStoringAtOnceNeverShareANumber)
         EXPECT_EQ(std::count(given[w].begin(), given[w].end(), 0), 0) << "workstation " << w;
         EXPECT_EQ(stations[w]->counter(), given[w].back()) << "workstation " << w;
     }
+}
+
+// Four workstations running `kolvara import` at once, each storing a group
+// at a time: every text reported stored under a number of its own, the row
+// holding it, and each counter at the last number its workstation handed
+// out.
+TEST_F(SharedDatabaseTest, WorkstationsImportingInGroupsAtOnceNeverShareANumber)
+{
+    constexpr int kWorkstations = 4;
+    constexpr int kEach = 500;
+    const std::vector<std::unique_ptr<Workstation>> stations = openWorkstations(kWorkstations);
+    ASSERT_FALSE(HasFailure());
+    std::vector<std::vector<ImportResult>> results(kWorkstations);
+    atOnce(kWorkstations, [&](int w) {
+        results[std::size_t(w)] = GroupImport(*stations[std::size_t(w)]).run(firmsNamed(QStringLiteral("Werk %1").arg(w), kEach));
+    });
+
+    std::map<int, QString> reported;
+    for (int w = 0; w < kWorkstations; ++w) {
+        const QStringList firms = firmsNamed(QStringLiteral("Werk %1").arg(w), kEach);
+        for (int i = 0; i < kEach; ++i) {
+            const int number = storedAs(results[std::size_t(w)][std::size_t(i)]);
+            ASSERT_NE(number, 0) << firms[i].toStdString() << ": " << results[std::size_t(w)][std::size_t(i)].failure.toStdString();
+            EXPECT_TRUE(reported.emplace(number, firms[i]).second) << "number " << number << " reported twice";
+        }
+        EXPECT_EQ(stations[std::size_t(w)]->counter(), storedAs(results[std::size_t(w)].back())) << "workstation " << w;
+    }
+    const std::vector<StoredRow> stored = rows();
+    ASSERT_EQ(stored.size(), std::size_t(kWorkstations * kEach));
+    for (const StoredRow& row : stored)
+        EXPECT_EQ(reported[row.number], row.firma) << "number " << row.number;
+}
+
+// A row the database refuses in a group on the server: the others of the
+// group are stored, the refused text is kept as a file with the reason, and
+// its number, given out to nobody, goes to the next text.
+TEST_F(SharedDatabaseTest, ARowRefusedInAGroupIsKeptAndItsNumberGoesToTheNextText)
+{
+    Workstation a(database);
+    ASSERT_TRUE(a.opened()) << a.messages().toStdString();
+    executeCommitted(a.store().database().attachment(),
+                     QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT NUR_ERLAUBTE CHECK (FIRMENBEZ1 NOT STARTING WITH "
+                                    "'Abgelehnt')").arg(kAddressTable));
+    const std::vector<ImportResult> first
+        = GroupImport(a).run({QStringLiteral("Erste GmbH"), QStringLiteral("Abgelehnt GmbH"), QStringLiteral("Dritte GmbH")});
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(storedAs(first[0]), 1);
+    EXPECT_EQ(first[1].outcome.kind, ImportOutcome::Kind::NotStored);
+    EXPECT_TRUE(first[1].outcome.reason.contains(QStringLiteral("NUR_ERLAUBTE"))) << first[1].outcome.reason.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(first[1].outcome.unrecognisedFile)) << first[1].outcome.unrecognisedFile.toStdString();
+    EXPECT_EQ(storedAs(first[2]), 3);
+
+    const std::vector<ImportResult> next = GroupImport(a).run({QStringLiteral("Vierte GmbH"), QStringLiteral("Fünfte GmbH")});
+    EXPECT_EQ(storedAs(next[0]), 2);
+    EXPECT_EQ(storedAs(next[1]), 4);
+    EXPECT_EQ(numbersOf(rows()), (std::set<int>{1, 2, 3, 4}));
+}
+
+// The server goes away while it carries out the commit of a group: the rows
+// are stored, but the answer never comes. The workstation attaches again,
+// finds the group's captures stored and reports each text once under its
+// number, without storing it a second time; numbering goes on after them.
+//
+// To have the commit go through without its answer, a commit trigger copies
+// the group's rows in a transaction of their own and then waits for the
+// server to be restarted under it; the group's own transaction dies with the
+// server.
+TEST_F(SharedDatabaseTest, AGroupWhoseCommitAnswerIsLostWithARestartIsReportedOnceAndStoredOnce)
+{
+    Workstation a(database);
+    ASSERT_TRUE(a.opened()) << a.messages().toStdString();
+    executeCommitted(a.store().database().attachment(),
+                     QStringLiteral(
+                         "CREATE TRIGGER ANTWORT_VERLOREN ON TRANSACTION COMMIT AS "
+                         "DECLARE N INTEGER; DECLARE F VARCHAR(200); DECLARE C INTEGER = 0; DECLARE X INTEGER; DECLARE S TIMESTAMP; "
+                         "BEGIN "
+                         "IF (RDB$GET_CONTEXT('USER_SESSION', 'KOPIERT') IS NULL) THEN BEGIN "
+                         "  FOR SELECT DATENSATZNR, FIRMENBEZ1 FROM %1 WHERE RDB$RECORD_VERSION = CURRENT_TRANSACTION "
+                         "      AND FIRMENBEZ1 STARTING WITH 'Verloren' INTO :N, :F DO BEGIN "
+                         "    X = RDB$SET_CONTEXT('USER_SESSION', 'KOPIERT', '1'); "
+                         "    C = C + 1; "
+                         "    IN AUTONOMOUS TRANSACTION DO INSERT INTO %1 (DATENSATZNR, FIRMENBEZ1) VALUES (:N, :F); "
+                         "  END "
+                         "  IF (C > 0) THEN BEGIN "
+                         "    S = CAST('NOW' AS TIMESTAMP); "
+                         "    WHILE (DATEDIFF(SECOND FROM S TO CAST('NOW' AS TIMESTAMP)) < 60) DO X = 0; "
+                         "  END "
+                         "END "
+                         "END")
+                         .arg(kAddressTable));
+    const QStringList firms = firmsNamed(QStringLiteral("Verloren"), 5);
+
+    std::vector<ImportResult> results;
+    std::thread importing([&] { results = GroupImport(a).run(firms); });
+    {
+        Workstation watching(database);
+        const QString copied = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FIRMENBEZ1 STARTING WITH 'Verloren'")
+                                   .arg(kAddressTable);
+        for (int tries = 0; tries < 600 && queryIntReadOnly(watching.store().database().attachment(), copied) < 5; ++tries)
+            QThread::msleep(50);
+    }
+    ASSERT_EQ(server->restart(), QString());
+    importing.join();
+
+    ASSERT_EQ(results.size(), 5u);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(storedAs(results[std::size_t(i)]), i + 1)
+            << firms[i].toStdString() << ": " << results[std::size_t(i)].failure.toStdString()
+            << results[std::size_t(i)].outcome.reason.toStdString();
+    EXPECT_EQ(rows().size(), 5u) << "rows stored twice";
+    EXPECT_EQ(a.counter(), 5);
+    EXPECT_EQ(GroupImport(a).run({QStringLiteral("Danach GmbH")}).front().outcome.recordNumber, 6);
 }
 
 TEST_F(SharedDatabaseTest, ATypedNumberMovesNumberingOnForEveryoneButNeverBelowTheHighestStored)
@@ -238,10 +439,13 @@ TEST_F(SharedDatabaseTest, AfterTheServerRestartsStoringGoesOnWithoutAGapInTheNu
 
 // Texts stored by several workstations in threads, each until told to stop
 // (and at least `atLeast` more after that), with what was reported stored
-// and what not (an import keeps that as a file).
+// and what not (an import keeps that as a file): each text as a capture
+// stores it, or a group at a time as `kolvara import` stores them.
 class Importers {
 public:
-    Importers(const QString& database, int count)
+    enum class Storing { Captures, Groups };
+
+    Importers(const QString& database, int count, Storing storing = Storing::Captures) : m_storing(storing)
     {
         for (int w = 0; w < count; ++w)
             m_stations.push_back(std::make_unique<Workstation>(database));
@@ -254,19 +458,10 @@ public:
     {
         for (std::size_t w = 0; w < m_stations.size(); ++w) {
             m_threads.emplace_back([this, w, atLeast] {
-                int storedAfterStop = 0;
-                for (int i = 0; i < 3000 && (!m_stop || storedAfterStop < atLeast); ++i) {
-                    const QString firm = QStringLiteral("Firma %1-%2").arg(w).arg(i);
-                    const bool stopped = m_stop;
-                    if (const int number = m_stations[w]->capture(firm)) {
-                        m_stored[w].push_back({number, firm});
-                        ++m_storedCount;
-                        storedAfterStop += stopped ? 1 : 0;
-                    } else {
-                        m_kept[w] << firm;
-                        QThread::msleep(20);
-                    }
-                }
+                if (m_storing == Storing::Captures)
+                    capture(w, atLeast);
+                else
+                    importInGroups(w, atLeast);
             });
         }
     }
@@ -302,6 +497,51 @@ public:
     const std::vector<StoredRow>& storedBy(std::size_t w) const { return m_stored[w]; }
 
 private:
+    static QString firmOf(std::size_t w, int i) { return QStringLiteral("Firma %1-%2").arg(w).arg(i); }
+
+    void capture(std::size_t w, int atLeast)
+    {
+        int storedAfterStop = 0;
+        for (int i = 0; i < 3000 && (!m_stop || storedAfterStop < atLeast); ++i) {
+            const QString firm = firmOf(w, i);
+            const bool stopped = m_stop;
+            took(w, firm, m_stations[w]->capture(firm), stopped, storedAfterStop);
+        }
+    }
+
+    // Recognition takes one text at a time over all threads (each
+    // workstation is a process of its own in use); the groups are stored at
+    // the same time.
+    void importInGroups(std::size_t w, int atLeast)
+    {
+        GroupImport import(*m_stations[w]);
+        int storedAfterStop = 0;
+        for (int i = 0; i < 3000 && (!m_stop || storedAfterStop < atLeast); ++i) {
+            import.storeIfDue();
+            const QString firm = QStringLiteral("Werk %1-%2 GmbH").arg(w).arg(i);
+            const bool stopped = m_stop;
+            const std::lock_guard recognising(m_recognising);
+            import.add(firm, [this, w, firm, stopped, &storedAfterStop](const ImportResult& result) {
+                took(w, firm, storedAs(result), stopped, storedAfterStop);
+            });
+        }
+        import.store();
+    }
+
+    void took(std::size_t w, const QString& firm, int number, bool stopped, int& storedAfterStop)
+    {
+        if (number) {
+            m_stored[w].push_back({number, firm});
+            ++m_storedCount;
+            storedAfterStop += stopped ? 1 : 0;
+        } else {
+            m_kept[w] << firm;
+            QThread::msleep(20);
+        }
+    }
+
+    Storing m_storing;
+    std::mutex m_recognising;
     std::vector<std::unique_ptr<Workstation>> m_stations;
     std::vector<std::thread> m_threads;
     std::vector<std::vector<StoredRow>> m_stored;
@@ -364,10 +604,24 @@ TEST_F(SharedDatabaseTest, TransferWithClearingWhileOthersImportLosesNothingAndH
 // it is back; every text is a row reported stored or was reported not stored
 // (the import keeps it as a file), never both, also when the server carried
 // out a commit whose answer it never sent; the numbers are unique and
-// without a gap, since a capture that was not stored uses up none.
-TEST_F(SharedDatabaseTest, ImportsGoOnAfterTheServerRestartsInTheirMiddle)
+// without a gap, since a capture that was not stored uses up none. The same
+// for texts stored one by one as captures and a group at a time as
+// `kolvara import` stores them.
+QString storingName(Importers::Storing storing)
 {
-    Importers importers(database, 3);
+    return storing == Importers::Storing::Captures ? QStringLiteral("Captures") : QStringLiteral("Groups");
+}
+
+void PrintTo(Importers::Storing storing, std::ostream* os)
+{
+    *os << storingName(storing).toStdString();
+}
+
+class ServerRestartTest : public SharedDatabaseTest, public ::testing::WithParamInterface<Importers::Storing> {};
+
+TEST_P(ServerRestartTest, ImportsGoOnAfterTheServerRestartsInTheirMiddle)
+{
+    Importers importers(database, 3, GetParam());
     importers.start(15);
     importers.waitForStored(60);
     ASSERT_EQ(server->restart(), QString());
@@ -396,6 +650,10 @@ TEST_F(SharedDatabaseTest, ImportsGoOnAfterTheServerRestartsInTheirMiddle)
     EXPECT_EQ(numbers.size(), stored.size());
     EXPECT_EQ(*numbers.rbegin(), static_cast<int>(stored.size())) << "numbers skipped";
 }
+
+INSTANTIATE_TEST_SUITE_P(CapturesAndGroups, ServerRestartTest,
+                         ::testing::Values(Importers::Storing::Captures, Importers::Storing::Groups),
+                         [](const auto& info) { return storingName(info.param).toStdString(); });
 
 // The claim of a number under a capture's identity: asked again for the same
 // capture it is the same number (a retry after a lost answer), and the number
