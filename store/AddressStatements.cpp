@@ -101,6 +101,7 @@ AddressStatements::AddressStatements(FirebirdAttachment& attachment) : m_attachm
     };
     m_selectKeys = prepared(selectKeys());
     m_selectRow = prepared(selectStatement(QStringLiteral("WHERE RDB$DB_KEY = ?")));
+    m_selectNumbered = prepared(selectStatement(QStringLiteral("WHERE DATENSATZNR BETWEEN ? AND ? ORDER BY DATENSATZNR")));
     m_insert = prepared(insertStatement());
     m_update = prepared(updateStatement());
     m_delete = prepared(deleteStatement());
@@ -155,12 +156,23 @@ void AddressStatements::loadKeys(const std::function<void(RowKey, std::optional<
 }
 
 AddressStatements::OrderedKeys::OrderedKeys(FirebirdAttachment& attachment, std::optional<int> from)
-    : m_transaction(std::make_unique<FirebirdTransaction>(attachment, FirebirdTransaction::Access::Read)),
-      m_select(std::make_unique<FirebirdStatement>(attachment))
+    : m_attachment(attachment),
+      m_transaction(std::make_unique<FirebirdTransaction>(attachment, FirebirdTransaction::Access::Read)),
+      m_select(std::make_unique<FirebirdStatement>(attachment)),
+      m_where(from ? QStringLiteral(" WHERE DATENSATZNR >= %1").arg(*from) : QString())
 {
-    const QString where = from ? QStringLiteral(" WHERE DATENSATZNR >= %1").arg(*from) : QString();
-    m_select->prepare(*m_transaction, selectKeys(where + QStringLiteral(" ORDER BY DATENSATZNR")));
+    m_select->prepare(*m_transaction, selectKeys(m_where + QStringLiteral(" ORDER BY DATENSATZNR")));
     m_select->execute(*m_transaction);
+}
+
+int AddressStatements::OrderedKeys::count()
+{
+    FirebirdStatement statement(m_attachment);
+    statement.prepare(*m_transaction, QStringLiteral("SELECT COUNT(*) FROM %1").arg(kAddressTable) + m_where);
+    statement.execute(*m_transaction);
+    const int rows = statement.fetch() ? statement.intValue(0) : 0;
+    statement.closeCursor();
+    return rows;
 }
 
 AddressStatements::OrderedKeys::~OrderedKeys()
@@ -222,6 +234,23 @@ void AddressStatements::loadRows(const std::vector<RowKey>& keys,
         }
         m_selectRow->closeCursor();
     }
+    transaction.commit();
+}
+
+void AddressStatements::loadRowsNumbered(int first, int last, const std::function<void(RowKey, AddressRow&&)>& take)
+{
+    FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Read);
+    m_selectNumbered->bindInt(0, first);
+    m_selectNumbered->bindInt(1, last);
+    m_selectNumbered->execute(transaction);
+    try {
+        while (m_selectNumbered->fetch())
+            take(keyFrom(m_selectNumbered->bytesValue(0)), rowFrom(*m_selectNumbered, transaction));
+    } catch (...) {
+        m_selectNumbered->closeCursor();
+        throw;
+    }
+    m_selectNumbered->closeCursor();
     transaction.commit();
 }
 
@@ -353,21 +382,58 @@ QByteArray packedRows(std::span<const StoredRowKey> rows)
     return packed;
 }
 
+// Runs of numbers deleted per round trip, packed as "first:last," each.
+constexpr int kRunsPerDelete = 1000;
+const QString kDeleteRuns = QStringLiteral(
+    "EXECUTE BLOCK (B VARCHAR(%1) CHARACTER SET OCTETS = ?) RETURNS (DELETED INTEGER) AS "
+    "DECLARE P INTEGER = 1; DECLARE C INTEGER; DECLARE M INTEGER; "
+    "BEGIN DELETED = 0; "
+    "WHILE (P <= OCTET_LENGTH(B)) DO BEGIN "
+    "M = POSITION(':', B, P); C = POSITION(',', B, M); "
+    "DELETE FROM %2 WHERE DATENSATZNR BETWEEN CAST(SUBSTRING(B FROM P FOR M - P) AS INTEGER) "
+    "AND CAST(SUBSTRING(B FROM M + 1 FOR C - M - 1) AS INTEGER); "
+    "DELETED = DELETED + ROW_COUNT; P = C + 1; "
+    "END "
+    "SUSPEND; "
+    "END").arg(kRunsPerDelete * 24).arg(kAddressTable);
+
+QByteArray packedRuns(std::span<const NumberRun> runs)
+{
+    QByteArray packed;
+    for (const NumberRun& run : runs)
+        packed += QByteArray::number(run.first) + ':' + QByteArray::number(run.last) + ',';
+    return packed;
+}
+
+// Executes the block once per batch of items packed by pack; the rows it
+// deleted.
+template <typename Item, typename Pack>
+qint64 deleteInBatches(FirebirdStatement& block, FirebirdTransaction& transaction, const std::vector<Item>& items,
+                       std::size_t perBatch, const Pack& pack)
+{
+    qint64 deleted = 0;
+    for (std::size_t first = 0; first < items.size(); first += perBatch) {
+        block.bindOctets(0, pack(std::span<const Item>(items.data() + first, std::min(perBatch, items.size() - first))));
+        block.execute(transaction);
+        if (block.fetch())
+            deleted += block.intValue(0);
+        block.closeCursor();
+    }
+    return deleted;
+}
+
 }  // namespace
 
-int AddressStatements::removeRows(const std::vector<StoredRowKey>& rows)
+int AddressStatements::removeRows(const std::vector<StoredRowKey>& rows, const std::vector<NumberRun>& runs)
 {
     FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Write);
     FirebirdStatement remove(m_attachment);
     remove.prepare(transaction, kDeleteBatch);
-    qint64 deleted = 0;
-    for (std::size_t first = 0; first < rows.size(); first += kRowsPerDelete) {
-        const std::span<const StoredRowKey> batch(rows.data() + first, std::min<std::size_t>(kRowsPerDelete, rows.size() - first));
-        remove.bindOctets(0, packedRows(batch));
-        remove.execute(transaction);
-        if (remove.fetch())
-            deleted += remove.intValue(0);
-        remove.closeCursor();
+    qint64 deleted = deleteInBatches(remove, transaction, rows, kRowsPerDelete, packedRows);
+    if (!runs.empty()) {
+        FirebirdStatement removeRuns(m_attachment);
+        removeRuns.prepare(transaction, kDeleteRuns);
+        deleted += deleteInBatches(removeRuns, transaction, runs, kRunsPerDelete, packedRuns);
     }
     transaction.commit();
     return static_cast<int>(deleted);

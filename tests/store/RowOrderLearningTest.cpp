@@ -159,7 +159,7 @@ TEST_F(RowOrderLearningTest, WhatNeedsEveryRowWaitsForTheWholeOrder)
 
     table->reload();
     ASSERT_TRUE(table->isLearning());
-    EXPECT_EQ(table->storedKeys().size(), std::size_t(kRows));
+    EXPECT_EQ(table->shownRows().count(), kRows);
     EXPECT_FALSE(table->isLearning());
     EXPECT_EQ(table->rowCount(), kRows);
 }
