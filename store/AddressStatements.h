@@ -46,6 +46,7 @@ class AddressStatements {
 public:
     explicit AddressStatements(FirebirdAttachment& attachment);
     ~AddressStatements();
+    FirebirdAttachment& attachment() const { return m_attachment; }
 
     // The key and record number of every row, in the order the table stores
     // them: what the view needs to know of rows it does not show yet.

@@ -2,6 +2,7 @@
 
 #include "store/AddressDatabase.h"
 #include "store/AddressStatements.h"
+#include "store/RowCountInBackground.h"
 #include "firebird/FirebirdError.h"
 #include "store/StoreError.h"
 #include "store/TableMessages.h"
@@ -825,8 +826,7 @@ void AddressTable::startLearning(std::optional<int> from)
         m_lastLearnt.reset();
     m_learning = m_statements->orderedKeys(from);
     m_learnRead = 0;
-    m_learnTotal = -1;
-    countLearning();
+    countLearning(from);
     m_learningStalled = false;
     m_learnTimer->start();
 }
@@ -915,6 +915,7 @@ void AddressTable::learnForAWhile()
         takeInLearnt();
         return;
     }
+    takeCount();
     if (!more)
         finishLearning();
     else if (m_learnt.size() >= std::max(kLearntStep, rowCount() / 4))
@@ -939,6 +940,7 @@ bool AddressTable::learnAllRowsUnlessStopped(const std::function<bool()>& goOn)
         if (!m_learning)
             startLearning(m_learntUpTo);
         while (m_learning && learnBatches(64)) {
+            takeCount();
             if (!goOn()) {
                 m_learningNow = false;
                 return false;
@@ -994,6 +996,7 @@ void AddressTable::finishLearning()
 {
     m_learnTimer->stop();
     m_learning.reset();
+    m_counting.reset();
     m_learnSkips = {};
     m_learnSkipNumbers = {};
     m_learningStalled = false;
@@ -1016,6 +1019,7 @@ void AddressTable::stopLearning()
     m_learnSkipNumbers = {};
     m_lastLearnt.reset();
     m_learntUpTo.reset();
+    m_counting.reset();
     m_learnTotal = -1;
     m_learningStalled = false;
 }
@@ -1029,8 +1033,24 @@ int AddressTable::expectedRowCount() const
     return rowsLearnt() + std::max(0, m_learnTotal - m_learnRead);
 }
 
-void AddressTable::countLearning()
+// The window's count shows how many rows there will be from the start: the
+// rows the learning reads are counted meanwhile on an attachment of its own.
+void AddressTable::countLearning(std::optional<int> from)
 {
+    m_counting.reset();
+    m_learnRead = 0;
+    m_learnTotal = -1;
+    if (m_rowsShown == Rows::AllLearntLater)
+        m_counting = std::make_unique<RowCountInBackground>(m_statements->attachment(), from);
+}
+
+void AddressTable::takeCount()
+{
+    if (!m_counting || !m_counting->result())
+        return;
+    m_learnTotal = *m_counting->result();
+    m_counting.reset();
+    emit expectedRowCountKnown();
 }
 
 // ---- following other workstations ----

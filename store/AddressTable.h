@@ -19,6 +19,7 @@ class QTimer;
 namespace kolvara {
 
 class AddressDatabase;
+class RowCountInBackground;
 
 struct ApplyResult {
     int applied = 0;
@@ -220,6 +221,8 @@ signals:
     void currentChanged(int index);
     // The whole order of the rows is known (learning ended).
     void allRowsLearnt();
+    // expectedRowCount() became known while learning.
+    void expectedRowCountKnown();
 
 private:
     // A row is being edited or inserted.
@@ -258,7 +261,8 @@ private:
     void startLearning(std::optional<int> from);
     bool learnBatches(int batches);
     void learnRow(Order& order, RowKey key, std::optional<int> number, bool keyed);
-    void countLearning();
+    void countLearning(std::optional<int> from);
+    void takeCount();
     void learnForAWhile();
     void takeInLearnt();
     void spliceInOrder(Order&& incoming, bool rowSignals);
@@ -286,6 +290,7 @@ private:
     std::vector<RowKey> m_learnSkips;
     std::vector<int> m_learnSkipNumbers;
     std::unique_ptr<LastLearnt> m_lastLearnt;
+    std::unique_ptr<RowCountInBackground> m_counting;
     int m_learnTotal = -1;
     int m_learnRead = 0;
     std::optional<int> m_learntUpTo;
