@@ -58,13 +58,6 @@ struct AddressTable::Entry {
     }
 };
 
-// The row learnt last: a row learnt after it with the same number makes it
-// an entry of its own, known by this key.
-struct AddressTable::LastLearnt {
-    RowKey key = 0;
-    std::optional<int> number;
-};
-
 namespace {
 
 // Rows read from the database at once around the one asked for: a screenful
@@ -843,7 +836,7 @@ bool AddressTable::learnBatches(int batches)
             || (number && std::binary_search(m_learnSkipNumbers.begin(), m_learnSkipNumbers.end(), *number));
         if (!inView)
             learnRow(m_learnt, key, number, false);
-        m_lastLearnt = std::make_unique<LastLearnt>(LastLearnt{key, number});
+        m_lastLearnt = LastLearnt{key, number};
     };
     for (int i = 0; i < batches; ++i) {
         if (!m_learning->next(take))
@@ -997,6 +990,7 @@ void AddressTable::finishLearning()
     m_learnTimer->stop();
     m_learning.reset();
     m_counting.reset();
+    m_countToStart = false;
     m_learnSkips = {};
     m_learnSkipNumbers = {};
     m_learningStalled = false;
@@ -1020,6 +1014,7 @@ void AddressTable::stopLearning()
     m_lastLearnt.reset();
     m_learntUpTo.reset();
     m_counting.reset();
+    m_countToStart = false;
     m_learnTotal = -1;
     m_learningStalled = false;
 }
@@ -1034,18 +1029,23 @@ int AddressTable::expectedRowCount() const
 }
 
 // The window's count shows how many rows there will be from the start: the
-// rows the learning reads are counted meanwhile on an attachment of its own.
+// rows the learning reads are counted meanwhile on an attachment of its own,
+// from the first idle moment on (attaching costs a window being shown time).
 void AddressTable::countLearning(std::optional<int> from)
 {
     m_counting.reset();
     m_learnRead = 0;
     m_learnTotal = -1;
-    if (m_rowsShown == Rows::AllLearntLater)
-        m_counting = std::make_unique<RowCountInBackground>(m_statements->attachment(), from);
+    m_countFrom = from;
+    m_countToStart = m_rowsShown == Rows::AllLearntLater;
 }
 
 void AddressTable::takeCount()
 {
+    if (m_countToStart) {
+        m_countToStart = false;
+        m_counting = std::make_unique<RowCountInBackground>(m_statements->attachment(), m_countFrom);
+    }
     if (!m_counting || !m_counting->result())
         return;
     m_learnTotal = *m_counting->result();
@@ -1235,7 +1235,7 @@ bool AddressTable::catchUpWithAllRows()
         const auto take = [&](RowKey key, std::optional<int> number) {
             if (!std::binary_search(deleting.begin(), deleting.end(), key))
                 learnRow(fresh, key, number, std::binary_search(held.begin(), held.end(), key));
-            m_lastLearnt = std::make_unique<LastLearnt>(LastLearnt{key, number});
+            m_lastLearnt = LastLearnt{key, number};
         };
         while (reading->next(take)) {
         }

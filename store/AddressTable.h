@@ -257,7 +257,12 @@ private:
     void dropRows();
     void clear();
     // Learning the order.
-    struct LastLearnt;
+    // The row learnt last: a row learnt after it with the same number makes
+    // it an entry of its own, known by this key.
+    struct LastLearnt {
+        RowKey key = 0;
+        std::optional<int> number;
+    };
     void startLearning(std::optional<int> from);
     bool learnBatches(int batches);
     void learnRow(Order& order, RowKey key, std::optional<int> number, bool keyed);
@@ -283,14 +288,17 @@ private:
     // Learning the order: the keys read in view order, rows learnt and not
     // yet in the view, keys and numbers the reading passes over (the view
     // has those rows already), the row learnt last, the rows the reading
-    // hands over in all (-1 before they are counted) and so far, the
+    // hands over in all (-1 before they are counted; counted from the first
+    // idle slice on) and so far, the
     // highest number learnt, and whether a failed read waits for reattach().
     std::unique_ptr<AddressStatements::OrderedKeys> m_learning;
     Order m_learnt;
     std::vector<RowKey> m_learnSkips;
     std::vector<int> m_learnSkipNumbers;
-    std::unique_ptr<LastLearnt> m_lastLearnt;
+    std::optional<LastLearnt> m_lastLearnt;
     std::unique_ptr<RowCountInBackground> m_counting;
+    std::optional<int> m_countFrom;
+    bool m_countToStart = false;
     int m_learnTotal = -1;
     int m_learnRead = 0;
     std::optional<int> m_learntUpTo;
