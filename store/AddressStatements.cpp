@@ -355,19 +355,30 @@ namespace {
 // server. One statement per row cost a round trip each, which over a network
 // was most of the time.
 constexpr int kRowsPerDelete = 1000;
-const QString kDeleteBatch = QStringLiteral(
-    "EXECUTE BLOCK (B VARCHAR(%1) CHARACTER SET OCTETS = ?) RETURNS (DELETED INTEGER) AS "
-    "DECLARE P INTEGER = 1; DECLARE C INTEGER; DECLARE K CHAR(8) CHARACTER SET OCTETS; "
-    "DECLARE N VARCHAR(11) CHARACTER SET OCTETS; "
-    "BEGIN DELETED = 0; "
-    "WHILE (P <= OCTET_LENGTH(B)) DO BEGIN "
-    "K = SUBSTRING(B FROM P FOR 8); C = POSITION(',', B, P + 8); N = SUBSTRING(B FROM P + 8 FOR C - P - 8); "
-    "IF (N = '') THEN DELETE FROM %2 WHERE RDB$DB_KEY = :K AND DATENSATZNR IS NULL; "
-    "ELSE DELETE FROM %2 WHERE RDB$DB_KEY = :K AND DATENSATZNR = CAST(:N AS INTEGER); "
-    "DELETED = DELETED + ROW_COUNT; P = C + 1; "
-    "END "
-    "SUSPEND; "
-    "END").arg(kRowsPerDelete * 20).arg(kAddressTable);
+// The block around deleting: it takes the packed parameter apart item by
+// item; step deletes the item at P and sets C to the comma after it.
+QString deleteBlock(int width, const QString& declarations, const QString& step)
+{
+    return QStringLiteral(
+               "EXECUTE BLOCK (B VARCHAR(%1) CHARACTER SET OCTETS = ?) RETURNS (DELETED INTEGER) AS "
+               "DECLARE P INTEGER = 1; DECLARE C INTEGER; %2"
+               "BEGIN DELETED = 0; "
+               "WHILE (P <= OCTET_LENGTH(B)) DO BEGIN %3"
+               "DELETED = DELETED + ROW_COUNT; P = C + 1; "
+               "END "
+               "SUSPEND; "
+               "END")
+        .arg(width)
+        .arg(declarations, step);
+}
+
+const QString kDeleteBatch = deleteBlock(
+    kRowsPerDelete * 20,
+    QStringLiteral("DECLARE K CHAR(8) CHARACTER SET OCTETS; DECLARE N VARCHAR(11) CHARACTER SET OCTETS; "),
+    QStringLiteral("K = SUBSTRING(B FROM P FOR 8); C = POSITION(',', B, P + 8); N = SUBSTRING(B FROM P + 8 FOR C - P - 8); "
+                   "IF (N = '') THEN DELETE FROM %1 WHERE RDB$DB_KEY = :K AND DATENSATZNR IS NULL; "
+                   "ELSE DELETE FROM %1 WHERE RDB$DB_KEY = :K AND DATENSATZNR = CAST(:N AS INTEGER); ")
+        .arg(kAddressTable));
 
 QByteArray packedRows(std::span<const StoredRowKey> rows)
 {
@@ -384,18 +395,13 @@ QByteArray packedRows(std::span<const StoredRowKey> rows)
 
 // Runs of numbers deleted per round trip, packed as "first:last," each.
 constexpr int kRunsPerDelete = 1000;
-const QString kDeleteRuns = QStringLiteral(
-    "EXECUTE BLOCK (B VARCHAR(%1) CHARACTER SET OCTETS = ?) RETURNS (DELETED INTEGER) AS "
-    "DECLARE P INTEGER = 1; DECLARE C INTEGER; DECLARE M INTEGER; DECLARE F INTEGER; DECLARE L INTEGER; "
-    "BEGIN DELETED = 0; "
-    "WHILE (P <= OCTET_LENGTH(B)) DO BEGIN "
-    "M = POSITION(':', B, P); C = POSITION(',', B, M); "
-    "F = CAST(SUBSTRING(B FROM P FOR M - P) AS INTEGER); L = CAST(SUBSTRING(B FROM M + 1 FOR C - M - 1) AS INTEGER); "
-    "DELETE FROM %2 WHERE DATENSATZNR BETWEEN :F AND :L; "
-    "DELETED = DELETED + ROW_COUNT; P = C + 1; "
-    "END "
-    "SUSPEND; "
-    "END").arg(kRunsPerDelete * 24).arg(kAddressTable);
+const QString kDeleteRuns = deleteBlock(
+    kRunsPerDelete * 24, QStringLiteral("DECLARE M INTEGER; DECLARE F INTEGER; DECLARE L INTEGER; "),
+    QStringLiteral("M = POSITION(':', B, P); C = POSITION(',', B, M); "
+                   "F = CAST(SUBSTRING(B FROM P FOR M - P) AS INTEGER); "
+                   "L = CAST(SUBSTRING(B FROM M + 1 FOR C - M - 1) AS INTEGER); "
+                   "DELETE FROM %1 WHERE DATENSATZNR BETWEEN :F AND :L; ")
+        .arg(kAddressTable));
 
 QByteArray packedRuns(std::span<const NumberRun> runs)
 {
