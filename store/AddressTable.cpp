@@ -63,9 +63,10 @@ namespace {
 // Rows read from the database at once around the one asked for: a screenful
 // of the grid and some.
 constexpr int kRowsPerRead = 100;
-// Read rows kept at most; beyond, the longest unused are dropped, so that
-// scrolling through a million rows does not hold them all.
-constexpr std::size_t kRowsKept = 5000;
+// Read rows kept at most (a row of long texts holds a kilobyte or two);
+// beyond, the longest unused are dropped, so that scrolling through ten
+// million rows does not hold them all: a few dozen screenfuls.
+constexpr std::size_t kRowsKept = 2000;
 
 // Learning the order: the rows read before the view is shown (a screenful
 // and some); how long learning runs before the event loop goes on; and the
