@@ -29,16 +29,12 @@ QString columnList()
 
 // Keys and numbers handed over in batches: every fetch through the client
 // interface costs a few microseconds, which over a million rows was most of
-// the time the view took to open. The block reads the rows in the table's own
-// order (the pages one after the other, where the order of the index would
-// jump between them; the caller sorts) and packs each batch into one string:
-// per row the 8 bytes of the key, the number as digits (nothing for NULL) and
-// a comma.
-// The same block reads the keys in the order of the view instead (through
-// the index on the number, NULL first) when learning the order while the
-// view is already shown; clause adds the WHERE and ORDER BY.
+// the time the view took to learn its order. The block reads the keys in the
+// order of the view (through the index on the number, NULL first; clause
+// adds the WHERE and ORDER BY) and packs each batch into one string: per row
+// the 8 bytes of the key, the number as digits (nothing for NULL) and a comma.
 constexpr int kKeysPerBatch = 32;
-QString selectKeys(const QString& clause = {})
+QString selectKeys(const QString& clause)
 {
     return QStringLiteral(
         "EXECUTE BLOCK RETURNS (BATCH VARCHAR(%1) CHARACTER SET OCTETS) AS "
@@ -99,7 +95,6 @@ AddressStatements::AddressStatements(FirebirdAttachment& attachment) : m_attachm
         statement->prepare(transaction, sql);
         return statement;
     };
-    m_selectKeys = prepared(selectKeys());
     m_selectRow = prepared(selectStatement(QStringLiteral("WHERE RDB$DB_KEY = ?")));
     m_selectNumbered = prepared(selectStatement(QStringLiteral("WHERE DATENSATZNR BETWEEN ? AND ? ORDER BY DATENSATZNR")));
     m_insert = prepared(insertStatement());
@@ -137,23 +132,6 @@ bool takeBatch(QByteArrayView batch, const std::function<void(RowKey, std::optio
 }
 
 }  // namespace
-
-void AddressStatements::loadKeys(const std::function<void(RowKey, std::optional<int>)>& take)
-{
-    FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Read);
-    m_selectKeys->execute(transaction);
-    try {
-        while (m_selectKeys->fetch()) {
-            if (!takeBatch(m_selectKeys->bytesValue(0), take))
-                throw FirebirdError(QStringLiteral("Die Schlüssel der Zeilen kamen unvollständig an."), {});
-        }
-    } catch (...) {
-        m_selectKeys->closeCursor();
-        throw;
-    }
-    m_selectKeys->closeCursor();
-    transaction.commit();
-}
 
 AddressStatements::OrderedKeys::OrderedKeys(FirebirdAttachment& attachment, std::optional<int> from)
     : m_attachment(attachment),

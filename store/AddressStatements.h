@@ -48,9 +48,6 @@ public:
     ~AddressStatements();
     FirebirdAttachment& attachment() const { return m_attachment; }
 
-    // The key and record number of every row, in the order the table stores
-    // them: what the view needs to know of rows it does not show yet.
-    void loadKeys(const std::function<void(RowKey, std::optional<int>)>& take);
     // The key and record number of every row in the order of the view
     // (record number, NULL first), from the number from on if given, a batch
     // at a time: for learning the order while the view is in use. Reads in
@@ -114,7 +111,6 @@ private:
     void executeOnRow(FirebirdStatement& statement);
 
     FirebirdAttachment& m_attachment;
-    std::unique_ptr<FirebirdStatement> m_selectKeys;
     std::unique_ptr<FirebirdStatement> m_selectRow;
     std::unique_ptr<FirebirdStatement> m_selectNumbered;
     std::unique_ptr<FirebirdStatement> m_insert;
