@@ -135,6 +135,7 @@ AddressBrowser::AddressBrowser(AddressTable& table, QWidget* parent) : QWidget(p
         connect(&table, signal, this, &AddressBrowser::followTable);
     connect(&table, &AddressTable::resetDone, this, &AddressBrowser::followTable);
     connect(&table, &AddressTable::allRowsLearnt, this, &AddressBrowser::updateCount);
+    connect(&table, &AddressTable::expectedRowCountKnown, this, &AddressBrowser::updateCount);
     followTable();
 
     // A look at the rows numbered lately, through the index: cheap enough
@@ -218,8 +219,13 @@ void AddressBrowser::openFromGrid(const QModelIndex& index)
 
 void AddressBrowser::updateCount()
 {
-    if (m_table.isOpen())
-        L_DSCount->setText(countText(m_table.currentIndex(), m_table.rowCount(), m_table.isLearning()));
+    if (!m_table.isOpen())
+        return;
+    // While the order is learnt, the rows there will be once it is known,
+    // as soon as they are counted.
+    const int expected = m_table.expectedRowCount();
+    L_DSCount->setText(expected >= 0 ? countText(m_table.currentIndex(), expected)
+                                     : countText(m_table.currentIndex(), m_table.rowCount(), m_table.isLearning()));
 }
 
 }  // namespace kolvara

@@ -25,8 +25,8 @@ public:
     explicit AddressBrowser(AddressTable& table, QWidget* parent = nullptr);
 
     // "3/17": the current row counted from 1, and the number of rows; while
-    // the order of the rows is still being learnt, the rows known so far
-    // and a note that more are coming.
+    // the order of the rows is still being learnt and the rows are not
+    // counted yet, the rows known so far and a note that more are coming.
     static QString countText(int currentIndex, int rowCount, bool learning = false);
 
     // The view switch: the current row alone (true) or the grid.

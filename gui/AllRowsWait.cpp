@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QProgressDialog>
 
+#include <algorithm>
+
 namespace kolvara {
 
 namespace {
@@ -29,28 +31,45 @@ bool waitForAllRows(QWidget* parent, AddressTable& table)
         return false;
     if (!table.isLearning())
         return true;
-    QProgressDialog progress(waitText(table.rowsLearnt()), QString(), 0, 0, parent);
+    QProgressDialog progress(waitText(table.rowsLearnt()), QStringLiteral("Abbrechen"), 0, 0, parent);
     progress.setWindowTitle(QStringLiteral("Bitte warten"));
     progress.setWindowModality(Qt::WindowModal);
-    progress.setCancelButton(nullptr);
+    progress.setAutoReset(false);
     progress.setMinimumDuration(kShowAfterMs);
-    progress.setValue(0);
+    // A bar against the rows there will be once they are counted (until
+    // then it only shows that work goes on).
+    const auto show = [&] {
+        const int learnt = table.rowsLearnt();
+        const int expected = table.expectedRowCount();
+        if (expected > 0) {
+            progress.setMaximum(expected);
+            progress.setValue(std::min(learnt, expected));
+        } else {
+            progress.setValue(0);
+        }
+        progress.setLabelText(waitText(learnt));
+    };
+    show();
     QElapsedTimer refreshed;
     refreshed.start();
+    bool learnt = false;
     try {
-        table.learnAllRows([&] {
-            if (refreshed.elapsed() < kRefreshMs)
-                return;
-            progress.setLabelText(waitText(table.rowsLearnt()));
-            QCoreApplication::processEvents();
-            refreshed.restart();
+        learnt = table.learnAllRowsUnlessStopped([&] {
+            if (refreshed.elapsed() >= kRefreshMs) {
+                show();
+                QCoreApplication::processEvents();
+                refreshed.restart();
+            }
+            // Cancelled: the wait ends, the learning goes on in the
+            // background.
+            return !progress.wasCanceled();
         });
     } catch (const StoreError& error) {
         progress.close();
         showUserMessage(parent, MessageKind::Error, error.message());
         return false;
     }
-    return table.isOpen() && !table.isLearning();
+    return learnt && table.isOpen();
 }
 
 }  // namespace kolvara

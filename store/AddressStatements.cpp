@@ -29,16 +29,12 @@ QString columnList()
 
 // Keys and numbers handed over in batches: every fetch through the client
 // interface costs a few microseconds, which over a million rows was most of
-// the time the view took to open. The block reads the rows in the table's own
-// order (the pages one after the other, where the order of the index would
-// jump between them; the caller sorts) and packs each batch into one string:
-// per row the 8 bytes of the key, the number as digits (nothing for NULL) and
-// a comma.
-// The same block reads the keys in the order of the view instead (through
-// the index on the number, NULL first) when learning the order while the
-// view is already shown; clause adds the WHERE and ORDER BY.
+// the time the view took to learn its order. The block reads the keys in the
+// order of the view (through the index on the number, NULL first; clause
+// adds the WHERE and ORDER BY) and packs each batch into one string: per row
+// the 8 bytes of the key, the number as digits (nothing for NULL) and a comma.
 constexpr int kKeysPerBatch = 32;
-QString selectKeys(const QString& clause = {})
+QString selectKeys(const QString& clause)
 {
     return QStringLiteral(
         "EXECUTE BLOCK RETURNS (BATCH VARCHAR(%1) CHARACTER SET OCTETS) AS "
@@ -99,8 +95,8 @@ AddressStatements::AddressStatements(FirebirdAttachment& attachment) : m_attachm
         statement->prepare(transaction, sql);
         return statement;
     };
-    m_selectKeys = prepared(selectKeys());
     m_selectRow = prepared(selectStatement(QStringLiteral("WHERE RDB$DB_KEY = ?")));
+    m_selectNumbered = prepared(selectStatement(QStringLiteral("WHERE DATENSATZNR BETWEEN ? AND ? ORDER BY DATENSATZNR")));
     m_insert = prepared(insertStatement());
     m_update = prepared(updateStatement());
     m_delete = prepared(deleteStatement());
@@ -137,30 +133,24 @@ bool takeBatch(QByteArrayView batch, const std::function<void(RowKey, std::optio
 
 }  // namespace
 
-void AddressStatements::loadKeys(const std::function<void(RowKey, std::optional<int>)>& take)
+AddressStatements::OrderedKeys::OrderedKeys(FirebirdAttachment& attachment, std::optional<int> from)
+    : m_attachment(attachment),
+      m_transaction(std::make_unique<FirebirdTransaction>(attachment, FirebirdTransaction::Access::Read)),
+      m_select(std::make_unique<FirebirdStatement>(attachment)),
+      m_where(from ? QStringLiteral(" WHERE DATENSATZNR >= %1").arg(*from) : QString())
 {
-    FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Read);
-    m_selectKeys->execute(transaction);
-    try {
-        while (m_selectKeys->fetch()) {
-            if (!takeBatch(m_selectKeys->bytesValue(0), take))
-                throw FirebirdError(QStringLiteral("Die Schlüssel der Zeilen kamen unvollständig an."), {});
-        }
-    } catch (...) {
-        m_selectKeys->closeCursor();
-        throw;
-    }
-    m_selectKeys->closeCursor();
-    transaction.commit();
+    m_select->prepare(*m_transaction, selectKeys(m_where + QStringLiteral(" ORDER BY DATENSATZNR")));
+    m_select->execute(*m_transaction);
 }
 
-AddressStatements::OrderedKeys::OrderedKeys(FirebirdAttachment& attachment, std::optional<int> from)
-    : m_transaction(std::make_unique<FirebirdTransaction>(attachment, FirebirdTransaction::Access::Read)),
-      m_select(std::make_unique<FirebirdStatement>(attachment))
+int AddressStatements::OrderedKeys::count()
 {
-    const QString where = from ? QStringLiteral(" WHERE DATENSATZNR >= %1").arg(*from) : QString();
-    m_select->prepare(*m_transaction, selectKeys(where + QStringLiteral(" ORDER BY DATENSATZNR")));
-    m_select->execute(*m_transaction);
+    FirebirdStatement statement(m_attachment);
+    statement.prepare(*m_transaction, QStringLiteral("SELECT COUNT(*) FROM %1").arg(kAddressTable) + m_where);
+    statement.execute(*m_transaction);
+    const int rows = statement.fetch() ? statement.intValue(0) : 0;
+    statement.closeCursor();
+    return rows;
 }
 
 AddressStatements::OrderedKeys::~OrderedKeys()
@@ -222,6 +212,23 @@ void AddressStatements::loadRows(const std::vector<RowKey>& keys,
         }
         m_selectRow->closeCursor();
     }
+    transaction.commit();
+}
+
+void AddressStatements::loadRowsNumbered(int first, int last, const std::function<void(RowKey, AddressRow&&)>& take)
+{
+    FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Read);
+    m_selectNumbered->bindInt(0, first);
+    m_selectNumbered->bindInt(1, last);
+    m_selectNumbered->execute(transaction);
+    try {
+        while (m_selectNumbered->fetch())
+            take(keyFrom(m_selectNumbered->bytesValue(0)), rowFrom(*m_selectNumbered, transaction));
+    } catch (...) {
+        m_selectNumbered->closeCursor();
+        throw;
+    }
+    m_selectNumbered->closeCursor();
     transaction.commit();
 }
 
@@ -326,19 +333,30 @@ namespace {
 // server. One statement per row cost a round trip each, which over a network
 // was most of the time.
 constexpr int kRowsPerDelete = 1000;
-const QString kDeleteBatch = QStringLiteral(
-    "EXECUTE BLOCK (B VARCHAR(%1) CHARACTER SET OCTETS = ?) RETURNS (DELETED INTEGER) AS "
-    "DECLARE P INTEGER = 1; DECLARE C INTEGER; DECLARE K CHAR(8) CHARACTER SET OCTETS; "
-    "DECLARE N VARCHAR(11) CHARACTER SET OCTETS; "
-    "BEGIN DELETED = 0; "
-    "WHILE (P <= OCTET_LENGTH(B)) DO BEGIN "
-    "K = SUBSTRING(B FROM P FOR 8); C = POSITION(',', B, P + 8); N = SUBSTRING(B FROM P + 8 FOR C - P - 8); "
-    "IF (N = '') THEN DELETE FROM %2 WHERE RDB$DB_KEY = :K AND DATENSATZNR IS NULL; "
-    "ELSE DELETE FROM %2 WHERE RDB$DB_KEY = :K AND DATENSATZNR = CAST(:N AS INTEGER); "
-    "DELETED = DELETED + ROW_COUNT; P = C + 1; "
-    "END "
-    "SUSPEND; "
-    "END").arg(kRowsPerDelete * 20).arg(kAddressTable);
+// The block around deleting: it takes the packed parameter apart item by
+// item; step deletes the item at P and sets C to the comma after it.
+QString deleteBlock(int width, const QString& declarations, const QString& step)
+{
+    return QStringLiteral(
+               "EXECUTE BLOCK (B VARCHAR(%1) CHARACTER SET OCTETS = ?) RETURNS (DELETED INTEGER) AS "
+               "DECLARE P INTEGER = 1; DECLARE C INTEGER; %2"
+               "BEGIN DELETED = 0; "
+               "WHILE (P <= OCTET_LENGTH(B)) DO BEGIN %3"
+               "DELETED = DELETED + ROW_COUNT; P = C + 1; "
+               "END "
+               "SUSPEND; "
+               "END")
+        .arg(width)
+        .arg(declarations, step);
+}
+
+const QString kDeleteBatch = deleteBlock(
+    kRowsPerDelete * 20,
+    QStringLiteral("DECLARE K CHAR(8) CHARACTER SET OCTETS; DECLARE N VARCHAR(11) CHARACTER SET OCTETS; "),
+    QStringLiteral("K = SUBSTRING(B FROM P FOR 8); C = POSITION(',', B, P + 8); N = SUBSTRING(B FROM P + 8 FOR C - P - 8); "
+                   "IF (N = '') THEN DELETE FROM %1 WHERE RDB$DB_KEY = :K AND DATENSATZNR IS NULL; "
+                   "ELSE DELETE FROM %1 WHERE RDB$DB_KEY = :K AND DATENSATZNR = CAST(:N AS INTEGER); ")
+        .arg(kAddressTable));
 
 QByteArray packedRows(std::span<const StoredRowKey> rows)
 {
@@ -353,21 +371,53 @@ QByteArray packedRows(std::span<const StoredRowKey> rows)
     return packed;
 }
 
+// Runs of numbers deleted per round trip, packed as "first:last," each.
+constexpr int kRunsPerDelete = 1000;
+const QString kDeleteRuns = deleteBlock(
+    kRunsPerDelete * 24, QStringLiteral("DECLARE M INTEGER; DECLARE F INTEGER; DECLARE L INTEGER; "),
+    QStringLiteral("M = POSITION(':', B, P); C = POSITION(',', B, M); "
+                   "F = CAST(SUBSTRING(B FROM P FOR M - P) AS INTEGER); "
+                   "L = CAST(SUBSTRING(B FROM M + 1 FOR C - M - 1) AS INTEGER); "
+                   "DELETE FROM %1 WHERE DATENSATZNR BETWEEN :F AND :L; ")
+        .arg(kAddressTable));
+
+QByteArray packedRuns(std::span<const NumberRun> runs)
+{
+    QByteArray packed;
+    for (const NumberRun& run : runs)
+        packed += QByteArray::number(run.first) + ':' + QByteArray::number(run.last) + ',';
+    return packed;
+}
+
+// Executes the block once per batch of items packed by pack; the rows it
+// deleted.
+template <typename Item, typename Pack>
+qint64 deleteInBatches(FirebirdStatement& block, FirebirdTransaction& transaction, const std::vector<Item>& items,
+                       std::size_t perBatch, const Pack& pack)
+{
+    qint64 deleted = 0;
+    for (std::size_t first = 0; first < items.size(); first += perBatch) {
+        block.bindOctets(0, pack(std::span<const Item>(items.data() + first, std::min(perBatch, items.size() - first))));
+        block.execute(transaction);
+        if (block.fetch())
+            deleted += block.intValue(0);
+        block.closeCursor();
+    }
+    return deleted;
+}
+
 }  // namespace
 
-int AddressStatements::removeRows(const std::vector<StoredRowKey>& rows)
+int AddressStatements::removeRows(const std::vector<StoredRowKey>& rows, const std::vector<NumberRun>& runs)
 {
     FirebirdTransaction transaction(m_attachment, FirebirdTransaction::Access::Write);
     FirebirdStatement remove(m_attachment);
     remove.prepare(transaction, kDeleteBatch);
-    qint64 deleted = 0;
-    for (std::size_t first = 0; first < rows.size(); first += kRowsPerDelete) {
-        const std::span<const StoredRowKey> batch(rows.data() + first, std::min<std::size_t>(kRowsPerDelete, rows.size() - first));
-        remove.bindOctets(0, packedRows(batch));
-        remove.execute(transaction);
-        if (remove.fetch())
-            deleted += remove.intValue(0);
-        remove.closeCursor();
+    qint64 deleted = deleteInBatches(remove, transaction, rows, kRowsPerDelete, packedRows);
+    if (!runs.empty()) {
+        FirebirdStatement removeRuns(m_attachment);
+        removeRuns.prepare(transaction, kDeleteRuns);
+        deleted += deleteInBatches(removeRuns, transaction, runs, kRunsPerDelete, packedRuns);
     }
     transaction.commit();
     return static_cast<int>(deleted);

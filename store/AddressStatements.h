@@ -32,6 +32,13 @@ struct StoredRowKey {
     std::optional<int> number;
 };
 
+// Consecutive record numbers first..last, each the number of one row the
+// view shows: what the view holds of most rows, without their keys.
+struct NumberRun {
+    int first = 0;
+    int last = 0;
+};
+
 // The statements of the table view on one open attachment, prepared once.
 // Every write runs in a transaction of its own and is committed at once.
 // Failures throw FirebirdError, or StoreError for a row that is gone.
@@ -39,10 +46,8 @@ class AddressStatements {
 public:
     explicit AddressStatements(FirebirdAttachment& attachment);
     ~AddressStatements();
+    FirebirdAttachment& attachment() const { return m_attachment; }
 
-    // The key and record number of every row, in the order the table stores
-    // them: what the view needs to know of rows it does not show yet.
-    void loadKeys(const std::function<void(RowKey, std::optional<int>)>& take);
     // The key and record number of every row in the order of the view
     // (record number, NULL first), from the number from on if given, a batch
     // at a time: for learning the order while the view is in use. Reads in
@@ -55,10 +60,15 @@ public:
         OrderedKeys& operator=(const OrderedKeys&) = delete;
         // Hands over the next few rows; false once all are read.
         bool next(const std::function<void(RowKey, std::optional<int>)>& take);
+        // How many rows the reading hands over in all, counted in its
+        // snapshot (the whole table is read for it: seconds for millions).
+        int count();
 
     private:
+        FirebirdAttachment& m_attachment;
         std::unique_ptr<FirebirdTransaction> m_transaction;
         std::unique_ptr<FirebirdStatement> m_select;
+        QString m_where;
     };
     std::unique_ptr<OrderedKeys> orderedKeys(std::optional<int> from);
     // The key and record number of the rows numbered above floor, through
@@ -72,6 +82,10 @@ public:
     // The rows of these keys, read in one transaction; take() gets the
     // index into keys of each row found (a row deleted meanwhile is not).
     void loadRows(const std::vector<RowKey>& keys, const std::function<void(std::size_t, AddressRow&&)>& take);
+    // The rows numbered first to last with their keys, in number order,
+    // through the index on the number: the values of rows the view knows
+    // only by their number.
+    void loadRowsNumbered(int first, int last, const std::function<void(RowKey, AddressRow&&)>& take);
     // The number of rows, or the highest record number (0 for none).
     enum class Figure { RowCount, HighestNumber };
     int countOrHighest(Figure figure);
@@ -86,9 +100,10 @@ public:
     // case the key was given to another row after this one was deleted.
     void update(RowKey key, std::optional<int> storedNumber, const AddressRow& row);
     void remove(RowKey key, std::optional<int> storedNumber);
-    // Deletes exactly these rows, all in one transaction; a row gone
-    // meanwhile is passed over. Returns how many were deleted.
-    int removeRows(const std::vector<StoredRowKey>& rows);
+    // Deletes exactly these rows, and the rows numbered within these runs,
+    // all in one transaction; a row gone meanwhile is passed over. Returns
+    // how many were deleted.
+    int removeRows(const std::vector<StoredRowKey>& rows, const std::vector<NumberRun>& runs = {});
 
 private:
     void bindRow(FirebirdStatement& statement, const AddressRow& row);
@@ -96,8 +111,8 @@ private:
     void executeOnRow(FirebirdStatement& statement);
 
     FirebirdAttachment& m_attachment;
-    std::unique_ptr<FirebirdStatement> m_selectKeys;
     std::unique_ptr<FirebirdStatement> m_selectRow;
+    std::unique_ptr<FirebirdStatement> m_selectNumbered;
     std::unique_ptr<FirebirdStatement> m_insert;
     std::unique_ptr<FirebirdStatement> m_update;
     std::unique_ptr<FirebirdStatement> m_delete;

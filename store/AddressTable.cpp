@@ -2,6 +2,7 @@
 
 #include "store/AddressDatabase.h"
 #include "store/AddressStatements.h"
+#include "store/RowCountInBackground.h"
 #include "firebird/FirebirdError.h"
 #include "store/StoreError.h"
 #include "store/TableMessages.h"
@@ -11,21 +12,26 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 
 namespace kolvara {
 
-// One row of the view. Its values are read when first needed and may be
+// A row of the view held on its own (RowOrder holds the others as runs of
+// numbers): read, being edited, with a change pending, not stored, without
+// a number or sharing it. Its values are read when first needed and may be
 // dropped again (they are in the database); the record number stays known,
-// for the order of the view. Kept small (24 bytes): a million of them are
-// held while the view is open.
+// for the order of the view.
 struct AddressTable::Entry {
     std::unique_ptr<AddressRow> values;
     RowKey key = 0;
     int knownNumber = 0;
     bool hasNumber = false;
-    // The row exists in the database (key is valid).
+    // The row exists in the database.
     bool stored = false;
+    // Its key is known (a row taken out of a run is known by its number
+    // until it is read).
+    bool keyKnown = false;
     // Another workstation deleted the row: it was not found when read.
     bool gone = false;
 
@@ -36,6 +42,21 @@ struct AddressTable::Entry {
         knownNumber = n.value_or(0);
     }
     std::optional<int> currentNumber() const { return values ? values->number() : number(); }
+
+    static std::unique_ptr<Entry> storedRow(std::optional<int> number)
+    {
+        auto entry = std::make_unique<Entry>();
+        entry->setNumber(number);
+        entry->stored = true;
+        return entry;
+    }
+    static std::unique_ptr<Entry> keyed(RowKey key, std::optional<int> number)
+    {
+        auto entry = storedRow(number);
+        entry->key = key;
+        entry->keyKnown = true;
+        return entry;
+    }
 };
 
 namespace {
@@ -43,9 +64,10 @@ namespace {
 // Rows read from the database at once around the one asked for: a screenful
 // of the grid and some.
 constexpr int kRowsPerRead = 100;
-// Read rows kept at most; beyond, the longest unused are dropped, so that
-// scrolling through a million rows does not hold them all.
-constexpr std::size_t kRowsKept = 5000;
+// Read rows kept at most (a row of long texts holds a kilobyte or two);
+// beyond, the longest unused are dropped, so that scrolling through ten
+// million rows does not hold them all: a few dozen screenfuls.
+constexpr std::size_t kRowsKept = 2000;
 
 // Learning the order: the rows read before the view is shown (a screenful
 // and some); how long learning runs before the event loop goes on; and the
@@ -53,9 +75,9 @@ constexpr std::size_t kRowsKept = 5000;
 // in new rows in time that grows with the rows it has, so the steps grow
 // too (a quarter of the view at least), and the view of ten million rows
 // grows in a few dozen steps instead of thousands.
-constexpr std::size_t kFirstRows = 200;
+constexpr int kFirstRows = 200;
 constexpr qint64 kLearnSliceNs = 8'000'000;
-constexpr std::size_t kLearntStep = 20000;
+constexpr int kLearntStep = 20000;
 
 }  // namespace
 
@@ -136,26 +158,43 @@ void AddressTable::reattach(const AddressDatabase& database)
     }
 }
 
-std::vector<StoredRowKey> AddressTable::storedKeys()
+int AddressTable::ShownRows::count() const
+{
+    std::size_t rows = keyed.size();
+    for (const NumberRun& run : runs)
+        rows += static_cast<std::size_t>(run.last - run.first) + 1;
+    return static_cast<int>(rows);
+}
+
+AddressTable::ShownRows AddressTable::shownRows()
 {
     learnAllRows();
-    std::vector<StoredRowKey> keys;
-    keys.reserve(m_rows.size());
-    for (const auto& entry : m_rows) {
-        if (!entry->stored)
-            continue;
-        const Pending* pending = pendingOf(entry.get());
-        keys.push_back({entry->key, pending ? pending->storedNumber : entry->currentNumber()});
-    }
-    return keys;
+    ShownRows shown;
+    m_rows.forEachRun([&shown](int first, int last) { shown.runs.push_back({first, last}); });
+    m_rows.forEachEntry([&](int, const Entry& entry) {
+        if (!entry.stored || entry.gone)
+            return;
+        const Pending* pending = pendingOf(&entry);
+        const std::optional<int> number = pending ? pending->storedNumber : entry.currentNumber();
+        if (entry.keyKnown)
+            shown.keyed.push_back({entry.key, number});
+        else if (number)
+            shown.runs.push_back({*number, *number});
+    });
+    return shown;
 }
 
 int AddressTable::deleteRowsAndForget(const std::vector<StoredRowKey>& rows)
 {
+    return deleteRowsAndForget(ShownRows{rows, {}});
+}
+
+int AddressTable::deleteRowsAndForget(const ShownRows& rows)
+{
     requireOpen();
     int deleted = 0;
     try {
-        deleted = m_statements->removeRows(rows);
+        deleted = m_statements->removeRows(rows.keyed, rows.runs);
     } catch (const FirebirdError& error) {
         throw StoreError(error.message());
     }
@@ -167,34 +206,17 @@ void AddressTable::loadRows()
 {
     if (m_rowsShown == Rows::NewOnly)
         return;
-    if (m_rowsShown == Rows::AllLearntLater) {
-        // The first screenful now, the rest while the view is in use.
-        startLearning(std::nullopt);
-        bool more = true;
-        while (more && m_learnt.size() < kFirstRows)
-            more = learnBatches(1);
-        m_rows = std::move(m_learnt);
-        m_learnt.clear();
-        if (!more)
-            stopLearning();
-        return;
-    }
-    m_statements->loadKeys([this](RowKey key, std::optional<int> number) {
-        auto entry = std::make_unique<Entry>();
-        entry->setNumber(number);
-        entry->key = key;
-        entry->stored = true;
-        m_rows.push_back(std::move(entry));
-    });
-    // Record-number order, NULL first as the database orders it; rows of the
-    // same number in the order the table stores them. Rows stored one after
-    // the other with rising numbers come in that order already, and then
-    // sorting a million of them would be wasted.
-    const auto before = [](const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b) {
-        return numberComesBefore(a->number(), b->number());
-    };
-    if (!std::is_sorted(m_rows.begin(), m_rows.end(), before))
-        std::stable_sort(m_rows.begin(), m_rows.end(), before);
+    // The first screenful now and the rest while the view is in use, or
+    // all at once.
+    startLearning(std::nullopt);
+    const int first = m_rowsShown == Rows::AllLearntLater ? kFirstRows : std::numeric_limits<int>::max();
+    bool more = true;
+    while (more && m_learnt.size() < first)
+        more = learnBatches(m_rowsShown == Rows::AllLearntLater ? 1 : 64);
+    m_rows = std::move(m_learnt);
+    m_learnt.clear();
+    if (!more)
+        stopLearning();
 }
 
 void AddressTable::dropRows()
@@ -300,40 +322,50 @@ int AddressTable::storedFigure(AddressStatements::Figure figure) const
 
 const AddressRow& AddressTable::row(int index) const
 {
-    Entry& entry = *m_rows.at(static_cast<std::size_t>(index));
-    if (!entry.values)
+    const Entry* entry = m_rows.entryAt(index);
+    if (!entry || !entry->values) {
         const_cast<AddressTable*>(this)->readRowsAround(index);
-    return *entry.values;
+        entry = m_rows.entryAt(index);
+    }
+    return *entry->values;
 }
 
 AddressRow& AddressTable::rowOf(Entry& entry)
 {
-    if (!entry.values) {
-        const auto at = std::find_if(m_rows.begin(), m_rows.end(), [&entry](const auto& e) { return e.get() == &entry; });
-        readRowsAround(static_cast<int>(at - m_rows.begin()));
-    }
+    if (!entry.values)
+        readRowsAround(m_rows.find(&entry));
     return *entry.values;
 }
 
 // Reads the rows from index on that are not read yet, up to a screenful and
-// some; a row gone from the database meanwhile reads as empty.
+// some; a row gone from the database meanwhile reads as empty. Rows held in
+// runs become entries for it (dropRowsNotNeeded() puts them back).
 void AddressTable::readRowsAround(int index)
 {
-    std::vector<RowKey> keys;
-    std::vector<Entry*> entries;
     const int first = std::max(0, index - kRowsPerRead / 4);
     const int end = std::min(rowCount(), first + kRowsPerRead);
+    m_rows.materialize(first, end, [](int number) { return Entry::storedRow(number); });
+    std::vector<RowKey> keys;
+    std::vector<Entry*> byKey;
+    std::vector<Entry*> byNumber;
     for (int i = first; i < end; ++i) {
-        Entry* entry = m_rows[static_cast<std::size_t>(i)].get();
-        if (!entry->values && entry->stored) {
+        Entry* entry = m_rows.entryAt(i);
+        if (entry->values || !entry->stored)
+            continue;
+        if (entry->keyKnown) {
             keys.push_back(entry->key);
-            entries.push_back(entry);
+            byKey.push_back(entry);
+        } else {
+            byNumber.push_back(entry);
         }
     }
+    std::vector<Entry*> entries = byKey;
+    entries.insert(entries.end(), byNumber.begin(), byNumber.end());
     try {
-        m_statements->loadRows(keys, [&entries](std::size_t i, AddressRow&& row) {
-            entries[i]->values = std::make_unique<AddressRow>(std::move(row));
+        m_statements->loadRows(keys, [&byKey](std::size_t i, AddressRow&& row) {
+            byKey[i]->values = std::make_unique<AddressRow>(std::move(row));
         });
+        readByNumber(byNumber);
         noteRowsGone(entries);
     } catch (const FirebirdError&) {
         // What could not be read shows as a row without values.
@@ -349,13 +381,64 @@ void AddressTable::readRowsAround(int index)
     dropRowsNotNeeded();
 }
 
+// Reads the rows known only by their number (each the only row of its
+// number in the view), all in one range of numbers: a database row of such
+// a number that is not one of the rows the view knows by key is the one.
+void AddressTable::readByNumber(const std::vector<Entry*>& entries)
+{
+    if (entries.empty())
+        return;
+    int lowest = *entries.front()->number();
+    int highest = lowest;
+    for (const Entry* entry : entries) {
+        lowest = std::min(lowest, *entry->number());
+        highest = std::max(highest, *entry->number());
+    }
+    const std::vector<RowKey> held = keysHeld();
+    m_statements->loadRowsNumbered(lowest, highest, [&](RowKey key, AddressRow&& row) {
+        if (std::binary_search(held.begin(), held.end(), key))
+            return;
+        const auto waiting = std::find_if(entries.begin(), entries.end(), [&row](const Entry* entry) {
+            return !entry->values && entry->number() == row.number();
+        });
+        if (waiting == entries.end())
+            return;
+        (*waiting)->key = key;
+        (*waiting)->keyKnown = true;
+        (*waiting)->values = std::make_unique<AddressRow>(std::move(row));
+    });
+}
+
+// The keys of the rows the view holds as entries, and of those whose
+// deletion is pending, sorted.
+std::vector<RowKey> AddressTable::keysHeld() const
+{
+    std::vector<RowKey> keys;
+    m_rows.forEachEntry([&keys](int, const Entry& entry) {
+        if (entry.keyKnown)
+            keys.push_back(entry.key);
+    });
+    for (const auto& pending : m_pending) {
+        if (pending->kind == Pending::Kind::Delete)
+            keys.push_back(pending->entry->key);
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+AddressTable::Entry* AddressTable::editedEntry() const
+{
+    return isChanging() && m_current >= 0 ? m_rows.entryAt(m_current) : nullptr;
+}
+
 // Drops the values of the rows read longest ago, unless a change of theirs
-// is pending or they are being edited.
+// is pending or they are being edited; the rows that can go back into runs
+// of numbers do.
 void AddressTable::dropRowsNotNeeded()
 {
-    const Entry* editing = isChanging() && m_current >= 0
-        ? m_rows[static_cast<std::size_t>(m_current)].get()
-        : nullptr;
+    if (m_read.size() <= kRowsKept)
+        return;
+    const Entry* editing = editedEntry();
     for (std::size_t tries = m_read.size(); m_read.size() > kRowsKept && tries > 0; --tries) {
         Entry* oldest = m_read.front();
         m_read.pop_front();
@@ -366,6 +449,16 @@ void AddressTable::dropRowsNotNeeded()
         oldest->setNumber(oldest->values->number());
         oldest->values.reset();
     }
+    compactRows();
+}
+
+// Every entry that needs nothing of its own any more goes back into a run:
+// stored, not read, nothing pending, not gone, the only row of its number.
+void AddressTable::compactRows()
+{
+    m_rows.compact(
+        [this](const Entry& entry) { return entry.stored && !entry.values && !entry.gone && !pendingOf(&entry); },
+        [](const Entry& entry) { return entry.currentNumber(); });
 }
 
 void AddressTable::forgetRead(const Entry* entry)
@@ -407,31 +500,72 @@ void AddressTable::setCurrentIndex(int index)
     emit currentChanged(m_current);
 }
 
+namespace {
+
+template <typename Order>
+std::optional<int> numberIn(const Order& order, int index)
+{
+    const auto row = order.at(index);
+    return row.entry ? row.entry->currentNumber() : std::optional<int>(row.number);
+}
+
+// The first position in order whose row comes after a row of this number
+// (after: the first whose row does not come before it).
+template <typename Order>
+int boundIn(const Order& order, std::optional<int> number, bool after)
+{
+    int low = 0;
+    int high = order.size();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const std::optional<int> there = numberIn(order, middle);
+        if (after ? !numberComesBefore(number, there) : numberComesBefore(there, number))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+}  // namespace
+
+std::optional<int> AddressTable::numberAt(int index) const
+{
+    return numberIn(m_rows, index);
+}
+
 // Where a row of this number goes: after the rows of the same number.
 int AddressTable::placeFor(std::optional<int> number) const
 {
-    const auto at = std::upper_bound(m_rows.begin(), m_rows.end(), number,
-                                     [](const std::optional<int>& n, const std::unique_ptr<Entry>& e) {
-                                         return numberComesBefore(n, e->currentNumber());
-                                     });
-    return static_cast<int>(at - m_rows.begin());
+    return boundIn(m_rows, number, true);
 }
 
 void AddressTable::insertEntry(std::unique_ptr<Entry> entry)
 {
     const int index = placeFor(entry->currentNumber());
     emit aboutToInsertRow(index);
-    m_rows.insert(m_rows.begin() + index, std::move(entry));
+    m_rows.insert(index, std::move(entry));
+    keepNumbersOfRunsUnique(index);
     emit rowInserted(index);
     m_current = index;
     emit currentChanged(m_current);
 }
 
+// A row of a run is the only one of its number: when a row of that number
+// comes next to it, it becomes an entry, known by its number until read.
+void AddressTable::keepNumbersOfRunsUnique(int index)
+{
+    const std::optional<int> number = numberAt(index);
+    for (int neighbour : {index - 1, index + 1}) {
+        if (neighbour >= 0 && neighbour < rowCount() && !m_rows.entryAt(neighbour) && numberAt(neighbour) == number)
+            m_rows.materialize(neighbour, neighbour + 1, [](int n) { return Entry::storedRow(n); });
+    }
+}
+
 std::unique_ptr<AddressTable::Entry> AddressTable::takeEntry(int index)
 {
     emit aboutToRemoveRow(index);
-    auto entry = std::move(m_rows[static_cast<std::size_t>(index)]);
-    m_rows.erase(m_rows.begin() + index);
+    auto entry = m_rows.erase(index);
     forgetRead(entry.get());
     emit rowRemoved(index);
     m_current = m_rows.empty() ? -1 : std::min(index, rowCount() - 1);
@@ -470,7 +604,7 @@ void AddressTable::setValue(int column, const QVariant& value)
 {
     requireOpen();
     requireEditing();
-    rowOf(*m_rows[static_cast<std::size_t>(m_current)]).setValue(column, value);
+    rowOf(*m_rows.entryAt(m_current)).setValue(column, value);
     emit rowChanged(m_current);
 }
 
@@ -480,7 +614,7 @@ ApplyResult AddressTable::post()
     emit editorsToCommit();
     if (m_state == State::Browse)
         return {};
-    Entry* entry = m_rows[static_cast<std::size_t>(m_current)].get();
+    Entry* entry = m_rows.entryAt(m_current);
     if (m_state == State::Insert) {
         m_pending.push_back(std::make_unique<Pending>(Pending{Pending::Kind::Insert, entry, {}, {}, {}, {}}));
     } else if (rowOf(*entry) != *m_beforeEdit && !pendingOf(entry)) {
@@ -499,7 +633,7 @@ void AddressTable::cancel()
         m_state = State::Browse;
         takeEntry(m_current);
     } else if (m_state == State::Edit) {
-        rowOf(*m_rows[static_cast<std::size_t>(m_current)]) = *m_beforeEdit;
+        rowOf(*m_rows.entryAt(m_current)) = *m_beforeEdit;
         m_state = State::Browse;
         emit rowChanged(m_current);
     }
@@ -517,6 +651,8 @@ ApplyResult AddressTable::remove()
         return {};
     if (m_state == State::Edit)
         cancel();
+    // Read first: a row held in a run becomes an entry with its key.
+    row(m_current);
     std::unique_ptr<Entry> entry = takeEntry(m_current);
     if (Pending* pending = pendingOf(entry.get())) {
         if (pending->kind == Pending::Kind::Insert) {
@@ -551,6 +687,18 @@ void AddressTable::erasePending(const Pending* pending)
     std::erase_if(m_pending, [pending](const auto& p) { return p.get() == pending; });
 }
 
+namespace {
+
+// A row whose reading found nothing is not known by key: it is gone.
+template <typename Entry>
+void requireKey(const Entry& entry)
+{
+    if (!entry.keyKnown)
+        throw StoreError(QStringLiteral("Der Datensatz ist in der Datenbank nicht mehr vorhanden."));
+}
+
+}  // namespace
+
 void AddressTable::writeChange(Pending& pending)
 {
     Entry& entry = *pending.entry;
@@ -558,11 +706,14 @@ void AddressTable::writeChange(Pending& pending)
     case Pending::Kind::Insert:
         entry.key = m_statements->insert(rowOf(entry));
         entry.stored = true;
+        entry.keyKnown = true;
         break;
     case Pending::Kind::Update:
+        requireKey(entry);
         m_statements->update(entry.key, pending.storedNumber, rowOf(entry));
         break;
     case Pending::Kind::Delete:
+        requireKey(entry);
         m_statements->remove(entry.key, pending.storedNumber);
         break;
     }
@@ -599,26 +750,28 @@ ApplyResult AddressTable::applyUpdates(int maxErrors)
 
 bool AddressTable::hasPendingChange(int index) const
 {
-    return pendingOf(m_rows.at(static_cast<std::size_t>(index)).get()) != nullptr;
+    const Entry* entry = m_rows.entryAt(index);
+    return entry && pendingOf(entry) != nullptr;
 }
 
 QString AddressTable::pendingError(int index) const
 {
-    const Pending* pending = pendingOf(m_rows.at(static_cast<std::size_t>(index)).get());
+    const Entry* entry = m_rows.entryAt(index);
+    const Pending* pending = entry ? pendingOf(entry) : nullptr;
     return pending ? pending->error : QString();
 }
 
 void AddressTable::revertRow(int index)
 {
     requireOpen();
-    Entry* entry = m_rows.at(static_cast<std::size_t>(index)).get();
+    Entry* entry = m_rows.entryAt(index);
     if (index == m_current && isChanging()) {
         const bool inserting = m_state == State::Insert;
         cancel();
         if (inserting)
             return;
     }
-    Pending* pending = pendingOf(entry);
+    Pending* pending = entry ? pendingOf(entry) : nullptr;
     if (!pending)
         return;
     if (pending->kind == Pending::Kind::Insert) {
@@ -634,25 +787,41 @@ void AddressTable::revertRow(int index)
 // ---- learning the order ----
 
 // Starts reading the keys in view order from the number from on (from the
-// start without); rows the view has already are passed over.
+// start without); rows the view has already are passed over: by key, or by
+// number where the view holds them in runs.
 void AddressTable::startLearning(std::optional<int> from)
 {
     m_learnSkips.clear();
-    const auto skipIfAhead = [&](const Entry& entry) {
+    m_learnSkipNumbers.clear();
+    const auto ahead = [&from](const std::optional<int>& number) { return !from || (number && *number >= *from); };
+    const auto skipEntry = [&](int, const Entry& entry) {
         const std::optional<int> number = entry.currentNumber();
-        if (entry.stored && (!from || (number && *number >= *from)))
+        if (!entry.stored || !ahead(number))
+            return;
+        if (entry.keyKnown)
             m_learnSkips.push_back(entry.key);
+        else if (number)
+            m_learnSkipNumbers.push_back(*number);
     };
-    for (const auto& entry : m_rows)
-        skipIfAhead(*entry);
-    for (const auto& entry : m_learnt)
-        skipIfAhead(*entry);
+    const auto skipRun = [&](int first, int last) {
+        for (qint64 n = from ? std::max<qint64>(first, *from) : first; n <= last; ++n)
+            m_learnSkipNumbers.push_back(static_cast<int>(n));
+    };
+    for (const Order* order : {&m_rows, &m_learnt}) {
+        order->forEachEntry(skipEntry);
+        order->forEachRun(skipRun);
+    }
     for (const auto& pending : m_pending) {
         if (pending->kind == Pending::Kind::Delete)
             m_learnSkips.push_back(pending->entry->key);
     }
     std::sort(m_learnSkips.begin(), m_learnSkips.end());
+    std::sort(m_learnSkipNumbers.begin(), m_learnSkipNumbers.end());
+    if (!from)
+        m_lastLearnt.reset();
     m_learning = m_statements->orderedKeys(from);
+    m_learnRead = 0;
+    countLearning(from);
     m_learningStalled = false;
     m_learnTimer->start();
 }
@@ -662,21 +831,58 @@ void AddressTable::startLearning(std::optional<int> from)
 bool AddressTable::learnBatches(int batches)
 {
     const auto take = [this](RowKey key, std::optional<int> number) {
+        ++m_learnRead;
         if (number)
             m_learntUpTo = number;  // in order: the last one is the highest
-        if (std::binary_search(m_learnSkips.begin(), m_learnSkips.end(), key))
-            return;
-        auto entry = std::make_unique<Entry>();
-        entry->key = key;
-        entry->setNumber(number);
-        entry->stored = true;
-        m_learnt.push_back(std::move(entry));
+        const bool inView = std::binary_search(m_learnSkips.begin(), m_learnSkips.end(), key)
+            || (number && std::binary_search(m_learnSkipNumbers.begin(), m_learnSkipNumbers.end(), *number));
+        if (!inView)
+            learnRow(m_learnt, key, number, false);
+        m_lastLearnt = LastLearnt{key, number};
     };
     for (int i = 0; i < batches; ++i) {
         if (!m_learning->next(take))
             return false;
     }
     return true;
+}
+
+namespace {
+
+// Makes the row at position, held in a run, an entry known by key when it
+// has this number.
+template <typename Order, typename Make>
+bool keyRowAt(Order& order, int position, int number, const Make& make)
+{
+    if (position < 0 || position >= order.size())
+        return false;
+    const auto row = order.at(position);
+    if (row.entry || row.number != number)
+        return false;
+    order.materialize(position, position + 1, make);
+    return true;
+}
+
+}  // namespace
+
+// Adds a row learnt in view order at the end of order: to a run when it may
+// be the only row of its number, else (or when told) as an entry known by
+// its key. A row
+// of the same number as the one learnt before it makes that one an entry
+// too (it is the last row of order, or the view has taken it in already).
+void AddressTable::learnRow(Order& order, RowKey key, std::optional<int> number, bool keyed)
+{
+    const bool sharesNumber = number && m_lastLearnt && m_lastLearnt->number == number;
+    if (sharesNumber) {
+        const RowKey before = m_lastLearnt->key;
+        const auto make = [before](int n) { return Entry::keyed(before, n); };
+        if (!keyRowAt(order, order.size() - 1, *number, make) && &order == &m_learnt)
+            keyRowAt(m_rows, placeFor(number) - 1, *number, make);
+    }
+    if (!number || sharesNumber || keyed)
+        order.append(Entry::keyed(key, number));
+    else
+        order.appendNumber(*number);
 }
 
 // One slice of learning while the event loop is idle.
@@ -704,23 +910,36 @@ void AddressTable::learnForAWhile()
         takeInLearnt();
         return;
     }
+    takeCount();
     if (!more)
         finishLearning();
-    else if (m_learnt.size() >= std::max(kLearntStep, m_rows.size() / 4))
+    else if (m_learnt.size() >= std::max(kLearntStep, rowCount() / 4))
         takeInLearnt();
 }
 
 void AddressTable::learnAllRows(const std::function<void()>& progress)
 {
+    learnAllRowsUnlessStopped([&progress] {
+        if (progress)
+            progress();
+        return true;
+    });
+}
+
+bool AddressTable::learnAllRowsUnlessStopped(const std::function<bool()>& goOn)
+{
     if (!isLearning())
-        return;
+        return isOpen();
     m_learningNow = true;
     try {
         if (!m_learning)
             startLearning(m_learntUpTo);
         while (m_learning && learnBatches(64)) {
-            if (progress)
-                progress();
+            takeCount();
+            if (!goOn()) {
+                m_learningNow = false;
+                return false;
+            }
         }
     } catch (const FirebirdError& error) {
         m_learningNow = false;
@@ -733,43 +952,49 @@ void AddressTable::learnAllRows(const std::function<void()>& progress)
     m_learningNow = false;
     if (m_learning)
         finishLearning();
+    return isOpen() && !isLearning();
 }
 
-// Puts the learnt rows into the view, each run of them at once where it
-// belongs: after the rows known before, before the rows added meanwhile
-// that are numbered higher.
+// Puts the learnt rows into the view.
 void AddressTable::takeInLearnt()
 {
     if (m_learnt.empty())
         return;
-    auto next = m_learnt.begin();
-    while (next != m_learnt.end()) {
-        const int at = placeFor((*next)->number());
-        auto end = m_learnt.end();
-        if (at < rowCount()) {
-            const std::optional<int> limit = m_rows[static_cast<std::size_t>(at)]->currentNumber();
-            end = std::find_if(next + 1, m_learnt.end(),
-                               [&limit](const auto& entry) { return !numberComesBefore(entry->number(), limit); });
-        }
-        const int count = static_cast<int>(end - next);
-        emit aboutToInsertRows(at, at + count - 1);
-        m_rows.insert(m_rows.begin() + at, std::make_move_iterator(next), std::make_move_iterator(end));
-        if (m_current >= at)
-            m_current += count;
-        emit rowsInserted(at, at + count - 1);
-        next = end;
-    }
+    Order learnt = std::move(m_learnt);
     m_learnt.clear();
+    spliceInOrder(std::move(learnt), true);
     if (m_current < 0 && !m_rows.empty())
         m_current = 0;
     emit currentChanged(m_current);
+}
+
+// Puts rows in view order into the view, each stretch of them at once where
+// it belongs: after the rows of the view numbered the same or lower, before
+// those numbered higher (rows added meanwhile stay where they belong).
+void AddressTable::spliceInOrder(Order&& incoming, bool rowSignals)
+{
+    while (!incoming.empty()) {
+        const int at = placeFor(numberIn(incoming, 0));
+        const int count = at < rowCount() ? std::max(1, boundIn(incoming, numberAt(at), false)) : incoming.size();
+        Order stretch = incoming.takeFront(count);
+        if (rowSignals)
+            emit aboutToInsertRows(at, at + count - 1);
+        m_rows.splice(at, std::move(stretch));
+        if (m_current >= at)
+            m_current += count;
+        if (rowSignals)
+            emit rowsInserted(at, at + count - 1);
+    }
 }
 
 void AddressTable::finishLearning()
 {
     m_learnTimer->stop();
     m_learning.reset();
+    m_counting.reset();
+    m_countToStart = false;
     m_learnSkips = {};
+    m_learnSkipNumbers = {};
     m_learningStalled = false;
     takeInLearnt();
     followFromLastRow();
@@ -787,8 +1012,47 @@ void AddressTable::stopLearning()
     m_learning.reset();
     m_learnt.clear();
     m_learnSkips = {};
+    m_learnSkipNumbers = {};
+    m_lastLearnt.reset();
     m_learntUpTo.reset();
+    m_counting.reset();
+    m_countToStart = false;
+    m_learnTotal = -1;
     m_learningStalled = false;
+}
+
+int AddressTable::expectedRowCount() const
+{
+    if (!isLearning())
+        return rowCount();
+    if (m_learnTotal < 0)
+        return -1;
+    return rowsLearnt() + std::max(0, m_learnTotal - m_learnRead);
+}
+
+// The window's count shows how many rows there will be from the start: the
+// rows the learning reads are counted meanwhile on an attachment of its own,
+// from the first idle moment on (attaching costs a window being shown time).
+void AddressTable::countLearning(std::optional<int> from)
+{
+    m_counting.reset();
+    m_learnRead = 0;
+    m_learnTotal = -1;
+    m_countFrom = from;
+    m_countToStart = m_rowsShown == Rows::AllLearntLater;
+}
+
+void AddressTable::takeCount()
+{
+    if (m_countToStart) {
+        m_countToStart = false;
+        m_counting = std::make_unique<RowCountInBackground>(m_statements->attachment(), m_countFrom);
+    }
+    if (!m_counting || !m_counting->result())
+        return;
+    m_learnTotal = *m_counting->result();
+    m_counting.reset();
+    emit expectedRowCountKnown();
 }
 
 // ---- following other workstations ----
@@ -808,7 +1072,7 @@ constexpr std::size_t kChangesOneByOne = 200;
 
 void AddressTable::followFromLastRow()
 {
-    m_followHighest = m_rows.empty() ? 0 : m_rows.back()->currentNumber().value_or(0);
+    m_followHighest = m_rows.empty() ? 0 : numberAt(rowCount() - 1).value_or(0);
     m_followFloor = m_followHighest;
 }
 
@@ -834,22 +1098,20 @@ bool AddressTable::followOtherWorkstations(bool countRows)
     if (!isOpen() || !m_shared || m_rowsShown == Rows::NewOnly || isChanging() || m_followPauses > 0 || isLearning())
         return false;
     std::vector<KeyedNumber> found;
-    const auto collect = [&found](RowKey key, std::optional<int> number) { found.push_back({key, number}); };
     try {
-        m_statements->loadKeysAbove(m_followFloor, collect);
+        m_statements->loadKeysAbove(m_followFloor, [&found](RowKey key, std::optional<int> number) {
+            found.push_back({key, number});
+        });
         int highest = m_followFloor;
         for (const KeyedNumber& row : found)
             highest = std::max(highest, row.number.value_or(0));
-        bool changed = mergeFoundRows(found, m_followFloor);
+        bool changed = mergeRowsAbove(found, m_followFloor);
         // A number handed out just before this look may be stored just
         // after it: the next look reads from what the one before this saw.
         m_followFloor = std::min(m_followHighest, highest);
         m_followHighest = highest;
-        if (countRows && m_statements->countOrHighest(AddressStatements::Figure::RowCount) != rowsKnownStored()) {
-            found.clear();
-            m_statements->loadKeys(collect);
-            changed = mergeFoundRows(found, std::nullopt) || changed;
-        }
+        if (countRows && m_statements->countOrHighest(AddressStatements::Figure::RowCount) != rowsKnownStored())
+            changed = catchUpWithAllRows() || changed;
         return changed;
     } catch (const FirebirdError&) {
         // The server is away: the view stays as it is until it is back.
@@ -861,56 +1123,86 @@ bool AddressTable::followOtherWorkstations(bool countRows)
 // and those whose deletion is still pending.
 int AddressTable::rowsKnownStored() const
 {
-    const auto inView = std::count_if(m_rows.begin(), m_rows.end(),
-                                      [](const auto& entry) { return entry->stored && !entry->gone; });
-    const auto deleting = std::count_if(m_pending.begin(), m_pending.end(),
-                                        [](const auto& pending) { return pending->kind == Pending::Kind::Delete; });
-    return static_cast<int>(inView + deleting);
-}
-
-// Brings the view in line with the rows found: every row numbered above
-// floor, or every row without a floor. A row of the view in that range that
-// was not found, or that was not found when read, was deleted elsewhere;
-// a found row the view lacks was stored elsewhere. Rows with a change of
-// this view still pending stay as they are.
-bool AddressTable::mergeFoundRows(const std::vector<KeyedNumber>& found, std::optional<int> floor)
-{
-    std::vector<RowKey> foundKeys;
-    foundKeys.reserve(found.size());
-    for (const KeyedNumber& row : found)
-        foundKeys.push_back(row.key);
-    std::sort(foundKeys.begin(), foundKeys.end());
-    const auto wasFound = [&foundKeys](RowKey key) { return std::binary_search(foundKeys.begin(), foundKeys.end(), key); };
-
-    std::vector<RowKey> known;
-    std::vector<int> goneIndexes;
-    for (int i = 0; i < rowCount(); ++i) {
-        const Entry& entry = *m_rows[static_cast<std::size_t>(i)];
-        if (!entry.stored)
-            continue;
-        if (pendingOf(&entry) || (!entry.gone && wasFound(entry.key))) {
-            known.push_back(entry.key);
-            continue;
-        }
-        const std::optional<int> number = entry.currentNumber();
-        if (entry.gone || !floor || (number && *number > *floor))
-            goneIndexes.push_back(i);
-    }
+    int rows = m_rows.compactCount();
+    m_rows.forEachEntry([&rows](int, const Entry& entry) {
+        if (entry.stored && !entry.gone)
+            ++rows;
+    });
     for (const auto& pending : m_pending) {
         if (pending->kind == Pending::Kind::Delete)
-            known.push_back(pending->entry->key);
+            ++rows;
     }
-    std::sort(known.begin(), known.end());
+    return rows;
+}
+
+// Brings the view in line with the rows found, every row numbered above
+// floor: a row of the view in that range that was not found, or any row
+// that was not found when read, was deleted elsewhere; a found row the view
+// lacks was stored elsewhere. Rows the view holds in runs are matched by
+// number, the others by key. Rows with a change of this view still pending
+// stay as they are.
+bool AddressTable::mergeRowsAbove(const std::vector<KeyedNumber>& found, int floor)
+{
+    const std::vector<RowKey> held = keysHeld();
+    std::vector<RowKey> foundKeys;
+    std::vector<KeyedNumber> loose;
+    for (const KeyedNumber& row : found) {
+        foundKeys.push_back(row.key);
+        if (!std::binary_search(held.begin(), held.end(), row.key))
+            loose.push_back(row);
+    }
+    std::sort(foundKeys.begin(), foundKeys.end());
+    std::stable_sort(loose.begin(), loose.end(),
+                     [](const KeyedNumber& a, const KeyedNumber& b) { return numberComesBefore(a.number, b.number); });
+    std::vector<bool> claimed(loose.size());
+    // A row of the view known only by its number takes the found row of
+    // that number that is none of the rows known by key.
+    const auto claim = [&](int number) {
+        auto at = std::lower_bound(loose.begin(), loose.end(), number,
+                                   [](const KeyedNumber& row, int n) { return numberComesBefore(row.number, n); });
+        for (; at != loose.end() && at->number == number; ++at) {
+            const auto index = static_cast<std::size_t>(at - loose.begin());
+            if (!claimed[index]) {
+                claimed[index] = true;
+                return true;
+            }
+        }
+        return false;
+    };
+
+    std::vector<int> goneIndexes;
+    const int start = placeFor(floor);
+    m_rows.forEachEntry([&](int position, const Entry& entry) {
+        if (position < start && entry.stored && entry.gone && !pendingOf(&entry))
+            goneIndexes.push_back(position);
+    });
+    for (int i = start; i < rowCount(); ++i) {
+        const auto row = m_rows.at(i);
+        if (!row.entry) {
+            if (!claim(row.number))
+                goneIndexes.push_back(i);
+            continue;
+        }
+        const Entry& entry = *row.entry;
+        const std::optional<int> number = entry.currentNumber();
+        if (!entry.stored)
+            continue;
+        if (pendingOf(&entry)) {
+            if (!entry.keyKnown && number)
+                claim(*number);
+            continue;
+        }
+        bool known = false;
+        if (!entry.gone)
+            known = entry.keyKnown ? std::binary_search(foundKeys.begin(), foundKeys.end(), entry.key) : number && claim(*number);
+        if (!known && (entry.gone || (number && *number > floor)))
+            goneIndexes.push_back(i);
+    }
 
     std::vector<std::unique_ptr<Entry>> added;
-    for (const KeyedNumber& row : found) {
-        if (std::binary_search(known.begin(), known.end(), row.key))
-            continue;
-        auto entry = std::make_unique<Entry>();
-        entry->key = row.key;
-        entry->setNumber(row.number);
-        entry->stored = true;
-        added.push_back(std::move(entry));
+    for (std::size_t i = 0; i < loose.size(); ++i) {
+        if (!claimed[i])
+            added.push_back(Entry::keyed(loose[i].key, loose[i].number));
     }
     if (goneIndexes.empty() && added.empty())
         return false;
@@ -918,6 +1210,89 @@ bool AddressTable::mergeFoundRows(const std::vector<KeyedNumber>& found, std::op
         applyChangesAtOnce(goneIndexes, std::move(added));
     else
         applyChangesOneByOne(goneIndexes, std::move(added));
+    // Rows come in known by key; those that need it no more go into runs.
+    compactRows();
+    return true;
+}
+
+// Reads the order of every row afresh (another workstation cleared the
+// table, or deleted rows below what the regular look reads) and puts the
+// view together from it: rows the database no longer holds leave, rows it
+// holds that the view lacks come in. The view's entries stay themselves
+// where the database still holds them, and so do rows with a change
+// pending and rows not stored yet.
+bool AddressTable::catchUpWithAllRows()
+{
+    std::vector<RowKey> deleting;
+    for (const auto& pending : m_pending) {
+        if (pending->kind == Pending::Kind::Delete)
+            deleting.push_back(pending->entry->key);
+    }
+    std::sort(deleting.begin(), deleting.end());
+    const std::vector<RowKey> held = keysHeld();
+    Order fresh;
+    m_lastLearnt.reset();
+    try {
+        const auto reading = m_statements->orderedKeys(std::nullopt);
+        const auto take = [&](RowKey key, std::optional<int> number) {
+            if (!std::binary_search(deleting.begin(), deleting.end(), key))
+                learnRow(fresh, key, number, std::binary_search(held.begin(), held.end(), key));
+            m_lastLearnt = LastLearnt{key, number};
+        };
+        while (reading->next(take)) {
+        }
+    } catch (...) {
+        m_lastLearnt.reset();
+        throw;
+    }
+    m_lastLearnt.reset();
+
+    // The view's own entries take the places of theirs.
+    Entry* const current = m_current >= 0 ? m_rows.entryAt(m_current) : nullptr;
+    const std::optional<int> currentNumber = m_current >= 0 ? numberAt(m_current) : std::nullopt;
+    std::vector<std::unique_ptr<Entry>> entries;
+    m_rows.forEachEntrySlot([&entries](std::unique_ptr<Entry>& slot) { entries.push_back(std::move(slot)); });
+    std::vector<std::pair<RowKey, std::size_t>> byKey;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i]->keyKnown && entries[i]->stored && !entries[i]->gone)
+            byKey.emplace_back(entries[i]->key, i);
+    }
+    std::sort(byKey.begin(), byKey.end());
+    fresh.forEachEntrySlot([&](std::unique_ptr<Entry>& slot) {
+        const auto at = std::lower_bound(byKey.begin(), byKey.end(), std::make_pair(slot->key, std::size_t(0)));
+        if (at != byKey.end() && at->first == slot->key && entries[at->second])
+            slot = std::move(entries[at->second]);
+    });
+
+    emit aboutToReset();
+    m_rows = std::move(fresh);
+    bool currentGone = false;
+    for (auto& entry : entries) {
+        if (!entry)
+            continue;
+        if (!entry->stored || pendingOf(entry.get())) {
+            const int at = placeFor(entry->currentNumber());
+            m_rows.insert(at, std::move(entry));
+            keepNumbersOfRunsUnique(at);
+        } else {
+            forgetRead(entry.get());
+            currentGone = currentGone || entry.get() == current;
+            entry.reset();
+        }
+    }
+    // The current row stays current where it is still there.
+    int position = -1;
+    if (current && !currentGone) {
+        position = m_rows.find(current);
+    } else if (!current && currentNumber) {
+        position = placeFor(currentNumber) - 1;
+        if (position >= 0 && numberAt(position) != currentNumber)
+            position = -1;
+    }
+    m_current = position >= 0 ? position : (m_rows.empty() ? -1 : qBound(0, m_current, rowCount() - 1));
+    compactRows();
+    emit resetDone();
+    emit currentChanged(m_current);
     return true;
 }
 
@@ -926,8 +1301,7 @@ void AddressTable::applyChangesOneByOne(const std::vector<int>& goneIndexes, std
 {
     for (auto index = goneIndexes.rbegin(); index != goneIndexes.rend(); ++index) {
         emit aboutToRemoveRow(*index);
-        forgetRead(m_rows[static_cast<std::size_t>(*index)].get());
-        m_rows.erase(m_rows.begin() + *index);
+        forgetRead(m_rows.erase(*index).get());
         if (*index < m_current || m_current >= rowCount())
             --m_current;
         emit rowRemoved(*index);
@@ -935,7 +1309,8 @@ void AddressTable::applyChangesOneByOne(const std::vector<int>& goneIndexes, std
     for (auto& entry : added) {
         const int index = placeFor(entry->currentNumber());
         emit aboutToInsertRow(index);
-        m_rows.insert(m_rows.begin() + index, std::move(entry));
+        m_rows.insert(index, std::move(entry));
+        keepNumbersOfRunsUnique(index);
         if (index <= m_current)
             ++m_current;
         emit rowInserted(index);
@@ -949,30 +1324,21 @@ void AddressTable::applyChangesOneByOne(const std::vector<int>& goneIndexes, std
 // came in): the view is put together again in one go.
 void AddressTable::applyChangesAtOnce(const std::vector<int>& goneIndexes, std::vector<std::unique_ptr<Entry>> added)
 {
-    const Entry* current = m_current >= 0 ? m_rows[static_cast<std::size_t>(m_current)].get() : nullptr;
-    std::vector<const Entry*> goneEntries;
-    for (int index : goneIndexes)
-        goneEntries.push_back(m_rows[static_cast<std::size_t>(index)].get());
-    std::sort(goneEntries.begin(), goneEntries.end());
-    const auto isGone = [&goneEntries](const Entry* entry) {
-        return std::binary_search(goneEntries.begin(), goneEntries.end(), entry);
-    };
-
     emit aboutToReset();
-    std::erase_if(m_read, isGone);
-    if (isGone(current))
-        current = nullptr;
-    std::erase_if(m_rows, [&isGone](const std::unique_ptr<Entry>& entry) { return isGone(entry.get()); });
-    for (auto& entry : added)
-        m_rows.push_back(std::move(entry));
-    std::stable_sort(m_rows.begin(), m_rows.end(), [](const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b) {
+    for (auto index = goneIndexes.rbegin(); index != goneIndexes.rend(); ++index) {
+        forgetRead(m_rows.erase(*index).get());
+        if (*index < m_current || m_current >= rowCount())
+            --m_current;
+    }
+    std::stable_sort(added.begin(), added.end(), [](const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b) {
         return numberComesBefore(a->currentNumber(), b->currentNumber());
     });
-    const auto at = std::find_if(m_rows.begin(), m_rows.end(), [current](const auto& entry) { return entry.get() == current; });
-    if (at != m_rows.end())
-        m_current = static_cast<int>(at - m_rows.begin());
-    else
-        m_current = m_rows.empty() ? -1 : qBound(0, m_current, rowCount() - 1);
+    Order incoming;
+    for (auto& entry : added)
+        incoming.append(std::move(entry));
+    spliceInOrder(std::move(incoming), false);
+    if (m_current < 0 && !m_rows.empty())
+        m_current = 0;
     emit resetDone();
     emit currentChanged(m_current);
 }

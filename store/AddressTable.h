@@ -2,6 +2,7 @@
 
 #include "store/AddressRow.h"
 #include "store/AddressStatements.h"
+#include "store/RowOrder.h"
 
 #include <QObject>
 #include <QString>
@@ -18,6 +19,7 @@ class QTimer;
 namespace kolvara {
 
 class AddressDatabase;
+class RowCountInBackground;
 
 struct ApplyResult {
     int applied = 0;
@@ -28,11 +30,13 @@ struct ApplyResult {
 
 // The client-side view of table Addressen: all rows in record-number order,
 // with a current row, editing and a cache of changes not yet written. Opening
-// reads only each row's key and record number (for the window only those of
-// the first screenful, the rest while it is in use); a row's values are read when
-// first asked for (with a screenful around it), and those read longest ago
-// are dropped again beyond a few thousand rows, so that a view of a
-// million rows opens fast and stays small. Every post and every deletion writes all pending changes
+// reads only the record numbers (for the window only those of the first
+// screenful, the rest while it is in use), held as runs of consecutive numbers
+// (RowOrder): a row costs next to nothing until it is read. A row's values
+// are read when first asked for (with a screenful around it, by number range
+// through the index on the number, which gives the rows' keys too), and
+// those read longest ago are dropped again beyond a few thousand rows, so
+// that a view of ten million rows opens fast and stays small. Every post and every deletion writes all pending changes
 // at once; a change the database rejects stays pending and is attempted
 // again with every later write. New rows are numbered by the numbering rule
 // the owner plugs in. The grid, the single-record view, contact-only capture,
@@ -78,7 +82,12 @@ public:
 
     // The rows in the view; while the order is still being learnt, the
     // first ones of the table and the rows added meanwhile.
-    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    int rowCount() const { return m_rows.size(); }
+    // The rows the view will hold once the order is learnt: the rows known
+    // and those still to come, counted in the snapshot the learning reads
+    // (-1 while that count is not known yet). The rows known when not
+    // learning.
+    int expectedRowCount() const;
 
     // Learning the order (Rows::AllLearntLater): a few thousand keys at a
     // time whenever the event loop is idle, taken into the view in growing
@@ -87,21 +96,33 @@ public:
     // once the order is known.
     bool isLearning() const { return m_learning != nullptr || m_learningStalled; }
     // Rows whose order is known, in the view or about to come into it.
-    int rowsLearnt() const { return rowCount() + static_cast<int>(m_learnt.size()); }
+    int rowsLearnt() const { return rowCount() + m_learnt.size(); }
     // Reads the rest of the order now, calling progress between batches
     // (it may run the event loop; closing the view then ends the wait).
     // Throws StoreError when the database cannot be read; the view keeps
     // the rows it knows, and reattach() carries on.
     void learnAllRows(const std::function<void()>& progress = {});
+    // The same, until goOn() gives false: then the wait ends and learning
+    // goes on while the event loop is idle. Returns whether the whole order
+    // is known.
+    bool learnAllRowsUnlessStopped(const std::function<bool()>& goOn);
 
     // The rows of the view that the database holds, as the view knows them:
-    // what the user sees, for deleting exactly those. Learns the whole
-    // order first; throws StoreError when it cannot.
-    std::vector<StoredRowKey> storedKeys();
+    // what the user sees, for deleting exactly those. Rows known by their
+    // key are named by it, the others (each the only row of its number) by
+    // runs of their numbers.
+    struct ShownRows {
+        std::vector<StoredRowKey> keyed;
+        std::vector<NumberRun> runs;
+        int count() const;
+    };
+    // Learns the whole order first; throws StoreError when it cannot.
+    ShownRows shownRows();
     // Deletes these rows in one transaction (AddressStatements::removeRows),
     // then empties the view as forgetAllRows() does. Returns how many were
     // deleted; throws StoreError, and then nothing is deleted.
     int deleteRowsAndForget(const std::vector<StoredRowKey>& rows);
+    int deleteRowsAndForget(const ShownRows& rows);
     // The highest record number and the number of rows the database holds,
     // asked of the database; throw StoreError when the table is not open.
     int highestNumber() const;
@@ -200,6 +221,8 @@ signals:
     void currentChanged(int index);
     // The whole order of the rows is known (learning ended).
     void allRowsLearnt();
+    // expectedRowCount() became known while learning.
+    void expectedRowCountKnown();
 
 private:
     // A row is being edited or inserted.
@@ -207,13 +230,18 @@ private:
     struct Entry;
     struct Pending;
 
+    using Order = RowOrder<Entry>;
+
     void requireOpen() const;
     int storedFigure(AddressStatements::Figure figure) const;
     void requireEditing() const;
     void postIfEditing();
+    std::optional<int> numberAt(int index) const;
     int placeFor(std::optional<int> number) const;
     void insertEntry(std::unique_ptr<Entry> entry);
+    void keepNumbersOfRunsUnique(int index);
     std::unique_ptr<Entry> takeEntry(int index);
+    Entry* editedEntry() const;
     Pending* pendingOf(const Entry* entry);
     const Pending* pendingOf(const Entry* entry) const;
     void erasePending(const Pending* pending);
@@ -221,40 +249,63 @@ private:
     void loadRows();
     AddressRow& rowOf(Entry& entry);
     void readRowsAround(int index);
+    void readByNumber(const std::vector<Entry*>& entries);
     void dropRowsNotNeeded();
+    void compactRows();
     void forgetRead(const Entry* entry);
     // Forgets every row with its pending change, and what was read.
     void dropRows();
     void clear();
     // Learning the order.
+    // The row learnt last: a row learnt after it with the same number makes
+    // it an entry of its own, known by this key.
+    struct LastLearnt {
+        RowKey key = 0;
+        std::optional<int> number;
+    };
     void startLearning(std::optional<int> from);
     bool learnBatches(int batches);
+    void learnRow(Order& order, RowKey key, std::optional<int> number, bool keyed);
+    void countLearning(std::optional<int> from);
+    void takeCount();
     void learnForAWhile();
     void takeInLearnt();
+    void spliceInOrder(Order&& incoming, bool rowSignals);
     void finishLearning();
     void stopLearning();
     // Following other workstations.
     struct KeyedNumber;
     void followFromLastRow();
     void noteRowsGone(const std::vector<Entry*>& asked);
-    bool mergeFoundRows(const std::vector<KeyedNumber>& found, std::optional<int> floor);
+    std::vector<RowKey> keysHeld() const;
+    bool mergeRowsAbove(const std::vector<KeyedNumber>& found, int floor);
+    bool catchUpWithAllRows();
     int rowsKnownStored() const;
     void applyChangesOneByOne(const std::vector<int>& goneIndexes, std::vector<std::unique_ptr<Entry>> added);
     void applyChangesAtOnce(const std::vector<int>& goneIndexes, std::vector<std::unique_ptr<Entry>> added);
 
     std::unique_ptr<AddressStatements> m_statements;
     // Learning the order: the keys read in view order, rows learnt and not
-    // yet in the view, keys the reading passes over (the view has them
-    // already), the highest number learnt, and whether a failed read waits
-    // for reattach().
+    // yet in the view, keys and numbers the reading passes over (the view
+    // has those rows already), the row learnt last, the rows the reading
+    // hands over in all (-1 before they are counted; counted from the first
+    // idle slice on) and so far, the
+    // highest number learnt, and whether a failed read waits for reattach().
     std::unique_ptr<AddressStatements::OrderedKeys> m_learning;
-    std::vector<std::unique_ptr<Entry>> m_learnt;
+    Order m_learnt;
     std::vector<RowKey> m_learnSkips;
+    std::vector<int> m_learnSkipNumbers;
+    std::optional<LastLearnt> m_lastLearnt;
+    std::unique_ptr<RowCountInBackground> m_counting;
+    std::optional<int> m_countFrom;
+    bool m_countToStart = false;
+    int m_learnTotal = -1;
+    int m_learnRead = 0;
     std::optional<int> m_learntUpTo;
     bool m_learningStalled = false;
     bool m_learningNow = false;
     QTimer* m_learnTimer = nullptr;
-    std::vector<std::unique_ptr<Entry>> m_rows;
+    Order m_rows;
     std::vector<std::unique_ptr<Pending>> m_pending;
     // Entries whose values are read, oldest first.
     std::deque<Entry*> m_read;

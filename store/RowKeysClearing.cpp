@@ -34,7 +34,7 @@ ClearingResult clearRows(AddressDatabase& database, AddressTable& table, int row
 
 ClearingResult clearShownAddresses(AddressDatabase& database, AddressTable& table)
 {
-    return clearRows(database, table, table.isOpen() ? table.rowCount() : 0, [&table] { return table.storedKeys(); });
+    return clearRows(database, table, table.isOpen() ? table.rowCount() : 0, [&table] { return table.shownRows(); });
 }
 
 ClearingResult clearAddresses(AddressDatabase& database, AddressTable& table, const std::vector<StoredRowKey>& rows)

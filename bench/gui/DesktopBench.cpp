@@ -145,6 +145,8 @@ int main(int argc, char* argv[])
     // Start-up as the program does it: database and table, windows, settings
     // load, the main window shown and painted.
     timer.restart();
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     LocalStore store(folder);
     if (!store.open(AddressTable::Rows::AllLearntLater)) {
         std::fprintf(stderr, "%s\n", qPrintable(store.messages().join(u' ')));
@@ -189,9 +191,23 @@ int main(int argc, char* argv[])
     AddressTable& table = store.table();
     measureTicks(table.isLearning() ? "(Reihenfolge wird noch gelernt)" : "");
 
+    // The count beside the navigator: how long after the start the rows
+    // there will be are known (at the latest, when known before the ticks
+    // ended).
+    const bool countedBefore = table.expectedRowCount() >= 0;
+    double countedAfterMs = countedBefore ? elapsedMs(sinceStart) : -1;
+    int counted = table.expectedRowCount();
     timer.restart();
-    while (table.isLearning())
+    while (table.isLearning()) {
         QApplication::processEvents();
+        if (counted < 0 && table.expectedRowCount() >= 0) {
+            counted = table.expectedRowCount();
+            countedAfterMs = elapsedMs(sinceStart);
+        }
+    }
+    if (counted >= 0)
+        std::printf("Anzahl der Zeilen (%d) bekannt %.1f s nach dem Start%s\n", counted, countedAfterMs / 1000,
+                    countedBefore ? " (spätestens)" : "");
     std::printf("Reihenfolge aller %d Zeilen gelernt nach %.1f s; Speicher %.0f MB\n", table.rowCount(),
                 elapsedMs(timer) / 1000, statusKilobytes("VmRSS") / 1024.0);
     measureTicks("(danach)");

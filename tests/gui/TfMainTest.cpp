@@ -411,6 +411,32 @@ TEST_F(TfMainTest, GoingToTheEndWaitsForTheWholeOrder)
     }
 }
 
+// While the order is still being learnt, the count gives the rows there
+// will be once they are counted, not the rows known so far.
+TEST_F(TfMainTest, CountGivesTheCountedRowsWhileTheOrderIsLearnt)
+{
+    start();
+    execSql(store->database(), QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE i INTEGER = 20000; BEGIN WHILE (i > 0) DO BEGIN "
+        "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1) VALUES (:i, 'F' || :i); i = i - 1; END END"));
+    AddressTable& table = store->table();
+    table.reload();
+    table.setCurrentIndex(0);
+    // Learning a batch at a time, with time for the counting between.
+    QString shownWhileLearning;
+    for (int wait = 0; shownWhileLearning.isEmpty() && table.isLearning() && wait < 8; ++wait) {
+        table.learnAllRowsUnlessStopped([&] {
+            if (table.expectedRowCount() >= 0)
+                shownWhileLearning = main->browser->L_DSCount->text();
+            return false;
+        });
+        QTest::qSleep(300);
+    }
+    ASSERT_TRUE(table.isLearning()) << "learnt before the count came";
+    EXPECT_EQ(shownWhileLearning.toStdString(), "1/20000");
+    EXPECT_LT(table.rowCount(), 20000);
+}
+
 }  // namespace
 TEST_F(TfMainTest, BrokenSettingsFileIsShownAndNeverRewritten)
 {

@@ -14,7 +14,9 @@
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <optional>
 #include <vector>
 
@@ -159,7 +161,7 @@ TEST_F(RowOrderLearningTest, WhatNeedsEveryRowWaitsForTheWholeOrder)
 
     table->reload();
     ASSERT_TRUE(table->isLearning());
-    EXPECT_EQ(table->storedKeys().size(), std::size_t(kRows));
+    EXPECT_EQ(table->shownRows().count(), kRows);
     EXPECT_FALSE(table->isLearning());
     EXPECT_EQ(table->rowCount(), kRows);
 }
@@ -207,6 +209,42 @@ TEST_F(RowOrderLearningTest, LearningGoesOnAfterReattaching)
         table->reattach(database);
     });
     ASSERT_TRUE(reattached);
+    EXPECT_EQ(firmen(*table), fullOrder());
+}
+
+// The wait for the whole order ends when told to, and learning goes on in
+// the background; the rows still to come are counted meanwhile (on an
+// attachment of their own), so the view knows how many it will hold.
+TEST_F(RowOrderLearningTest, WaitEndsWhenCancelledWhileTheRowsToComeAreCounted)
+{
+    test::execSql(database, QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE i INTEGER = 20000; BEGIN WHILE (i > 10000) DO BEGIN "
+        "INSERT INTO Addressen (DATENSATZNR, FIRMENBEZ1) VALUES (:i, 'F' || :i); i = i - 1; END END"));
+    table->reload();
+    const int rows = kRows + 10000;
+    int calls = 0;
+    EXPECT_FALSE(table->learnAllRowsUnlessStopped([&] {
+        ++calls;
+        return false;
+    }));
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(table->isLearning());
+
+    int expected = -1;
+    for (int wait = 0; expected < 0 && table->isLearning() && wait < 6; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        table->learnAllRowsUnlessStopped([&] {
+            expected = table->expectedRowCount();
+            return false;
+        });
+    }
+    ASSERT_TRUE(table->isLearning()) << "learnt before the count came";
+    EXPECT_EQ(expected, rows);
+    EXPECT_LT(table->rowsLearnt(), rows);
+
+    learnInBackground();
+    EXPECT_EQ(table->rowCount(), rows);
+    EXPECT_EQ(table->expectedRowCount(), rows);
     EXPECT_EQ(firmen(*table), fullOrder());
 }
 
