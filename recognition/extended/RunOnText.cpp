@@ -285,8 +285,13 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
         while (first + 1 < starts[0] && !dropped[first + 1] && isIntroducingNoun(w[first]))
             ++first;
     }
-    // "Impressum Musterbau GmbH …": the heading before the name.
-    while (first + 1 < starts[0] && isHeadingWord(w[first]))
+    // "Verantwortliche Stelle im Sinne der DSGVO ist: Musterbau GmbH Hauptstraße 5": the name after the colon.
+    for (int k = starts[0] - 2; first == 0 && k > 0; --k)
+        if (w[k].endsWith(u':') && isSentenceWord(w[k].chopped(1)))
+            first = k + 1;
+    // "Impressum Musterbau GmbH …": the heading before the name. After the sentence's words the name
+    // begins ("Vertragspartner ist Team Centric GmbH").
+    for (const bool atStart = first == 0; atStart && first + 1 < starts[0] && isHeadingWord(w[first]);)
         ++first;
     int out = 0;
     for (int c = -1; c < count && out < max; ++c) {

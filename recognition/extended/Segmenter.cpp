@@ -391,6 +391,9 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
             continue;
         if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail) || !tailFits)
             continue;
+        // "z. Hd. Frau Eva Muster, zu richten": the rest of the sentence after the name.
+        if (right.text.front().isLower() && isSentenceWord(QStringView(right.text).sliced(right.text.lastIndexOf(u' ') + 1)))
+            continue;
         // The name as written: "Müller, Schmidt & Partner", "Stadtwerke Musterstadt - Netze".
         const QString joint = right.softSeparator == u',' || right.softSeparator == u';'
             ? QString(right.softSeparator) + u' '
