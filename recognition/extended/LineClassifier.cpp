@@ -325,7 +325,7 @@ QString numberCalledNumber(QStringView sentence)
 }
 
 // "Sie erreichen uns telefonisch unter 030 …", "… und ist unter 01 891741 zu erreichen",
-// "Weitere Informationen unter www.vhs.at": the number or web address a sentence names
+// "Rückfragen unter 0711 12345", "Weitere Informationen unter www.vhs.at": the number or web address a sentence names
 // after "unter", labelled as what it is.
 QString numberNamedIn(QStringView sentence)
 {
@@ -338,7 +338,8 @@ QString numberNamedIn(QStringView sentence)
         return noiseWords().occursIn(sentence.first(under)) || sentence.first(under).contains(u"Datenschutz")
             ? QString()
             : QStringLiteral("Web ") + named.toString();
-    if (!sentence.contains(u"elefon") && !sentence.contains(u"erreich"))
+    // "Rückfragen unter 0711 12345": a number for questions is the firm's telephone.
+    if (!sentence.contains(u"elefon") && !sentence.contains(u"erreich") && !sentence.contains(u"Rückfrage"))
         return {};
     return QStringLiteral("Telefon ") + named.toString();
 }
