@@ -413,7 +413,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         // A row of a table without its header: its cells as a tab-separated line.
         out.push_back({separator != u'\t' && cells.size() >= 3 ? cells.join(u'\t') : text, i});
     }
-    joinWrappedLines(out);
+    joinWrappedLines(out, lines);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "recognition/extended/WrappedText.h"
 
 #include "recognition/extended/LineClassifier.h"
+#include "recognition/extended/TextShapes.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,12 +14,18 @@ namespace {
 // its break; an address block's lines are mostly shorter.
 constexpr qsizetype wrapWidth = 35;
 
-// A line of a layout (a tab, a column gap) or a search hit's address line
-// ("www.musterbau.de › kontakt") is none of a paragraph's.
-bool isWide(const SourceLine& l)
+bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+// Whether the line as copied (before a heading or a list's number was cut
+// off) reaches the width a paragraph is wrapped at. A line of a layout (a
+// tab, a column gap, separators between fields) or a search hit's address
+// line ("www.musterbau.de › kontakt") is none of a paragraph's, nor a chat
+// message ("[9:51] Uwe: …"), sent as it was typed.
+bool isWide(const SourceLine& l, const LineList& raw)
 {
     static const QStringView layoutMarks[] = {u"\t", u"   ", u"\u203A", u" \u00B7 ", u" \u2022 ", u" | ", u" \u2027 "};
-    return l.text.size() >= wrapWidth && l.text.contains(u' ')
+    const QString& copied = raw.lines()[l.line];
+    return copied.size() >= wrapWidth && !copied.startsWith(u'[') && l.text.contains(u' ')
         && std::none_of(std::begin(layoutMarks), std::end(layoutMarks), [&](QStringView m) { return l.text.contains(m); });
 }
 
@@ -40,74 +47,104 @@ bool endsSentence(const QString& t)
     return t.endsWith(u'.') || t.endsWith(u'!') || t.endsWith(u'?');
 }
 
-// Whether the line visibly goes on in the next: a comma or a small word at
-// its end ("… schriftlich an", "… im Sinne der"), a small word at the start
-// of the next, or a sentence's words without the sentence's end.
-bool runsOn(const SourceLine& line, const SourceLine& next)
+// "… Imbergstraße 31C, 5020⏎Salzburg", "… Schönkirchner Straße⏎1, 2230 …": a postcode
+// before its place, a street before its number.
+bool splitsAddress(QStringView last, QStringView first)
 {
-    if (!isWide(line) || next.line != line.line + 1 || next.text.isEmpty())
-        return false;
-    const QStringView first = QStringView(next.text).first(std::max<qsizetype>(0, next.text.indexOf(u' ')));
-    const QStringView last = QStringView(line.text).sliced(line.text.lastIndexOf(u' ') + 1);
-    if (line.text.endsWith(u',') || isSmallWord(last) || isSmallWord(first.isEmpty() ? next.text : first))
+    const auto digits = [](QStringView w) { return std::all_of(w.begin(), w.end(), isAsciiDigit); };
+    if ((last.size() == 4 || last.size() == 5) && digits(last))
         return true;
-    // "… sind bis zum 15.09.2024 schriftlich an Sozialmedizinisches⏎Zentrum …": a sentence cut off.
-    if (endsSentence(line.text) || line.text.endsWith(u':'))
-        return false;
-    int small = 0;
-    for (qsizetype from = 0; from < line.text.size() && small < 2;) {
-        qsizetype to = line.text.indexOf(u' ', from);
-        if (to < 0)
-            to = line.text.size();
-        small += isSentenceWord(QStringView(line.text).sliced(from, to - from)) ? 1 : 0;
-        from = to + 1;
+    return first.size() > 1 && first.size() <= 5 && first.endsWith(u',') && digits(first.first(1))
+        && !hasDigit(last);
+}
+
+class WrapReading {
+public:
+    WrapReading(const std::vector<SourceLine>& lines, const LineList& raw) : m_lines(lines)
+    {
+        m_wide.reserve(lines.size());
+        for (const SourceLine& l : lines)
+            m_wide.push_back(isWide(l, raw));
     }
-    return small >= 2;
-}
 
-bool isWrappedParagraph(const std::vector<SourceLine>& lines)
-{
-    if (lines.size() < 2)
+    bool isParagraph() const
+    {
+        const auto wide = std::count(m_wide.begin(), m_wide.end(), true);
+        if (wide < 2 || wide * 2 < std::ptrdiff_t(m_lines.size()))
+            return false;
+        for (std::size_t k = 0; k + 1 < m_lines.size(); ++k)
+            if (runsOn(k))
+                return true;
         return false;
-    const auto wide = std::count_if(lines.begin(), lines.end(), isWide);
-    if (wide < 2 || wide * 2 < std::ptrdiff_t(lines.size()))
-        return false;
-    for (std::size_t k = 0; k + 1 < lines.size(); ++k)
-        if (runsOn(lines[k], lines[k + 1]))
+    }
+
+    // A wide line goes on in the next unless a sentence ends it before a
+    // short line ("… elektronisch an post@musterbau.de.⏎- 3 -"); a table's
+    // cells never, nor a search hit's title that its text repeats
+    // ("Musterbau GmbH⏎Die Musterbau GmbH hat ihren Sitz …"). A short line
+    // after it is the paragraph's last only where the break runs on or
+    // nothing follows it ("Musterbau GmbH, Hauptstraße 5,⏎10117 Berlin").
+    bool joinsNext(std::size_t k) const
+    {
+        const SourceLine& line = m_lines[k];
+        const SourceLine& next = m_lines[k + 1];
+        if (!m_wide[k] || next.line != line.line + 1 || next.text.contains(line.text) || next.text.contains(u'\t')
+            || isWebAddressLine(next.text))
+            return false;
+        if (m_wide[k + 1])
             return true;
-    return false;
-}
+        if (endsSentence(line.text))
+            return false;
+        return k + 2 == m_lines.size() || m_lines[k + 2].line != next.line + 1 || runsOn(k);
+    }
 
-// A wide line goes on in the next unless a sentence ends it before a short
-// line ("… elektronisch an post@musterbau.de.⏎- 3 -"); a table's cells never,
-// nor a search hit's title that its text repeats ("Musterbau GmbH⏎Die
-// Musterbau GmbH hat ihren Sitz …"). A short line after it is the
-// paragraph's last only where the break runs on or nothing follows it
-// ("Musterbau GmbH, Hauptstraße 5,⏎10117 Berlin").
-bool joinsNext(const std::vector<SourceLine>& lines, std::size_t k)
-{
-    const SourceLine& line = lines[k - 1];
-    const SourceLine& next = lines[k];
-    if (!isWide(line) || next.line != line.line + 1 || next.text.contains(line.text) || next.text.contains(u'\t')
-        || isWebAddressLine(next.text))
-        return false;
-    if (isWide(next))
-        return true;
-    if (endsSentence(line.text))
-        return false;
-    return k + 1 == lines.size() || lines[k + 1].line != next.line + 1 || runsOn(line, next);
-}
+private:
+    // Whether line k visibly goes on in the next: a comma or a small word at
+    // its end ("… schriftlich an", "… im Sinne der"), a small word at the
+    // start of the next, a postcode or street cut from its place or number,
+    // or a sentence's words without the sentence's end.
+    bool runsOn(std::size_t k) const
+    {
+        const SourceLine& line = m_lines[k];
+        const SourceLine& next = m_lines[k + 1];
+        if (!m_wide[k] || next.line != line.line + 1 || next.text.isEmpty())
+            return false;
+        const QStringView first = QStringView(next.text).first(std::max<qsizetype>(0, next.text.indexOf(u' ')));
+        const QStringView last = QStringView(line.text).sliced(line.text.lastIndexOf(u' ') + 1);
+        if (line.text.endsWith(u',') || isSmallWord(last) || isSmallWord(first.isEmpty() ? next.text : first)
+            || splitsAddress(last, first))
+            return true;
+        // "… sind bis zum 15.09.2024 schriftlich an Sozialmedizinisches⏎Zentrum …": a sentence cut off.
+        if (endsSentence(line.text) || line.text.endsWith(u':'))
+            return false;
+        int small = 0;
+        for (qsizetype from = 0; from < line.text.size() && small < 2;) {
+            qsizetype to = line.text.indexOf(u' ', from);
+            if (to < 0)
+                to = line.text.size();
+            small += isSentenceWord(QStringView(line.text).sliced(from, to - from)) ? 1 : 0;
+            from = to + 1;
+        }
+        return small >= 2;
+    }
+
+    const std::vector<SourceLine>& m_lines;
+    std::vector<bool> m_wide;
+};
 
 }  // namespace
 
-void joinWrappedLines(std::vector<SourceLine>& lines)
+void joinWrappedLines(std::vector<SourceLine>& lines, const LineList& raw)
 {
-    if (!isWrappedParagraph(lines))
+    if (lines.size() < 2)
+        return;
+    const WrapReading reading(lines, raw);
+    if (!reading.isParagraph())
         return;
     std::vector<SourceLine> joined;
     joined.reserve(lines.size());
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        if (k == 0 || !joinsNext(lines, k)) {
+        if (k == 0 || !reading.joinsNext(k - 1)) {
             joined.push_back(lines[k]);
             continue;
         }

@@ -16,6 +16,6 @@ namespace kolvara::extended {
 // where most lines are wide and at least one visibly runs on into the next
 // (it ends in a comma or a small word, or the next starts small). Blocks of
 // short address lines stay as they are.
-void joinWrappedLines(std::vector<SourceLine>& lines);
+void joinWrappedLines(std::vector<SourceLine>& lines, const LineList& raw);
 
 }  // namespace kolvara::extended
