@@ -707,7 +707,24 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
     LayoutCase{"contact page: a bare \"KONTAKT\" heads the section, not the name",
                "KONTAKT\nMusterkammer Kärnten\nNeuer Platz 7/1\n9020 Klagenfurt am Wörthersee\n",
                {{"Firmenbez1", "Musterkammer Kärnten"}, {"Strasse", "Neuer Platz 7/1"}, {"plz", "9020"},
-                {"Ort", "Klagenfurt am Wörthersee"}, {"Land", "A"}}}));
+                {"Ort", "Klagenfurt am Wörthersee"}, {"Land", "A"}}},
+    LayoutCase{"wrapped PDF text: the name across the break, the sentence after the contact, a footer",
+               "Die Bewerbungsunterlagen sind bis zum 15.09.2024 schriftlich an Musterbau\n"
+               "GmbH, Hauptstraße 5, 10117 Berlin, z. Hd. Frau Eva Muster, zu richten. Rückfragen\n"
+               "unter 030 123456.\nSeite 2 von 5\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}, {"Telefon", "030123456"}})},
+    LayoutCase{"wrapped PDF text: a word broken at its hyphen, the name after \"ist:\", the place alone below",
+               "Verantwortliche Stelle im Sinne der\nDatenschutz-Grundverordnung ist: Musterbau GmbH Hauptstraße 5\n"
+               "10117 Berlin\n",
+               musterbau},
+    LayoutCase{"wrapped PDF text: postcode and place apart, a heading's word as the name's first",
+               "Rechtsbehelfsbelehrung\n§ 1 Vertragspartner Vertragspartner ist Team Musterbau GmbH, Hauptstraße 5, 10117\n"
+               "Berlin (nachfolgend „Anbieter“). Rückfragen unter 030 123456.\n- 3 -\n",
+               with({{"Firmenbez1", "Team Musterbau GmbH"}, {"Telefon", "030123456"}})},
+    LayoutCase{"mail: a wide line above a block of short address lines leaves the block as it is",
+               "Bitte senden Sie die Unterlagen bis Freitag an die folgende Adresse\nMusterbau GmbH\nHauptstraße 5\n"
+               "10117 Berlin\n",
+               musterbau}));
 
 struct RejectCase {
     const char* kind;
