@@ -307,7 +307,7 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
 }
 
 // "Falls was ist, die Nummer ist 0211 123", "Die Telefonnummer 01-8917 bleibt": a number a
-// sentence calls one, labelled as a telephone number.
+// sentence calls one, labelled as a telephone number; a number faxes go to as the fax.
 QString numberCalledNumber(QStringView sentence)
 {
     static const QStringView words[] = {u"Nummer ", u"Telefonnummer ", u"Rufnummer "};
@@ -320,6 +320,12 @@ QString numberCalledNumber(QStringView sentence)
             rest = rest.sliced(4);
         if (!rest.isEmpty() && (rest.front() == u'+' || rest.front() == u'(' || rest.front().isDigit()))
             return QStringLiteral("Telefon ") + rest.toString();
+    }
+    // "Faxe bitte weiterhin an 0621 123": the number faxes go to.
+    if (sentence.startsWith(u"Fax")) {
+        const qsizetype at = sentence.indexOf(u" an ");
+        if (at > 0 && at + 4 < sentence.size() && (sentence[at + 4].isDigit() || sentence[at + 4] == u'+'))
+            return QStringLiteral("Fax ") + sentence.sliced(at + 4).toString();
     }
     return {};
 }
