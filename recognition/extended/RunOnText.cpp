@@ -149,6 +149,11 @@ bool sentenceBefore(const QStringView* w, int s)
     return false;
 }
 
+bool hasUpper(QStringView w)
+{
+    return std::any_of(w.begin(), w.end(), [](QChar c) { return c.isUpper(); });
+}
+
 bool isArticle(QStringView w)
 {
     static const QStringView articles[] = {u"Die", u"Der", u"Das", u"die", u"der", u"das"};
@@ -184,7 +189,9 @@ int nameAfterSentence(const QStringView* w, const bool* dropped, int verb, int e
     int first = last + 1;
     while (first + 1 < end && (isArticle(w[first]) || isIntroducingNoun(w[first])))
         ++first;
-    return first < end && !dropped[first] && startsUpper(w[first]) && !isIntroducingNoun(w[first]) ? first : 0;
+    // "… die Geschäftsstelle von laOlaWeb GmbH": a name may start small, with a capital inside.
+    const bool named = first < end && (startsUpper(w[first]) || (hasUpper(w[first]) && !isSentenceWord(w[first])));
+    return named && !dropped[first] && !isIntroducingNoun(w[first]) ? first : 0;
 }
 
 }  // namespace
