@@ -89,6 +89,9 @@ int streetStart(const QStringView* w, int h, bool* named = nullptr)
         // "8. Mai Straße 47": the date a street is named after.
         if (s > 0 && w[s - 1].size() <= 3 && w[s - 1].endsWith(u'.') && isAsciiDigit(w[s - 1].front()))
             --s;
+        // "St. Anna Straße 1": the saint a street is named after.
+        if (s > 0 && s < k && (w[s - 1] == u"St." || w[s - 1] == u"Sankt"))
+            --s;
         // "Am Alten Hof 3", "An der Alster 3", "Weg zur Marienhöhe 3", "Miller v. Aichholz-Straße 30a"
         static const QStringView joiners[] = {u"der", u"dem", u"den", u"zur", u"zum", u"am", u"an", u"im", u"auf",
                                               u"vom", u"von", u"v."};
