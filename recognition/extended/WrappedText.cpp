@@ -67,6 +67,7 @@ public:
             m_wide.push_back(isWide(l, raw));
     }
 
+    // Most lines are wide, and one visibly runs on into the next.
     bool isParagraph() const
     {
         const auto wide = std::count(m_wide.begin(), m_wide.end(), true);
@@ -102,7 +103,7 @@ private:
     // Whether line k visibly goes on in the next: a comma or a small word at
     // its end ("… schriftlich an", "… im Sinne der"), a small word at the
     // start of the next, a postcode or street cut from its place or number,
-    // or a sentence's words without the sentence's end.
+    // a bracket left open, or a sentence's words without the sentence's end.
     bool runsOn(std::size_t k) const
     {
         const SourceLine& line = m_lines[k];
@@ -113,6 +114,9 @@ private:
         const QStringView last = QStringView(line.text).sliced(line.text.lastIndexOf(u' ') + 1);
         if (line.text.endsWith(u',') || isSmallWord(last) || isSmallWord(first.isEmpty() ? next.text : first)
             || splitsAddress(last, first))
+            return true;
+        // "… (nachfolgend⏎„Anbieter“)": a bracket closed on the next line.
+        if (line.text.count(u'(') > line.text.count(u')'))
             return true;
         // "… sind bis zum 15.09.2024 schriftlich an Sozialmedizinisches⏎Zentrum …": a sentence cut off.
         if (endsSentence(line.text) || line.text.endsWith(u':'))
