@@ -1,6 +1,7 @@
 #include "recognition/extended/WrappedText.h"
 
 #include "recognition/extended/LineClassifier.h"
+#include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/TextShapes.h"
 
 #include <algorithm>
@@ -62,9 +63,13 @@ class WrapReading {
 public:
     WrapReading(const std::vector<SourceLine>& lines, const LineList& raw) : m_lines(lines)
     {
+        // A table's row, written as one labelled line a cell, is none either.
         m_wide.reserve(lines.size());
-        for (const SourceLine& l : lines)
-            m_wide.push_back(isWide(l, raw));
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const bool cell = (k > 0 && lines[k - 1].line == lines[k].line)
+                || (k + 1 < lines.size() && lines[k + 1].line == lines[k].line);
+            m_wide.push_back(!cell && isWide(lines[k], raw));
+        }
     }
 
     // Most lines are wide, and one visibly runs on into the next.
@@ -103,7 +108,8 @@ private:
     // Whether line k visibly goes on in the next: a comma or a small word at
     // its end ("… schriftlich an", "… im Sinne der"), a small word at the
     // start of the next, a postcode or street cut from its place or number,
-    // a bracket left open, or a sentence's words without the sentence's end.
+    // a bracket left open, a name cut before its legal form, or a sentence's
+    // words without the sentence's end.
     bool runsOn(std::size_t k) const
     {
         const SourceLine& line = m_lines[k];
@@ -115,8 +121,13 @@ private:
         if (line.text.endsWith(u',') || isSmallWord(last) || isSmallWord(first.isEmpty() ? next.text : first)
             || splitsAddress(last, first))
             return true;
-        // "… (nachfolgend⏎„Anbieter“)": a bracket closed on the next line.
-        if (line.text.count(u'(') > line.text.count(u')'))
+        // "… (nachfolgend⏎„Anbieter“)": a bracket closed on the next line; "… Kirchstraße 12, 38120 Braunschweig⏎
+        // (nachfolgend …": one opened with a small word.
+        if (line.text.count(u'(') > line.text.count(u')') || (first.startsWith(u'(') && isSmallWord(first.sliced(1))))
+            return true;
+        // "… Vertragspartner ist Triesner⏎Holzbau AG, Landstrasse 110": a name cut before its legal form.
+        const QStringView head = QStringView(next.text).first(std::min<qsizetype>(next.text.size(), 40));
+        if (startsUpper(last) && hasLegalForm(head.first(head.indexOf(u',') < 0 ? head.size() : head.indexOf(u','))))
             return true;
         // "… sind bis zum 15.09.2024 schriftlich an Sozialmedizinisches⏎Zentrum …": a sentence cut off.
         if (endsSentence(line.text) || line.text.endsWith(u':'))
