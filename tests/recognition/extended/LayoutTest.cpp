@@ -721,6 +721,11 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                "Rechtsbehelfsbelehrung\n§ 1 Vertragspartner Vertragspartner ist Team Musterbau GmbH, Hauptstraße 5, 10117\n"
                "Berlin (nachfolgend „Anbieter“). Rückfragen unter 030 123456.\n- 3 -\n",
                with({{"Firmenbez1", "Team Musterbau GmbH"}, {"Telefon", "030123456"}})},
+    LayoutCase{"wrapped PDF text: a name cut before its legal form, a bracket closed on the next line",
+               "Einsprüche gegen diesen Bescheid sind innerhalb von vier Wochen bei Muster\n"
+               "Holzbau AG, Hauptstraße 5, 10117 Berlin (nachfolgend\n„Anbieter“), einzureichen. "
+               "Ansprechpartnerin: Frau Eva Muster.\n",
+               with({{"Firmenbez1", "Muster Holzbau AG"}, {"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
     LayoutCase{"mail: a wide line above a block of short address lines leaves the block as it is",
                "Bitte senden Sie die Unterlagen bis Freitag an die folgende Adresse\nMusterbau GmbH\nHauptstraße 5\n"
                "10117 Berlin\n",
@@ -764,7 +769,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NoAddress, ::testing::Values(
     RejectCase{"fragment", "", Verdict::NoPostcode},
     // A street without a number counts only under a firm's name with a way to reach it.
     RejectCase{"fragment", "Treffpunkt\nMarktplatz, 10117 Berlin\nTel. 030 123456\n", Verdict::NoPostcode},
-    RejectCase{"fragment", "Musterbau GmbH\nMarktplatz, 10117 Berlin\n", Verdict::NoPostcode}));
+    RejectCase{"fragment", "Musterbau GmbH\nMarktplatz, 10117 Berlin\n", Verdict::NoPostcode},
+    // Rows of a table are never joined as wrapped text, though a firm's name begins each.
+    RejectCase{"list", "Firma\tStraße\tPLZ\tOrt\nMusterbau GmbH\tHauptstraße 5\t10117\tBerlin\n"
+               "Muster Holzbau AG\tLindenring 9\t12345\tMusterstadt\n", Verdict::SeveralAddresses}));
 
 TEST(ExtendedRecognition, LinesAndIndicesPointIntoTheCaptureAsItCame)
 {
