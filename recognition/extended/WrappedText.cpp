@@ -151,7 +151,11 @@ private:
 
 void joinWrappedLines(std::vector<SourceLine>& lines, const LineList& raw)
 {
-    if (lines.size() < 2)
+    // Most captures end here: an address block's lines are short.
+    const auto copiedWide = std::count_if(lines.begin(), lines.end(), [&](const SourceLine& l) {
+        return raw.lines()[l.line].size() >= wrapWidth;
+    });
+    if (copiedWide < 2 || copiedWide * 2 < std::ptrdiff_t(lines.size()))
         return;
     const WrapReading reading(lines, raw);
     if (!reading.isParagraph())
