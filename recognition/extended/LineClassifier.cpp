@@ -335,10 +335,17 @@ QString numberCalledNumber(QStringView sentence)
 // after "unter", labelled as what it is.
 QString numberNamedIn(QStringView sentence)
 {
-    const qsizetype under = sentence.size() > 12 ? sentence.indexOf(u" unter ") : -1;
+    qsizetype under = sentence.size() > 12 ? sentence.indexOf(u" unter ") : -1;
+    qsizetype skip = 7;
+    // "Details: https://www.musterbau.de Parkplätze sind vorhanden": a web address after a word and its colon.
+    if (const qsizetype colon = sentence.indexOf(u": "); under < 0 && colon > 0 && colon < 25
+        && (sentence.sliced(colon + 2).startsWith(u"www.") || sentence.sliced(colon + 2).startsWith(u"http"))) {
+        under = colon;
+        skip = 2;
+    }
     if (under <= 0 || hasDigit(sentence.first(under)))
         return numberCalledNumber(sentence);
-    const QStringView named = sentence.sliced(under + 7);
+    const QStringView named = sentence.sliced(under + skip);
     // "Datenschutzhinweise finden Sie unter www.…" names no site of the firm's own.
     if (named.startsWith(u"www.") || named.startsWith(u"http"))
         return noiseWords().occursIn(sentence.first(under)) || sentence.first(under).contains(u"Datenschutz")
