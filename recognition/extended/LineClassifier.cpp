@@ -185,6 +185,18 @@ QStringView personOfSentence(QStringView value)
     return trimBlanks(value);
 }
 
+// Where the bracket that the text's last ")" closes opens; -1 without one.
+qsizetype openingOfLastBracket(QStringView t)
+{
+    int depth = 0;
+    for (qsizetype i = t.size() - 1; i >= 0; --i) {
+        depth += t[i] == u')' ? 1 : t[i] == u'(' ? -1 : 0;
+        if (depth == 0)
+            return t[i] == u'(' ? i : -1;
+    }
+    return -1;
+}
+
 // What the value under a label is; false when it does not fit the label.
 bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
 {
@@ -210,8 +222,9 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         return take(p, PieceClass::Web, findWebAddress(value, true), leftover);
     case Hint::Company:
     case Hint::Contact: {
-        // "Frau Eva Muster (Tel. 030 123)": the number in brackets behind a name is read on.
-        const qsizetype bracket = value.endsWith(u')') ? value.lastIndexOf(u" (") : -1;
+        // "Frau Eva Muster (Tel. 030 123)": the number in brackets behind a name is read on, also one with
+        // brackets of its own ("(Tel. +43 (0)1 512)").
+        const qsizetype bracket = value.endsWith(u')') ? openingOfLastBracket(value) - 1 : -1;
         const Hint inBracket = bracket > 0 ? matchLabel(value.sliced(bracket + 2)).hint : Hint::None;
         if (inBracket == Hint::Phone || inBracket == Hint::Mobile || inBracket == Hint::Fax) {
             leftover = value.sliced(bracket + 2).chopped(1).toString();
