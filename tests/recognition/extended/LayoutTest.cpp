@@ -726,6 +726,20 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                "Holzbau AG, Hauptstraße 5, 10117 Berlin (nachfolgend\n„Anbieter“), einzureichen. "
                "Ansprechpartnerin: Frau Eva Muster.\n",
                with({{"Firmenbez1", "Muster Holzbau AG"}, {"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"news: a byline, a street named after a saint, the fax and the site a sentence names",
+               "Von unserer Redaktion\nWer Fragen hat, wendet sich an Musterbau GmbH, St. Anna Straße 5, 10117 Berlin. "
+               "Faxe bitte weiterhin an 030 123457. Details: https://www.musterbau.de Parkplätze sind vorhanden.\n",
+               with({{"Strasse", "St. Anna Straße 5"}, {"Fax", "030123457"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"news: a name that starts small, the number for questions",
+               "Seit März befindet sich die Geschäftsstelle von laOlaWeb GmbH in der Hauptstraße 5 in 10117 Berlin. "
+               "Rückfragen unter 030 123456.\n",
+               with({{"Firmenbez1", "laOlaWeb GmbH"}, {"Telefon", "030123456"}})},
+    LayoutCase{"mail: a number with brackets inside the brackets behind the contact, an e-mail before a label",
+               "Hallo,\n\nDie Ware geht an Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Ansprechpartnerin vor Ort ist "
+               "Frau Eva Muster (Tel. +49 (0)30 123456). Rückfragen gerne an info@musterbau.de. Fax: 030 123457.\n\n"
+               "Gruß\nK.\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}, {"Telefon", "+49(0)30123456"},
+                     {"Fax", "030123457"}, {"Email", "info@musterbau.de"}})},
     LayoutCase{"mail: a wide line above a block of short address lines leaves the block as it is",
                "Bitte senden Sie die Unterlagen bis Freitag an die folgende Adresse\nMusterbau GmbH\nHauptstraße 5\n"
                "10117 Berlin\n",
