@@ -589,9 +589,11 @@ QStringView nameAtSentenceEnd(QStringView text)
     };
     int first = n;
     bool verb = false;
+    // "… auf ivia GmbH", "… an 7sections GmbH": behind "an" a name ending in its legal form may start small.
+    const bool legalFormLast = hasLegalForm(words[n - 1]);
     for (int i = 0; i + 1 < n; ++i) {
         verb = verb || isSentenceWord(words[i]);
-        if (!verb || !startsUpper(words[i + 1]))
+        if (!verb || !(startsUpper(words[i + 1]) || (legalFormLast && isTo(words[i]))))
             continue;
         const bool afterVerb = i > 0 && (isSentenceWord(words[i - 1]) || isTo(words[i - 1]));
         // "Vertragspartner ist Musterbau GmbH"
@@ -606,7 +608,6 @@ QStringView nameAtSentenceEnd(QStringView text)
     if (first + 1 >= n || equalsAny(words[first], pronouns))
         return text;
     // "Q division GmbH": a firm's name ending in its legal form may hold small words.
-    const bool legalFormLast = hasLegalForm(words[n - 1]);
     for (int i = first; i < n && !legalFormLast; ++i)
         if (isSentenceWord(words[i]) && !hasLegalForm(words[i]))
             return text;

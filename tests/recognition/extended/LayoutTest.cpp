@@ -740,6 +740,9 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                "Gruß\nK.\n",
                with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}, {"Telefon", "+49(0)30123456"},
                      {"Fax", "030123457"}, {"Email", "info@musterbau.de"}})},
+    LayoutCase{"mail: behind \"an\" a name that starts with a digit and ends in its legal form",
+               "Servus,\n\nDie Ware geht diesmal direkt an 7sections GmbH, Hauptstraße 5, 10117 Berlin.\n\nGruß\nK.\n",
+               with({{"Firmenbez1", "7sections GmbH"}})},
     LayoutCase{"mail: a wide line above a block of short address lines leaves the block as it is",
                "Bitte senden Sie die Unterlagen bis Freitag an die folgende Adresse\nMusterbau GmbH\nHauptstraße 5\n"
                "10117 Berlin\n",
