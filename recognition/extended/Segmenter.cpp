@@ -392,7 +392,8 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
         if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail) || !tailFits)
             continue;
         // "z. Hd. Frau Eva Muster, zu richten": the rest of the sentence after the name.
-        if (right.text.front().isLower() && isSentenceWord(QStringView(right.text).sliced(right.text.lastIndexOf(u' ') + 1)))
+        const QStringView rightEnd = QStringView(right.text).sliced(right.text.lastIndexOf(u' ') + 1);
+        if (!right.text.isEmpty() && right.text.front().isLower() && isSentenceWord(rightEnd))
             continue;
         // The name as written: "Müller, Schmidt & Partner", "Stadtwerke Musterstadt - Netze".
         const QString joint = right.softSeparator == u',' || right.softSeparator == u';'
