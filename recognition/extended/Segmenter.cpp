@@ -163,6 +163,9 @@ bool endsSentence(QStringView t, qsizetype dot)
         const QStringView w = t.sliced(d, e - d);
         if (isPostcodeWord(w))
             return true;
+        // "Ansprechpartner: Herr Max Frank. Rückfragen …": the name after a salutation ends the sentence.
+        if (back > 0 && isSalutationWord(w) && dot + 2 < t.size() && t[dot + 2].isUpper())
+            return true;
         // "Frankfurt am Main", "St. Veit an der Glan": small words of a place's name.
         // "Lutter a. Bbge.": a place written with abbreviations keeps its dots.
         if ((!startsUpper(w) && w.size() > 3) || w.endsWith(u',') || w.endsWith(u'.') || hasDigit(w))

@@ -743,6 +743,10 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
     LayoutCase{"mail: behind \"an\" a name that starts with a digit and ends in its legal form",
                "Servus,\n\nDie Ware geht diesmal direkt an 7sections GmbH, Hauptstraße 5, 10117 Berlin.\n\nGruß\nK.\n",
                with({{"Firmenbez1", "7sections GmbH"}})},
+    LayoutCase{"wrapped PDF text: a short family name after its salutation ends the sentence",
+               "§ 1 Vertragspartner Vertragspartner ist Musterbau GmbH, Hauptstraße 5, 10117 Berlin (nachfolgend\n"
+               "„Anbieter“). Ansprechpartner: Herr Max Frank. Rückfragen unter 030 123456.\n",
+               with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Frank"}, {"Telefon", "030123456"}})},
     LayoutCase{"mail: a wide line above a block of short address lines leaves the block as it is",
                "Bitte senden Sie die Unterlagen bis Freitag an die folgende Adresse\nMusterbau GmbH\nHauptstraße 5\n"
                "10117 Berlin\n",
