@@ -4,6 +4,7 @@
 #include "recognition/extended/LineClassifier.h"
 #include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/TextShapes.h"
+#include "recognition/extended/WrappedText.h"
 
 #include <QStringList>
 
@@ -442,6 +443,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         // A row of a table without its header: its cells as a tab-separated line.
         out.push_back({separator != u'\t' && cells.size() >= 3 ? cells.join(u'\t') : text, i});
     }
+    joinWrappedLines(out, lines);
     return out;
 }
 

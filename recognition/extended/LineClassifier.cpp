@@ -210,6 +210,18 @@ QStringView personOfSentence(QStringView value)
     return trimBlanks(value);
 }
 
+// Where the bracket that the text's last ")" closes opens; -1 without one.
+qsizetype openingOfLastBracket(QStringView t)
+{
+    int depth = 0;
+    for (qsizetype i = t.size() - 1; i >= 0; --i) {
+        depth += t[i] == u')' ? 1 : t[i] == u'(' ? -1 : 0;
+        if (depth == 0)
+            return t[i] == u'(' ? i : -1;
+    }
+    return -1;
+}
+
 // What the value under a label is; false when it does not fit the label.
 bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
 {
@@ -235,8 +247,9 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         return take(p, PieceClass::Web, findWebAddress(value, true), leftover);
     case Hint::Company:
     case Hint::Contact: {
-        // "Frau Eva Muster (Tel. 030 123)": the number in brackets behind a name is read on.
-        const qsizetype bracket = value.endsWith(u')') ? value.lastIndexOf(u" (") : -1;
+        // "Frau Eva Muster (Tel. 030 123)": the number in brackets behind a name is read on, also one with
+        // brackets of its own ("(Tel. +43 (0)1 512)").
+        const qsizetype bracket = value.endsWith(u')') ? openingOfLastBracket(value) - 1 : -1;
         const Hint inBracket = bracket > 0 ? matchLabel(value.sliced(bracket + 2)).hint : Hint::None;
         if (inBracket == Hint::Phone || inBracket == Hint::Mobile || inBracket == Hint::Fax) {
             leftover = value.sliced(bracket + 2).chopped(1).toString();
@@ -332,7 +345,7 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
 }
 
 // "Falls was ist, die Nummer ist 0211 123", "Die Telefonnummer 01-8917 bleibt": a number a
-// sentence calls one, labelled as a telephone number.
+// sentence calls one, labelled as a telephone number; a number faxes go to as the fax.
 QString numberCalledNumber(QStringView sentence)
 {
     static const QStringView words[] = {u"Nummer ", u"Telefonnummer ", u"Rufnummer "};
@@ -346,24 +359,38 @@ QString numberCalledNumber(QStringView sentence)
         if (!rest.isEmpty() && (rest.front() == u'+' || rest.front() == u'(' || rest.front().isDigit()))
             return QStringLiteral("Telefon ") + rest.toString();
     }
+    // "Faxe bitte weiterhin an 0621 123": the number faxes go to.
+    if (sentence.startsWith(u"Fax")) {
+        const qsizetype at = sentence.indexOf(u" an ");
+        if (at > 0 && at + 4 < sentence.size() && (sentence[at + 4].isDigit() || sentence[at + 4] == u'+'))
+            return QStringLiteral("Fax ") + sentence.sliced(at + 4).toString();
+    }
     return {};
 }
 
 // "Sie erreichen uns telefonisch unter 030 …", "… und ist unter 01 891741 zu erreichen",
-// "Weitere Informationen unter www.vhs.at": the number or web address a sentence names
+// "Rückfragen unter 0711 12345", "Weitere Informationen unter www.vhs.at": the number or web address a sentence names
 // after "unter", labelled as what it is.
 QString numberNamedIn(QStringView sentence)
 {
-    const qsizetype under = sentence.size() > 12 ? sentence.indexOf(u" unter ") : -1;
+    qsizetype under = sentence.size() > 12 ? sentence.indexOf(u" unter ") : -1;
+    qsizetype skip = 7;
+    // "Details: https://www.musterbau.de Parkplätze sind vorhanden": a web address after a word and its colon.
+    if (const qsizetype colon = sentence.indexOf(u": "); under < 0 && colon > 0 && colon < 25
+        && (sentence.sliced(colon + 2).startsWith(u"www.") || sentence.sliced(colon + 2).startsWith(u"http"))) {
+        under = colon;
+        skip = 2;
+    }
     if (under <= 0 || hasDigit(sentence.first(under)))
         return numberCalledNumber(sentence);
-    const QStringView named = sentence.sliced(under + 7);
+    const QStringView named = sentence.sliced(under + skip);
     // "Datenschutzhinweise finden Sie unter www.…" names no site of the firm's own.
     if (named.startsWith(u"www.") || named.startsWith(u"http"))
         return noiseWords().occursIn(sentence.first(under)) || sentence.first(under).contains(u"Datenschutz")
             ? QString()
             : QStringLiteral("Web ") + named.toString();
-    if (!sentence.contains(u"elefon") && !sentence.contains(u"erreich"))
+    // "Rückfragen unter 0711 12345": a number for questions is the firm's telephone.
+    if (!sentence.contains(u"elefon") && !sentence.contains(u"erreich") && !sentence.contains(u"Rückfrage"))
         return {};
     return QStringLiteral("Telefon ") + named.toString();
 }
@@ -593,9 +620,11 @@ QStringView nameAtSentenceEnd(QStringView text)
     };
     int first = n;
     bool verb = false;
+    // "… auf ivia GmbH", "… an 7sections GmbH": behind "an" a name ending in its legal form may start small.
+    const bool legalFormLast = hasLegalForm(words[n - 1]);
     for (int i = 0; i + 1 < n; ++i) {
         verb = verb || isSentenceWord(words[i]);
-        if (!verb || !startsUpper(words[i + 1]))
+        if (!verb || !(startsUpper(words[i + 1]) || (legalFormLast && isTo(words[i]))))
             continue;
         const bool afterVerb = i > 0 && (isSentenceWord(words[i - 1]) || isTo(words[i - 1]));
         // "Vertragspartner ist Musterbau GmbH"
@@ -610,7 +639,6 @@ QStringView nameAtSentenceEnd(QStringView text)
     if (first + 1 >= n || equalsAny(words[first], pronouns))
         return text;
     // "Q division GmbH": a firm's name ending in its legal form may hold small words.
-    const bool legalFormLast = hasLegalForm(words[n - 1]);
     for (int i = first; i < n && !legalFormLast; ++i)
         if (isSentenceWord(words[i]) && !hasLegalForm(words[i]))
             return text;

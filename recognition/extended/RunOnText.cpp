@@ -91,6 +91,9 @@ int streetStart(const QStringView* w, int h, bool* named = nullptr)
         // "8. Mai Straße 47": the date a street is named after.
         if (s > 0 && w[s - 1].size() <= 3 && w[s - 1].endsWith(u'.') && isAsciiDigit(w[s - 1].front()))
             --s;
+        // "St. Anna Straße 1": the saint a street is named after.
+        if (s > 0 && s < k && (w[s - 1] == u"St." || w[s - 1] == u"Sankt"))
+            --s;
         // "Am Alten Hof 3", "An der Alster 3", "Weg zur Marienhöhe 3", "Miller v. Aichholz-Straße 30a"
         static const QStringView joiners[] = {u"der", u"dem", u"den", u"zur", u"zum", u"am", u"an", u"im", u"auf",
                                               u"vom", u"von", u"v."};
@@ -174,6 +177,11 @@ bool sentenceBefore(const QStringView* w, int s)
     return false;
 }
 
+bool hasUpper(QStringView w)
+{
+    return std::any_of(w.begin(), w.end(), [](QChar c) { return c.isUpper(); });
+}
+
 bool isArticle(QStringView w)
 {
     static const QStringView articles[] = {u"Die", u"Der", u"Das", u"die", u"der", u"das"};
@@ -209,7 +217,9 @@ int nameAfterSentence(const QStringView* w, const bool* dropped, int verb, int e
     int first = last + 1;
     while (first + 1 < end && (isArticle(w[first]) || isIntroducingNoun(w[first])))
         ++first;
-    return first < end && !dropped[first] && startsUpper(w[first]) && !isIntroducingNoun(w[first]) ? first : 0;
+    // "… die Geschäftsstelle von laOlaWeb GmbH": a name may start small, with a capital inside.
+    const bool named = first < end && (startsUpper(w[first]) || (hasUpper(w[first]) && !isSentenceWord(w[first])));
+    return named && !dropped[first] && !isIntroducingNoun(w[first]) ? first : 0;
 }
 
 }  // namespace
@@ -279,10 +289,11 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
     // "… unter der Adresse Hauptstraße 5": a heading's word among them goes too.
     // "… GmbH mit Sitz in der Hauptstraße 5": the seat is the sentence's, no part of the name.
     // "Bundesamt für Naturschutz (BfN) in der …": the name's short form in brackets stays.
+    // "Rückfragen gerne an info@musterbau.de. Fax: …": an e-mail address stays with its sentence.
     for (int k = starts[0] - 1; k > 0 && ((!startsUpper(w[k]) && !w[k].startsWith(u'('))
                                           || (isHeadingWord(w[k]) && k > 1 && !startsUpper(w[k - 1]))
                                           || (w[k] == u"Sitz" && w[k - 1] == u"mit"))
-         && !hasDigit(w[k]);
+         && !hasDigit(w[k]) && !w[k].contains(u'@');
          --k)
         dropped[k] = true;
     // "… in Vechelde hat ihren Sitz in der": the sentence's verb ends the name.
@@ -310,8 +321,13 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
         while (first + 1 < starts[0] && !dropped[first + 1] && isIntroducingNoun(w[first]))
             ++first;
     }
-    // "Impressum Musterbau GmbH …": the heading before the name.
-    while (first + 1 < starts[0] && isHeadingWord(w[first]))
+    // "Verantwortliche Stelle im Sinne der DSGVO ist: Musterbau GmbH Hauptstraße 5": the name after the colon.
+    for (int k = starts[0] - 2; first == 0 && k > 0; --k)
+        if (w[k].endsWith(u':') && isSentenceWord(w[k].chopped(1)))
+            first = k + 1;
+    // "Impressum Musterbau GmbH …": the heading before the name. After the sentence's words the name
+    // begins ("Vertragspartner ist Team Centric GmbH").
+    for (const bool atStart = first == 0; atStart && first + 1 < starts[0] && isHeadingWord(w[first]);)
         ++first;
     int out = 0;
     for (int c = -1; c < count && out < max; ++c) {

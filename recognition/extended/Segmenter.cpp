@@ -163,6 +163,9 @@ bool endsSentence(QStringView t, qsizetype dot)
         const QStringView w = t.sliced(d, e - d);
         if (isPostcodeWord(w))
             return true;
+        // "Ansprechpartner: Herr Max Frank. Rückfragen …": the name after a salutation ends the sentence.
+        if (back > 0 && isSalutationWord(w) && dot + 2 < t.size() && t[dot + 2].isUpper())
+            return true;
         // "Frankfurt am Main", "St. Veit an der Glan": small words of a place's name.
         // "Lutter a. Bbge.": a place written with abbreviations keeps its dots.
         if ((!startsUpper(w) && w.size() > 3) || w.endsWith(u',') || w.endsWith(u'.') || hasDigit(w))
@@ -399,6 +402,10 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
         if (left.text.contains(u' ') && isSentenceWord(leftEnd))
             continue;
         if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail) || !tailFits)
+            continue;
+        // "z. Hd. Frau Eva Muster, zu richten": the rest of the sentence after the name.
+        const QStringView rightEnd = QStringView(right.text).sliced(right.text.lastIndexOf(u' ') + 1);
+        if (!right.text.isEmpty() && right.text.front().isLower() && isSentenceWord(rightEnd))
             continue;
         // The name as written: "Müller, Schmidt & Partner", "Stadtwerke Musterstadt - Netze".
         const QString joint = right.softSeparator == u',' || right.softSeparator == u';'

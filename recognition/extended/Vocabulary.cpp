@@ -366,6 +366,8 @@ constexpr QStringView noiseWordTable[] = {
     u"Urheberrecht", u"Copyright", u"©", u"Alle Rechte", u"vertraulich", u"Adressat", u"Absender",
     u"ausdrucken", u"Aufsichtsbehörde", u"Berufsbezeichnung", u"Bildnachweis", u"Cookie",
     u"Newsletter", u"abmelden", u"-Mitglied", u"Mitglied seit",
+    // A news item's byline: "Von unserer Redaktion", "Von unserem Korrespondenten".
+    u"Von unserer ", u"Von unserem ",
 };
 
 // Words that are noise only as words of their own: "BICKEL Bau GmbH", "Berufsschule für

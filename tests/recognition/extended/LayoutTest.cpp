@@ -707,7 +707,50 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
     LayoutCase{"contact page: a bare \"KONTAKT\" heads the section, not the name",
                "KONTAKT\nMusterkammer Kärnten\nNeuer Platz 7/1\n9020 Klagenfurt am Wörthersee\n",
                {{"Firmenbez1", "Musterkammer Kärnten"}, {"Strasse", "Neuer Platz 7/1"}, {"plz", "9020"},
-                {"Ort", "Klagenfurt am Wörthersee"}, {"Land", "A"}}}));
+                {"Ort", "Klagenfurt am Wörthersee"}, {"Land", "A"}}},
+    LayoutCase{"wrapped PDF text: the name across the break, the sentence after the contact, a footer",
+               "Die Bewerbungsunterlagen sind bis zum 15.09.2024 schriftlich an Musterbau\n"
+               "GmbH, Hauptstraße 5, 10117 Berlin, z. Hd. Frau Eva Muster, zu richten. Rückfragen\n"
+               "unter 030 123456.\nSeite 2 von 5\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}, {"Telefon", "030123456"}})},
+    LayoutCase{"wrapped PDF text: a word broken at its hyphen, the name after \"ist:\", the place alone below",
+               "Verantwortliche Stelle im Sinne der\nDatenschutz-Grundverordnung ist: Musterbau GmbH Hauptstraße 5\n"
+               "10117 Berlin\n",
+               musterbau},
+    LayoutCase{"wrapped PDF text: postcode and place apart, a heading's word as the name's first",
+               "Rechtsbehelfsbelehrung\n§ 1 Vertragspartner Vertragspartner ist Team Musterbau GmbH, Hauptstraße 5, 10117\n"
+               "Berlin (nachfolgend „Anbieter“). Rückfragen unter 030 123456.\n- 3 -\n",
+               with({{"Firmenbez1", "Team Musterbau GmbH"}, {"Telefon", "030123456"}})},
+    LayoutCase{"wrapped PDF text: a name cut before its legal form, a bracket closed on the next line",
+               "Einsprüche gegen diesen Bescheid sind innerhalb von vier Wochen bei Muster\n"
+               "Holzbau AG, Hauptstraße 5, 10117 Berlin (nachfolgend\n„Anbieter“), einzureichen. "
+               "Ansprechpartnerin: Frau Eva Muster.\n",
+               with({{"Firmenbez1", "Muster Holzbau AG"}, {"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"news: a byline, a street named after a saint, the fax and the site a sentence names",
+               "Von unserer Redaktion\nWer Fragen hat, wendet sich an Musterbau GmbH, St. Anna Straße 5, 10117 Berlin. "
+               "Faxe bitte weiterhin an 030 123457. Details: https://www.musterbau.de Parkplätze sind vorhanden.\n",
+               with({{"Strasse", "St. Anna Straße 5"}, {"Fax", "030123457"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"news: a name that starts small, the number for questions",
+               "Seit März befindet sich die Geschäftsstelle von laOlaWeb GmbH in der Hauptstraße 5 in 10117 Berlin. "
+               "Rückfragen unter 030 123456.\n",
+               with({{"Firmenbez1", "laOlaWeb GmbH"}, {"Telefon", "030123456"}})},
+    LayoutCase{"mail: a number with brackets inside the brackets behind the contact, an e-mail before a label",
+               "Hallo,\n\nDie Ware geht an Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Ansprechpartnerin vor Ort ist "
+               "Frau Eva Muster (Tel. +49 (0)30 123456). Rückfragen gerne an info@musterbau.de. Fax: 030 123457.\n\n"
+               "Gruß\nK.\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}, {"Telefon", "+49(0)30123456"},
+                     {"Fax", "030123457"}, {"Email", "info@musterbau.de"}})},
+    LayoutCase{"mail: behind \"an\" a name that starts with a digit and ends in its legal form",
+               "Servus,\n\nDie Ware geht diesmal direkt an 7sections GmbH, Hauptstraße 5, 10117 Berlin.\n\nGruß\nK.\n",
+               with({{"Firmenbez1", "7sections GmbH"}})},
+    LayoutCase{"wrapped PDF text: a short family name after its salutation ends the sentence",
+               "§ 1 Vertragspartner Vertragspartner ist Musterbau GmbH, Hauptstraße 5, 10117 Berlin (nachfolgend\n"
+               "„Anbieter“). Ansprechpartner: Herr Max Frank. Rückfragen unter 030 123456.\n",
+               with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Frank"}, {"Telefon", "030123456"}})},
+    LayoutCase{"mail: a wide line above a block of short address lines leaves the block as it is",
+               "Bitte senden Sie die Unterlagen bis Freitag an die folgende Adresse\nMusterbau GmbH\nHauptstraße 5\n"
+               "10117 Berlin\n",
+               musterbau}));
 
 struct RejectCase {
     const char* kind;
@@ -747,7 +790,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NoAddress, ::testing::Values(
     RejectCase{"fragment", "", Verdict::NoPostcode},
     // A street without a number counts only under a firm's name with a way to reach it.
     RejectCase{"fragment", "Treffpunkt\nMarktplatz, 10117 Berlin\nTel. 030 123456\n", Verdict::NoPostcode},
-    RejectCase{"fragment", "Musterbau GmbH\nMarktplatz, 10117 Berlin\n", Verdict::NoPostcode}));
+    RejectCase{"fragment", "Musterbau GmbH\nMarktplatz, 10117 Berlin\n", Verdict::NoPostcode},
+    // Rows of a table are never joined as wrapped text, though a firm's name begins each.
+    RejectCase{"list", "Firma\tStraße\tPLZ\tOrt\nMusterbau GmbH\tHauptstraße 5\t10117\tBerlin\n"
+               "Muster Holzbau AG\tLindenring 9\t12345\tMusterstadt\n", Verdict::SeveralAddresses}));
 
 TEST(ExtendedRecognition, LinesAndIndicesPointIntoTheCaptureAsItCame)
 {
