@@ -128,7 +128,10 @@ bool createLocalAddressDatabase(const AttachParameters& parameters)
 // for every page, and after clearing 100,000 rows the next read of the table
 // took several times as long as the deletion itself. A store with a single
 // user gains nothing from the thread: readers collect on their way.
-const char* const kLocalEngineSettings = "GCPolicy = cooperative";
+// The window reads a screenful at a time and the commands walk the table
+// once, so a page cache of 4 MB serves them as well as the engine's 16 MB,
+// which the walks over a table of millions would otherwise fill for good.
+const char* const kLocalEngineSettings = "GCPolicy = cooperative\nDefaultDbCachePages = 512";
 
 FirebirdAttachment attachLocalAddressDatabase(const AttachParameters& given)
 {
