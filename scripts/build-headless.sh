@@ -19,9 +19,13 @@ fi
 # Its commands work, and without one it says that it has no window.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-printf 'Muster GmbH\nHauptstraße 1\n12345 Musterstadt\n' \
-  | KOLVARA_DATA_DIR="$scratch" "$program" recognise | grep -q '"recognised":true' \
+# The output is read whole before it is searched: grep -q stops at its first
+# match, and the program, still writing, would end on the closed pipe.
+recognised=$(printf 'Muster GmbH\nHauptstraße 1\n12345 Musterstadt\n' \
+  | KOLVARA_DATA_DIR="$scratch" "$program" recognise)
+grep -q '"recognised":true' <<<"$recognised" \
   || { echo "FEHLER: $program recognise erkennt die Musteradresse nicht." >&2; exit 1; }
-KOLVARA_DATA_DIR="$scratch" "$program" 2>&1 | grep -q "hat kein Fenster" \
+started=$(KOLVARA_DATA_DIR="$scratch" "$program" 2>&1)
+grep -q "hat kein Fenster" <<<"$started" \
   || { echo "FEHLER: $program nennt ohne Befehl nicht das fehlende Fenster." >&2; exit 1; }
 echo "Ohne Fenster gebaut: $program hängt an keiner Desktop-Bibliothek."
