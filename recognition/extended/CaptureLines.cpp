@@ -109,14 +109,14 @@ QStringView withoutSenderAndTime(QStringView t)
 // "03.05.24, 19:16 - Anja: ", as a phone's chat export writes date, time and sender.
 QStringView withoutDatedSender(QStringView t)
 {
-    const qsizetype dash = t.indexOf(u" - ");
+    const qsizetype dash = indexOfExact(t, u" - ");
     if (dash < 8 || dash > 20 || !t.first(dash).contains(u':'))
         return t;
     for (QChar c : t.first(dash))
         if (!isAsciiDigit(c) && c != u'.' && c != u',' && c != u':' && c != u'/' && !isBlank(c))
             return t;
     const QStringView rest = t.sliced(dash + 3);
-    const qsizetype colon = rest.indexOf(u": ");
+    const qsizetype colon = indexOfExact(rest, u": ");
     return colon > 0 && colon <= 30 && !hasDigit(rest.first(colon)) ? trimBlanks(rest.sliced(colon + 1)) : t;
 }
 
@@ -174,7 +174,7 @@ QStringView withoutFillerWord(QStringView t)
 {
     // "(red) Musterbau GmbH …", "(dpa) …": the mark of who wrote a news item.
     if (t.startsWith(u'(') && t.size() > 4 && t[1].isLower()) {
-        const qsizetype close = t.indexOf(u") ");
+        const qsizetype close = indexOfExact(t, u") ");
         if (close > 1 && close <= 6)
             return trimBlanks(t.sliced(close + 1));
     }
@@ -239,7 +239,7 @@ bool cutLegalReference(QStringView& t)
 // text; "Impressum Musterbau GmbH …", the heading a page's text starts with.
 QStringView withoutHitDateOrHeading(QStringView t)
 {
-    const qsizetype dash = t.first(std::min<qsizetype>(t.size(), 36)).indexOf(QStringView(u" \u2014 "));
+    const qsizetype dash = indexOfExact(t.first(std::min<qsizetype>(t.size(), 36)), u" \u2014 ");
     if (dash > 0 && dash <= 32 && (hasDigit(t.first(dash)) || t.startsWith(u"vor ")))
         return trimBlanks(t.sliced(dash + 3));
     static const QStringView headings[] = {u"Impressum ", u"IMPRESSUM "};

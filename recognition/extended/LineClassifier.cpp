@@ -76,7 +76,7 @@ bool hasClockTime(QStringView t)
 {
     for (qsizetype i = 1; i + 2 < t.size(); ++i)
         if ((t[i] == u':' || t[i] == u'.') && isAsciiDigit(t[i - 1]) && isAsciiDigit(t[i + 1])
-            && isAsciiDigit(t[i + 2]) && (i + 3 == t.size() || !isAsciiDigit(t[i + 3])) && t.contains(u"Uhr"))
+            && isAsciiDigit(t[i + 2]) && (i + 3 == t.size() || !isAsciiDigit(t[i + 3])) && containsExact(t, u"Uhr"))
             return true;
     return false;
 }
@@ -103,7 +103,7 @@ bool isSentence(QStringView t)
     QStringView words[16];
     const int n = splitWords(t, words, 16);
     // "die Rechnung folgt separat": a line of text begins with a small letter.
-    const auto mail = [t] { return indexOfChar(t, u'@') >= 0 || t.contains(u"(at)") || t.contains(u"[at]"); };
+    const auto mail = [t] { return indexOfChar(t, u'@') >= 0 || containsExact(t, u"(at)") || containsExact(t, u"[at]"); };
     if (n >= 3 && words[0].front().isLower() && !hasLegalForm(t) && !mail())
         return true;
     int lower = 0;
@@ -179,14 +179,14 @@ QStringView personOfSentence(QStringView value)
     // "Ansprechpartnerin vor Ort ist Frau Eva Muster": the words of the sentence before the salutation.
     if (!value.isEmpty() && value.front().isLower()) {
         for (QStringView salutation : {QStringView(u" Frau "), QStringView(u" Herrn "), QStringView(u" Herr ")}) {
-            const qsizetype at = value.indexOf(salutation);
+            const qsizetype at = indexOfExact(value, salutation);
             if (at > 0 && at < 30) {
                 value = value.sliced(at + 1);
                 break;
             }
         }
     }
-    for (qsizetype dot = value.indexOf(u". "); dot > 0; dot = value.indexOf(u". ", dot + 1)) {
+    for (qsizetype dot = indexOfExact(value, u". "); dot > 0; dot = indexOfExact(value, u". ", dot + 1)) {
         // "Dr. Eva Muster": a title's dot goes on.
         qsizetype b = dot;
         while (b > 0 && !isBlank(value[b - 1]))
@@ -350,7 +350,7 @@ QString numberCalledNumber(QStringView sentence)
 {
     static const QStringView words[] = {u"Nummer ", u"Telefonnummer ", u"Rufnummer "};
     for (QStringView word : words) {
-        qsizetype at = sentence.indexOf(word);
+        qsizetype at = indexOfExact(sentence, word);
         if (at < 0 || (at > 0 && sentence[at - 1].isLetter()))
             continue;
         QStringView rest = sentence.sliced(at + word.size());
@@ -361,7 +361,7 @@ QString numberCalledNumber(QStringView sentence)
     }
     // "Faxe bitte weiterhin an 0621 123": the number faxes go to.
     if (sentence.startsWith(u"Fax")) {
-        const qsizetype at = sentence.indexOf(u" an ");
+        const qsizetype at = indexOfExact(sentence, u" an ");
         if (at > 0 && at + 4 < sentence.size() && (sentence[at + 4].isDigit() || sentence[at + 4] == u'+'))
             return QStringLiteral("Fax ") + sentence.sliced(at + 4).toString();
     }
@@ -373,10 +373,10 @@ QString numberCalledNumber(QStringView sentence)
 // after "unter", labelled as what it is.
 QString numberNamedIn(QStringView sentence)
 {
-    qsizetype under = sentence.size() > 12 ? sentence.indexOf(u" unter ") : -1;
+    qsizetype under = sentence.size() > 12 ? indexOfExact(sentence, u" unter ") : -1;
     qsizetype skip = 7;
     // "Details: https://www.musterbau.de Parkplätze sind vorhanden": a web address after a word and its colon.
-    if (const qsizetype colon = sentence.indexOf(u": "); under < 0 && colon > 0 && colon < 25
+    if (const qsizetype colon = indexOfExact(sentence, u": "); under < 0 && colon > 0 && colon < 25
         && (sentence.sliced(colon + 2).startsWith(u"www.") || sentence.sliced(colon + 2).startsWith(u"http"))) {
         under = colon;
         skip = 2;
@@ -386,11 +386,11 @@ QString numberNamedIn(QStringView sentence)
     const QStringView named = sentence.sliced(under + skip);
     // "Datenschutzhinweise finden Sie unter www.…" names no site of the firm's own.
     if (named.startsWith(u"www.") || named.startsWith(u"http"))
-        return noiseWords().occursIn(sentence.first(under)) || sentence.first(under).contains(u"Datenschutz")
+        return noiseWords().occursIn(sentence.first(under)) || containsExact(sentence.first(under), u"Datenschutz")
             ? QString()
             : QStringLiteral("Web ") + named.toString();
     // "Rückfragen unter 0711 12345": a number for questions is the firm's telephone.
-    if (!sentence.contains(u"elefon") && !sentence.contains(u"erreich") && !sentence.contains(u"Rückfrage"))
+    if (!containsExact(sentence, u"elefon") && !containsExact(sentence, u"erreich") && !containsExact(sentence, u"Rückfrage"))
         return {};
     return QStringLiteral("Telefon ") + named.toString();
 }
@@ -401,7 +401,7 @@ QStringView personEndingSentence(QStringView sentence)
 {
     static const QStringView salutations[] = {u" Frau ", u" Herrn ", u" Herr "};
     for (QStringView salutation : salutations) {
-        const qsizetype at = sentence.lastIndexOf(salutation);
+        const qsizetype at = lastIndexOfExact(sentence, salutation);
         if (at < 0)
             continue;
         QStringView person = personOfSentence(sentence.sliced(at + 1));
@@ -440,7 +440,7 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     }
     // "ktn.gv.at › ueber-uns": the link written without its scheme.
     if (!link && !t.isEmpty() && t.front().isLower()) {
-        const qsizetype path = t.indexOf(QStringView(u" \u203A "));
+        const qsizetype path = indexOfExact(t, u" \u203A ");
         if (path > 3 && take(p, PieceClass::Web, findWebAddress(t.first(path), true), leftover)) {
             leftover.clear();
             return;
@@ -584,7 +584,7 @@ bool isNoiseText(QStringView t)
 // GmbH": the words of a message before the value it introduces, which begin or end in small letters.
 QStringView withoutLeadIn(QStringView text)
 {
-    const qsizetype colon = text.isEmpty() ? -1 : text.indexOf(u": ");
+    const qsizetype colon = text.isEmpty() ? -1 : indexOfExact(text, u": ");
     if (colon <= 0 || colon > 40)
         return text;
     const QStringView lead = text.first(colon);
