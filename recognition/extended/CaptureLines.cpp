@@ -101,7 +101,7 @@ QStringView withoutSenderAndTime(QStringView t)
     const qsizetype start = i;
     while (i < t.size() && (isAsciiDigit(t[i]) || t[i] == u':'))
         ++i;
-    if (i - start < 4 || i - start > 8 || t[i - 1] != u':' || !t.sliced(start, i - start - 1).contains(u':'))
+    if (i - start < 4 || i - start > 8 || t[i - 1] != u':' || indexOfChar(t.sliced(start, i - start - 1), u':') < 0)
         return t;
     return trimBlanks(t.sliced(i));
 }
@@ -110,7 +110,7 @@ QStringView withoutSenderAndTime(QStringView t)
 QStringView withoutDatedSender(QStringView t)
 {
     const qsizetype dash = indexOfExact(t, u" - ");
-    if (dash < 8 || dash > 20 || !t.first(dash).contains(u':'))
+    if (dash < 8 || dash > 20 || indexOfChar(t.first(dash), u':') < 0)
         return t;
     for (QChar c : t.first(dash))
         if (!isAsciiDigit(c) && c != u'.' && c != u',' && c != u':' && c != u'/' && !isBlank(c))
@@ -127,11 +127,11 @@ QStringView withoutChatPrefix(QStringView t)
         return withoutDatedSender(t);
     if (!t.startsWith(u'['))
         return withoutSenderAndTime(t);
-    const qsizetype close = t.indexOf(u']');
+    const qsizetype close = indexOfChar(t, u']');
     if (close < 0 || close > 30 || !hasDigit(t.first(close)))
         return t;
     t = trimBlanks(t.sliced(close + 1));
-    const qsizetype colon = t.indexOf(u':');
+    const qsizetype colon = indexOfChar(t, u':');
     if (colon > 0 && colon <= 30 && !hasDigit(t.first(colon)) && colon + 1 < t.size() && isBlank(t[colon + 1]))
         t = trimBlanks(t.sliced(colon + 1));
     return t;
@@ -412,7 +412,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         if (!t.isEmpty() && (t.front().isLetter() || t.front() == u'('))
             t = withoutFillerWord(t);
         t = withoutHitDateOrHeading(t);
-        if (t.first(std::min<qsizetype>(t.size(), legalReferenceReach)).contains(u'\u00A7') && !cutLegalReference(t))
+        if (indexOfChar(t.first(std::min<qsizetype>(t.size(), legalReferenceReach)), u'\u00A7') >= 0 && !cutLegalReference(t))
             continue;
         // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash.
         const bool listDash = t.size() > 2 && (t[0] == u'-' || t[0] == u'*') && t[1] == u' ' && t[2].isLetterOrNumber();
