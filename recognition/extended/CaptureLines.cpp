@@ -80,7 +80,7 @@ QStringView withoutCopyright(QStringView t)
         return t;
     static const QStringView signs[] = {u"Copyright ©", u"Copyright", u"©", u"(c)", u"(C)"};
     for (QStringView sign : signs) {
-        if (!t.startsWith(sign))
+        if (!startsWithExact(t, sign))
             continue;
         t = trimBlanks(t.sliced(sign.size()));
         qsizetype i = 0;
@@ -184,7 +184,7 @@ QStringView withoutFillerWord(QStringView t)
     if (i < 2 || i + 2 >= t.size())
         return t;
     const QStringView rest = t.sliced(i);
-    const qsizetype mark = rest.startsWith(u"...") ? 3 : QStringView(u":,!\u2026").contains(rest.front()) ? 1 : 0;
+    const qsizetype mark = startsWithExact(rest, u"...") ? 3 : QStringView(u":,!\u2026").contains(rest.front()) ? 1 : 0;
     if (mark == 0 || mark >= rest.size() || !isBlank(rest[mark]))
         return t;
     const QStringView word = t.first(i);
@@ -240,11 +240,11 @@ bool cutLegalReference(QStringView& t)
 QStringView withoutHitDateOrHeading(QStringView t)
 {
     const qsizetype dash = indexOfExact(t.first(std::min<qsizetype>(t.size(), 36)), u" \u2014 ");
-    if (dash > 0 && dash <= 32 && (hasDigit(t.first(dash)) || t.startsWith(u"vor ")))
+    if (dash > 0 && dash <= 32 && (hasDigit(t.first(dash)) || startsWithExact(t, u"vor ")))
         return trimBlanks(t.sliced(dash + 3));
     static const QStringView headings[] = {u"Impressum ", u"IMPRESSUM "};
     for (QStringView heading : headings)
-        if (t.startsWith(heading) && t.size() > heading.size() + 1 && t[heading.size()].isUpper())
+        if (startsWithExact(t, heading) && t.size() > heading.size() + 1 && t[heading.size()].isUpper())
             return t.sliced(heading.size());
     return t;
 }

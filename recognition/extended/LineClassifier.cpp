@@ -43,14 +43,14 @@ bool isRatingOrCounter(QStringView t)
     while (i < t.size() && isAsciiDigit(t[i]))
         ++i;
     if (i == 0 || i > 3)
-        return t.startsWith(u"Seite ");
+        return startsWithExact(t, u"Seite ");
     if (i == t.size())
         return true;
     if (t[i] == u'.' && i + 1 == t.size())
         return true;
     if ((t[i] == u',' || t[i] == u'.') && i + 1 < t.size() && isAsciiDigit(t[i + 1])) {
         const QStringView rest = trimBlanks(t.sliced(i + 2));
-        return rest.isEmpty() || rest.startsWith(u"km") || rest.startsWith(u'(') || !rest.front().isLetterOrNumber();
+        return rest.isEmpty() || startsWithExact(rest, u"km") || rest.startsWith(u'(') || !rest.front().isLetterOrNumber();
     }
     return false;
 }
@@ -174,7 +174,7 @@ bool take(Piece& p, PieceClass kind, Found&& found, QString& leftover)
 QStringView personOfSentence(QStringView value)
 {
     // "z. Hd. v. Frau Muster": the "von" of the phrase, no part of the name.
-    if (value.startsWith(u"v. ") || value.startsWith(u"von Frau ") || value.startsWith(u"von Herrn "))
+    if (startsWithExact(value, u"v. ") || startsWithExact(value, u"von Frau ") || startsWithExact(value, u"von Herrn "))
         value = value.sliced(value.indexOf(u' ') + 1);
     // "Ansprechpartnerin vor Ort ist Frau Eva Muster": the words of the sentence before the salutation.
     if (!value.isEmpty() && value.front().isLower()) {
@@ -334,7 +334,7 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         // Parts of the contact's name, joined once the form is read. An empty form's next
         // field ("Ihre E-Mail-Adresse", "Betreff") is none.
         if (value.isEmpty() || hasDigit(value) || value.contains(u'@') || value.size() > 40
-            || value.startsWith(u"Ihr") || wholeLabel(value) != Hint::None || isHeadingText(value))
+            || startsWithExact(value, u"Ihr") || wholeLabel(value) != Hint::None || isHeadingText(value))
             return false;
         p.value = collapseBlanks(value);
         return true;
@@ -354,13 +354,13 @@ QString numberCalledNumber(QStringView sentence)
         if (at < 0 || (at > 0 && sentence[at - 1].isLetter()))
             continue;
         QStringView rest = sentence.sliced(at + word.size());
-        if (rest.startsWith(u"ist "))
+        if (startsWithExact(rest, u"ist "))
             rest = rest.sliced(4);
         if (!rest.isEmpty() && (rest.front() == u'+' || rest.front() == u'(' || rest.front().isDigit()))
             return QStringLiteral("Telefon ") + rest.toString();
     }
     // "Faxe bitte weiterhin an 0621 123": the number faxes go to.
-    if (sentence.startsWith(u"Fax")) {
+    if (startsWithExact(sentence, u"Fax")) {
         const qsizetype at = indexOfExact(sentence, u" an ");
         if (at > 0 && at + 4 < sentence.size() && (sentence[at + 4].isDigit() || sentence[at + 4] == u'+'))
             return QStringLiteral("Fax ") + sentence.sliced(at + 4).toString();
@@ -377,7 +377,7 @@ QString numberNamedIn(QStringView sentence)
     qsizetype skip = 7;
     // "Details: https://www.musterbau.de Parkplätze sind vorhanden": a web address after a word and its colon.
     if (const qsizetype colon = indexOfExact(sentence, u": "); under < 0 && colon > 0 && colon < 25
-        && (sentence.sliced(colon + 2).startsWith(u"www.") || sentence.sliced(colon + 2).startsWith(u"http"))) {
+        && (startsWithExact(sentence.sliced(colon + 2), u"www.") || startsWithExact(sentence.sliced(colon + 2), u"http"))) {
         under = colon;
         skip = 2;
     }
@@ -385,7 +385,7 @@ QString numberNamedIn(QStringView sentence)
         return numberCalledNumber(sentence);
     const QStringView named = sentence.sliced(under + skip);
     // "Datenschutzhinweise finden Sie unter www.…" names no site of the firm's own.
-    if (named.startsWith(u"www.") || named.startsWith(u"http"))
+    if (startsWithExact(named, u"www.") || startsWithExact(named, u"http"))
         return noiseWords().occursIn(sentence.first(under)) || containsExact(sentence.first(under), u"Datenschutz")
             ? QString()
             : QStringLiteral("Web ") + named.toString();
@@ -432,7 +432,7 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         return;
     // A search hit's link, "https://www.firma.de › kontakt": the address, not its path.
     const bool link = !t.isEmpty() && (t.front() == u'h' || t.front() == u'w')
-        && (t.startsWith(u"http") || t.startsWith(u"www."));
+        && (startsWithExact(t, u"http") || startsWithExact(t, u"www."));
     if (link && take(p, PieceClass::Web, findWebAddress(t, false), leftover)) {
         if (leftover.startsWith(QChar(0x203A)))
             leftover.clear();
@@ -649,7 +649,7 @@ QString classifyPiece(Piece& p, QStringView text)
 {
     text = nameAtSentenceEnd(withoutLeadIn(trimBlanks(text)));
     // "… (10117 Berlin) an Frau Eva Muster": whom the address is for.
-    if (text.startsWith(u"an ") && text.indexOf(u' ', 3) > 3 && isSalutationWord(text.sliced(3, text.indexOf(u' ', 3) - 3)))
+    if (startsWithExact(text, u"an ") && text.indexOf(u' ', 3) > 3 && isSalutationWord(text.sliced(3, text.indexOf(u' ', 3) - 3)))
         text = text.sliced(3);
     p.text = collapseBlanks(text);
     QString leftover;

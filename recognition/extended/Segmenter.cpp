@@ -282,7 +282,7 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
         return 2;
     // "… unter 030 1234. (www.musterbau.de)": a link in brackets after the sentence.
     if (c == u'.' && i + 2 < t.size() && isBlank(t[i + 1])
-        && (t.sliced(i + 2).startsWith(u"(http") || t.sliced(i + 2).startsWith(u"(www")))
+        && (startsWithExact(t.sliced(i + 2), u"(http") || startsWithExact(t.sliced(i + 2), u"(www")))
         return 2;
     if ((c == u'(' || c == u')') && bracketAroundAddress(t, i))
         return 1;

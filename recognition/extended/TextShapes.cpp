@@ -221,7 +221,7 @@ LabelMatch matchLabel(QStringView piece)
                 rest = rest.sliced(colonAt);
         }
         // "Ansprechpartnerin ist Frau Muster": the verb stands where a colon would.
-        const bool copula = rest.startsWith(u"ist ") && n > 3;
+        const bool copula = startsWithExact(rest, u"ist ") && n > 3;
         if (copula)
             rest = trimBlanks(rest.sliced(4));
         const bool colon = copula || rest.startsWith(u':');
