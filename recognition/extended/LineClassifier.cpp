@@ -204,7 +204,7 @@ QStringView personOfSentence(QStringView value)
     if (value.endsWith(u'.') && !value.endsWith(u".."))
         value = trimBlanks(value.chopped(value.endsWith(u" .") ? 2 : 0));
     // "Frau Eva Muster." ends with the dot that ended its sentence; "Muster, Max Dr." keeps its title's.
-    const QStringView lastWord = value.sliced(value.lastIndexOf(u' ') + 1);
+    const QStringView lastWord = value.sliced(lastIndexOfChar(value, u' ') + 1);
     if (value.endsWith(u'.') && !equalsAny(lastWord, titles()) && lastWord.size() > 3)
         value.chop(1);
     return trimBlanks(value);
@@ -504,10 +504,10 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.kind = PieceClass::Street;
         p.value = street.street;
         p.strongStreet = street.strong;
-    } else if (t.endsWith(u')') && t.lastIndexOf(u'(') > 0 && parseStreet(t.first(t.lastIndexOf(u'(')), street)) {
+    } else if (t.endsWith(u')') && lastIndexOfChar(t, u'(') > 0 && parseStreet(t.first(lastIndexOfChar(t, u'(')), street)) {
         // "Rungestr. 22 (3. Hinterhof)": where in the house, kept with the street.
         p.kind = PieceClass::Street;
-        p.value = street.street + u' ' + collapseBlanks(t.sliced(t.lastIndexOf(u'(')));
+        p.value = street.street + u' ' + collapseBlanks(t.sliced(lastIndexOfChar(t, u'(')));
         p.strongStreet = street.strong;
     } else if (hasLegalForm(t)) {
         p.kind = PieceClass::Company;
@@ -533,7 +533,7 @@ bool numberBeforeLabel(Piece& p, QStringView text)
     if (text.isEmpty() || !(isAsciiDigit(text.front()) || text.front() == u'+' || text.front() == u'(')
         || !text.back().isLetter())
         return false;
-    const QStringView lastWord = text.sliced(text.lastIndexOf(u' ') + 1);
+    const QStringView lastWord = text.sliced(lastIndexOfChar(text, u' ') + 1);
     const LabelMatch last = matchLabel(lastWord);
     if (last.hint == Hint::None || !last.value.isEmpty())
         return false;
@@ -591,7 +591,7 @@ QStringView withoutLeadIn(QStringView text)
     const QStringView rest = trimBlanks(text.sliced(colon + 2));
     // "Weitere Informationen: Musterbau GmbH", "Bezugsquelle: Musterbau GmbH": words before a firm.
     const bool beforeFirm = !hasDigit(lead) && startsUpper(rest) && hasLegalForm(rest);
-    if (!text.front().isLower() && !lead.sliced(lead.lastIndexOf(u' ') + 1).front().isLower() && !beforeFirm)
+    if (!text.front().isLower() && !lead.sliced(lastIndexOfChar(lead, u' ') + 1).front().isLower() && !beforeFirm)
         return text;
     return matchLabel(text).hint != Hint::None ? text : rest;
 }

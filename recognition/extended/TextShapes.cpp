@@ -216,7 +216,7 @@ LabelMatch matchLabel(QStringView piece)
         }
         // "Ihr Ansprechpartner vor Ort: Frau Muster": small words between the label and its colon.
         if (!label.needsColon && !rest.isEmpty() && rest.front().isLower()) {
-            const qsizetype colonAt = rest.indexOf(u": ");
+            const qsizetype colonAt = indexOfExact(rest, u": ");
             if (colonAt > 0 && colonAt <= 24 && !rest.first(colonAt).contains(u'.'))
                 rest = rest.sliced(colonAt);
         }

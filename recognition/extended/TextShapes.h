@@ -72,6 +72,14 @@ inline qsizetype indexOfChar(QStringView text, char16_t c)
 {
     return text::indexOfUnit(text, c);
 }
+// The last position of a character, -1 for none.
+inline qsizetype lastIndexOfChar(QStringView text, char16_t c)
+{
+    for (qsizetype i = text.size(); i-- > 0;)
+        if (text[i].unicode() == c)
+            return i;
+    return -1;
+}
 // The first position of the part (exact case) at or after `from`, -1 for
 // none; for the short texts of a capture a scan for the part's first
 // character beats a call into Qt's general search.
