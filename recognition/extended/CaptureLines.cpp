@@ -184,7 +184,7 @@ QStringView withoutFillerWord(QStringView t)
     if (i < 2 || i + 2 >= t.size())
         return t;
     const QStringView rest = t.sliced(i);
-    const qsizetype mark = startsWithExact(rest, u"...") ? 3 : QStringView(u":,!\u2026").contains(rest.front()) ? 1 : 0;
+    const qsizetype mark = startsWithExact(rest, u"...") ? 3 : indexOfChar(u":,!\u2026", rest.front().unicode()) >= 0 ? 1 : 0;
     if (mark == 0 || mark >= rest.size() || !isBlank(rest[mark]))
         return t;
     const QStringView word = t.first(i);
