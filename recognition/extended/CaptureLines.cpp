@@ -80,7 +80,7 @@ QStringView withoutCopyright(QStringView t)
         return t;
     static const QStringView signs[] = {u"Copyright ©", u"Copyright", u"©", u"(c)", u"(C)"};
     for (QStringView sign : signs) {
-        if (!t.startsWith(sign))
+        if (!startsWithExact(t, sign))
             continue;
         t = trimBlanks(t.sliced(sign.size()));
         qsizetype i = 0;
@@ -101,7 +101,7 @@ QStringView withoutSenderAndTime(QStringView t)
     const qsizetype start = i;
     while (i < t.size() && (isAsciiDigit(t[i]) || t[i] == u':'))
         ++i;
-    if (i - start < 4 || i - start > 8 || t[i - 1] != u':' || !t.sliced(start, i - start - 1).contains(u':'))
+    if (i - start < 4 || i - start > 8 || t[i - 1] != u':' || indexOfChar(t.sliced(start, i - start - 1), u':') < 0)
         return t;
     return trimBlanks(t.sliced(i));
 }
@@ -109,14 +109,14 @@ QStringView withoutSenderAndTime(QStringView t)
 // "03.05.24, 19:16 - Anja: ", as a phone's chat export writes date, time and sender.
 QStringView withoutDatedSender(QStringView t)
 {
-    const qsizetype dash = t.indexOf(u" - ");
-    if (dash < 8 || dash > 20 || !t.first(dash).contains(u':'))
+    const qsizetype dash = indexOfExact(t, u" - ");
+    if (dash < 8 || dash > 20 || indexOfChar(t.first(dash), u':') < 0)
         return t;
     for (QChar c : t.first(dash))
         if (!isAsciiDigit(c) && c != u'.' && c != u',' && c != u':' && c != u'/' && !isBlank(c))
             return t;
     const QStringView rest = t.sliced(dash + 3);
-    const qsizetype colon = rest.indexOf(u": ");
+    const qsizetype colon = indexOfExact(rest, u": ");
     return colon > 0 && colon <= 30 && !hasDigit(rest.first(colon)) ? trimBlanks(rest.sliced(colon + 1)) : t;
 }
 
@@ -127,11 +127,11 @@ QStringView withoutChatPrefix(QStringView t)
         return withoutDatedSender(t);
     if (!t.startsWith(u'['))
         return withoutSenderAndTime(t);
-    const qsizetype close = t.indexOf(u']');
+    const qsizetype close = indexOfChar(t, u']');
     if (close < 0 || close > 30 || !hasDigit(t.first(close)))
         return t;
     t = trimBlanks(t.sliced(close + 1));
-    const qsizetype colon = t.indexOf(u':');
+    const qsizetype colon = indexOfChar(t, u':');
     if (colon > 0 && colon <= 30 && !hasDigit(t.first(colon)) && colon + 1 < t.size() && isBlank(t[colon + 1]))
         t = trimBlanks(t.sliced(colon + 1));
     return t;
@@ -174,7 +174,7 @@ QStringView withoutFillerWord(QStringView t)
 {
     // "(red) Musterbau GmbH …", "(dpa) …": the mark of who wrote a news item.
     if (t.startsWith(u'(') && t.size() > 4 && t[1].isLower()) {
-        const qsizetype close = t.indexOf(u") ");
+        const qsizetype close = indexOfExact(t, u") ");
         if (close > 1 && close <= 6)
             return trimBlanks(t.sliced(close + 1));
     }
@@ -184,7 +184,7 @@ QStringView withoutFillerWord(QStringView t)
     if (i < 2 || i + 2 >= t.size())
         return t;
     const QStringView rest = t.sliced(i);
-    const qsizetype mark = rest.startsWith(u"...") ? 3 : QStringView(u":,!\u2026").contains(rest.front()) ? 1 : 0;
+    const qsizetype mark = startsWithExact(rest, u"...") ? 3 : indexOfChar(u":,!\u2026", rest.front().unicode()) >= 0 ? 1 : 0;
     if (mark == 0 || mark >= rest.size() || !isBlank(rest[mark]))
         return t;
     const QStringView word = t.first(i);
@@ -239,12 +239,12 @@ bool cutLegalReference(QStringView& t)
 // text; "Impressum Musterbau GmbH …", the heading a page's text starts with.
 QStringView withoutHitDateOrHeading(QStringView t)
 {
-    const qsizetype dash = t.first(std::min<qsizetype>(t.size(), 36)).indexOf(QStringView(u" \u2014 "));
-    if (dash > 0 && dash <= 32 && (hasDigit(t.first(dash)) || t.startsWith(u"vor ")))
+    const qsizetype dash = indexOfExact(t.first(std::min<qsizetype>(t.size(), 36)), u" \u2014 ");
+    if (dash > 0 && dash <= 32 && (hasDigit(t.first(dash)) || startsWithExact(t, u"vor ")))
         return trimBlanks(t.sliced(dash + 3));
     static const QStringView headings[] = {u"Impressum ", u"IMPRESSUM "};
     for (QStringView heading : headings)
-        if (t.startsWith(heading) && t.size() > heading.size() + 1 && t[heading.size()].isUpper())
+        if (startsWithExact(t, heading) && t.size() > heading.size() + 1 && t[heading.size()].isUpper())
             return t.sliced(heading.size());
     return t;
 }
@@ -412,7 +412,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         if (!t.isEmpty() && (t.front().isLetter() || t.front() == u'('))
             t = withoutFillerWord(t);
         t = withoutHitDateOrHeading(t);
-        if (t.first(std::min<qsizetype>(t.size(), legalReferenceReach)).contains(u'\u00A7') && !cutLegalReference(t))
+        if (indexOfChar(t.first(std::min<qsizetype>(t.size(), legalReferenceReach)), u'\u00A7') >= 0 && !cutLegalReference(t))
             continue;
         // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash.
         const bool listDash = t.size() > 2 && (t[0] == u'-' || t[0] == u'*') && t[1] == u' ' && t[2].isLetterOrNumber();

@@ -155,16 +155,18 @@ QStringView domainName(QStringView address)
     host = host.first(host.indexOf(u'/') < 0 ? host.size() : host.indexOf(u'/'));
     if (startsWithNoCase(host, u"www."))
         host = host.sliced(4);
-    const qsizetype dot = host.lastIndexOf(u'.');
+    const qsizetype dot = lastIndexOfChar(host, u'.');
     if (dot > 0)
         host = host.first(dot);
-    return host.sliced(host.lastIndexOf(u'.') + 1);
+    return host.sliced(lastIndexOfChar(host, u'.') + 1);
 }
 
 bool containsNoCase(QStringView text, QStringView part)
 {
+    // Only where the first letter folds alike is the rest compared.
+    const char16_t first = foldCase(part.front().unicode());
     for (qsizetype i = 0; i + part.size() <= text.size(); ++i)
-        if (startsWithNoCase(text.sliced(i), part))
+        if (foldCase(text[i].unicode()) == first && startsWithNoCase(text.sliced(i), part))
             return true;
     return false;
 }
@@ -367,7 +369,7 @@ bool describePiece(CompanyCandidate& c, const CaptureFacts& facts, int j, int ra
     addWords(f, t, facts);
     const bool legalForm = hasLegalForm(t);
     f.flag(F::LegalForm, legalForm);
-    f.flag(F::LegalFormLast, legalForm && hasLegalForm(t.sliced(t.lastIndexOf(u' ') + 1)));
+    f.flag(F::LegalFormLast, legalForm && hasLegalForm(t.sliced(lastIndexOfChar(t, u' ') + 1)));
     f.flag(F::Continuation, p.continuation);
     f.flag(F::NameLike, p.nameLike);
     f.flag(F::Greeting, p.greeting);

@@ -126,7 +126,7 @@ Found findEmail(QStringView original)
         ++start;
     const QStringView local = text.sliced(start, at - start);
     const QStringView host = text.sliced(at + 1, end - at - 1);
-    const qsizetype lastDot = host.lastIndexOf(u'.');
+    const qsizetype lastDot = lastIndexOfChar(host, u'.');
     if (local.isEmpty() || lastDot <= 0 || host.size() - lastDot - 1 < 2 || end - start > 100)
         return {};
     Found result = found(text.sliced(start, end - start).toString(), text, start, end);
@@ -198,7 +198,7 @@ QStringView topLevelDomain(QStringView address)
     if (hostEnd < 0)
         hostEnd = address.size();
     const QStringView host = address.first(hostEnd);
-    const qsizetype dot = host.lastIndexOf(u'.');
+    const qsizetype dot = lastIndexOfChar(host, u'.');
     if (dot < 0 || dot + 1 >= host.size())
         return {};
     const QStringView tld = host.sliced(dot + 1);
@@ -240,7 +240,7 @@ QStringView hostOf(QStringView address)
         address = address.first(slash);
     if (address.startsWith(u"www.", Qt::CaseInsensitive))
         address = address.sliced(4);
-    const qsizetype dot = address.lastIndexOf(u'.');
+    const qsizetype dot = lastIndexOfChar(address, u'.');
     return dot > 0 ? address.first(dot) : address;
 }
 

@@ -31,12 +31,12 @@ QString fromDiallingCode(const Pieces& pieces)
         QStringView number = p.value;
         if (number.startsWith(u'+'))
             number = number.sliced(1);
-        else if (number.startsWith(u"00"))
+        else if (startsWithExact(number, u"00"))
             number = number.sliced(2);
         else
             continue;
         for (const DiallingCode& code : diallingCodes())
-            if (number.startsWith(code.prefix))
+            if (startsWithExact(number, code.prefix))
                 return code.code.isEmpty() ? foreign : code.code.toString();
         return foreign;
     }
@@ -85,7 +85,7 @@ QString fromNationalNumber(const Pieces& pieces)
         for (QChar c : p.value)
             if (c.isDigit())
                 digits += c;
-        if (!p.value.startsWith(u'0') || p.value.startsWith(u"00") || p.value.contains(u'('))
+        if (!p.value.startsWith(u'0') || startsWithExact(p.value, u"00") || p.value.contains(u'('))
             continue;
         if (digits.size() != 10 && digits.size() >= 6)
             return QStringLiteral("A");

@@ -269,7 +269,7 @@ bool fitsAsName(const QString& text)
         return true;
     const bool legalFormLast = hasLegalForm(QStringView(text).sliced(text.lastIndexOf(u' ') + 1));
     const bool endsSentence = text.endsWith(u'!') || text.endsWith(u'?') || (text.endsWith(u'.') && !legalFormLast);
-    if (endsSentence || text.contains(u"! ") || text.contains(u"? ") || text.count(u". ") > 1)
+    if (endsSentence || containsExact(text, u"! ") || containsExact(text, u"? ") || text.count(u". ") > 1)
         return false;
     return text.size() <= firmNameWidth || legalFormLast;
 }
@@ -290,7 +290,7 @@ bool mayBeFirstCompanyLine(const Piece& p)
 // "Schule in Wels", "Autovermietung in Balzers": a place card's category in the firm's town.
 bool isCategoryInTown(const Piece& p, const QString& city)
 {
-    const qsizetype in = p.text.indexOf(u" in ");
+    const qsizetype in = indexOfExact(p.text, u" in ");
     return !city.isEmpty() && in > 0 && !p.text.first(in).contains(u' ') && QStringView(p.text).sliced(in + 4) == city;
 }
 
@@ -300,7 +300,7 @@ bool isCategoryInTown(const Piece& p, const QString& city)
 bool isWeakName(const QString& text)
 {
     const qsizetype lastBlank = text.lastIndexOf(u' ');
-    if (text.contains(u": "))
+    if (containsExact(text, u": "))
         return true;
     // "Heck-Kupprion", "Otto-Bennemann-Schule": joined names are names.
     if (lastBlank < 0)
@@ -402,7 +402,7 @@ bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
     if (j == company || p.executive || p.hint != Hint::None)
         return false;
     // The firm's name once more, as a search hit repeats its title.
-    if (company >= 0 && pieces[std::size_t(company)].text.contains(p.text))
+    if (company >= 0 && containsExact(pieces[std::size_t(company)].text, p.text))
         return false;
     if (p.kind == PieceClass::Person)
         return true;
@@ -447,7 +447,7 @@ int chooseContact(const Pieces& pieces, int company, int street)
 {
     // "Verantwortlich für den Inhalt: Umweltbundesamt" names the firm again, no person.
     const int labelled = firstLabelled(pieces, Hint::Contact, PieceClass::Person);
-    if (labelled >= 0 && (company < 0 || !pieces[std::size_t(company)].text.contains(pieces[std::size_t(labelled)].text))
+    if (labelled >= 0 && (company < 0 || !containsExact(pieces[std::size_t(company)].text, pieces[std::size_t(labelled)].text))
         && !isSenderByFirstName(pieces, labelled))
         return withTitle(pieces, labelled);
     for (int j = 0; j < int(pieces.size()); ++j)

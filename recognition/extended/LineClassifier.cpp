@@ -43,14 +43,14 @@ bool isRatingOrCounter(QStringView t)
     while (i < t.size() && isAsciiDigit(t[i]))
         ++i;
     if (i == 0 || i > 3)
-        return t.startsWith(u"Seite ");
+        return startsWithExact(t, u"Seite ");
     if (i == t.size())
         return true;
     if (t[i] == u'.' && i + 1 == t.size())
         return true;
     if ((t[i] == u',' || t[i] == u'.') && i + 1 < t.size() && isAsciiDigit(t[i + 1])) {
         const QStringView rest = trimBlanks(t.sliced(i + 2));
-        return rest.isEmpty() || rest.startsWith(u"km") || rest.startsWith(u'(') || !rest.front().isLetterOrNumber();
+        return rest.isEmpty() || startsWithExact(rest, u"km") || rest.startsWith(u'(') || !rest.front().isLetterOrNumber();
     }
     return false;
 }
@@ -76,7 +76,7 @@ bool hasClockTime(QStringView t)
 {
     for (qsizetype i = 1; i + 2 < t.size(); ++i)
         if ((t[i] == u':' || t[i] == u'.') && isAsciiDigit(t[i - 1]) && isAsciiDigit(t[i + 1])
-            && isAsciiDigit(t[i + 2]) && (i + 3 == t.size() || !isAsciiDigit(t[i + 3])) && t.contains(u"Uhr"))
+            && isAsciiDigit(t[i + 2]) && (i + 3 == t.size() || !isAsciiDigit(t[i + 3])) && containsExact(t, u"Uhr"))
             return true;
     return false;
 }
@@ -103,7 +103,7 @@ bool isSentence(QStringView t)
     QStringView words[16];
     const int n = splitWords(t, words, 16);
     // "die Rechnung folgt separat": a line of text begins with a small letter.
-    const auto mail = [t] { return indexOfChar(t, u'@') >= 0 || t.contains(u"(at)") || t.contains(u"[at]"); };
+    const auto mail = [t] { return indexOfChar(t, u'@') >= 0 || containsExact(t, u"(at)") || containsExact(t, u"[at]"); };
     if (n >= 3 && words[0].front().isLower() && !hasLegalForm(t) && !mail())
         return true;
     int lower = 0;
@@ -174,19 +174,19 @@ bool take(Piece& p, PieceClass kind, Found&& found, QString& leftover)
 QStringView personOfSentence(QStringView value)
 {
     // "z. Hd. v. Frau Muster": the "von" of the phrase, no part of the name.
-    if (value.startsWith(u"v. ") || value.startsWith(u"von Frau ") || value.startsWith(u"von Herrn "))
+    if (startsWithExact(value, u"v. ") || startsWithExact(value, u"von Frau ") || startsWithExact(value, u"von Herrn "))
         value = value.sliced(value.indexOf(u' ') + 1);
     // "Ansprechpartnerin vor Ort ist Frau Eva Muster": the words of the sentence before the salutation.
     if (!value.isEmpty() && value.front().isLower()) {
         for (QStringView salutation : {QStringView(u" Frau "), QStringView(u" Herrn "), QStringView(u" Herr ")}) {
-            const qsizetype at = value.indexOf(salutation);
+            const qsizetype at = indexOfExact(value, salutation);
             if (at > 0 && at < 30) {
                 value = value.sliced(at + 1);
                 break;
             }
         }
     }
-    for (qsizetype dot = value.indexOf(u". "); dot > 0; dot = value.indexOf(u". ", dot + 1)) {
+    for (qsizetype dot = indexOfExact(value, u". "); dot > 0; dot = indexOfExact(value, u". ", dot + 1)) {
         // "Dr. Eva Muster": a title's dot goes on.
         qsizetype b = dot;
         while (b > 0 && !isBlank(value[b - 1]))
@@ -204,7 +204,7 @@ QStringView personOfSentence(QStringView value)
     if (value.endsWith(u'.') && !value.endsWith(u".."))
         value = trimBlanks(value.chopped(value.endsWith(u" .") ? 2 : 0));
     // "Frau Eva Muster." ends with the dot that ended its sentence; "Muster, Max Dr." keeps its title's.
-    const QStringView lastWord = value.sliced(value.lastIndexOf(u' ') + 1);
+    const QStringView lastWord = value.sliced(lastIndexOfChar(value, u' ') + 1);
     if (value.endsWith(u'.') && !equalsAny(lastWord, titles()) && lastWord.size() > 3)
         value.chop(1);
     return trimBlanks(value);
@@ -334,7 +334,7 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         // Parts of the contact's name, joined once the form is read. An empty form's next
         // field ("Ihre E-Mail-Adresse", "Betreff") is none.
         if (value.isEmpty() || hasDigit(value) || value.contains(u'@') || value.size() > 40
-            || value.startsWith(u"Ihr") || wholeLabel(value) != Hint::None || isHeadingText(value))
+            || startsWithExact(value, u"Ihr") || wholeLabel(value) != Hint::None || isHeadingText(value))
             return false;
         p.value = collapseBlanks(value);
         return true;
@@ -350,18 +350,18 @@ QString numberCalledNumber(QStringView sentence)
 {
     static const QStringView words[] = {u"Nummer ", u"Telefonnummer ", u"Rufnummer "};
     for (QStringView word : words) {
-        qsizetype at = sentence.indexOf(word);
+        qsizetype at = indexOfExact(sentence, word);
         if (at < 0 || (at > 0 && sentence[at - 1].isLetter()))
             continue;
         QStringView rest = sentence.sliced(at + word.size());
-        if (rest.startsWith(u"ist "))
+        if (startsWithExact(rest, u"ist "))
             rest = rest.sliced(4);
         if (!rest.isEmpty() && (rest.front() == u'+' || rest.front() == u'(' || rest.front().isDigit()))
             return QStringLiteral("Telefon ") + rest.toString();
     }
     // "Faxe bitte weiterhin an 0621 123": the number faxes go to.
-    if (sentence.startsWith(u"Fax")) {
-        const qsizetype at = sentence.indexOf(u" an ");
+    if (startsWithExact(sentence, u"Fax")) {
+        const qsizetype at = indexOfExact(sentence, u" an ");
         if (at > 0 && at + 4 < sentence.size() && (sentence[at + 4].isDigit() || sentence[at + 4] == u'+'))
             return QStringLiteral("Fax ") + sentence.sliced(at + 4).toString();
     }
@@ -373,11 +373,11 @@ QString numberCalledNumber(QStringView sentence)
 // after "unter", labelled as what it is.
 QString numberNamedIn(QStringView sentence)
 {
-    qsizetype under = sentence.size() > 12 ? sentence.indexOf(u" unter ") : -1;
+    qsizetype under = sentence.size() > 12 ? indexOfExact(sentence, u" unter ") : -1;
     qsizetype skip = 7;
     // "Details: https://www.musterbau.de Parkplätze sind vorhanden": a web address after a word and its colon.
-    if (const qsizetype colon = sentence.indexOf(u": "); under < 0 && colon > 0 && colon < 25
-        && (sentence.sliced(colon + 2).startsWith(u"www.") || sentence.sliced(colon + 2).startsWith(u"http"))) {
+    if (const qsizetype colon = indexOfExact(sentence, u": "); under < 0 && colon > 0 && colon < 25
+        && (startsWithExact(sentence.sliced(colon + 2), u"www.") || startsWithExact(sentence.sliced(colon + 2), u"http"))) {
         under = colon;
         skip = 2;
     }
@@ -385,12 +385,12 @@ QString numberNamedIn(QStringView sentence)
         return numberCalledNumber(sentence);
     const QStringView named = sentence.sliced(under + skip);
     // "Datenschutzhinweise finden Sie unter www.…" names no site of the firm's own.
-    if (named.startsWith(u"www.") || named.startsWith(u"http"))
-        return noiseWords().occursIn(sentence.first(under)) || sentence.first(under).contains(u"Datenschutz")
+    if (startsWithExact(named, u"www.") || startsWithExact(named, u"http"))
+        return noiseWords().occursIn(sentence.first(under)) || containsExact(sentence.first(under), u"Datenschutz")
             ? QString()
             : QStringLiteral("Web ") + named.toString();
     // "Rückfragen unter 0711 12345": a number for questions is the firm's telephone.
-    if (!sentence.contains(u"elefon") && !sentence.contains(u"erreich") && !sentence.contains(u"Rückfrage"))
+    if (!containsExact(sentence, u"elefon") && !containsExact(sentence, u"erreich") && !containsExact(sentence, u"Rückfrage"))
         return {};
     return QStringLiteral("Telefon ") + named.toString();
 }
@@ -401,7 +401,7 @@ QStringView personEndingSentence(QStringView sentence)
 {
     static const QStringView salutations[] = {u" Frau ", u" Herrn ", u" Herr "};
     for (QStringView salutation : salutations) {
-        const qsizetype at = sentence.lastIndexOf(salutation);
+        const qsizetype at = lastIndexOfExact(sentence, salutation);
         if (at < 0)
             continue;
         QStringView person = personOfSentence(sentence.sliced(at + 1));
@@ -432,7 +432,7 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         return;
     // A search hit's link, "https://www.firma.de › kontakt": the address, not its path.
     const bool link = !t.isEmpty() && (t.front() == u'h' || t.front() == u'w')
-        && (t.startsWith(u"http") || t.startsWith(u"www."));
+        && (startsWithExact(t, u"http") || startsWithExact(t, u"www."));
     if (link && take(p, PieceClass::Web, findWebAddress(t, false), leftover)) {
         if (leftover.startsWith(QChar(0x203A)))
             leftover.clear();
@@ -440,7 +440,7 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     }
     // "ktn.gv.at › ueber-uns": the link written without its scheme.
     if (!link && !t.isEmpty() && t.front().isLower()) {
-        const qsizetype path = t.indexOf(QStringView(u" \u203A "));
+        const qsizetype path = indexOfExact(t, u" \u203A ");
         if (path > 3 && take(p, PieceClass::Web, findWebAddress(t.first(path), true), leftover)) {
             leftover.clear();
             return;
@@ -504,10 +504,10 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.kind = PieceClass::Street;
         p.value = street.street;
         p.strongStreet = street.strong;
-    } else if (t.endsWith(u')') && t.lastIndexOf(u'(') > 0 && parseStreet(t.first(t.lastIndexOf(u'(')), street)) {
+    } else if (t.endsWith(u')') && lastIndexOfChar(t, u'(') > 0 && parseStreet(t.first(lastIndexOfChar(t, u'(')), street)) {
         // "Rungestr. 22 (3. Hinterhof)": where in the house, kept with the street.
         p.kind = PieceClass::Street;
-        p.value = street.street + u' ' + collapseBlanks(t.sliced(t.lastIndexOf(u'(')));
+        p.value = street.street + u' ' + collapseBlanks(t.sliced(lastIndexOfChar(t, u'(')));
         p.strongStreet = street.strong;
     } else if (hasLegalForm(t)) {
         p.kind = PieceClass::Company;
@@ -533,7 +533,7 @@ bool numberBeforeLabel(Piece& p, QStringView text)
     if (text.isEmpty() || !(isAsciiDigit(text.front()) || text.front() == u'+' || text.front() == u'(')
         || !text.back().isLetter())
         return false;
-    const QStringView lastWord = text.sliced(text.lastIndexOf(u' ') + 1);
+    const QStringView lastWord = text.sliced(lastIndexOfChar(text, u' ') + 1);
     const LabelMatch last = matchLabel(lastWord);
     if (last.hint == Hint::None || !last.value.isEmpty())
         return false;
@@ -584,14 +584,14 @@ bool isNoiseText(QStringView t)
 // GmbH": the words of a message before the value it introduces, which begin or end in small letters.
 QStringView withoutLeadIn(QStringView text)
 {
-    const qsizetype colon = text.isEmpty() ? -1 : text.indexOf(u": ");
+    const qsizetype colon = text.isEmpty() ? -1 : indexOfExact(text, u": ");
     if (colon <= 0 || colon > 40)
         return text;
     const QStringView lead = text.first(colon);
     const QStringView rest = trimBlanks(text.sliced(colon + 2));
     // "Weitere Informationen: Musterbau GmbH", "Bezugsquelle: Musterbau GmbH": words before a firm.
     const bool beforeFirm = !hasDigit(lead) && startsUpper(rest) && hasLegalForm(rest);
-    if (!text.front().isLower() && !lead.sliced(lead.lastIndexOf(u' ') + 1).front().isLower() && !beforeFirm)
+    if (!text.front().isLower() && !lead.sliced(lastIndexOfChar(lead, u' ') + 1).front().isLower() && !beforeFirm)
         return text;
     return matchLabel(text).hint != Hint::None ? text : rest;
 }
@@ -649,7 +649,7 @@ QString classifyPiece(Piece& p, QStringView text)
 {
     text = nameAtSentenceEnd(withoutLeadIn(trimBlanks(text)));
     // "… (10117 Berlin) an Frau Eva Muster": whom the address is for.
-    if (text.startsWith(u"an ") && text.indexOf(u' ', 3) > 3 && isSalutationWord(text.sliced(3, text.indexOf(u' ', 3) - 3)))
+    if (startsWithExact(text, u"an ") && text.indexOf(u' ', 3) > 3 && isSalutationWord(text.sliced(3, text.indexOf(u' ', 3) - 3)))
         text = text.sliced(3);
     p.text = collapseBlanks(text);
     QString leftover;

@@ -95,7 +95,7 @@ bool isPlaceName(QStringView text)
 
 bool isNumberedPlace(QStringView text)
 {
-    const qsizetype blank = text.lastIndexOf(u' ');
+    const qsizetype blank = lastIndexOfChar(text, u' ');
     if (blank <= 0 || text.size() - blank - 1 > 2)
         return false;
     for (QChar c : text.sliced(blank + 1))
@@ -152,7 +152,7 @@ qsizetype parsePostcodeCityBeforeText(QStringView text, PostcodeCity& out)
             continue;
         QStringView word = text.sliced(end, i - end);
         // "St. Pölten", "Frantschach-St. Gertraud": a short word's dot marks its abbreviation.
-        const QStringView lastPart = word.sliced(word.lastIndexOf(u'-') + 1);
+        const QStringView lastPart = word.sliced(lastIndexOfChar(word, u'-') + 1);
         dot = lastPart.size() > 3 && word.back() == u'.' && !equalsAny(word, placeSmallWords);
         if (dot)
             word.chop(1);
@@ -327,13 +327,13 @@ namespace {
 QStringView withoutFloor(QStringView text)
 {
     static const QStringView floorWords[] = {u"OG", u"Stock", u"Etage", u"Obergeschoss", u"UG", u"DG"};
-    const qsizetype lastBlank = text.lastIndexOf(u' ');
+    const qsizetype lastBlank = lastIndexOfChar(text, u' ');
     if (lastBlank <= 0 || !equalsAny(text.sliced(lastBlank + 1), floorWords))
         return text;
     QStringView before = trimBlanks(text.first(lastBlank));
-    const qsizetype blank = before.lastIndexOf(u' ');
+    const qsizetype blank = lastIndexOfChar(before, u' ');
     QStringView ordinal = before.sliced(blank + 1);
-    const qsizetype slash = ordinal.lastIndexOf(u'/');
+    const qsizetype slash = lastIndexOfChar(ordinal, u'/');
     if (slash >= 0)
         ordinal = ordinal.sliced(slash + 1);
     if (ordinal.size() < 2 || ordinal.back() != u'.' || !std::all_of(ordinal.begin(), ordinal.end() - 1, isAsciiDigit))

@@ -118,19 +118,12 @@ int streetStart(const QStringView* w, int h, bool* named = nullptr)
     return h > 0 && startsUpper(w[h - 1]) ? h - 1 : -1;
 }
 
-// "… 38448 Wolfsburg zu Händen Frau Eva Muster", "… Ansprechpartner: Herr Max Muster": the contact
-// named after the address.
-bool startsContactLabel(QStringView rest)
-{
-    const LabelMatch label = matchLabel(rest);
-    return label.hint == Hint::Contact && !label.weak && (label.colon || rest.front().isLower())
-        && startsUpper(label.value);
-}
-
 bool isChannel(Hint hint)
 {
     return hint == Hint::Phone || hint == Hint::Fax || hint == Hint::Mobile || hint == Hint::Email || hint == Hint::Web;
 }
+
+bool isContact(Hint hint) { return hint == Hint::Contact; }
 
 // The capital of a first letter, ASCII by arithmetic; beyond ASCII 0.
 char16_t upperInitial(QChar first)
@@ -140,17 +133,32 @@ char16_t upperInitial(QChar first)
     return c < 128 ? c : 0;
 }
 
+// Labels are found by the capital of their first letter: a word that starts
+// like no label of the kind is none, which most words of a text show at once.
+std::bitset<128> initialsOf(bool (*kind)(Hint))
+{
+    std::bitset<128> b;
+    for (const Label& l : labels())
+        if (kind(l.hint))
+            b.set(upperInitial(l.text.front()));
+    return b;
+}
+
+// "… 38448 Wolfsburg zu Händen Frau Eva Muster", "… Ansprechpartner: Herr Max Muster": the contact
+// named after the address.
+bool startsContactLabel(QStringView rest)
+{
+    static const std::bitset<128> initials = initialsOf(isContact);
+    if (rest.isEmpty() || !initials[upperInitial(rest.front())])
+        return false;
+    const LabelMatch label = matchLabel(rest);
+    return label.hint == Hint::Contact && !label.weak && (label.colon || rest.front().isLower())
+        && startsUpper(label.value);
+}
+
 bool startsChannelLabel(QStringView rest)
 {
-    // Labels are found by the capital of their first letter: a word that starts
-    // like no channel's label is none, which most words of a text show at once.
-    static const std::bitset<128> initials = [] {
-        std::bitset<128> b;
-        for (const Label& l : labels())
-            if (isChannel(l.hint))
-                b.set(upperInitial(l.text.front()));
-        return b;
-    }();
+    static const std::bitset<128> initials = initialsOf(isChannel);
     if (rest.isEmpty() || !initials[upperInitial(rest.front())])
         return false;
     const LabelMatch label = matchLabel(rest);

@@ -103,7 +103,7 @@ bool numberEndsSentence(QStringView t, qsizetype wordStart, qsizetype dot)
     int k = 0;
     QStringView head = trimBlanks(t.first(wordStart));
     for (; k < 2 && !head.isEmpty(); ++k) {
-        const qsizetype blank = head.lastIndexOf(u' ');
+        const qsizetype blank = lastIndexOfChar(head, u' ');
         before[k] = head.sliced(blank + 1);
         head = blank < 0 ? QStringView() : trimBlanks(head.first(blank));
     }
@@ -136,7 +136,7 @@ bool endsSentence(QStringView t, qsizetype dot)
     // "… unter 0711 12345. Rückfragen …": a number's last group before the next sentence.
     if (word.size() >= 4 && std::all_of(word.begin(), word.end(), isAsciiDigit))
         return dot + 2 < t.size() && t[dot + 2].isUpper();
-    const QStringView last = word.sliced(word.lastIndexOf(u'-') + 1);
+    const QStringView last = word.sliced(lastIndexOfChar(word, u'-') + 1);
     const int letters = letterCount(last);
     // "… 12345 Musterstadt aus. Ansprechpartner …": a verb's particle after the place ends the sentence too.
     const bool particle = letters >= 2 && letters < 4 && last.front().isLower();
@@ -227,11 +227,11 @@ bool houseNumberRange(QStringView t, qsizetype blank, qsizetype after)
 bool placeBefore(QStringView t, qsizetype end)
 {
     const QStringView head = trimBlanks(t.first(end));
-    const qsizetype blank = head.lastIndexOf(u' ');
+    const qsizetype blank = lastIndexOfChar(head, u' ');
     if (blank <= 0)
         return false;
     const QStringView before = trimBlanks(head.first(blank));
-    return isPostcodeWord(before.sliced(before.lastIndexOf(u' ') + 1));
+    return isPostcodeWord(before.sliced(lastIndexOfChar(before, u' ') + 1));
 }
 
 // The width of a separator at position i of the line, 0 when there is none.
@@ -282,7 +282,7 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
         return 2;
     // "… unter 030 1234. (www.musterbau.de)": a link in brackets after the sentence.
     if (c == u'.' && i + 2 < t.size() && isBlank(t[i + 1])
-        && (t.sliced(i + 2).startsWith(u"(http") || t.sliced(i + 2).startsWith(u"(www")))
+        && (startsWithExact(t.sliced(i + 2), u"(http") || startsWithExact(t.sliced(i + 2), u"(www")))
         return 2;
     if ((c == u'(' || c == u')') && bracketAroundAddress(t, i))
         return 1;
@@ -398,13 +398,13 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
         // "Ansprechpartner: Wagner, Jürgen Ing.": the given name with a title behind the family name.
         const bool tailFits = isPlain(right) || (contactTail && right.kind == PieceClass::Person);
         // "Wer Fragen hat, wendet sich an …": a clause that ends in its verb is no part of a name.
-        const QStringView leftEnd = QStringView(left.text).sliced(left.text.lastIndexOf(u' ') + 1);
+        const QStringView leftEnd = QStringView(left.text).sliced(lastIndexOfChar(left.text, u' ') + 1);
         if (left.text.contains(u' ') && isSentenceWord(leftEnd))
             continue;
         if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail) || !tailFits)
             continue;
         // "z. Hd. Frau Eva Muster, zu richten": the rest of the sentence after the name.
-        const QStringView rightEnd = QStringView(right.text).sliced(right.text.lastIndexOf(u' ') + 1);
+        const QStringView rightEnd = QStringView(right.text).sliced(lastIndexOfChar(right.text, u' ') + 1);
         if (!right.text.isEmpty() && right.text.front().isLower() && isSentenceWord(rightEnd))
             continue;
         // The name as written: "Müller, Schmidt & Partner", "Stadtwerke Musterstadt - Netze".

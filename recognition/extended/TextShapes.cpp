@@ -216,12 +216,12 @@ LabelMatch matchLabel(QStringView piece)
         }
         // "Ihr Ansprechpartner vor Ort: Frau Muster": small words between the label and its colon.
         if (!label.needsColon && !rest.isEmpty() && rest.front().isLower()) {
-            const qsizetype colonAt = rest.indexOf(u": ");
+            const qsizetype colonAt = indexOfExact(rest, u": ");
             if (colonAt > 0 && colonAt <= 24 && !rest.first(colonAt).contains(u'.'))
                 rest = rest.sliced(colonAt);
         }
         // "Ansprechpartnerin ist Frau Muster": the verb stands where a colon would.
-        const bool copula = rest.startsWith(u"ist ") && n > 3;
+        const bool copula = startsWithExact(rest, u"ist ") && n > 3;
         if (copula)
             rest = trimBlanks(rest.sliced(4));
         const bool colon = copula || rest.startsWith(u':');

@@ -72,23 +72,46 @@ inline qsizetype indexOfChar(QStringView text, char16_t c)
 {
     return text::indexOfUnit(text, c);
 }
-// Whether the text holds the part (exact case); for the short texts of a
-// capture a scan for the part's first character beats a call into Qt's
-// general search.
-inline bool containsExact(QStringView text, QStringView part)
+// The last position of a character, -1 for none.
+inline qsizetype lastIndexOfChar(QStringView text, char16_t c)
+{
+    for (qsizetype i = text.size(); i-- > 0;)
+        if (text[i].unicode() == c)
+            return i;
+    return -1;
+}
+// The first position of the part (exact case) at or after `from`, -1 for
+// none; for the short texts of a capture a scan for the part's first
+// character beats a call into Qt's general search.
+inline qsizetype indexOfExact(QStringView text, QStringView part, qsizetype from = 0)
 {
     if (part.isEmpty())
-        return true;
+        return from <= text.size() ? from : -1;
     const qsizetype last = text.size() - part.size();
-    for (qsizetype from = 0; from <= last;) {
+    while (from <= last) {
         const qsizetype i = indexOfChar(text.sliced(from, last - from + 1), part.front().unicode());
         if (i < 0)
-            return false;
+            return -1;
         if (std::equal(part.begin() + 1, part.end(), text.begin() + from + i + 1))
-            return true;
+            return from + i;
         from += i + 1;
     }
-    return false;
+    return -1;
+}
+// The last position of the part (exact case), -1 for none.
+inline qsizetype lastIndexOfExact(QStringView text, QStringView part)
+{
+    if (part.isEmpty())
+        return text.size();
+    for (qsizetype i = text.size() - part.size(); i >= 0; --i)
+        if (text[i] == part.front() && std::equal(part.begin() + 1, part.end(), text.begin() + i + 1))
+            return i;
+    return -1;
+}
+// Whether the text holds the part (exact case).
+inline bool containsExact(QStringView text, QStringView part)
+{
+    return indexOfExact(text, part) >= 0;
 }
 
 // Whether the text equals one of the entries, ignoring letter case.

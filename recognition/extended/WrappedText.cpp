@@ -27,7 +27,7 @@ bool isWide(const SourceLine& l, const LineList& raw)
     static const QStringView layoutMarks[] = {u"\t", u"   ", u"\u203A", u" \u00B7 ", u" \u2022 ", u" | ", u" \u2027 "};
     const QString& copied = raw.lines()[l.line];
     return copied.size() >= wrapWidth && !copied.startsWith(u'[') && l.text.contains(u' ')
-        && std::none_of(std::begin(layoutMarks), std::end(layoutMarks), [&](QStringView m) { return l.text.contains(m); });
+        && std::none_of(std::begin(layoutMarks), std::end(layoutMarks), [&](QStringView m) { return containsExact(l.text, m); });
 }
 
 // "www.musterbau.de › kontakt", "www.musterbau.de/impressum" below a search hit's title.
