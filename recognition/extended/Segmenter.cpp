@@ -397,15 +397,20 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
             && right.softSeparator == u',';
         // "Ansprechpartner: Wagner, Jürgen Ing.": the given name with a title behind the family name.
         const bool tailFits = isPlain(right) || (contactTail && right.kind == PieceClass::Person);
+        // "Fabian Wolf – Data Services": a firm named after its owner, the dash inside its name.
+        const bool dashJoint = right.softSeparator == u'-' || right.softSeparator == QChar(0x2013);
+        const bool ownerFirm = dashJoint && left.hint == Hint::None && left.kind == PieceClass::Person
+            && right.kind == PieceClass::Company;
         // "Wer Fragen hat, wendet sich an …": a clause that ends in its verb is no part of a name.
         const QStringView leftEnd = QStringView(left.text).sliced(left.text.lastIndexOf(u' ') + 1);
         if (left.text.contains(u' ') && isSentenceWord(leftEnd))
             continue;
-        if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail) || !tailFits)
+        if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail || ownerFirm) || !tailFits)
             continue;
-        // "z. Hd. Frau Eva Muster, zu richten": the rest of the sentence after the name.
+        // "z. Hd. Frau Eva Muster, zu richten": the rest of the sentence after the name; after a dash
+        // a name in small letters goes on ("bürgerforumtirol – listefritz").
         const QStringView rightEnd = QStringView(right.text).sliced(right.text.lastIndexOf(u' ') + 1);
-        if (!right.text.isEmpty() && right.text.front().isLower() && isSentenceWord(rightEnd))
+        if (!dashJoint && !right.text.isEmpty() && right.text.front().isLower() && isSentenceWord(rightEnd))
             continue;
         // The name as written: "Müller, Schmidt & Partner", "Stadtwerke Musterstadt - Netze".
         const QString joint = right.softSeparator == u',' || right.softSeparator == u';'
@@ -424,8 +429,13 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
         classifyPiece(joined, left.text + joint + right.text);
         // "Muster, Max": a name written family name first.
         const bool invertedName = joined.kind == PieceClass::Person && right.softSeparator == u',';
-        if (!isPlain(joined) && !invertedName)
+        // Two single words about a dash make no sentence, whatever their letters.
+        const bool dashedWords = dashJoint && isPlain(left) && indexOfChar(left.text, u' ') < 0
+            && indexOfChar(right.text, u' ') < 0;
+        if (!isPlain(joined) && !invertedName && !dashedWords)
             continue;
+        if (dashedWords && !isPlain(joined))
+            joined.kind = PieceClass::Text;
         left = std::move(joined);
         pieces.erase(pieces.begin() + std::ptrdiff_t(k));
     }
