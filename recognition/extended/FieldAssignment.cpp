@@ -387,13 +387,20 @@ int uncutName(const Pieces& pieces, int company)
 
 // "Deutsche Bahn AG in Berlin": a title's firm with its town behind its legal form ("Kirchengemeinde
 // Groß Denkte in Denkte" is a name as it stands).
-QString withoutTownSuffix(const QString& name, const QString& city)
+QString withoutTownSuffix(const Pieces& pieces, const QString& name, const QString& city)
 {
     const QString suffix = QStringLiteral(" in ") + city;
     if (city.isEmpty() || !name.endsWith(suffix))
         return name;
     const QStringView head = QStringView(name).chopped(suffix.size());
-    return hasLegalForm(head.sliced(head.lastIndexOf(u' ') + 1)) ? head.toString() : name;
+    if (hasLegalForm(head.sliced(head.lastIndexOf(u' ') + 1)))
+        return head.toString();
+    // "Mühlenkreiskliniken AöR in Minden" as a search hit's title, the text below naming
+    // "Mühlenkreiskliniken AöR" alone: the town was the title's.
+    const bool namedAlone = std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
+        return QStringView(p.text).endsWith(head);
+    });
+    return namedAlone ? head.toString() : name;
 }
 
 bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
@@ -697,7 +704,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     const int contact = chooseContact(pieces, company, block->street);
     fillCompany(pieces, company, block->street, a);
     if (a.FirmenBez2.isEmpty())
-        a.Firmenbez1 = withoutTownSuffix(a.Firmenbez1, city.city);
+        a.Firmenbez1 = withoutTownSuffix(pieces, a.Firmenbez1, city.city);
     PersonName representative;
     const int representing = contact >= 0 ? -1 : firstRepresentative(pieces, representative);
     if (contact >= 0) {

@@ -568,6 +568,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Musterkammer Berlin in Berlin – Adresse & Telefon\nwww.branchenbuch-online.de/impressum\n"
                "Impressum Musterkammer Berlin Hauptstraße 5 10117 Berlin Telefon: 030 123456\n",
                with({{"Firmenbez1", "Musterkammer Berlin"}, {"Telefon", "030123456"}})},
+    LayoutCase{"search hit: title with the place, the text naming the firm alone",
+               "Stadtkliniken Mitte in Berlin – Adresse & Telefon\n"
+               "Kontakt: Stadtkliniken Mitte, Hauptstraße 5 in 10117 Berlin, erreichbar unter 030 123456.\n",
+               with({{"Firmenbez1", "Stadtkliniken Mitte"}, {"Telefon", "030123456"}})},
     LayoutCase{"search hit: the link to the firm's imprint page names its site",
                "Musterbau GmbH: Adresse, Öffnungszeiten\nwww.musterbau.de/impressum\n"
                "Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Tel. 030 123456.\n",
