@@ -213,6 +213,9 @@ INSTANTIATE_TEST_SUITE_P(Formats, AddressLayout, ::testing::Values(
                "[9:39] Jan: so, hier:\nKathi, 17:17: hier die adresse für die lieferung: Musterbau GmbH\n"
                "Hauptstraße 5 (3. Hinterhof)\n10117 Berlin\n",
                with({{"Strasse", "Hauptstraße 5 (3. Hinterhof)"}})},
+    LayoutCase{"chat: the name after the word for the address, one written small",
+               "Chef  19:40\ndie neue Anschrift musterbau GmbH, Hauptstraße 5, 10117 Berlin \xF0\x9F\x99\x8F\n",
+               with({{"Firmenbez1", "musterbau GmbH"}})},
     LayoutCase{"quoted in a forwarded mail",
                "Hallo,\n-------- Weitergeleitete Nachricht --------\nUnsere neue Anschrift:\n> Musterbau GmbH\n"
                "> Hauptstraße 5\n> 10117 Berlin\n",
