@@ -216,6 +216,9 @@ INSTANTIATE_TEST_SUITE_P(Formats, AddressLayout, ::testing::Values(
     LayoutCase{"chat: the name after the word for the address, one written small",
                "Chef  19:40\ndie neue Anschrift musterbau GmbH, Hauptstraße 5, 10117 Berlin \xF0\x9F\x99\x8F\n",
                with({{"Firmenbez1", "musterbau GmbH"}})},
+    LayoutCase{"chat: whom the address is for behind the place",
+               "Klar: Musterbau GmbH, Hauptstraße 5, 10117 Berlin an Frau Eva Muster \xF0\x9F\x91\x8D\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
     LayoutCase{"quoted in a forwarded mail",
                "Hallo,\n-------- Weitergeleitete Nachricht --------\nUnsere neue Anschrift:\n> Musterbau GmbH\n"
                "> Hauptstraße 5\n> 10117 Berlin\n",
