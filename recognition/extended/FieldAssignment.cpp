@@ -623,10 +623,20 @@ bool aloneOnLine(const Pieces& pieces, int j)
     return piecesOnLine(pieces, pieces[std::size_t(j)].line) == 1;
 }
 
+// "www.musterbau.de (Unternehmen)": a mail card's word in brackets behind the address, no text.
+bool withQualifierOnly(const Piece& p)
+{
+    const qsizetype blank = indexOfChar(p.text, u' ');
+    const QStringView rest = QStringView(p.text).sliced(blank + 1);
+    return blank > 0 && rest.startsWith(u'(') && rest.endsWith(u')') && indexOfChar(rest, u' ') < 0;
+}
+
 bool amidText(const Pieces& pieces, int j)
 {
     const Piece& p = pieces[std::size_t(j)];
     const int onLine = piecesOnLine(pieces, p.line);
+    if (onLine == 2 && withQualifierOnly(p))
+        return isSearchHitPage(p);
     return isSearchHitPage(p) || p.text.contains(u' ') || onLine == 2 || onLine == 3;
 }
 

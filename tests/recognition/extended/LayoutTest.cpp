@@ -281,6 +281,10 @@ INSTANTIATE_TEST_SUITE_P(Forms, AddressLayout, ::testing::Values(
                "Adresse geschäftlich:\tHauptstraße 5\n\t10117 Berlin\n",
                with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}, {"Fax", "030123457"},
                      {"Internet", "musterbau.de"}})},
+    LayoutCase{"profile: a site that shares no word with the firm, a qualifier in brackets behind it",
+               "Kontaktinfo\nUnternehmen\nStadtbibliothek Mitte\nAdresse\nHauptstraße 5\n10117 Berlin\n"
+               "Website\nwww.sbm-berlin.de (Unternehmen)\n",
+               with({{"Firmenbez1", "Stadtbibliothek Mitte"}, {"Internet", "www.sbm-berlin.de"}})},
     LayoutCase{"mail program's card: the place above its postcode",
                "Organisation: Musterbau GmbH\nGeschäftlich:\nHauptstraße 5\nWien\n1010\n",
                {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Hauptstraße 5"}, {"plz", "1010"}, {"Ort", "Wien"},
