@@ -403,6 +403,14 @@ QString withoutTownSuffix(const Pieces& pieces, const QString& name, const QStri
     return namedAlone ? head.toString() : name;
 }
 
+// "Oma Gerda": a relative in a private list; the capture holds no firm's address.
+bool namesRelative(QStringView name)
+{
+    const qsizetype blank = indexOfChar(name, u' ');
+    return blank > 0 && indexOfChar(name.sliced(blank + 1), u' ') < 0 && equalsAny(name.first(blank), kinshipWords())
+        && isGivenName(name.sliced(blank + 1));
+}
+
 bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
 {
     const Piece& p = pieces[std::size_t(j)];
@@ -736,7 +744,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
         return Verdict::OutsideRegion;
     if (country.code.isEmpty())
         return Verdict::UnknownCountry;
-    if (company < 0 && contact < 0 && representing < 0)
+    if ((company < 0 && contact < 0 && representing < 0) || (company >= 0 && namesRelative(pieces[std::size_t(company)].text)))
         return Verdict::NoName;
     return Verdict::Accepted;
 }

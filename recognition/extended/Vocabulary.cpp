@@ -354,6 +354,11 @@ constexpr QStringView fillerWordTable[] = {
     u"so", u"hier", u"ok", u"okay", u"ja", u"super", u"top", u"gern", u"gerne", u"klar", u"moment", u"sicher",
 };
 
+// What a family calls its relatives ("Oma Gerda"): a name of a private list, no firm's.
+constexpr QStringView kinshipWordTable[] = {
+    u"Oma", u"Opa", u"Omi", u"Opi", u"Tante", u"Onkel", u"Mama", u"Papa", u"Mutti", u"Vati", u"Cousine", u"Cousin",
+};
+
 constexpr QStringView noiseWordTable[] = {
     u"Öffnungszeit", u"Geöffnet", u"geöffnet", u"Geschlossen", u"geschlossen", u"Schließt", u"Öffnet",
     u"Mo-Fr", u"Mo.-Fr.", u"Mo–Fr", u"Bewertung", u"Rezension",
@@ -614,6 +619,7 @@ std::span<const QStringView> titles() { return titleTable; }
 std::span<const QStringView> roleWords() { return roleWordTable; }
 std::span<const QStringView> greetingStarts() { return greetingTable; }
 std::span<const QStringView> fillerWords() { return fillerWordTable; }
+std::span<const QStringView> kinshipWords() { return kinshipWordTable; }
 const PhraseTable& noiseWords()
 {
     static const PhraseTable phrases(noiseWordTable, registerAbbreviationTable);
@@ -705,6 +711,7 @@ std::vector<WordTable> wordTables()
         {"titles", wordsOf(titleTable)}, {"role words", wordsOf(roleWordTable)}, {"given names", givenNames},
         // what is no address
         {"greetings", wordsOf(greetingTable)}, {"fillers", wordsOf(fillerWordTable)},
+        {"kinship words", wordsOf(kinshipWordTable)},
         {"noise words", wordsOf(noiseWordTable)},
         {"weekdays", wordsOf(weekdayTable)}, {"navigation", wordsOf(navigationTable)},
         // countries and their signs

@@ -75,6 +75,8 @@ bool isGivenName(QStringView word);
 std::span<const QStringView> greetingStarts();
 // The small words of a chat message ("so", "ok", "klar"), in small letters.
 std::span<const QStringView> fillerWords();
+// What a family calls its relatives ("Oma", "Onkel"), before a given name.
+std::span<const QStringView> kinshipWords();
 // Words that mark opening hours, ratings, register, tax and bank lines; bank
 // and register abbreviations only as words ("BIC:", "UID-Nr.", not "BICKEL").
 const PhraseTable& noiseWords();
