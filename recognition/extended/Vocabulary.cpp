@@ -325,6 +325,9 @@ constexpr QStringView titleTable[] = {
     u"BSc", u"BEd", u"MEd",
 };
 
+// Degrees written only behind a name ("Alexander Berger, BA"); the titles may stand there too.
+constexpr QStringView postNominalTable[] = {u"BA", u"MA", u"MAS", u"PhD", u"MBA", u"MSc", u"BSc", u"LL.M."};
+
 constexpr QStringView roleWordTable[] = {
     u"Geschäftsführer", u"Geschäftsführerin", u"Geschäftsführung", u"Geschäftsleitung", u"Leiter",
     u"Leiterin", u"Leitung", u"Teamleitung", u"Teamleiter", u"Teamleiterin", u"Manager", u"Managerin",
@@ -616,6 +619,7 @@ std::span<const QStringView> companyContinuations() { return continuationTable; 
 std::span<const QStringView> streetEndings() { return streetEndingTable; }
 std::span<const QStringView> streetStarts() { return streetStartTable; }
 std::span<const QStringView> titles() { return titleTable; }
+std::span<const QStringView> postNominals() { return postNominalTable; }
 std::span<const QStringView> roleWords() { return roleWordTable; }
 std::span<const QStringView> greetingStarts() { return greetingTable; }
 std::span<const QStringView> fillerWords() { return fillerWordTable; }
@@ -708,7 +712,7 @@ std::vector<WordTable> wordTables()
         {"foreign street starts", wordsOf(foreignStreetStartTable)},
         {"towns", wordsOf(std::span<const Town>(townTable), [](const Town& t) { return t.name; })},
         // people
-        {"titles", wordsOf(titleTable)}, {"role words", wordsOf(roleWordTable)}, {"given names", givenNames},
+        {"titles", wordsOf(titleTable)}, {"post-nominals", wordsOf(postNominalTable)}, {"role words", wordsOf(roleWordTable)}, {"given names", givenNames},
         // what is no address
         {"greetings", wordsOf(greetingTable)}, {"fillers", wordsOf(fillerWordTable)},
         {"kinship words", wordsOf(kinshipWordTable)},

@@ -66,6 +66,8 @@ std::span<const QStringView> streetStarts();
 
 // Titles in front of a name; several may follow each other ("Prof. Dr.").
 std::span<const QStringView> titles();
+// Degrees written behind a name after a comma ("BA", "MSc").
+std::span<const QStringView> postNominals();
 // Words of job titles and roles ("Geschäftsführer", "Leiterin Einkauf").
 std::span<const QStringView> roleWords();
 // Common given names, for telling a name line from a company line.
