@@ -15,7 +15,7 @@ namespace {
 
 struct Segment {
     QStringView text;
-    QChar separator;  // the comma or dash that cut it from the one before; null after a hard separator
+    QChar separator;  // the comma, dash or " | " that cut it from the one before; null after other separators
 };
 
 bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
@@ -243,8 +243,12 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
     // Letters and digits, most of every line, separate nothing.
     if (const char16_t u = c.unicode(); (u >= u'0' && u <= u'9') || ((u | 0x20) >= u'a' && (u | 0x20) <= u'z'))
         return 0;
-    if (isHardSeparator(c))
+    if (isHardSeparator(c)) {
+        // " | " is told apart, as a firm may write its two names so.
+        if (c == u'|' && i > 0 && i + 1 < t.size() && isBlank(t[i - 1]) && isBlank(t[i + 1]))
+            soft = c;
         return 1;
+    }
     if (isBlank(c)) {
         qsizetype j = i;
         while (j < t.size() && isBlank(t[j]))
@@ -405,6 +409,13 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
         const QStringView leftEnd = QStringView(left.text).sliced(left.text.lastIndexOf(u' ') + 1);
         if (left.text.contains(u' ') && isSentenceWord(leftEnd))
             continue;
+        // "Agentur Eick & Weber | Burkhard Eick & Gregor Weber GbR": a firm's two names, alone on their line.
+        if (right.afterBar && k == lineStart + 1 && k + 1 == pieces.size() && left.kind == PieceClass::Company
+            && right.kind == PieceClass::Company && left.hint == Hint::None && right.hint == Hint::None) {
+            left.text += QStringLiteral(" | ") + right.text;
+            pieces.erase(pieces.begin() + std::ptrdiff_t(k));
+            continue;
+        }
         if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail || ownerFirm) || !tailFits)
             continue;
         // "z. Hd. Frau Eva Muster, zu richten": the rest of the sentence after the name; after a dash
@@ -451,12 +462,16 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
         QStringView text = segments[s].text;
         QString rest;
         QChar soft = segments[s].separator;
+        const bool afterBar = soft == u'|';
+        if (afterBar)
+            soft = QChar();
         // A piece may hold more than one number or address: go on with what is left.
         for (int round = 0; round < 4 && !text.isEmpty(); ++round) {
             Piece piece;
             piece.line = lineIndex;
             piece.column = column++;
             piece.softSeparator = soft;
+            piece.afterBar = afterBar && round == 0;
             QString leftover = classifyPiece(piece, text);
             pieces.push_back(std::move(piece));
             rest = std::move(leftover);
