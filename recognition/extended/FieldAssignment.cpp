@@ -721,6 +721,9 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
                                                                       a.Email, web < 0 ? QString() : pieces[std::size_t(web)].value}));
     const int contact = chooseContact(pieces, company, block->street);
     fillCompany(pieces, company, block->street, a);
+    // "… GmbH & Co. KG ...": where a search hit's snippet was cut off.
+    if (a.FirmenBez2.isEmpty() && a.Firmenbez1.endsWith(u" ..."))
+        a.Firmenbez1.chop(4);
     if (a.FirmenBez2.isEmpty())
         a.Firmenbez1 = withoutTownSuffix(pieces, a.Firmenbez1, city.city);
     PersonName representative;

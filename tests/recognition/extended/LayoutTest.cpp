@@ -591,6 +591,12 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Stadtkliniken Mitte in Berlin – Adresse & Telefon\n"
                "Kontakt: Stadtkliniken Mitte, Hauptstraße 5 in 10117 Berlin, erreichbar unter 030 123456.\n",
                with({{"Firmenbez1", "Stadtkliniken Mitte"}, {"Telefon", "030123456"}})},
+    LayoutCase{"search hit: title and snippet cut off with dots",
+               "Musterbau Verwaltung und Vertrieb GmbH & Co ...\nmusterbau.de › kontakt\n"
+               "Anschrift: Hauptstraße 5 · 10117 Berlin · Tel.: 030/123456 · Verantwortlich für den Inhalt: "
+               "Musterbau Verwaltung und Vertrieb GmbH & Co. KG ...\n",
+               with({{"Firmenbez1", "Musterbau Verwaltung und Vertrieb GmbH & Co. KG"}, {"Telefon", "030/123456"},
+                     {"Internet", "musterbau.de"}})},
     LayoutCase{"search hit: the link to the firm's imprint page names its site",
                "Musterbau GmbH: Adresse, Öffnungszeiten\nwww.musterbau.de/impressum\n"
                "Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Tel. 030 123456.\n",
