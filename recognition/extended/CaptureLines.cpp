@@ -191,7 +191,12 @@ QStringView withoutFillerWord(QStringView t)
     const bool filler = std::any_of(fillerWords().begin(), fillerWords().end(),
                                     [&](QStringView f) { return equalsNoCase(word, f); });
     const QStringView after = trimBlanks(rest.sliced(mark));
-    return filler && startsUpper(after) ? after : t;
+    // "Moment… heinekingmedia GmbH, …": a firm that writes its name in small letters.
+    const auto smallFirm = [after] {
+        const qsizetype comma = indexOfChar(after, u',');
+        return comma > 0 && hasLegalForm(after.first(comma));
+    };
+    return filler && (startsUpper(after) || smallFirm()) ? after : t;
 }
 
 // How far into a line the reference to a law is looked for.

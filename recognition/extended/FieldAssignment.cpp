@@ -387,13 +387,28 @@ int uncutName(const Pieces& pieces, int company)
 
 // "Deutsche Bahn AG in Berlin": a title's firm with its town behind its legal form ("Kirchengemeinde
 // Groß Denkte in Denkte" is a name as it stands).
-QString withoutTownSuffix(const QString& name, const QString& city)
+QString withoutTownSuffix(const Pieces& pieces, const QString& name, const QString& city)
 {
     const QString suffix = QStringLiteral(" in ") + city;
     if (city.isEmpty() || !name.endsWith(suffix))
         return name;
     const QStringView head = QStringView(name).chopped(suffix.size());
-    return hasLegalForm(head.sliced(head.lastIndexOf(u' ') + 1)) ? head.toString() : name;
+    if (hasLegalForm(head.sliced(head.lastIndexOf(u' ') + 1)))
+        return head.toString();
+    // "Mühlenkreiskliniken AöR in Minden" as a search hit's title, the text below naming
+    // "Mühlenkreiskliniken AöR" alone: the town was the title's.
+    const bool namedAlone = std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
+        return QStringView(p.text).endsWith(head);
+    });
+    return namedAlone ? head.toString() : name;
+}
+
+// "Oma Gerda": a relative in a private list; the capture holds no firm's address.
+bool namesRelative(QStringView name)
+{
+    const qsizetype blank = indexOfChar(name, u' ');
+    return blank > 0 && indexOfChar(name.sliced(blank + 1), u' ') < 0 && equalsAny(name.first(blank), kinshipWords())
+        && isGivenName(name.sliced(blank + 1));
 }
 
 bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
@@ -616,10 +631,20 @@ bool aloneOnLine(const Pieces& pieces, int j)
     return piecesOnLine(pieces, pieces[std::size_t(j)].line) == 1;
 }
 
+// "www.musterbau.de (Unternehmen)": a mail card's word in brackets behind the address, no text.
+bool withQualifierOnly(const Piece& p)
+{
+    const qsizetype blank = indexOfChar(p.text, u' ');
+    const QStringView rest = QStringView(p.text).sliced(blank + 1);
+    return blank > 0 && rest.startsWith(u'(') && rest.endsWith(u')') && indexOfChar(rest, u' ') < 0;
+}
+
 bool amidText(const Pieces& pieces, int j)
 {
     const Piece& p = pieces[std::size_t(j)];
     const int onLine = piecesOnLine(pieces, p.line);
+    if (onLine == 2 && withQualifierOnly(p))
+        return isSearchHitPage(p);
     return isSearchHitPage(p) || p.text.contains(u' ') || onLine == 2 || onLine == 3;
 }
 
@@ -696,8 +721,11 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
                                                                       a.Email, web < 0 ? QString() : pieces[std::size_t(web)].value}));
     const int contact = chooseContact(pieces, company, block->street);
     fillCompany(pieces, company, block->street, a);
+    // "… GmbH & Co. KG ...": where a search hit's snippet was cut off.
+    if (a.FirmenBez2.isEmpty() && a.Firmenbez1.endsWith(u" ..."))
+        a.Firmenbez1.chop(4);
     if (a.FirmenBez2.isEmpty())
-        a.Firmenbez1 = withoutTownSuffix(a.Firmenbez1, city.city);
+        a.Firmenbez1 = withoutTownSuffix(pieces, a.Firmenbez1, city.city);
     PersonName representative;
     const int representing = contact >= 0 ? -1 : firstRepresentative(pieces, representative);
     if (contact >= 0) {
@@ -719,7 +747,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
         return Verdict::OutsideRegion;
     if (country.code.isEmpty())
         return Verdict::UnknownCountry;
-    if (company < 0 && contact < 0 && representing < 0)
+    if ((company < 0 && contact < 0 && representing < 0) || (company >= 0 && namesRelative(pieces[std::size_t(company)].text)))
         return Verdict::NoName;
     return Verdict::Accepted;
 }

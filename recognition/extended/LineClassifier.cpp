@@ -618,18 +618,22 @@ QStringView nameAtSentenceEnd(QStringView text)
     auto isArticle = [](QStringView w) {
         return w == u"die" || w == u"der" || w == u"das" || w == u"den" || w == u"dem";
     };
+    // "die neue Anschrift Universität Heidelberg": the name follows the word for the address.
+    auto isAddressWord = [](QStringView w) {
+        return w.size() >= 7 && (w.endsWith(u"nschrift") || w.endsWith(u"dresse"));
+    };
     int first = n;
     bool verb = false;
     // "… auf ivia GmbH", "… an 7sections GmbH": behind "an" a name ending in its legal form may start small.
     const bool legalFormLast = hasLegalForm(words[n - 1]);
     for (int i = 0; i + 1 < n; ++i) {
         verb = verb || isSentenceWord(words[i]);
-        if (!verb || !(startsUpper(words[i + 1]) || (legalFormLast && isTo(words[i]))))
+        if (!verb || !(startsUpper(words[i + 1]) || (legalFormLast && (isTo(words[i]) || isAddressWord(words[i])))))
             continue;
         const bool afterVerb = i > 0 && (isSentenceWord(words[i - 1]) || isTo(words[i - 1]));
         // "Vertragspartner ist Musterbau GmbH"
         // ("Ansprechpartnerin vor Ort ist Frau Muster" keeps its label, and the number behind the name.)
-        if (isTo(words[i]) || (isArticle(words[i]) && afterVerb)
+        if (isTo(words[i]) || (isArticle(words[i]) && afterVerb) || (isAddressWord(words[i]) && i > 0 && afterVerb)
             || (words[i] == u"ist" && i > 0 && matchLabel(text).hint != Hint::Contact))
             first = i + 1;
     }

@@ -101,6 +101,15 @@ bool parseInvertedName(QStringView text, PersonName& out)
 bool parsePersonName(QStringView text, PersonName& out)
 {
     text = trimBlanks(text);
+    // "Alexander Berger, BA", "MMag. Maria Mayr, MSc": the degree behind the name is left out.
+    if (const qsizetype comma = text.lastIndexOf(u','); comma > 0 && comma + 2 < text.size()) {
+        QStringView degrees[3];
+        const int n = splitWords(text.sliced(comma + 1), degrees, 3);
+        if (n >= 1 && n <= 2 && std::all_of(degrees, degrees + n, [](QStringView w) {
+                return equalsAny(w, postNominals()) || equalsAny(w, titles());
+            }))
+            text = trimBlanks(text.first(comma));
+    }
     if (indexOfChar(text, u',') >= 0)
         return text.size() <= 60 && !hasDigit(text) && parseInvertedName(text, out);
     if (text.size() > 60 || hasDigit(text) || indexOfChar(text, u'@') >= 0 || indexOfChar(text, u'&') >= 0)

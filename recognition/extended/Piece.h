@@ -49,6 +49,8 @@ struct Piece {
     bool continuation = false;
     // A greeting or sign-off ("Viele Grüße"): a name below it is the sender.
     bool greeting = false;
+    // Cut from the piece before it by " | ".
+    bool afterBar = false;
     QString value;    // normalised number, e-mail or web address; postcode; street
     QString city;     // with a postcode
     QString country;  // "D", "A", "CH", "FL"; "?" for a country outside them; empty when unknown

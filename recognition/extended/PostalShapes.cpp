@@ -83,6 +83,9 @@ bool isPlaceName(QStringView text)
         const QStringView w = words[i];
         if (!startsUpper(w) && equalsAny(w, placeSmallWords))
             continue;
+        // "Magdeburg an Frau Eva Muster": whom the address is for, after the place.
+        if (i > 0 && isSalutationWord(w))
+            return false;
         const QStringView core = w.startsWith(u'(') ? w.sliced(1) : w;
         if (!startsUpper(core))
             return false;
@@ -161,7 +164,7 @@ qsizetype parsePostcodeCityBeforeText(QStringView text, PostcodeCity& out)
         // "3000 Bern 9": the number of a Swiss post office.
         const bool office = start.digits.size() == 4 && placeEnd > start.rest.data() - text.data()
             && word.size() <= 2 && !word.isEmpty() && std::all_of(word.begin(), word.end(), isAsciiDigit);
-        if (!word.isEmpty() && !upper && !office && !equalsAny(word, placeSmallWords))
+        if ((!word.isEmpty() && !upper && !office && !equalsAny(word, placeSmallWords)) || (upper && isSalutationWord(word)))
             break;
         if (!word.isEmpty() && (upper || office))
             placeEnd = end + word.size();

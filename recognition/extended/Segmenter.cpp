@@ -15,7 +15,7 @@ namespace {
 
 struct Segment {
     QStringView text;
-    QChar separator;  // the comma or dash that cut it from the one before; null after a hard separator
+    QChar separator;  // the comma, dash or " | " that cut it from the one before; null after other separators
 };
 
 bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
@@ -243,8 +243,12 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
     // Letters and digits, most of every line, separate nothing.
     if (const char16_t u = c.unicode(); (u >= u'0' && u <= u'9') || ((u | 0x20) >= u'a' && (u | 0x20) <= u'z'))
         return 0;
-    if (isHardSeparator(c))
+    if (isHardSeparator(c)) {
+        // " | " is told apart, as a firm may write its two names so.
+        if (c == u'|' && i > 0 && i + 1 < t.size() && isBlank(t[i - 1]) && isBlank(t[i + 1]))
+            soft = c;
         return 1;
+    }
     if (isBlank(c)) {
         qsizetype j = i;
         while (j < t.size() && isBlank(t[j]))
@@ -397,15 +401,27 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
             && right.softSeparator == u',';
         // "Ansprechpartner: Wagner, Jürgen Ing.": the given name with a title behind the family name.
         const bool tailFits = isPlain(right) || (contactTail && right.kind == PieceClass::Person);
+        // "Fabian Wolf – Data Services": a firm named after its owner, the dash inside its name.
+        const bool dashJoint = right.softSeparator == u'-' || right.softSeparator == QChar(0x2013);
+        const bool ownerFirm = dashJoint && left.hint == Hint::None && left.kind == PieceClass::Person
+            && right.kind == PieceClass::Company;
         // "Wer Fragen hat, wendet sich an …": a clause that ends in its verb is no part of a name.
         const QStringView leftEnd = QStringView(left.text).sliced(lastIndexOfChar(left.text, u' ') + 1);
         if (left.text.contains(u' ') && isSentenceWord(leftEnd))
             continue;
-        if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail) || !tailFits)
+        // "Agentur Eick & Weber | Burkhard Eick & Gregor Weber GbR": a firm's two names, alone on their line.
+        if (right.afterBar && k == lineStart + 1 && k + 1 == pieces.size() && left.kind == PieceClass::Company
+            && right.kind == PieceClass::Company && left.hint == Hint::None && right.hint == Hint::None) {
+            left.text += QStringLiteral(" | ") + right.text;
+            pieces.erase(pieces.begin() + std::ptrdiff_t(k));
             continue;
-        // "z. Hd. Frau Eva Muster, zu richten": the rest of the sentence after the name.
+        }
+        if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail || ownerFirm) || !tailFits)
+            continue;
+        // "z. Hd. Frau Eva Muster, zu richten": the rest of the sentence after the name; after a dash
+        // a name in small letters goes on ("bürgerforumtirol – listefritz").
         const QStringView rightEnd = QStringView(right.text).sliced(lastIndexOfChar(right.text, u' ') + 1);
-        if (!right.text.isEmpty() && right.text.front().isLower() && isSentenceWord(rightEnd))
+        if (!dashJoint && !right.text.isEmpty() && right.text.front().isLower() && isSentenceWord(rightEnd))
             continue;
         // The name as written: "Müller, Schmidt & Partner", "Stadtwerke Musterstadt - Netze".
         const QString joint = right.softSeparator == u',' || right.softSeparator == u';'
@@ -424,8 +440,13 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
         classifyPiece(joined, left.text + joint + right.text);
         // "Muster, Max": a name written family name first.
         const bool invertedName = joined.kind == PieceClass::Person && right.softSeparator == u',';
-        if (!isPlain(joined) && !invertedName)
+        // Two single words about a dash make no sentence, whatever their letters.
+        const bool dashedWords = dashJoint && isPlain(left) && indexOfChar(left.text, u' ') < 0
+            && indexOfChar(right.text, u' ') < 0;
+        if (!isPlain(joined) && !invertedName && !dashedWords)
             continue;
+        if (dashedWords && !isPlain(joined))
+            joined.kind = PieceClass::Text;
         left = std::move(joined);
         pieces.erase(pieces.begin() + std::ptrdiff_t(k));
     }
@@ -441,12 +462,16 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
         QStringView text = segments[s].text;
         QString rest;
         QChar soft = segments[s].separator;
+        const bool afterBar = soft == u'|';
+        if (afterBar)
+            soft = QChar();
         // A piece may hold more than one number or address: go on with what is left.
         for (int round = 0; round < 4 && !text.isEmpty(); ++round) {
             Piece piece;
             piece.line = lineIndex;
             piece.column = column++;
             piece.softSeparator = soft;
+            piece.afterBar = afterBar && round == 0;
             QString leftover = classifyPiece(piece, text);
             pieces.push_back(std::move(piece));
             rest = std::move(leftover);

@@ -61,8 +61,13 @@ void joinNameCells(Pieces& pieces, std::size_t rowStart)
         const int names = int(k - firstName);
         // "Hofmann | Johannes": the family name first, as address lists sort them.
         const qsizetype last = parts.size() - 1;
-        if (names == 2 && isGivenName(parts[last]) && !isGivenName(parts[last - 1]))
+        if (names == 2 && isGivenName(parts[last]) && !isGivenName(parts[last - 1])) {
+            // "Israelitische Religionsgesellschaft | Wolfgang | Krause": two capitalised words before
+            // the given name are the firm's, and the name starts with the given name.
+            if (!salutation && !title && indexOfChar(parts[last - 1], u' ') > 0 && startsUpper(parts[last - 1]))
+                continue;
             parts.swapItemsAt(last, last - 1);
+        }
         PersonName person;
         const bool introduced = salutation || title;
         if (names == 0 || (!introduced && names < 2) || !parsePersonName(parts.join(u' '), person) || !person.certain)

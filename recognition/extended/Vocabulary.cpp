@@ -297,6 +297,19 @@ constexpr Town townTable[] = {
     {u"Telfs", u"A"}, {u"Ternitz", u"A"}, {u"Perchtoldsdorf", u"A"}, {u"Feldkirchen", u"A"}, {u"Bludenz", u"A"},
     {u"Bad Ischl", u"A"}, {u"Eisenstadt", u"A"}, {u"Schwaz", u"A"}, {u"Hall in Tirol", u"A"}, {u"Wolfsberg", u"A"},
     {u"Lienz", u"A"}, {u"Gmunden", u"A"}, {u"Vöcklabruck", u"A"}, {u"Zell am See", u"A"}, {u"Kitzbühel", u"A"},
+    // The other seats of Austria's districts ("Baden", "Horn", "Rohrbach" and "Feldbach" are Swiss places too).
+    {u"Neusiedl am See", u"A"}, {u"Mattersburg", u"A"}, {u"Oberpullendorf", u"A"}, {u"Oberwart", u"A"},
+    {u"Güssing", u"A"}, {u"Jennersdorf", u"A"}, {u"Hermagor", u"A"}, {u"Sankt Veit an der Glan", u"A"},
+    {u"St. Veit an der Glan", u"A"}, {u"Völkermarkt", u"A"}, {u"Bruck an der Leitha", u"A"}, {u"Gänserndorf", u"A"},
+    {u"Gmünd", u"A"}, {u"Hollabrunn", u"A"}, {u"Korneuburg", u"A"}, {u"Lilienfeld", u"A"}, {u"Melk", u"A"},
+    {u"Mistelbach", u"A"}, {u"Scheibbs", u"A"}, {u"Waidhofen an der Thaya", u"A"}, {u"Zwettl", u"A"},
+    {u"Waidhofen an der Ybbs", u"A"}, {u"Eferding", u"A"}, {u"Freistadt", u"A"}, {u"Grieskirchen", u"A"},
+    {u"Kirchdorf an der Krems", u"A"}, {u"Perg", u"A"}, {u"Ried im Innkreis", u"A"}, {u"Schärding", u"A"},
+    {u"Sankt Johann im Pongau", u"A"}, {u"St. Johann im Pongau", u"A"}, {u"Tamsweg", u"A"},
+    {u"Bruck an der Mur", u"A"}, {u"Deutschlandsberg", u"A"}, {u"Fürstenfeld", u"A"}, {u"Hartberg", u"A"},
+    {u"Judenburg", u"A"}, {u"Knittelfeld", u"A"}, {u"Leibnitz", u"A"}, {u"Liezen", u"A"}, {u"Murau", u"A"},
+    {u"Voitsberg", u"A"}, {u"Weiz", u"A"}, {u"Mürzzuschlag", u"A"}, {u"Imst", u"A"}, {u"Landeck", u"A"},
+    {u"Reutte", u"A"},
     {u"Zürich", u"CH"}, {u"Genf", u"CH"}, {u"Genève", u"CH"}, {u"Basel", u"CH"}, {u"Bern", u"CH"},
     {u"Lausanne", u"CH"}, {u"Winterthur", u"CH"}, {u"Luzern", u"CH"}, {u"St. Gallen", u"CH"},
     {u"Sankt Gallen", u"CH"}, {u"Lugano", u"CH"}, {u"Biel", u"CH"}, {u"Biel/Bienne", u"CH"}, {u"Thun", u"CH"},
@@ -325,6 +338,9 @@ constexpr QStringView titleTable[] = {
     u"BSc", u"BEd", u"MEd",
 };
 
+// Degrees written only behind a name ("Alexander Berger, BA"); the titles may stand there too.
+constexpr QStringView postNominalTable[] = {u"BA", u"MA", u"MAS", u"PhD", u"MBA", u"MSc", u"BSc", u"LL.M."};
+
 constexpr QStringView roleWordTable[] = {
     u"Geschäftsführer", u"Geschäftsführerin", u"Geschäftsführung", u"Geschäftsleitung", u"Leiter",
     u"Leiterin", u"Leitung", u"Teamleitung", u"Teamleiter", u"Teamleiterin", u"Manager", u"Managerin",
@@ -352,6 +368,11 @@ constexpr QStringView greetingTable[] = {
 // The small words a chat message starts with before what it passes on ("Klar: …", "Moment… …").
 constexpr QStringView fillerWordTable[] = {
     u"so", u"hier", u"ok", u"okay", u"ja", u"super", u"top", u"gern", u"gerne", u"klar", u"moment", u"sicher",
+};
+
+// What a family calls its relatives ("Oma Gerda"): a name of a private list, no firm's.
+constexpr QStringView kinshipWordTable[] = {
+    u"Oma", u"Opa", u"Omi", u"Opi", u"Tante", u"Onkel", u"Mama", u"Papa", u"Mutti", u"Vati", u"Cousine", u"Cousin",
 };
 
 constexpr QStringView noiseWordTable[] = {
@@ -611,9 +632,11 @@ std::span<const QStringView> companyContinuations() { return continuationTable; 
 std::span<const QStringView> streetEndings() { return streetEndingTable; }
 std::span<const QStringView> streetStarts() { return streetStartTable; }
 std::span<const QStringView> titles() { return titleTable; }
+std::span<const QStringView> postNominals() { return postNominalTable; }
 std::span<const QStringView> roleWords() { return roleWordTable; }
 std::span<const QStringView> greetingStarts() { return greetingTable; }
 std::span<const QStringView> fillerWords() { return fillerWordTable; }
+std::span<const QStringView> kinshipWords() { return kinshipWordTable; }
 const PhraseTable& noiseWords()
 {
     static const PhraseTable phrases(noiseWordTable, registerAbbreviationTable);
@@ -702,9 +725,10 @@ std::vector<WordTable> wordTables()
         {"foreign street starts", wordsOf(foreignStreetStartTable)},
         {"towns", wordsOf(std::span<const Town>(townTable), [](const Town& t) { return t.name; })},
         // people
-        {"titles", wordsOf(titleTable)}, {"role words", wordsOf(roleWordTable)}, {"given names", givenNames},
+        {"titles", wordsOf(titleTable)}, {"post-nominals", wordsOf(postNominalTable)}, {"role words", wordsOf(roleWordTable)}, {"given names", givenNames},
         // what is no address
         {"greetings", wordsOf(greetingTable)}, {"fillers", wordsOf(fillerWordTable)},
+        {"kinship words", wordsOf(kinshipWordTable)},
         {"noise words", wordsOf(noiseWordTable)},
         {"weekdays", wordsOf(weekdayTable)}, {"navigation", wordsOf(navigationTable)},
         // countries and their signs

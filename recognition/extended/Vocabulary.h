@@ -66,6 +66,8 @@ std::span<const QStringView> streetStarts();
 
 // Titles in front of a name; several may follow each other ("Prof. Dr.").
 std::span<const QStringView> titles();
+// Degrees written behind a name after a comma ("BA", "MSc").
+std::span<const QStringView> postNominals();
 // Words of job titles and roles ("Geschäftsführer", "Leiterin Einkauf").
 std::span<const QStringView> roleWords();
 // Common given names, for telling a name line from a company line.
@@ -75,6 +77,8 @@ bool isGivenName(QStringView word);
 std::span<const QStringView> greetingStarts();
 // The small words of a chat message ("so", "ok", "klar"), in small letters.
 std::span<const QStringView> fillerWords();
+// What a family calls its relatives ("Oma", "Onkel"), before a given name.
+std::span<const QStringView> kinshipWords();
 // Words that mark opening hours, ratings, register, tax and bank lines; bank
 // and register abbreviations only as words ("BIC:", "UID-Nr.", not "BICKEL").
 const PhraseTable& noiseWords();
