@@ -902,12 +902,7 @@ void AddressTable::learnForAWhile()
         while (more && clock.nsecsElapsed() < kLearnSliceNs)
             more = learnBatches(16);
     } catch (const FirebirdError&) {
-        // The database cannot be read now (a server gone away): the rows
-        // learnt stay, and reattach() carries on after them.
-        m_learning.reset();
-        m_learnTimer->stop();
-        m_learningStalled = true;
-        takeInLearnt();
+        stallLearning();
         return;
     }
     takeCount();
@@ -915,6 +910,16 @@ void AddressTable::learnForAWhile()
         finishLearning();
     else if (m_learnt.size() >= std::max(kLearntStep, rowCount() / 4))
         takeInLearnt();
+}
+
+// The database cannot be read now (a server gone away): the rows learnt
+// stay, and reattach() carries on after them.
+void AddressTable::stallLearning()
+{
+    m_learning.reset();
+    m_learnTimer->stop();
+    m_learningStalled = true;
+    takeInLearnt();
 }
 
 void AddressTable::learnAllRows(const std::function<void()>& progress)
@@ -943,10 +948,7 @@ bool AddressTable::learnAllRowsUnlessStopped(const std::function<bool()>& goOn)
         }
     } catch (const FirebirdError& error) {
         m_learningNow = false;
-        m_learning.reset();
-        m_learnTimer->stop();
-        m_learningStalled = true;
-        takeInLearnt();
+        stallLearning();
         throw StoreError(QStringLiteral("Die Datensätze konnten nicht alle gelesen werden: %1").arg(error.message()));
     }
     m_learningNow = false;

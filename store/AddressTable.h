@@ -269,6 +269,7 @@ private:
     void countLearning(std::optional<int> from);
     void takeCount();
     void learnForAWhile();
+    void stallLearning();
     void takeInLearnt();
     void spliceInOrder(Order&& incoming, bool rowSignals);
     void finishLearning();
