@@ -6,6 +6,7 @@
 #include "recognition/extended/LineClassifier.h"
 #include "recognition/extended/PersonShapes.h"
 #include "recognition/extended/RunOnText.h"
+#include "recognition/extended/SenderLine.h"
 #include "recognition/extended/TableRows.h"
 #include "recognition/extended/TextShapes.h"
 
@@ -619,6 +620,7 @@ Pieces splitIntoPieces(const LineList& lines)
     joinSplitFields(pieces);
     namesAboveStreets(pieces);
     listedRepresentatives(pieces);
+    setSenderLineApart(pieces);
     return pieces;
 }
 

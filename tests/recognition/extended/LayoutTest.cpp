@@ -413,6 +413,19 @@ INSTANTIATE_TEST_SUITE_P(Names, AddressLayout, ::testing::Values(
                "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nFax\n+49 30 1234-5\nInfo@musterbau.de\n",
                with({{"Fax", "+49301234-5"}, {"Email", "Info@musterbau.de"}})}));
 
+// A letter's sender line in small print above the address window names the sender, not the
+// recipient the letter is for, and makes no second address.
+INSTANTIATE_TEST_SUITE_P(Letters, AddressLayout, ::testing::Values(
+    LayoutCase{"invoice", "Musterbau GmbH · Hauptstraße 5 · 10117 Berlin\n\nHolzwerk Nord AG\nz. Hd. Frau Eva Kurz\n"
+               "Lindenring 9\n20095 Hamburg\n",
+               {{"Firmenbez1", "Holzwerk Nord AG"}, {"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Kurz"},
+                {"Strasse", "Lindenring 9"}, {"plz", "20095"}, {"Ort", "Hamburg"}, {"Land", "D"}}},
+    LayoutCase{"invoice", "Abs.: Alpen Versand GmbH, Industriezeile 21, 6020 Innsbruck\n\nRechnungsadresse:\n"
+               "Stadtwerke Musterstadt\t\tRechnung\nGartenweg 4\t\tRechnungsnr.: RE-2026-1\n"
+               "4020 Linz\t\tDatum: 01.02.2026\n",
+               {{"Firmenbez1", "Stadtwerke Musterstadt"}, {"Strasse", "Gartenweg 4"}, {"plz", "4020"}, {"Ort", "Linz"},
+                {"Land", "A"}}}));
+
 // The firm's name column holds 200 characters: a longer line that reads as a name
 // is kept whole up to there and wrapped at a blank beyond; a sentence is no name.
 #define KOLVARA_LONG_NAME "Gemeinnützige Wohnungsbau- und Siedlungsgesellschaft für Arbeitnehmer, Studierende " \
@@ -814,6 +827,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NoAddress, ::testing::Values(
                Verdict::SeveralAddresses},
     RejectCase{"list", "Treffer: 2\nA GmbH, Am Markt 1, 10115 Berlin\nB GmbH, Am Markt 2, 10115 Berlin\n",
                Verdict::SeveralAddresses},
+    // One-line addresses one under another are a list, not a sender's line above a recipient.
+    RejectCase{"list", "A GmbH, Am Markt 1, 10115 Berlin\nB GmbH, Lindenweg 2, 80331 München\n"
+               "C AG, Seeweg 3, 50667 Köln\n", Verdict::SeveralAddresses},
     RejectCase{"foreign", "Dupont SARL\n12 rue de la Paix\n75002 Paris\nFrance\n", Verdict::OutsideRegion},
     RejectCase{"foreign", "Dupont SARL\nRue de la Paix 12\nF-75002 Paris\n", Verdict::OutsideRegion},
     RejectCase{"foreign", "Acme Inc.\n1600 Main Street\nSpringfield, IL 62701\nUSA\n", Verdict::OutsideRegion},
