@@ -260,6 +260,11 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         if (value.contains(u'@') || findPhoneNumber(value).value.size() >= 6)
             return false;
         PersonName person;
+        // "z. Hd.  Kunden-Nr. K-19831": beside a window's "z. Hd." stands a number, no name.
+        QStringView lead[2];
+        const int leadWords = hint == Hint::Contact ? splitWords(value, lead, 2) : 0;
+        if (std::any_of(lead, lead + leadWords, [](QStringView w) { return hasDigit(w); }) && !looksLikeCompany(value))
+            return false;
         if (hint == Hint::Contact) {
             value = personOfSentence(value);
             p.text = collapseBlanks(value);

@@ -530,13 +530,28 @@ bool takesHeading(const Piece& heading, const Piece& p)
         || p.kind == PieceClass::Street || p.kind == PieceClass::Role || p.kind == PieceClass::Country;
 }
 
+// The piece a heading names: the next one, but "z. Hd." or "Frau" at the left of an address
+// window names the line below, not the customer number printed beside it.
+std::size_t headedPiece(const Pieces& pieces, std::size_t k)
+{
+    const Piece& heading = pieces[k];
+    std::size_t next = k + 1;
+    if ((heading.hint != Hint::Contact && heading.hint != Hint::Salutation) || pieces[next].line != heading.line
+        || !hasDigit(pieces[next].text))
+        return next;
+    while (next < pieces.size() && pieces[next].line == heading.line)
+        ++next;
+    return next;
+}
+
 // A label on its own ("Anschrift:", "Vertreten durch:") gives its meaning to the piece after it.
 void applyHeadings(Pieces& pieces)
 {
     for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
-        if (pieces[k].kind != PieceClass::Heading || !takesHeading(pieces[k], pieces[k + 1]))
+        const std::size_t headed = pieces[k].kind == PieceClass::Heading ? headedPiece(pieces, k) : k + 1;
+        if (pieces[k].kind != PieceClass::Heading || headed == pieces.size() || !takesHeading(pieces[k], pieces[headed]))
             continue;
-        Piece& next = pieces[k + 1];
+        Piece& next = pieces[headed];
         if (pieces[k].hint == Hint::Executive) {
             if (next.kind == PieceClass::Person || next.nameLike) {
                 next.kind = PieceClass::Noise;

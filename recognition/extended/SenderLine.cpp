@@ -60,10 +60,7 @@ void setSenderLineApart(Pieces& pieces)
     const int first = senderLineStart(pieces, postcode);
     if (first < 0 || !addressBelow(pieces, postcode))
         return;
-    for (int k = first; k <= postcode; ++k) {
-        pieces[std::size_t(k)].kind = PieceClass::Noise;
-        pieces[std::size_t(k)].value.clear();
-    }
+    pieces.erase(pieces.begin() + first, pieces.begin() + postcode + 1);
 }
 
 }  // namespace kolvara::extended

@@ -424,7 +424,17 @@ INSTANTIATE_TEST_SUITE_P(Letters, AddressLayout, ::testing::Values(
                "Stadtwerke Musterstadt\t\tRechnung\nGartenweg 4\t\tRechnungsnr.: RE-2026-1\n"
                "4020 Linz\t\tDatum: 01.02.2026\n",
                {{"Firmenbez1", "Stadtwerke Musterstadt"}, {"Strasse", "Gartenweg 4"}, {"plz", "4020"}, {"Ort", "Linz"},
-                {"Land", "A"}}}));
+                {"Land", "A"}}},
+    // Beside "Frau" or "z. Hd." stands the customer number; the name is on the line below.
+    LayoutCase{"invoice", "Holzwerk Nord AG\t\tRechnung\nFrau\t\tKunden-Nr. K-58725\n"
+               "Eva Kurz\t\tRechnungsnr.: RE-2026-7617\nLindenring 9\n20095 Hamburg\n",
+               {{"Firmenbez1", "Holzwerk Nord AG"}, {"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Kurz"},
+                {"Strasse", "Lindenring 9"}, {"plz", "20095"}, {"Ort", "Hamburg"}, {"Land", "D"}}},
+    LayoutCase{"invoice", "Holzwerk Nord AG\nz. Hd.                      Kunden-Nr. K-19831\nHerr Dr. Uwe Kurz\n"
+               "Lindenring 9\n20095 Hamburg\n",
+               {{"Firmenbez1", "Holzwerk Nord AG"}, {"Anrede_AP1", "Herr"}, {"Titel_AP1", "Dr."},
+                {"Ansprechpartner1", "Uwe Kurz"}, {"Strasse", "Lindenring 9"}, {"plz", "20095"}, {"Ort", "Hamburg"},
+                {"Land", "D"}}}));
 
 // The firm's name column holds 200 characters: a longer line that reads as a name
 // is kept whole up to there and wrapped at a blank beyond; a sentence is no name.
