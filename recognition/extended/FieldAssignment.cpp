@@ -546,6 +546,9 @@ void fillCompany(const Pieces& pieces, int company, int street, TAdresse& a)
     bool department = false;
     for (int j = company + 1; j < street && filled < 3; ++j) {
         const Piece& p = pieces[std::size_t(j)];
+        // "RECHNUNG", "Kunden-Nr. K-123": what a letter prints in a column beside its address window.
+        if (p.column > 0 && !p.continuation && pieces[std::size_t(company)].column == 0)
+            continue;
         if (!mayBeCompany(p) || !p.continuation)
             break;
         place(p);

@@ -256,7 +256,7 @@ constexpr QStringView continuationTable[] = {
     u"Personalabteilung", u"Rechtsabteilung", u"Fakultät", u"Abt.", u"Geschäftsbereich", u"c/o", u"z. Hd.", u"z.Hd.", u"Bereich", u"Sparte",
     u"Buchhaltung", u"Kreditorenbuchhaltung", u"Debitorenbuchhaltung", u"Finanzbuchhaltung", u"Rechnungswesen",
     u"Rechnungseingang", u"Einkauf", u"Zentraleinkauf", u"Poststelle", u"Kundenservice", u"Kundendienst",
-    u"Beschaffung", u"Vergabestelle", u"Vertrieb",
+    u"Beschaffung", u"Vergabestelle", u"Vertrieb", u"Empfang", u"Wareneingang", u"Warenannahme", u"Lager",
 };
 
 constexpr QStringView streetEndingTable[] = {

@@ -434,7 +434,13 @@ INSTANTIATE_TEST_SUITE_P(Letters, AddressLayout, ::testing::Values(
                "Lindenring 9\n20095 Hamburg\n",
                {{"Firmenbez1", "Holzwerk Nord AG"}, {"Anrede_AP1", "Herr"}, {"Titel_AP1", "Dr."},
                 {"Ansprechpartner1", "Uwe Kurz"}, {"Strasse", "Lindenring 9"}, {"plz", "20095"}, {"Ort", "Hamburg"},
-                {"Land", "D"}}}));
+                {"Land", "D"}}},
+    // The department under the firm's name, whatever the column beside the window holds.
+    LayoutCase{"delivery note", "Lieferadresse:\nHolzwerk Nord AG            Auftragsnr.: AB-216283\n"
+               "Wareneingang                Lieferdatum: 25.12.2026\nLindenring 9\t\tKundennummer: 69091\n"
+               "20095 Hamburg\n",
+               {{"Firmenbez1", "Holzwerk Nord AG"}, {"FirmenBez2", "Wareneingang"}, {"Strasse", "Lindenring 9"},
+                {"plz", "20095"}, {"Ort", "Hamburg"}, {"Land", "D"}}}));
 
 // The firm's name column holds 200 characters: a longer line that reads as a name
 // is kept whole up to there and wrapped at a blank beyond; a sentence is no name.
