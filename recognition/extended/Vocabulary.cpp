@@ -154,6 +154,9 @@ constexpr Label labelTable[] = {
     {u"Zip", H::Postcode, true},
     {u"Land", H::Country, true},
     {u"Country", H::Country, true},
+    // The switchboard's number, not a department's extension.
+    {u"Telefonzentrale", H::Phone, false},
+    {u"Vermittlung", H::Phone, true},
     {u"Telefonnummer", H::Phone, false},
     {u"Telefon-Nr.", H::Phone, false},
     {u"Tel.-Nr.", H::Phone, false},

@@ -442,6 +442,17 @@ INSTANTIATE_TEST_SUITE_P(Letters, AddressLayout, ::testing::Values(
                {{"Firmenbez1", "Holzwerk Nord AG"}, {"FirmenBez2", "Wareneingang"}, {"Strasse", "Lindenring 9"},
                 {"plz", "20095"}, {"Ort", "Hamburg"}, {"Land", "D"}}}));
 
+// A public body's page: the switchboard's number is the firm's, not a department's extension.
+INSTANTIATE_TEST_SUITE_P(Switchboards, AddressLayout, ::testing::Values(
+    LayoutCase{"authority", "Stadtverwaltung Musterstadt\nMarktplatz 1\n12345 Musterstadt\n\n"
+               "Vermittlung\t030 979930\n\nAnsprechstellen\nStandesamt: Tel. 030 979968\nPresse\t030 979961\n",
+               {{"Firmenbez1", "Stadtverwaltung Musterstadt"}, {"Strasse", "Marktplatz 1"}, {"plz", "12345"},
+                {"Ort", "Musterstadt"}, {"Land", "D"}, {"Telefon", "030979930"}}},
+    LayoutCase{"authority", "Stadtverwaltung Musterstadt\nMarktplatz 1\n12345 Musterstadt\n\nTelefonzentrale\n"
+               "+49 30 979930\nFax\n+49 30 979939\n\nDirekte Durchwahl\nStandesamt: Tel. +49 30 979968\n",
+               {{"Firmenbez1", "Stadtverwaltung Musterstadt"}, {"Strasse", "Marktplatz 1"}, {"plz", "12345"},
+                {"Ort", "Musterstadt"}, {"Land", "D"}, {"Telefon", "+4930979930"}, {"Fax", "+4930979939"}}}));
+
 // The firm's name column holds 200 characters: a longer line that reads as a name
 // is kept whole up to there and wrapped at a blank beyond; a sentence is no name.
 #define KOLVARA_LONG_NAME "Gemeinnützige Wohnungsbau- und Siedlungsgesellschaft für Arbeitnehmer, Studierende " \
