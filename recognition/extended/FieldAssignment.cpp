@@ -730,7 +730,9 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     if (a.FirmenBez2.isEmpty())
         a.Firmenbez1 = withoutTownSuffix(pieces, a.Firmenbez1, city.city);
     PersonName representative;
-    const int representing = contact >= 0 ? -1 : firstRepresentative(pieces, representative);
+    // Under a mail's sign-off the signer is the contact; the managing director in its footer is none.
+    const bool signedMail = std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.greeting; });
+    const int representing = contact >= 0 || signedMail ? -1 : firstRepresentative(pieces, representative);
     if (contact >= 0) {
         fillContact(pieces, contact, a);
     } else if (representing >= 0) {

@@ -134,7 +134,7 @@ bool parsePersonName(QStringView text, PersonName& out)
     for (int k = i; k < n; ++k)
         if (!isNameWord(words[k]))
             return false;
-    if (!startsUpper(words[i]))
+    if (!startsUpper(words[i]) || (!introduced && equalsAny(words[i], determiners())))
         return false;
     QString name;
     for (int k = i; k < n; ++k) {

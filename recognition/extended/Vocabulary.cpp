@@ -174,6 +174,7 @@ constexpr Label labelTable[] = {
     {u"Arbeit", H::Phone, false, true},
     {u"Büro", H::Phone, false, true},
     {u"Work", H::Phone, false, true},
+    {u"Office", H::Phone, true, true},
     {u"Phone", H::Phone, false},
     {u"Tel.", H::Phone, false},
     {u"Tel", H::Phone, false},
@@ -362,7 +363,7 @@ constexpr QStringView greetingTable[] = {
     u"Mit freundlichen", u"Mit besten", u"Mit herzlichen", u"Mit vielen", u"Viele Grüße", u"Viele Grüsse",
     u"Beste Grüße", u"Beste Grüsse", u"Freundliche Grüße", u"Freundliche Grüsse", u"Herzliche Grüße",
     u"Herzliche Grüsse", u"Schöne Grüße", u"Liebe Grüße", u"Besten Gruß", u"Gruß", u"Grüße", u"MfG",
-    u"LG", u"VG", u"Sehr geehrte", u"Hallo", u"Guten Tag", u"Liebe ", u"Lieber ", u"Best regards",
+    u"LG", u"VG", u"Sehr geehrte", u"Sehr geehrter", u"Hallo", u"Guten Tag", u"Liebe ", u"Lieber ", u"Best regards",
     u"Kind regards", u"Regards", u"Dear ", u"Hi", u"Hey", u"Hello", u"Moin", u"Servus", u"Grüezi", u"Grüß Gott",
     u"Guten Morgen", u"Guten Abend", u"Gesendet von", u"Sent from", u"Von meinem", u"Danke",
     u"Vielen Dank",
@@ -376,6 +377,11 @@ constexpr QStringView fillerWordTable[] = {
 // What a family calls its relatives ("Oma Gerda"): a name of a private list, no firm's.
 constexpr QStringView kinshipWordTable[] = {
     u"Oma", u"Opa", u"Omi", u"Opi", u"Tante", u"Onkel", u"Mama", u"Papa", u"Mutti", u"Vati", u"Cousine", u"Cousin",
+};
+
+// "Ihr Kundenservice", "Das Team vom Empfang": a group that signs, no person.
+constexpr QStringView determinerTable[] = {
+    u"Ihr", u"Ihre", u"Euer", u"Eure", u"Dein", u"Deine", u"Unser", u"Unsere", u"Das", u"Die", u"Your", u"The",
 };
 
 constexpr QStringView noiseWordTable[] = {
@@ -640,6 +646,7 @@ std::span<const QStringView> roleWords() { return roleWordTable; }
 std::span<const QStringView> greetingStarts() { return greetingTable; }
 std::span<const QStringView> fillerWords() { return fillerWordTable; }
 std::span<const QStringView> kinshipWords() { return kinshipWordTable; }
+std::span<const QStringView> determiners() { return determinerTable; }
 const PhraseTable& noiseWords()
 {
     static const PhraseTable phrases(noiseWordTable, registerAbbreviationTable);
@@ -731,7 +738,7 @@ std::vector<WordTable> wordTables()
         {"titles", wordsOf(titleTable)}, {"post-nominals", wordsOf(postNominalTable)}, {"role words", wordsOf(roleWordTable)}, {"given names", givenNames},
         // what is no address
         {"greetings", wordsOf(greetingTable)}, {"fillers", wordsOf(fillerWordTable)},
-        {"kinship words", wordsOf(kinshipWordTable)},
+        {"kinship words", wordsOf(kinshipWordTable)}, {"determiners", wordsOf(determinerTable)},
         {"noise words", wordsOf(noiseWordTable)},
         {"weekdays", wordsOf(weekdayTable)}, {"navigation", wordsOf(navigationTable)},
         // countries and their signs

@@ -79,6 +79,8 @@ std::span<const QStringView> greetingStarts();
 std::span<const QStringView> fillerWords();
 // What a family calls its relatives ("Oma", "Onkel"), before a given name.
 std::span<const QStringView> kinshipWords();
+// Pronouns and articles that open a group's name ("Ihr Kundenservice"), never a person's.
+std::span<const QStringView> determiners();
 // Words that mark opening hours, ratings, register, tax and bank lines; bank
 // and register abbreviations only as words ("BIC:", "UID-Nr.", not "BICKEL").
 const PhraseTable& noiseWords();

@@ -413,6 +413,22 @@ INSTANTIATE_TEST_SUITE_P(Names, AddressLayout, ::testing::Values(
                "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nFax\n+49 30 1234-5\nInfo@musterbau.de\n",
                with({{"Fax", "+49301234-5"}, {"Email", "Info@musterbau.de"}})}));
 
+// In a signed mail the signer is the contact: not the reader the mail greets, not a group that signs,
+// not the managing director in the footer.
+INSTANTIATE_TEST_SUITE_P(Signers, AddressLayout, ::testing::Values(
+    LayoutCase{"signature", "Sehr geehrter Herr Dr. Haas,\n\ndanke für das nette Telefonat eben!\n\nFreundliche Grüße\n"
+               "Andreas Müller\n--\nHolzwerk Nord AG\nLindenring 9\n20095 Hamburg\nOffice: +49 40 576200\n"
+               "Geschäftsführer: Dipl.-Ing. Julia Zimmermann\n",
+               {{"Firmenbez1", "Holzwerk Nord AG"}, {"Ansprechpartner1", "Andreas Müller"}, {"Strasse", "Lindenring 9"},
+                {"plz", "20095"}, {"Ort", "Hamburg"}, {"Land", "D"}, {"Telefon", "+4940576200"}}},
+    LayoutCase{"signature", "Herzliche Grüße\nIhr Kundenservice\n--\nHolzwerk Nord AG\nLindenring 9\n20095 Hamburg\n"
+               "Tel: 040 576200\nVorstand: Sebastian Leitner\n",
+               {{"Firmenbez1", "Holzwerk Nord AG"}, {"Strasse", "Lindenring 9"}, {"plz", "20095"}, {"Ort", "Hamburg"},
+                {"Land", "D"}, {"Telefon", "040576200"}}},
+    LayoutCase{"signature", "MfG\nDas Team vom Empfang\n--\nHolzwerk Nord\nLindenring 9\n20095 Hamburg\nTel: 040 576200\n",
+               {{"Firmenbez1", "Holzwerk Nord"}, {"Strasse", "Lindenring 9"}, {"plz", "20095"}, {"Ort", "Hamburg"},
+                {"Land", "D"}, {"Telefon", "040576200"}}}));
+
 // A letter's sender line in small print above the address window names the sender, not the
 // recipient the letter is for, and makes no second address.
 INSTANTIATE_TEST_SUITE_P(Letters, AddressLayout, ::testing::Values(
