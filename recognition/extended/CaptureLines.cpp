@@ -91,6 +91,13 @@ QStringView withoutCopyright(QStringView t)
     return t;
 }
 
+bool isListMark(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'-' || u == u'*' || u == 0x00BB || u == 0x203A || u == 0x2192 || u == 0x25B6 || u == 0x25BA
+        || u == 0x25B8 || u == 0x25AA || u == 0x25A0;
+}
+
 // "Kathi, 17:17: " in front of a chat message.
 QStringView withoutSenderAndTime(QStringView t)
 {
@@ -419,8 +426,9 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         t = withoutHitDateOrHeading(t);
         if (indexOfChar(t.first(std::min<qsizetype>(t.size(), legalReferenceReach)), u'\u00A7') >= 0 && !cutLegalReference(t))
             continue;
-        // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash.
-        const bool listDash = t.size() > 2 && (t[0] == u'-' || t[0] == u'*') && t[1] == u' ' && t[2].isLetterOrNumber();
+        // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash; "» Musterbau GmbH",
+        // "▶ Musterbau GmbH", the mark a signature sets before the firm's name.
+        const bool listDash = t.size() > 2 && isListMark(t[0]) && t[1] == u' ' && t[2].isLetterOrNumber();
         if (listDash || t.startsWith(u':'))
             t = trimBlanks(t.sliced(1));
         // A search hit's title stands at the top.

@@ -235,6 +235,19 @@ bool placeBefore(QStringView t, qsizetype end)
     return isPostcodeWord(before.sliced(lastIndexOfChar(before, u' ') + 1));
 }
 
+// A number's or an address's label, or an e-mail address, at the start of `rest`.
+bool startsNextItem(QStringView rest)
+{
+    rest = trimBlanks(rest);
+    if (rest.isEmpty() || isAsciiDigit(rest.front()))
+        return false;
+    const QStringView word = firstWordOf(rest);
+    if (indexOfChar(word, u'@') > 0)
+        return true;
+    const Hint h = matchLabel(rest).hint;
+    return h == Hint::Phone || h == Hint::Fax || h == Hint::Mobile || h == Hint::Email || h == Hint::Web;
+}
+
 // The width of a separator at position i of the line, 0 when there is none.
 // `soft` is the comma or dash that may cut a name apart, null for others.
 qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
@@ -264,8 +277,10 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
             // "Renngasse 5 / Top 4", "0511 / 123 45": after a number a slash goes on with its
             // door or digits, unless a postcode with its place follows ("Tannenberg 4 / 96132 Schlüsselfeld").
             // "27283 Verden / Aller": a place's second name, no label ("… Schlüsselfeld / F +49 …").
+            // "T: 052/2353141 / F: 052/2344141 / direktion@…": a label or an e-mail address after the slash begins
+            // the next item.
             const bool slashGoesOn = t[j] == u'/' && i > 0
-                && (isAsciiDigit(t[i - 1]) ? !startsPostcodeCity(t.sliced(j + 2))
+                && (isAsciiDigit(t[i - 1]) ? !startsPostcodeCity(t.sliced(j + 2)) && !startsNextItem(t.sliced(j + 2))
                                            : placeBefore(t, i) && matchLabel(t.sliced(j + 2)).hint == Hint::None);
             const bool inNumber = (digitsAround && t[j] != u'/'
                                    && (onlyDigitsFollow(t.sliced(j + 2)) || houseNumberRange(t, i, j + 2)))

@@ -427,7 +427,17 @@ INSTANTIATE_TEST_SUITE_P(Signers, AddressLayout, ::testing::Values(
                 {"Land", "D"}, {"Telefon", "040576200"}}},
     LayoutCase{"signature", "MfG\nDas Team vom Empfang\n--\nHolzwerk Nord\nLindenring 9\n20095 Hamburg\nTel: 040 576200\n",
                {{"Firmenbez1", "Holzwerk Nord"}, {"Strasse", "Lindenring 9"}, {"plz", "20095"}, {"Ort", "Hamburg"},
-                {"Land", "D"}, {"Telefon", "040576200"}}}));
+                {"Land", "D"}, {"Telefon", "040576200"}}},
+    // A compact signature: a mark before the firm's name, items joined by " / " behind numbers.
+    LayoutCase{"signature", "Beste Grüße\n\n—\n» Holzwerk Nord AG\nLindenring 9, 20095 Hamburg\n"
+               "T: 040/576200 / F: 040/576209 / info@holzwerk-nord.de\n",
+               {{"Firmenbez1", "Holzwerk Nord AG"}, {"Strasse", "Lindenring 9"}, {"plz", "20095"}, {"Ort", "Hamburg"},
+                {"Land", "D"}, {"Telefon", "040/576200"}, {"Fax", "040/576209"}, {"Email", "info@holzwerk-nord.de"}}},
+    LayoutCase{"signature", "▶ Holzwerk Nord AG\nLindenring 9, 20095 Hamburg\n"
+               "📞 +49 40 576200-0 / ✉ info@holzwerk-nord.de / 🌐 www.holzwerk-nord.de\n",
+               {{"Firmenbez1", "Holzwerk Nord AG"}, {"Strasse", "Lindenring 9"}, {"plz", "20095"}, {"Ort", "Hamburg"},
+                {"Land", "D"}, {"Telefon", "+4940576200-0"}, {"Email", "info@holzwerk-nord.de"},
+                {"Internet", "www.holzwerk-nord.de"}}}));
 
 // A letter's sender line in small print above the address window names the sender, not the
 // recipient the letter is for, and makes no second address.
