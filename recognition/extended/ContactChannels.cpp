@@ -265,6 +265,11 @@ bool webAddressFits(QStringView address, QStringView firmName, QStringView email
         if (name.contains(word) || mailHost.contains(word))
             return true;
     }
+    // "www.kirchewoltwiesche.de" of "Kirchengemeinde Woltwiesche": a long word of the name inside the host.
+    const QString hostSpelling = domainSpelling(host);
+    for (QStringView word : QStringView(firmName).tokenize(u' ', Qt::SkipEmptyParts))
+        if (word.size() >= 6 && hostSpelling.contains(domainSpelling(word)))
+            return true;
     return false;
 }
 

@@ -215,6 +215,7 @@ constexpr Label labelTable[] = {
     {u"www", H::Web, false, true},
     {u"URL", H::Web, true},
     {u"W", H::Web, false},
+    {u"I", H::Web, true},
 };
 
 constexpr QStringView legalFormTable[] = {

@@ -437,6 +437,17 @@ INSTANTIATE_TEST_SUITE_P(Signers, AddressLayout, ::testing::Values(
                "📞 +49 40 576200-0 / ✉ info@holzwerk-nord.de / 🌐 www.holzwerk-nord.de\n",
                {{"Firmenbez1", "Holzwerk Nord AG"}, {"Strasse", "Lindenring 9"}, {"plz", "20095"}, {"Ort", "Hamburg"},
                 {"Land", "D"}, {"Telefon", "+4940576200-0"}, {"Email", "info@holzwerk-nord.de"},
+                {"Internet", "www.holzwerk-nord.de"}}},
+    // The firm's site beside an e-mail address of another host: a long word of the name is in its host.
+    LayoutCase{"signature", "Sophie Müller | Sekretariat\nKirchengemeinde Woltwiesche\nGroße Straße 12, 38268 Lengede\n"
+               "E-mail: pfarramt@lk-bs.de | www.kirchewoltwiesche.de/\n",
+               {{"Firmenbez1", "Kirchengemeinde Woltwiesche"}, {"Ansprechpartner1", "Sophie Müller"},
+                {"Strasse", "Große Straße 12"}, {"plz", "38268"}, {"Ort", "Lengede"}, {"Land", "D"},
+                {"Email", "pfarramt@lk-bs.de"}, {"Internet", "www.kirchewoltwiesche.de"}}},
+    LayoutCase{"signature", "Andreas Seidl\nHolzwerk Nord AG • Lindenring 9 • 20095 Hamburg\nT: 040 576200\n"
+               "I: https://www.holzwerk-nord.de/\n",
+               {{"Firmenbez1", "Holzwerk Nord AG"}, {"Ansprechpartner1", "Andreas Seidl"}, {"Strasse", "Lindenring 9"},
+                {"plz", "20095"}, {"Ort", "Hamburg"}, {"Land", "D"}, {"Telefon", "040576200"},
                 {"Internet", "www.holzwerk-nord.de"}}}));
 
 // A letter's sender line in small print above the address window names the sender, not the
