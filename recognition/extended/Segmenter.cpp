@@ -434,6 +434,9 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
         }
         if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail || ownerFirm) || !tailFits)
             continue;
+        // "Referat Öffentlichkeitsarbeit, Klinikum Ingolstadt GmbH": a mail card's department before the firm.
+        if (left.continuation && right.softSeparator == u',' && hasLegalForm(right.text))
+            continue;
         // "z. Hd. Frau Eva Muster, zu richten": the rest of the sentence after the name; after a dash
         // a name in small letters goes on ("bürgerforumtirol – listefritz").
         const QStringView rightEnd = QStringView(right.text).sliced(lastIndexOfChar(right.text, u' ') + 1);
@@ -614,7 +617,9 @@ void namesAboveStreets(Pieces& pieces)
     for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
         Piece& p = pieces[k];
         const bool streetNext = pieces[k + 1].kind == PieceClass::Street && pieces[k + 1].strongStreet;
-        if (!isNumberedName(p) || !(streetNext || (k == 0 && strongStreetBelow(k))))
+        // "Geschäftsführung, Landesberufsschule Salzburg 4": a mail card's role, then the firm.
+        const bool afterRole = k > 0 && pieces[k - 1].kind == PieceClass::Role && pieces[k - 1].line == p.line;
+        if (!isNumberedName(p) || !(streetNext || afterRole || (k == 0 && strongStreetBelow(k))))
             continue;
         p.kind = looksLikeCompany(p.text) ? PieceClass::Company : PieceClass::Text;
         p.value.clear();

@@ -351,7 +351,7 @@ constexpr QStringView roleWordTable[] = {
     u"Leiterin", u"Leitung", u"Teamleitung", u"Teamleiter", u"Teamleiterin", u"Manager", u"Managerin",
     u"Vertriebsleiter", u"Vertriebsleiterin", u"Projektleiter", u"Projektleiterin", u"Assistenz",
     u"Assistent", u"Assistentin", u"Inhaber", u"Inhaberin", u"Prokurist", u"Prokuristin", u"Büroleitung",
-    u"Sachbearbeiter", u"Sachbearbeiterin", u"Berater", u"Beraterin", u"Kundenberater", u"Kundenberaterin",
+    u"Sachbearbeiter", u"Sachbearbeiterin", u"Sachbearbeitung", u"Berater", u"Beraterin", u"Kundenberater", u"Kundenberaterin",
     u"Referent", u"Referentin", u"Disponent", u"Disponentin", u"Einkauf", u"Verkauf", u"Vertrieb",
     u"Marketing", u"Buchhaltung", u"Personal", u"Sales", u"Head", u"Director", u"CEO", u"CFO", u"CTO",
     u"COO", u"Vorstand", u"Partner", u"Partnerin", u"Senior", u"Junior", u"Consultant", u"Account",

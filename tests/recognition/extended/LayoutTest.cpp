@@ -450,6 +450,22 @@ INSTANTIATE_TEST_SUITE_P(Signers, AddressLayout, ::testing::Values(
                 {"plz", "20095"}, {"Ort", "Hamburg"}, {"Land", "D"}, {"Telefon", "040576200"},
                 {"Internet", "www.holzwerk-nord.de"}}}));
 
+// A mail program's card writes the contact's position and the firm on one line: "Position, Firma".
+INSTANTIATE_TEST_SUITE_P(MailCards, AddressLayout, ::testing::Values(
+    LayoutCase{"mail card", "Lena Kaiser\nSachbearbeitung Buchhaltung, Sparkasse Neunkirchen\n\n"
+               "Arbeit service@neunkirchen.sparkasse.at\n\nArbeit\nHauptplatz 2\n2620 Neunkirchen\nAustria\n",
+               {{"Firmenbez1", "Sparkasse Neunkirchen"}, {"Ansprechpartner1", "Lena Kaiser"}, {"Strasse", "Hauptplatz 2"},
+                {"plz", "2620"}, {"Ort", "Neunkirchen"}, {"Land", "A"}, {"Email", "service@neunkirchen.sparkasse.at"}}},
+    LayoutCase{"mail card", "Claudia Maier\nGeschäftsführung, Landesberufsschule Salzburg 4\n\n"
+               "Telefon Arbeit\t+43-662-4306160\n\nArbeit\nSchiessstattstraße 4\n5020 Salzburg\n",
+               {{"Firmenbez1", "Landesberufsschule Salzburg 4"}, {"Ansprechpartner1", "Claudia Maier"},
+                {"Strasse", "Schiessstattstraße 4"}, {"plz", "5020"}, {"Ort", "Salzburg"}, {"Land", "A"},
+                {"Telefon", "+43-662-4306160"}}},
+    LayoutCase{"mail card", "Barbara Schuster\nReferat Öffentlichkeitsarbeit, Klinikum Ingolstadt GmbH\n\nArbeit\n"
+               "Krumenauerstraße 25\n85049 Ingolstadt\n",
+               {{"Firmenbez1", "Klinikum Ingolstadt GmbH"}, {"Ansprechpartner1", "Barbara Schuster"},
+                {"Strasse", "Krumenauerstraße 25"}, {"plz", "85049"}, {"Ort", "Ingolstadt"}, {"Land", "D"}}}));
+
 // A letter's sender line in small print above the address window names the sender, not the
 // recipient the letter is for, and makes no second address.
 INSTANTIATE_TEST_SUITE_P(Letters, AddressLayout, ::testing::Values(
