@@ -193,8 +193,8 @@ LabelMatch matchLabel(QStringView piece)
         if (!rest.isEmpty() && !endsWord && rest.front() != u':' && !isBlank(rest.front()) && rest.front() != u'.'
             && rest.front() != u'*')
             continue;
-        // "www.firma.de" is an address, not the label "www" before one.
-        if (!endsWord && rest.size() > 1 && rest.front() == u'.' && rest[1].isLetter())
+        // "www.firma.de", "www.4sigma.de" are addresses, not the label "www" before one.
+        if (!endsWord && rest.size() > 1 && rest.front() == u'.' && rest[1].isLetterOrNumber())
             continue;
         rest = trimBlanks(rest);
         // "Adresse (dienstlich):", a mail program's qualifier between label and colon.

@@ -101,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Addresses, LineClass, ::testing::Values(
     LineCase{"E: mailto:a.b@firma-bau.de", K::Email, "a.b@firma-bau.de"},
     LineCase{"INFO@FIRMA.DE", K::Email, "INFO@FIRMA.DE"},
     LineCase{"www.firma.de", K::Web, "www.firma.de"},
+    LineCase{"www.4sigma.de", K::Web, "www.4sigma.de"},
     LineCase{"Website: firma.at", K::Web, "firma.at"},
     LineCase{"Internet: https://www.firma.de/kontakt/", K::Web, "www.firma.de/kontakt"},
     LineCase{"http://firma.com", K::Web, "firma.com"}));
