@@ -432,6 +432,12 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
             pieces.erase(pieces.begin() + std::ptrdiff_t(k));
             continue;
         }
+        // "Lager / Tor 3", "Poststelle / Raum 12": a department with the gate or room it is reached by.
+        if (left.continuation && left.hint == Hint::None && right.softSeparator == u'/' && right.hint == Hint::None) {
+            left.text += QStringLiteral(" / ") + right.text;
+            pieces.erase(pieces.begin() + std::ptrdiff_t(k));
+            continue;
+        }
         if (right.softSeparator.isNull() || !(takesPlainTail(left) || contactTail || ownerFirm) || !tailFits)
             continue;
         // "Referat Öffentlichkeitsarbeit, Klinikum Ingolstadt GmbH": a mail card's department before the firm.

@@ -493,6 +493,10 @@ INSTANTIATE_TEST_SUITE_P(Letters, AddressLayout, ::testing::Values(
                "Wareneingang                Lieferdatum: 25.12.2026\nLindenring 9\t\tKundennummer: 69091\n"
                "20095 Hamburg\n",
                {{"Firmenbez1", "Holzwerk Nord AG"}, {"FirmenBez2", "Wareneingang"}, {"Strasse", "Lindenring 9"},
+                {"plz", "20095"}, {"Ort", "Hamburg"}, {"Land", "D"}}},
+    LayoutCase{"delivery note", "Lieferadresse:\nHolzwerk Nord AG\t\tAuftragsnr.: AB-216283\n"
+               "Lager / Tor 3\t\tLieferdatum: 25.12.2026\nLindenring 9\n20095 Hamburg\n",
+               {{"Firmenbez1", "Holzwerk Nord AG"}, {"FirmenBez2", "Lager / Tor 3"}, {"Strasse", "Lindenring 9"},
                 {"plz", "20095"}, {"Ort", "Hamburg"}, {"Land", "D"}}}));
 
 // A public body's page: the switchboard's number is the firm's, not a department's extension.
