@@ -127,11 +127,34 @@ QStringView withoutDatedSender(QStringView t)
     return colon > 0 && colon <= 30 && !hasDigit(rest.first(colon)) ? trimBlanks(rest.sliced(colon + 1)) : t;
 }
 
+// "14:17 Mia: ", "9:03 Lukas K.: ", as a chat window writes the time and the sender.
+QStringView withoutTimedSender(QStringView t)
+{
+    qsizetype i = 0;
+    while (i < t.size() && i < 2 && isAsciiDigit(t[i]))
+        ++i;
+    if (i == 0 || i + 4 >= t.size() || t[i] != u':' || !isAsciiDigit(t[i + 1]) || !isAsciiDigit(t[i + 2]) || !isBlank(t[i + 3]))
+        return t;
+    const QStringView rest = t.sliced(i + 4);
+    // "14:18 Mia: 👍" ends at the colon once its pictograph is gone; "14:17 Jan:, Tel. …" goes on after a comma.
+    qsizetype colon = indexOfChar(rest.first(std::min<qsizetype>(rest.size(), 31)), u':');
+    const bool ends = colon > 0 && (colon + 1 == rest.size() || isBlank(rest[colon + 1]) || rest[colon + 1] == u',');
+    // "10:00 Uhr: Empfang" is a time of day, no sender.
+    if (!ends || hasDigit(rest.first(colon)) || startsWithExact(rest, u"Uhr"))
+        return t;
+    QStringView message = rest.sliced(colon + 1);
+    if (message.startsWith(u','))
+        message = message.sliced(1);
+    return trimBlanks(message);
+}
+
 // "[11:40] Jan: " and "[03.04.25, 11:40] Jan Berg: " in front of a chat message.
 QStringView withoutChatPrefix(QStringView t)
 {
-    if (!t.isEmpty() && isAsciiDigit(t.front()))
-        return withoutDatedSender(t);
+    if (!t.isEmpty() && isAsciiDigit(t.front())) {
+        const QStringView dated = withoutDatedSender(t);
+        return dated.size() < t.size() ? dated : withoutTimedSender(t);
+    }
     if (!t.startsWith(u'['))
         return withoutSenderAndTime(t);
     const qsizetype close = indexOfChar(t, u']');

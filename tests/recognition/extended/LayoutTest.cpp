@@ -466,6 +466,17 @@ INSTANTIATE_TEST_SUITE_P(MailCards, AddressLayout, ::testing::Values(
                {{"Firmenbez1", "Klinikum Ingolstadt GmbH"}, {"Ansprechpartner1", "Barbara Schuster"},
                 {"Strasse", "Krumenauerstraße 25"}, {"plz", "85049"}, {"Ort", "Ingolstadt"}, {"Land", "D"}}}));
 
+// A chat window's time and sender before each message ("14:17 Mia: "), also where the message is only an
+// emoji or goes on after a comma; an exclamation mark after the place ends the sentence.
+INSTANTIATE_TEST_SUITE_P(ChatTimes, AddressLayout, ::testing::Values(
+    LayoutCase{"chat", "14:17 Mia: neue Adresse: Holzwerk Nord AG, Lindenring 9, 20095 Hamburg!\n"
+               "14:17 Mia:, Tel. 040 576200.\n14:18 Jan: 👍\n",
+               {{"Firmenbez1", "Holzwerk Nord AG"}, {"Strasse", "Lindenring 9"}, {"plz", "20095"}, {"Ort", "Hamburg"},
+                {"Land", "D"}, {"Telefon", "040576200"}}},
+    LayoutCase{"chat", "9:03 Lukas K.: Holzwerk Nord AG, Lindenring 9, 20095 Hamburg\n9:04 Lukas K.: Tel. 040 576200\n",
+               {{"Firmenbez1", "Holzwerk Nord AG"}, {"Strasse", "Lindenring 9"}, {"plz", "20095"}, {"Ort", "Hamburg"},
+                {"Land", "D"}, {"Telefon", "040576200"}}}));
+
 // A letter's sender line in small print above the address window names the sender, not the
 // recipient the letter is for, and makes no second address.
 INSTANTIATE_TEST_SUITE_P(Letters, AddressLayout, ::testing::Values(
