@@ -608,16 +608,6 @@ void fillContact(const Pieces& pieces, int contact, TAdresse& a)
     a.ZAnsprechpartner1 = piece.line;
 }
 
-// A web address among other text on its line: a search hit's link
-// ("https://www.verzeichnis.de › firma"), a title or "Weitere Ergebnisse von …".
-// A row of a table, with four pieces or more on the line, holds the firm's own address.
-// "www.verzeichnis.de/impressum" under a search hit's title: a site's imprint or contact page.
-bool isSearchHitPage(const Piece& p)
-{
-    return p.line <= 2
-        && (p.value.endsWith(u"/impressum", Qt::CaseInsensitive) || p.value.endsWith(u"/kontakt", Qt::CaseInsensitive));
-}
-
 int piecesOnLine(const Pieces& pieces, int line)
 {
     int onLine = 0;
@@ -629,6 +619,18 @@ int piecesOnLine(const Pieces& pieces, int line)
 bool aloneOnLine(const Pieces& pieces, int j)
 {
     return piecesOnLine(pieces, pieces[std::size_t(j)].line) == 1;
+}
+
+// A web address among other text on its line: a search hit's link
+// ("https://www.verzeichnis.de › firma"), a title or "Weitere Ergebnisse von …".
+// A row of a table, with four pieces or more on the line, holds the firm's own address.
+// "www.tuev-nord.de/ueber-uns/", "www.verzeichnis.de/impressum" under a search hit's title: a page
+// of the site the hit was found on ("www.land.at/bezirke/bh-musterort › anfahrt" names its place).
+bool isSearchHitPage(const Pieces& pieces, int j)
+{
+    const Piece& p = pieces[std::size_t(j)];
+    return p.line <= 2 && p.hint == Hint::None && indexOfChar(p.value, u'/') > 0 && indexOfChar(p.text, u'\u203A') < 0
+        && aloneOnLine(pieces, j);
 }
 
 // "www.musterbau.de (Unternehmen)": a mail card's word in brackets behind the address, no text.
@@ -644,16 +646,27 @@ bool amidText(const Pieces& pieces, int j)
     const Piece& p = pieces[std::size_t(j)];
     const int onLine = piecesOnLine(pieces, p.line);
     if (onLine == 2 && withQualifierOnly(p))
-        return isSearchHitPage(p);
-    return isSearchHitPage(p) || p.text.contains(u' ') || onLine == 2 || onLine == 3;
+        return false;
+    return isSearchHitPage(pieces, j) || p.text.contains(u' ') || onLine == 2 || onLine == 3;
 }
 
-// "ktn.gv.at › ueber-uns" under a search hit's title: the link to a page of the firm's own
-// site. A directory's link names the firm further down its path ("› firma › musterbau").
+// "ktn.gv.at › ueber-uns", "www.musterbau.de › service › kontakt", "www.musterbau.de/ueber-uns/" under a
+// search hit's title: the link to a page of the firm's own site. A directory's link names the firm
+// further down its path ("› firma › musterbau").
 bool isOwnSiteLink(const Pieces& pieces, int j)
 {
     const Piece& p = pieces[std::size_t(j)];
-    return p.line <= 3 && p.text.count(QChar(0x203A)) == 1 && aloneOnLine(pieces, j) && !isDirectorySite(p.value);
+    if (p.line > 3 || !aloneOnLine(pieces, j) || isDirectorySite(p.value))
+        return false;
+    const qsizetype steps = p.text.count(QChar(0x203A));
+    const QStringView lastStep = QStringView(p.text).sliced(p.text.lastIndexOf(QChar(0x203A)) + 1).trimmed();
+    return steps == 1 || (steps > 1 && isSitePage(lastStep)) || isSearchHitPage(pieces, j);
+}
+
+// "Impressum - www.firmen-info24.de" above a search hit: the directory the hit was found on.
+bool isDirectoryLink(const Piece& p)
+{
+    return p.line <= 2 && p.hint == Hint::None && isDirectorySite(p.value);
 }
 
 // A labelled web address, else the first one that may be the firm's own:
@@ -663,7 +676,7 @@ void fillWebAddress(const Pieces& pieces, TAdresse& a)
     int web = firstOf(pieces, PieceClass::Web, true);
     for (int j = 0; web < 0 && j < int(pieces.size()); ++j) {
         const Piece& p = pieces[std::size_t(j)];
-        if (p.kind == PieceClass::Web
+        if (p.kind == PieceClass::Web && !isDirectoryLink(p)
             && (!amidText(pieces, j) || isOwnSiteLink(pieces, j)
                 || webAddressFits(p.value, a.Firmenbez1 + a.FirmenBez2, a.Email)))
             web = j;
@@ -672,8 +685,8 @@ void fillWebAddress(const Pieces& pieces, TAdresse& a)
         return;
     const Piece& p = pieces[std::size_t(web)];
     // The hit's link line names the page it was found on; the firm's web address is its site.
-    const bool page = p.hint == Hint::None && isSearchHitPage(p) && aloneOnLine(pieces, web);
-    setText(a.Internet, a.ZInternet, p, page ? p.value.first(p.value.lastIndexOf(u'/')) : p.value);
+    const bool page = isSearchHitPage(pieces, web);
+    setText(a.Internet, a.ZInternet, p, page ? p.value.first(indexOfChar(p.value, u'/')) : p.value);
 }
 
 void fillChannels(const Pieces& pieces, TAdresse& a)

@@ -493,6 +493,12 @@ constexpr QStringView directorySiteTable[] = {
     u"telefonbuch", u"herold", u"cylex", u"yelp", u"11880", u"meinestadt", u"northdata", u"kompass",
 };
 
+// The pages of a firm's own site that a search hit links to ("› service › kontakt").
+constexpr QStringView sitePageTable[] = {
+    u"kontakt", u"impressum", u"ueber-uns", u"über-uns", u"anfahrt", u"service", u"about", u"contact",
+    u"imprint", u"datenschutz", u"team", u"standorte", u"startseite", u"home",
+};
+
 constexpr QStringView topLevelDomainTable[] = {
     u"de", u"at", u"ch", u"li", u"com", u"net", u"org", u"eu", u"info", u"biz", u"io", u"shop", u"online",
     u"berlin", u"hamburg", u"bayern", u"koeln", u"nrw", u"ruhr", u"wien", u"swiss", u"gmbh", u"ag", u"co",
@@ -682,6 +688,12 @@ bool isKnownTopLevelDomain(QStringView tld)
                        [&](QStringView known) { return equalsNoCase(tld, known); });
 }
 
+bool isSitePage(QStringView step)
+{
+    return std::any_of(std::begin(sitePageTable), std::end(sitePageTable),
+                       [&](QStringView page) { return equalsNoCase(step, page); });
+}
+
 bool isDirectorySite(QStringView address)
 {
     const qsizetype path = address.indexOf(u'/', address.indexOf(u"//") + 2);
@@ -736,6 +748,7 @@ std::vector<WordTable> wordTables()
         {"postcode prefixes", wordsOf(postcodePrefixes(), countryName)},
         {"dialling codes", wordsOf(diallingCodes(), [](const DiallingCode& d) { return d.prefix; })},
         {"top-level domains", wordsOf(topLevelDomainTable)}, {"directory sites", wordsOf(directorySiteTable)},
+        {"site pages", wordsOf(sitePageTable)},
     };
 }
 
