@@ -157,6 +157,14 @@ Fields with(Fields more)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, AddressLayout, ::testing::Values(
+    LayoutCase{"invoice: the sender's line above the window is not the addressee",
+               "Rechnung\nKundennr.: 66382\n\nNordlicht Bürobedarf GmbH · Hafenstraße 3 · 24103 Kiel\n\n"
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\n\nPos.\tMenge\tBezeichnung\n",
+               musterbau},
+    LayoutCase{"delivery note: the sender's line with its label, the addressee's post box",
+               "Abs.: Nordlicht Bürobedarf GmbH, Hafenstraße 3, 24103 Kiel\n\nMusterbau GmbH\nPostfach 12 34\n"
+               "10117 Berlin\n",
+               with({{"Strasse", "Postfach 12 34"}})},
     LayoutCase{"vcard 3.0",
                "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Muster;Max;;Herr;\r\nFN:Max Muster\r\nORG:Musterbau GmbH\r\n"
                "TITLE:Geschäftsführer\r\nADR;TYPE=WORK:;;Hauptstraße 5;Berlin;;10117;Deutschland\r\n"
