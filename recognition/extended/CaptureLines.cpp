@@ -332,7 +332,14 @@ QChar cellSeparator(const QString& line)
     if (indexOfChar(line, u';') >= 0 && std::count(line.begin(), line.end(), u';') >= 2)
         return u';';
     // "Musterbau GmbH","Hauptstraße 5","10117 Berlin": commas between quoted cells.
-    return line.startsWith(u'"') && line.count(QStringLiteral("\",\"")) >= 2 ? QChar(u',') : QChar();
+    if (line.startsWith(u'"') && line.count(QStringLiteral("\",\"")) >= 2)
+        return u',';
+    // "Musterbau GmbH,Hauptstraße 5,10117,Berlin": commas without a blank behind them, as
+    // running text never writes three of them.
+    int tight = 0;
+    for (qsizetype i = indexOfChar(line, u','); i >= 0 && i + 1 < line.size() && tight < 3; i = line.indexOf(u',', i + 1))
+        tight += isBlank(line[i + 1]) ? 0 : 1;
+    return tight >= 3 ? QChar(u',') : QChar();
 }
 
 // The cells of a row; a separator inside quotes belongs to its cell.
