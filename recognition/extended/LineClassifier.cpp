@@ -596,6 +596,17 @@ QStringView withoutLeadIn(QStringView text)
     return matchLabel(text).hint != Hint::None ? text : rest;
 }
 
+// "… gelten bei der Musterbau GmbH neue Öffnungszeiten", "Die Stadtbibliothek Mitte feiert …": a firm's
+// name inside a sentence, from `first` to `last` word, that the sentence's words go on behind.
+// The text as it stands unless the name is plainly a firm's, whole ("Verband der allgemein
+// beeideten …" goes on), and the rest of the sentence holds no number.
+QStringView firmBeforeSentenceGoesOn(QStringView text, QStringView first, QStringView last)
+{
+    const QStringView name(first.data(), last.data() + last.size());
+    const QStringView rest = text.sliced(name.data() + name.size() - text.data());
+    return looksLikeCompany(name) && !equalsAny(last, nameConnectors) && !hasDigit(rest) ? name : text;
+}
+
 // "Ansprechpartner ist die TNT Express GmbH", "erhalten Sie bei der Kammer
 // Hessen", "die Unterlagen gehen bitte an Muster AG": a sentence names the firm
 // behind "an", "bei" or an article after a verb. The name is the rest of the
@@ -637,6 +648,11 @@ QStringView nameAtSentenceEnd(QStringView text)
             || (words[i] == u"ist" && i > 0 && matchLabel(text).hint != Hint::Contact))
             first = i + 1;
     }
+    // "Die Musterbau GmbH feiert ihr Jubiläum", "musterbau GmbH feiert …": the sentence's subject, after its article.
+    static const QStringView subjectArticles[] = {u"Die", u"Der", u"Das"};
+    const bool subject = first == n;
+    if (subject)
+        first = equalsAny(words[0], subjectArticles) ? 1 : n;
     // One word behind ("die Unterlagen.", "aus dem Süden") is a sentence's noun; "auf Ihren Besuch",
     // "an Sie" address the reader.
     static const QStringView pronouns[] = {u"Sie", u"Ihnen", u"Ihr", u"Ihre", u"Ihren", u"Ihrem", u"Ihrer", u"uns"};
@@ -644,9 +660,9 @@ QStringView nameAtSentenceEnd(QStringView text)
         return text;
     // "Q division GmbH": a firm's name ending in its legal form may hold small words.
     for (int i = first; i < n && !legalFormLast; ++i)
-        if (isSentenceWord(words[i]) && !hasLegalForm(words[i]))
-            return text;
-    return text.sliced(words[first].data() - text.data());
+        if (isSentenceWord(words[i]) && !hasLegalForm(words[i]) && i > first)
+            return firmBeforeSentenceGoesOn(text, words[first], words[i - 1]);
+    return subject ? text : text.sliced(words[first].data() - text.data());
 }
 
 QString classifyPiece(Piece& p, QStringView text)

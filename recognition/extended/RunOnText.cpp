@@ -298,7 +298,7 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
     // "… GmbH mit Sitz in der Hauptstraße 5": the seat is the sentence's, no part of the name.
     // "Bundesamt für Naturschutz (BfN) in der …": the name's short form in brackets stays.
     // "Rückfragen gerne an info@musterbau.de. Fax: …": an e-mail address stays with its sentence.
-    for (int k = starts[0] - 1; k > 0 && ((!startsUpper(w[k]) && !w[k].startsWith(u'('))
+    for (int k = starts[0] - 1; k >= 0 && ((!startsUpper(w[k]) && !w[k].startsWith(u'('))
                                           || (isHeadingWord(w[k]) && k > 1 && !startsUpper(w[k - 1]))
                                           || (w[k] == u"Sitz" && w[k - 1] == u"mit"))
          && !hasDigit(w[k]) && !w[k].contains(u'@');

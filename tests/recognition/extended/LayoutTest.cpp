@@ -598,6 +598,14 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"the firm after 'bei der', a name without legal form",
                "Weitere Informationen erhalten Sie bei der Stadtbibliothek Mitte, Hauptstraße 5, 10117 Berlin.\n",
                with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"news: the firm inside a sentence that goes on behind it",
+               "Ab Montag gelten bei der Musterbau GmbH neue Öffnungszeiten. Die Anlaufstelle bleibt in der "
+               "Hauptstraße 5 in 10117 Berlin.\n",
+               musterbau},
+    LayoutCase{"news: the firm as the sentence's subject, a dash before the street",
+               "Nach mehrmonatigem Umbau ist die Musterbau GmbH wieder erreichbar – unter der Adresse Hauptstraße 5, "
+               "10117 Berlin.\n",
+               musterbau},
     LayoutCase{"a sentence's last noun after its article is no name",
                "anbei wie besprochen die Unterlagen.\nMax Muster\nLeiter IT\nStadtbibliothek\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek"}, {"Ansprechpartner1", "Max Muster"}})},
