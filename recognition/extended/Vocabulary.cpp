@@ -163,7 +163,11 @@ constexpr Label labelTable[] = {
     {u"Telefon", H::Phone, false},
     {u"Festnetz", H::Phone, false},
     {u"Rufnummer", H::Phone, false},
+    {u"Telefonzentrale", H::Phone, false},
     {u"Zentrale", H::Phone, true},
+    // A public body's switchboard: its main number among the departments' extensions.
+    {u"Vermittlung", H::Phone, false, true},
+    {u"Switchboard", H::Phone, false, true},
     // A place card's button before the number it calls.
     {u"Anrufen", H::Phone, false, true},
     {u"Geschäftlich", H::Phone, false, true},

@@ -665,6 +665,14 @@ INSTANTIATE_TEST_SUITE_P(Departments, AddressLayout, ::testing::Values(
                "Firmenname\nMusterbau GmbH\nVorname\nMax\nNachname\nMuster\nAbteilung\nPoststelle\n"
                "Straße und Hausnummer\nHauptstraße 5\nPLZ / Ort\n10117 Berlin\n",
                with({{"FirmenBez2", "Poststelle"}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"authority page: the switchboard's number before the departments' extensions",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\n\nVermittlung: 030 123456\n\nAnsprechstellen\n"
+               "Sekretariat\t030 123457\nBauamt\t030 123458\n",
+               with({{"Telefon", "030123456"}})},
+    LayoutCase{"contact page: the switchboard's label on the line above its number",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\n\nTelefonzentrale\n030 123456\n\nAbteilungen\n"
+               "Bibliothek: Tel. 030 123457\n",
+               with({{"Telefon", "030123456"}})},
     LayoutCase{"mail card: a lone 'Büro' labels the number below it",
                "Musterbau GmbH\n\nBüro\n+49 30 123456\nArbeit\nHauptstraße 5\n10117 Berlin\n",
                with({{"Telefon", "+4930123456"}})},
