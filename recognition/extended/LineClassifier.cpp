@@ -585,9 +585,14 @@ bool isNoiseText(QStringView t)
 QStringView withoutLeadIn(QStringView text)
 {
     const qsizetype colon = text.isEmpty() ? -1 : indexOfExact(text, u": ");
-    if (colon <= 0 || colon > 40)
+    if (colon <= 0 || colon > 60)
         return text;
     const QStringView lead = text.first(colon);
+    // "bitte die Unterlagen an folgende Anschrift senden: …", "… lautet ab 1. Januar: …": a longer lead
+    // is words only, no address.
+    if (colon > 40
+        && !std::all_of(lead.begin(), lead.end(), [](QChar c) { return c.isLetterOrNumber() || isBlank(c) || c == u'.'; }))
+        return text;
     const QStringView rest = trimBlanks(text.sliced(colon + 2));
     // "Weitere Informationen: Musterbau GmbH", "Bezugsquelle: Musterbau GmbH": words before a firm.
     const bool beforeFirm = !hasDigit(lead) && startsUpper(rest) && hasLegalForm(rest);
@@ -644,7 +649,9 @@ QStringView nameAtSentenceEnd(QStringView text)
         const bool afterVerb = i > 0 && (isSentenceWord(words[i - 1]) || isTo(words[i - 1]));
         // "Vertragspartner ist Musterbau GmbH"
         // ("Ansprechpartnerin vor Ort ist Frau Muster" keeps its label, and the number behind the name.)
-        if (isTo(words[i]) || (isArticle(words[i]) && afterVerb) || (isAddressWord(words[i]) && i > 0 && afterVerb)
+        // "ich habe gerade mit Musterbau GmbH telefoniert", not "Museum Wien mit Mediathek".
+        const bool withAfterVerb = words[i] == u"mit" && i > 0 && isSentenceWord(words[i - 1]);
+        if (isTo(words[i]) || withAfterVerb || (isArticle(words[i]) && afterVerb) || (isAddressWord(words[i]) && i > 0 && afterVerb)
             || (words[i] == u"ist" && i > 0 && matchLabel(text).hint != Hint::Contact))
             first = i + 1;
     }

@@ -606,6 +606,17 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Nach mehrmonatigem Umbau ist die Musterbau GmbH wieder erreichbar – unter der Adresse Hauptstraße 5, "
                "10117 Berlin.\n",
                musterbau},
+    LayoutCase{"mail: a long lead before the colon, the firm after it",
+               "Liebe Eva,\n\nbitte die Unterlagen an folgende Anschrift senden: Stadtbibliothek Mitte (Hauptstraße 5, "
+               "10117 Berlin).\n\nBeste Grüße\nMax\n",
+               with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"mail: the firm one talked to, the street named in the next sentence",
+               "Hallo Eva,\n\nich habe gerade mit Musterbau GmbH telefoniert. Die Lieferung bitte an Hauptstraße 5, "
+               "10117 Berlin schicken.\n",
+               musterbau},
+    LayoutCase{"chat: 'die Adresse ist' before the firm with its legal form in small letters",
+               "[10:59] Petra: die Adresse ist Musterverein e.V. Hauptstraße 5 10117 Berlin 👍\n",
+               with({{"Firmenbez1", "Musterverein e.V."}})},
     LayoutCase{"a sentence's last noun after its article is no name",
                "anbei wie besprochen die Unterlagen.\nMax Muster\nLeiter IT\nStadtbibliothek\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek"}, {"Ansprechpartner1", "Max Muster"}})},
