@@ -240,6 +240,42 @@ bool cutLegalReference(QStringView& t)
     return true;
 }
 
+// Whether the text holds two words of a sentence ("… feiert ihr Jubiläum").
+bool goesOnAsSentence(QStringView t)
+{
+    QStringView words[12];
+    const int n = splitWords(t, words, 12);
+    return std::count_if(words, words + n, [](QStringView w) { return isSentenceWord(w); }) >= 2;
+}
+
+// "Braunschweig, 15. Dez. 2026 – Die …", "MÜNCHEN – Die …", "WIEN. Wer Fragen hat …": the place and
+// date a news item or press release starts with; the text from where its sentence starts.
+QStringView withoutDateline(QStringView t)
+{
+    if (t.size() < 20 || !t.front().isUpper())
+        return t;
+    const QStringView head = t.first(std::min<qsizetype>(t.size(), 44));
+    qsizetype dash = indexOfExact(head, u" \u2013 ");
+    if (dash < 0)
+        dash = indexOfExact(head, u" - ");
+    if (dash > 0) {
+        const QStringView place = head.first(dash);
+        const bool dated = place.size() > 4 && isAsciiDigit(place.back()) && isAsciiDigit(place[place.size() - 4])
+            && indexOfExact(place, u", ") > 0;
+        const bool capitals = std::none_of(place.begin(), place.end(), [](QChar c) { return c.isLower(); })
+            && letterCount(place) >= 3 && !dated;
+        if ((dated || capitals) && goesOnAsSentence(t.sliced(dash + 3)))
+            return trimBlanks(t.sliced(dash + 3));
+    }
+    // "Wien. Wer Fragen hat, …": a word alone before the full stop.
+    const qsizetype stop = indexOfExact(t.first(std::min<qsizetype>(t.size(), 24)), u". ");
+    if (stop >= 4 && indexOfChar(t.first(stop), u' ') < 0
+        && std::all_of(t.begin(), t.begin() + stop, [](QChar c) { return c.isLetter(); }) && t[stop + 2].isUpper()
+        && goesOnAsSentence(t.sliced(stop + 2)))
+        return t.sliced(stop + 2);
+    return t;
+}
+
 // "12.03.2024 — Musterbau GmbH …", "vor 3 Tagen — …": the date a search hit puts before its
 // text; "Impressum Musterbau GmbH …", the heading a page's text starts with.
 QStringView withoutHitDateOrHeading(QStringView t)
@@ -423,7 +459,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(withoutCopyright(trimBlanks(line)))));
         if (!t.isEmpty() && (t.front().isLetter() || t.front() == u'('))
             t = withoutFillerWord(t);
-        t = withoutHitDateOrHeading(t);
+        t = withoutDateline(withoutHitDateOrHeading(t));
         if (indexOfChar(t.first(std::min<qsizetype>(t.size(), legalReferenceReach)), u'\u00A7') >= 0 && !cutLegalReference(t))
             continue;
         // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash.

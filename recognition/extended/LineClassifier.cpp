@@ -612,6 +612,33 @@ QStringView firmBeforeSentenceGoesOn(QStringView text, QStringView first, QStrin
     return looksLikeCompany(name) && !equalsAny(last, nameConnectors) && !hasDigit(rest) ? name : text;
 }
 
+// "Die Musterbau GmbH feiert ihr Jubiläum", "Stadtbibliothek Mitte stellt ihr neues Angebot vor": the
+// sentence's subject, after its article and before its verb with the verb's object. The text as it
+// stands where the name is no firm's or several capitalised words, or holds a number.
+QStringView subjectOfSentence(QStringView text, const QStringView* words, int n)
+{
+    static const QStringView subjectArticles[] = {u"Die", u"Der", u"Das"};
+    static const QStringView objectStarts[] = {u"ihr", u"ihre", u"ihren", u"sein", u"seine", u"seinen", u"ein",
+                                               u"eine", u"einen", u"den", u"sich"};
+    const int first = equalsAny(words[0], subjectArticles) ? 1 : 0;
+    int verb = first + 1;
+    while (verb + 1 < n && !isSentenceWord(words[verb]))
+        ++verb;
+    // "bezieht neue Räume", "meldet ein erfolgreiches Jahr": an adjective's ending after the verb.
+    const auto adjective = [](QStringView w) {
+        return w.size() >= 4 && isSentenceWord(w) && (w.endsWith(u'e') || w.endsWith(u"es") || w.endsWith(u"en"));
+    };
+    if (verb + 1 >= n || !(adjective(words[verb + 1]) || equalsAny(words[verb + 1], objectStarts)) || isSalutationWord(words[first]))
+        return text;
+    const QStringView name(words[first].data(), words[verb - 1].data() + words[verb - 1].size());
+    const bool capitalised = std::all_of(words + first, words + verb, [](QStringView w) {
+        return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w);
+    });
+    if (hasDigit(name) || equalsAny(words[verb - 1], nameConnectors) || !(looksLikeCompany(name) || (capitalised && verb - first >= 2)))
+        return text;
+    return name;
+}
+
 // "Ansprechpartner ist die TNT Express GmbH", "erhalten Sie bei der Kammer
 // Hessen", "die Unterlagen gehen bitte an Muster AG": a sentence names the firm
 // behind "an", "bei" or an article after a verb. The name is the rest of the
@@ -655,11 +682,8 @@ QStringView nameAtSentenceEnd(QStringView text)
             || (words[i] == u"ist" && i > 0 && matchLabel(text).hint != Hint::Contact))
             first = i + 1;
     }
-    // "Die Musterbau GmbH feiert ihr Jubiläum", "musterbau GmbH feiert …": the sentence's subject, after its article.
-    static const QStringView subjectArticles[] = {u"Die", u"Der", u"Das"};
-    const bool subject = first == n;
-    if (subject)
-        first = equalsAny(words[0], subjectArticles) ? 1 : n;
+    if (first == n)
+        return subjectOfSentence(text, words, n);
     // One word behind ("die Unterlagen.", "aus dem Süden") is a sentence's noun; "auf Ihren Besuch",
     // "an Sie" address the reader.
     static const QStringView pronouns[] = {u"Sie", u"Ihnen", u"Ihr", u"Ihre", u"Ihren", u"Ihrem", u"Ihrer", u"uns"};
@@ -669,7 +693,7 @@ QStringView nameAtSentenceEnd(QStringView text)
     for (int i = first; i < n && !legalFormLast; ++i)
         if (isSentenceWord(words[i]) && !hasLegalForm(words[i]) && i > first)
             return firmBeforeSentenceGoesOn(text, words[first], words[i - 1]);
-    return subject ? text : text.sliced(words[first].data() - text.data());
+    return text.sliced(words[first].data() - text.data());
 }
 
 QString classifyPiece(Piece& p, QStringView text)

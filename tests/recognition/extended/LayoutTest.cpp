@@ -617,6 +617,16 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"chat: 'die Adresse ist' before the firm with its legal form in small letters",
                "[10:59] Petra: die Adresse ist Musterverein e.V. Hauptstraße 5 10117 Berlin 👍\n",
                with({{"Firmenbez1", "Musterverein e.V."}})},
+    LayoutCase{"press release: the dateline before the firm, the firm as the subject of its sentence",
+               "BERLIN – Die Musterbau GmbH feiert ihr Jubiläum mit einem Tag der offenen Tür. Ab sofort ist sie unter der "
+               "Adresse Hauptstraße 5, 10117 Berlin zu finden.\n",
+               musterbau},
+    LayoutCase{"press release: place and date before the dash",
+               "Berlin, 15. Dez. 2026 – Die Stadtbibliothek Mitte feiert ihr Jubiläum. Ab sofort ist sie unter der "
+               "Adresse Hauptstraße 5, 10117 Berlin zu finden.\n",
+               with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"news: the place alone before the first full stop",
+               "Berlin. Wer Fragen hat, wendet sich an die Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\n", musterbau},
     LayoutCase{"a sentence's last noun after its article is no name",
                "anbei wie besprochen die Unterlagen.\nMax Muster\nLeiter IT\nStadtbibliothek\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek"}, {"Ansprechpartner1", "Max Muster"}})},
