@@ -412,6 +412,12 @@ int uncutName(const Pieces& pieces, int company)
 // Groß Denkte in Denkte" is a name as it stands).
 QString withoutTownSuffix(const Pieces& pieces, const QString& name, const QString& city)
 {
+    // "Kirchengemeinde Heere – Sehlde": a title's place behind a dash, which no name ends in.
+    for (const QChar dash : {QChar(0x2013), QChar(u'-')}) {
+        const QString placeAfterDash = QStringLiteral(" ") + dash + u' ' + city;
+        if (!city.isEmpty() && name.size() > placeAfterDash.size() + 3 && name.endsWith(placeAfterDash))
+            return name.chopped(placeAfterDash.size());
+    }
     const QString suffix = QStringLiteral(" in ") + city;
     if (city.isEmpty() || !name.endsWith(suffix))
         return name;

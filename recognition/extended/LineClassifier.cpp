@@ -222,6 +222,18 @@ qsizetype openingOfLastBracket(QStringView t)
     return -1;
 }
 
+// "Kontakt: Landesberufsschule Neunkirchen", "Kontakt: Bundeskammer der Ziviltechniker": behind a contact's
+// label a name that nothing vouches for as a person's, with small words or a word longer than a family name's.
+bool namesNoPerson(QStringView value)
+{
+    PersonName person;
+    if (!startsUpper(value) || matchLabel(value).hint != Hint::None || (parsePersonName(value, person) && person.certain))
+        return false;
+    QStringView words[6];
+    const int n = splitWords(value, words, 6);
+    return n >= 3 || std::any_of(words, words + n, [](QStringView w) { return w.size() >= 15; });
+}
+
 // What the value under a label is; false when it does not fit the label.
 bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
 {
@@ -264,7 +276,8 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
             value = personOfSentence(value);
             p.text = collapseBlanks(value);
         }
-        const bool company = looksLikeCompany(value) || (hint == Hint::Company && !parsePersonName(value, person));
+        const bool company = looksLikeCompany(value) || (hint == Hint::Company && !parsePersonName(value, person))
+            || (hint == Hint::Contact && namesNoPerson(value));
         p.kind = company || hint == Hint::Company ? PieceClass::Company : PieceClass::Person;
         if (p.kind == PieceClass::Company)
             p.hint = Hint::Company;

@@ -668,6 +668,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"search hit: a directory site's link to a town's page is not the firm's",
                "Musterbau GmbH\nwww.branchenverzeichnis-online.de › berlin\nMusterbau GmbH, Hauptstraße 5, 10117 Berlin.\n",
                musterbau},
+    LayoutCase{"search hit: the place behind the title's dash, a contact's label before the firm",
+               "www.firmen-auskunft.example › Berlin\nKontakt: Landesberufsschule Mitte – Berlin\n3,1 ★★★☆☆ (446)\n"
+               "Hauptstraße 5, 10117 Berlin · Telefon 030 123456\n",
+               with({{"Firmenbez1", "Landesberufsschule Mitte"}, {"Telefon", "030123456"}})},
     LayoutCase{"search hit: a directory's link is not the firm's",
                "Kontakt | Musterbau GmbH\nhttps://www.branchenbuch-online.de › firma › musterbau\n"
                "Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\nWeitere Ergebnisse von www.branchenbuch-online.de\n",
