@@ -462,8 +462,8 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         t = withoutDateline(withoutHitDateOrHeading(t));
         if (indexOfChar(t.first(std::min<qsizetype>(t.size(), legalReferenceReach)), u'\u00A7') >= 0 && !cutLegalReference(t))
             continue;
-        // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash.
-        const bool listDash = t.size() > 2 && (t[0] == u'-' || t[0] == u'*') && t[1] == u' ' && t[2].isLetterOrNumber();
+        // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", "» Musterbau GmbH": a list's dash or bullet.
+        const bool listDash = t.size() > 2 && isListBullet(t[0]) && t[1] == u' ' && t[2].isLetterOrNumber();
         if (listDash || t.startsWith(u':'))
             t = trimBlanks(t.sliced(1));
         // A search hit's title stands at the top.

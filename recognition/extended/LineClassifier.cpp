@@ -434,6 +434,15 @@ bool sentenceBefore(QStringView text, QStringView tail)
     return std::any_of(words, words + n, [](QStringView w) { return isSentenceWord(w); });
 }
 
+// "Ihre Buchhaltung", "Das Team vom Empfang": who signs a mail as a group; no person's name starts
+// with an article or a possessive.
+bool signsAsGroup(QStringView t)
+{
+    static const QStringView starts[] = {u"Ihr", u"Ihre", u"Euer", u"Eure", u"Unser", u"Unsere", u"Das", u"Die", u"Der", u"Dein", u"Deine"};
+    const qsizetype blank = indexOfChar(t, u' ');
+    return blank > 0 && equalsAny(t.first(blank), starts);
+}
+
 void classifyPlain(Piece& p, QStringView t, QString& leftover)
 {
     PostcodeCity pc;
@@ -534,7 +543,7 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.kind = PieceClass::Role;
     } else if (looksLikeCompany(t)) {
         p.kind = PieceClass::Company;
-    } else if (parsePersonName(t, person)) {
+    } else if (parsePersonName(t, person) && !signsAsGroup(t)) {
         p.kind = person.certain ? PieceClass::Person : PieceClass::Text;
         p.nameLike = true;
     }

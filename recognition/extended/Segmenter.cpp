@@ -453,6 +453,29 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
     }
 }
 
+// "Die Musterbau GmbH (Hauptstraße 5, …) stellt ihr neues Angebot vor": the article that the sentence
+// puts before the firm at the start of its line is no part of the name.
+void dropSentenceArticle(Piece& p, QStringView line)
+{
+    if (p.text.size() < 8 || p.text[0] != u'D' || p.text[3] != u' ' || !p.text[4].isUpper() || !isPlain(p)
+        || !line.startsWith(p.text))
+        return;
+    static const QStringView articles[] = {u"Die", u"Der", u"Das"};
+    if (!equalsAny(QStringView(p.text).first(3), articles))
+        return;
+    // The sentence goes on behind the address: "…, 10117 Berlin. oder per Mail …" starts another.
+    QStringView rest = line.sliced(p.text.size());
+    for (qsizetype stop = indexOfExact(rest, u". "); stop > 0; stop = indexOfExact(rest, u". ", stop + 2))
+        if (stop + 2 < rest.size() && rest[stop + 2].isLetter()) {
+            rest = rest.first(stop);
+            break;
+        }
+    QStringView words[16];
+    const int n = splitWords(rest, words, 16);
+    if (std::count_if(words, words + n, [](QStringView w) { return isSentenceWord(w); }) >= 2)
+        p.text = p.text.sliced(4);
+}
+
 void addLine(Pieces& pieces, QStringView t, int lineIndex)
 {
     Segment segments[24];
@@ -481,6 +504,8 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
         }
     }
     joinPlainNeighbours(pieces, lineStart);
+    if (pieces.size() > lineStart)
+        dropSentenceArticle(pieces[lineStart], t);
     // "Frau<Tab>Herr<Tab>Divers": the choices of a form's field, no one's salutation.
     const auto salutation = [](const Piece& p) { return p.text.size() <= 5 && isSalutationWord(p.text); };
     if (pieces.size() >= lineStart + 2

@@ -627,6 +627,17 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
     LayoutCase{"news: the place alone before the first full stop",
                "Berlin. Wer Fragen hat, wendet sich an die Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\n", musterbau},
+    LayoutCase{"press release: the sentence's article before the firm, the address in brackets",
+               "Berlin, 15. Dez. 2026 – Die Stadtbibliothek Mitte (Hauptstraße 5, 10117 Berlin) stellt ihr neues "
+               "Serviceangebot vor.\n",
+               with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"a name's own article stays when the sentence ends after the address",
+               "Die Grünen Mitte, Hauptstraße 5, 10117 Berlin. oder per E-Mail an info@gruene-mitte.de.\n",
+               with({{"Firmenbez1", "Die Grünen Mitte"}, {"Email", "info@gruene-mitte.de"}})},
+    LayoutCase{"signature: the greeting's addressee, a group signing, a bullet before the firm",
+               "Sehr geehrter Herr Dr. Haas,\n\nanbei die Unterlagen.\n\nMit freundlichen Grüßen\nIhre Buchhaltung\n\n"
+               "» Musterbau GmbH\nHauptstraße 5\n10117 Berlin\n",
+               musterbau},
     LayoutCase{"a sentence's last noun after its article is no name",
                "anbei wie besprochen die Unterlagen.\nMax Muster\nLeiter IT\nStadtbibliothek\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek"}, {"Ansprechpartner1", "Max Muster"}})},
