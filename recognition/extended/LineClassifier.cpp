@@ -408,6 +408,24 @@ QString numberNamedIn(QStringView sentence)
     return QStringLiteral("Telefon ") + named.toString();
 }
 
+// "„Wir freuen uns auf Ihren Besuch“, sagt Ing. Eva Muster.": the person a quote is from, whom a
+// title or a known given name vouches for.
+QStringView quotedPerson(QStringView sentence)
+{
+    static const QStringView verbs[] = {u"sagt ", u"erklärt ", u"betont ", u"ergänzt "};
+    for (QStringView verb : verbs) {
+        qsizetype at = startsWithExact(sentence, verb) ? 0 : lastIndexOfExact(sentence, verb);
+        if (at < 0 || (at > 0 && sentence[at - 1] != u' '))
+            continue;
+        const QStringView person = personOfSentence(sentence.sliced(at + verb.size()));
+        PersonName name;
+        QStringView words[6];
+        if (splitWords(person, words, 6) < 6 && parsePersonName(person, name) && name.certain)
+            return person;
+    }
+    return {};
+}
+
 // "Rückfragen beantwortet Frau Dr. Eva Muster.": the person a sentence ends with, named with
 // the salutation. Empty when the sentence ends otherwise.
 QStringView personEndingSentence(QStringView sentence)
@@ -423,7 +441,7 @@ QStringView personEndingSentence(QStringView sentence)
         if (splitWords(person, words, 7) < 7 && parsePersonName(person, name) && !name.name.isEmpty())
             return person;
     }
-    return {};
+    return quotedPerson(sentence);
 }
 
 // Whether the words before `tail` hold one of a sentence ("Rückfragen beantwortet").

@@ -22,6 +22,7 @@ constexpr Label labelTable[] = {
     {u"Medieninhaber und Herausgeber", H::Company, false},
     {u"Medieninhaber", H::Company, false},
     {u"Herausgeber", H::Company, false},
+    {u"Veranstalter", H::Company, false},
     {u"Anbieter dieser Website", H::Company, false},
     {u"Diensteanbieter", H::Company, false},
     {u"Organisation", H::Company, true},
@@ -160,6 +161,7 @@ constexpr Label labelTable[] = {
     // "Sie erreichen uns telefonisch unter 030 …": the number named inside a sentence.
     {u"telefonisch unter", H::Phone, false},
     {u"erreichbar unter", H::Phone, false},
+    {u"Rückfragen unter", H::Phone, false},
     {u"Telefon", H::Phone, false},
     {u"Festnetz", H::Phone, false},
     {u"Rufnummer", H::Phone, false},

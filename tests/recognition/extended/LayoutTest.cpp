@@ -638,6 +638,13 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Sehr geehrter Herr Dr. Haas,\n\nanbei die Unterlagen.\n\nMit freundlichen Grüßen\nIhre Buchhaltung\n\n"
                "» Musterbau GmbH\nHauptstraße 5\n10117 Berlin\n",
                musterbau},
+    LayoutCase{"news: the person a quote is from is the contact",
+               "Berlin. Wer Fragen hat, wendet sich an die Musterbau GmbH, Hauptstraße 5, 10117 Berlin. „Wir freuen uns "
+               "auf Ihren Besuch“, sagt Ing. Max Muster.\n",
+               with({{"Titel_AP1", "Ing."}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"the organiser's label, the number for questions after the place",
+               "Veranstalter: Stadtbibliothek Mitte – Hauptstraße 5 – 10117 Berlin Rückfragen unter 030 123456.\n",
+               with({{"Firmenbez1", "Stadtbibliothek Mitte"}, {"Telefon", "030123456"}})},
     LayoutCase{"a sentence's last noun after its article is no name",
                "anbei wie besprochen die Unterlagen.\nMax Muster\nLeiter IT\nStadtbibliothek\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek"}, {"Ansprechpartner1", "Max Muster"}})},
