@@ -106,12 +106,25 @@ QStringView withoutSenderAndTime(QStringView t)
     return trimBlanks(t.sliced(i));
 }
 
+// "14:17 Mia: ", the time and sender in front of a chat message.
+QStringView withoutTimedSender(QStringView t)
+{
+    qsizetype i = 0;
+    while (i < t.size() && i < 2 && isAsciiDigit(t[i]))
+        ++i;
+    if (i == 0 || i + 4 > t.size() || t[i] != u':' || !isAsciiDigit(t[i + 1]) || !isAsciiDigit(t[i + 2]) || !isBlank(t[i + 3]))
+        return t;
+    const QStringView rest = t.sliced(i + 4);
+    const qsizetype colon = indexOfExact(rest, u": ");
+    return colon > 0 && colon <= 30 && !hasDigit(rest.first(colon)) ? trimBlanks(rest.sliced(colon + 1)) : t;
+}
+
 // "03.05.24, 19:16 - Anja: ", as a phone's chat export writes date, time and sender.
 QStringView withoutDatedSender(QStringView t)
 {
     const qsizetype dash = indexOfExact(t, u" - ");
     if (dash < 8 || dash > 20 || indexOfChar(t.first(dash), u':') < 0)
-        return t;
+        return withoutTimedSender(t);
     for (QChar c : t.first(dash))
         if (!isAsciiDigit(c) && c != u'.' && c != u',' && c != u':' && c != u'/' && !isBlank(c))
             return t;

@@ -636,7 +636,14 @@ QStringView withoutLeadIn(QStringView text)
     const QStringView rest = trimBlanks(text.sliced(colon + 2));
     // "Weitere Informationen: Musterbau GmbH", "Bezugsquelle: Musterbau GmbH": words before a firm.
     const bool beforeFirm = !hasDigit(lead) && startsUpper(rest) && hasLegalForm(rest);
-    if (!text.front().isLower() && !lead.sliced(lastIndexOfChar(lead, u' ') + 1).front().isLower() && !beforeFirm)
+    // "Adresse für die Lieferung: …", "neue Adresse von denen: …": a message's words about the address.
+    QStringView words[8];
+    const int n = indexOfChar(lead, u' ') > 0 ? splitWords(lead, words, 8) : 0;
+    const bool aboutAddress = n > 1 && n < 8 && std::any_of(words, words + n, [](QStringView w) {
+        return w.size() >= 7 && (w.endsWith(u"nschrift") || w.endsWith(u"dresse"));
+    });
+    if (!text.front().isLower() && !lead.sliced(lastIndexOfChar(lead, u' ') + 1).front().isLower() && !beforeFirm
+        && !aboutAddress)
         return text;
     return matchLabel(text).hint != Hint::None ? text : rest;
 }

@@ -324,6 +324,9 @@ int splitSegments(QStringView t, Segment* out, int max)
     // sentence of words keeps it, which tells it from a name.
     if (t.size() > 1 && t.back() == u'.' && endsSentence(t, t.size() - 1) && hasDigit(t))
         t.chop(1);
+    // "… 50670 Köln!": a message's exclamation mark after the place.
+    else if (t.size() > 1 && t.back() == u'!' && t[t.size() - 2].isLetter() && hasDigit(t))
+        t.chop(1);
     // A label at the start of the line stays whole ("PLZ, Ort:").
     const LabelMatch label = matchLabel(t);
     const qsizetype labelEnd = label.hint == Hint::None ? 0 : t.size() - label.value.size();

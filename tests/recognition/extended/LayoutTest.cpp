@@ -645,6 +645,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"the organiser's label, the number for questions after the place",
                "Veranstalter: Stadtbibliothek Mitte – Hauptstraße 5 – 10117 Berlin Rückfragen unter 030 123456.\n",
                with({{"Firmenbez1", "Stadtbibliothek Mitte"}, {"Telefon", "030123456"}})},
+    LayoutCase{"chat: time and sender, words about the address before the colon, an exclamation mark",
+               "14:17 Mia: Adresse für die Lieferung: Musterbau GmbH, Hauptstraße 5, 10117 Berlin!\n"
+               "14:17 Mia: Tel. 030 123456.\n",
+               with({{"Telefon", "030123456"}})},
     LayoutCase{"a sentence's last noun after its article is no name",
                "anbei wie besprochen die Unterlagen.\nMax Muster\nLeiter IT\nStadtbibliothek\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek"}, {"Ansprechpartner1", "Max Muster"}})},
