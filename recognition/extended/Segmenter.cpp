@@ -31,7 +31,9 @@ bool onlyDigitsFollow(QStringView rest)
 {
     for (qsizetype i = 0; i < rest.size(); ++i) {
         const QChar c = rest[i];
-        const bool fullStop = c == u'.' && (i + 1 == rest.size() || isBlank(rest[i + 1]));
+        // "… 7050. Öffnungszeiten", "… 7050 ... Öffnungszeiten": a sentence's end or a snippet's cut.
+        const bool fullStop = (c == u'.' && (i + 1 == rest.size() || isBlank(rest[i + 1]) || rest[i + 1] == u'.'))
+            || c == QChar(0x2026);
         if (isHardSeparator(c) || c == u',' || c == u'(' || fullStop || (isBlank(c) && i + 1 < rest.size() && isBlank(rest[i + 1])))
             break;
         // "5 – 7/2/19": an Austrian number with stair and door; "0316 - 6074443-25": a number's extension.

@@ -165,6 +165,7 @@ constexpr Label labelTable[] = {
     {u"Telefon", H::Phone, false},
     {u"Festnetz", H::Phone, false},
     {u"Rufnummer", H::Phone, false},
+    {u"Nummer", H::Phone, true},
     {u"Telefonzentrale", H::Phone, false},
     {u"Zentrale", H::Phone, true},
     // A public body's switchboard: its main number among the departments' extensions.

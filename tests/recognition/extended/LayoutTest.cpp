@@ -649,6 +649,9 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "14:17 Mia: Adresse für die Lieferung: Musterbau GmbH, Hauptstraße 5, 10117 Berlin!\n"
                "14:17 Mia: Tel. 030 123456.\n",
                with({{"Telefon", "030123456"}})},
+    LayoutCase{"chat: the number behind 'Nummer:', a search hit's number cut off after a dash",
+               "[12:10] Andreas: Musterbau GmbH, Hauptstraße 5, 10117 Berlin 📍 – Nummer: 030 - 123456 ...\n",
+               with({{"Telefon", "030-123456"}})},
     LayoutCase{"a sentence's last noun after its article is no name",
                "anbei wie besprochen die Unterlagen.\nMax Muster\nLeiter IT\nStadtbibliothek\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek"}, {"Ansprechpartner1", "Max Muster"}})},
