@@ -656,7 +656,12 @@ QStringView firmBeforeSentenceGoesOn(QStringView text, QStringView first, QStrin
 {
     const QStringView name(first.data(), last.data() + last.size());
     const QStringView rest = text.sliced(name.data() + name.size() - text.data());
-    return looksLikeCompany(name) && !equalsAny(last, nameConnectors) && !hasDigit(rest) ? name : text;
+    QStringView words[8];
+    const int n = splitWords(name, words, 8);
+    const bool capitalised = n >= 2 && n < 8 && std::all_of(words, words + n, [](QStringView w) {
+        return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w);
+    });
+    return (looksLikeCompany(name) || capitalised) && !equalsAny(last, nameConnectors) && !hasDigit(rest) ? name : text;
 }
 
 // "Die Musterbau GmbH feiert ihr Jubiläum", "Stadtbibliothek Mitte stellt ihr neues Angebot vor": the
@@ -712,10 +717,11 @@ QStringView nameAtSentenceEnd(QStringView text)
     auto isAddressWord = [](QStringView w) {
         return w.size() >= 7 && (w.endsWith(u"nschrift") || w.endsWith(u"dresse"));
     };
-    int first = n;
-    bool verb = false;
     // "… auf ivia GmbH", "… an 7sections GmbH": behind "an" a name ending in its legal form may start small.
     const bool legalFormLast = hasLegalForm(words[n - 1]);
+    // "die Musterbau GmbH, …": what is left of a sentence before the firm is its article.
+    int first = n > 2 && legalFormLast && isArticle(words[0]) && words[0].front().isLower() ? 1 : n;
+    bool verb = false;
     for (int i = 0; i + 1 < n; ++i) {
         verb = verb || isSentenceWord(words[i]);
         if (!verb || !(startsUpper(words[i + 1]) || (legalFormLast && (isTo(words[i]) || isAddressWord(words[i])))))
@@ -731,6 +737,9 @@ QStringView nameAtSentenceEnd(QStringView text)
     }
     if (first == n)
         return subjectOfSentence(text, words, n);
+    // "… an die laOlaWeb GmbH": the article before a name that starts small.
+    if (first + 2 < n && isArticle(words[first]) && legalFormLast)
+        ++first;
     // One word behind ("die Unterlagen.", "aus dem Süden") is a sentence's noun; "auf Ihren Besuch",
     // "an Sie" address the reader.
     static const QStringView pronouns[] = {u"Sie", u"Ihnen", u"Ihr", u"Ihre", u"Ihren", u"Ihrem", u"Ihrer", u"uns"};

@@ -652,6 +652,13 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"chat: the number behind 'Nummer:', a search hit's number cut off after a dash",
                "[12:10] Andreas: Musterbau GmbH, Hauptstraße 5, 10117 Berlin 📍 – Nummer: 030 - 123456 ...\n",
                with({{"Telefon", "030-123456"}})},
+    LayoutCase{"news: a name of capitalised words inside the sentence",
+               "Ab Montag gelten bei der Stadtbibliothek Mitte neue Öffnungszeiten. Die Anlaufstelle bleibt in der "
+               "Hauptstraße 5 in 10117 Berlin.\n",
+               with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"news: a name in small letters after 'an die'",
+               "Wer Fragen hat, wendet sich an die musterbau GmbH, Hauptstraße 5, 10117 Berlin.\n",
+               with({{"Firmenbez1", "musterbau GmbH"}})},
     LayoutCase{"a sentence's last noun after its article is no name",
                "anbei wie besprochen die Unterlagen.\nMax Muster\nLeiter IT\nStadtbibliothek\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek"}, {"Ansprechpartner1", "Max Muster"}})},
