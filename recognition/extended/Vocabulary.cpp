@@ -210,6 +210,10 @@ constexpr Label labelTable[] = {
     {u"Email", H::Email, false},
     {u"Mail", H::Email, false},
     {u"E", H::Email, false},
+    // "Infos auf www.musterbau.de", "Mehr unter …": the site a message or a press release points to.
+    {u"Infos auf", H::Web, false},
+    {u"Infos unter", H::Web, false},
+    {u"Mehr unter", H::Web, false},
     {u"Website", H::Web, false},
     {u"Webseite", H::Web, false},
     {u"Homepage", H::Web, false},
