@@ -743,7 +743,11 @@ QStringView nameAtSentenceEnd(QStringView text)
     // One word behind ("die Unterlagen.", "aus dem Süden") is a sentence's noun; "auf Ihren Besuch",
     // "an Sie" address the reader.
     static const QStringView pronouns[] = {u"Sie", u"Ihnen", u"Ihr", u"Ihre", u"Ihren", u"Ihrem", u"Ihrer", u"uns"};
-    if (first + 1 >= n || equalsAny(words[first], pronouns))
+    // "Die Ware geht diesmal direkt an Musterbau": a name of one word right behind "an" or "bei".
+    const bool oneWordTo = first + 1 == n && first > 0 && isTo(words[first - 1]) && startsUpper(words[first])
+        && words[first].size() >= 5 && !isSalutationWord(words[first])
+        && std::all_of(words[first].begin(), words[first].end(), [](QChar c) { return c.isLetter() || c == u'-'; });
+    if ((first + 1 >= n && !oneWordTo) || equalsAny(words[first], pronouns))
         return text;
     // "Q division GmbH": a firm's name ending in its legal form may hold small words.
     for (int i = first; i < n && !legalFormLast; ++i)
@@ -803,6 +807,10 @@ QString classifyPiece(Piece& p, QStringView text)
         }
         const bool channel = label.hint == Hint::Phone || label.hint == Hint::Fax || label.hint == Hint::Mobile
             || label.hint == Hint::Email || label.hint == Hint::Web;
+        // "Website: Musterbau GmbH", "Info: Stadtbibliothek Mitte": the label of a page's or a note's
+        // section before the firm's name.
+        if (!label.weak && channel && (label.hint == Hint::Web || label.hint == Hint::Email) && hasLegalForm(label.value))
+            return classifyPiece(p, label.value);
         if (!label.weak && channel) {
             // "Telefon: siehe unten": a labelled line without its value.
             p.kind = PieceClass::Noise;

@@ -659,6 +659,13 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"news: a name in small letters after 'an die'",
                "Wer Fragen hat, wendet sich an die musterbau GmbH, Hauptstraße 5, 10117 Berlin.\n",
                with({{"Firmenbez1", "musterbau GmbH"}})},
+    LayoutCase{"mail: a firm of one word right behind 'an', the line introducing the address is no name",
+               "Hallo zusammen,\n\nanbei die neue Rechnungsanschrift:\n\nDie Ware geht diesmal direkt an Musterbau, "
+               "Hauptstraße 5, 10117 Berlin. Rückfragen unter 030 123456. oder elektronisch an info@musterbau.de.\n",
+               with({{"Firmenbez1", "Musterbau"}, {"Telefon", "030123456"}, {"Email", "info@musterbau.de"}})},
+    LayoutCase{"imprint: a page's 'Website:' label before the firm's name",
+               "Anbieter dieser Website: Musterbau GmbH Hauptstraße 5 10117 Berlin Web: https://www.musterbau.de\n",
+               with({{"Internet", "www.musterbau.de"}})},
     LayoutCase{"a sentence's last noun after its article is no name",
                "anbei wie besprochen die Unterlagen.\nMax Muster\nLeiter IT\nStadtbibliothek\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek"}, {"Ansprechpartner1", "Max Muster"}})},
