@@ -676,7 +676,9 @@ bool amidText(const Pieces& pieces, int j)
     const int onLine = piecesOnLine(pieces, p.line);
     if (onLine == 2 && withQualifierOnly(p))
         return false;
-    return isSearchHitPage(pieces, j) || p.text.contains(u' ') || onLine == 2 || onLine == 3;
+    // "… / Fax: 0431 123 / https://www.musterbau.de": the slash before it is the line's separator.
+    const QStringView text = startsWithExact(p.text, u"/ ") ? QStringView(p.text).sliced(2) : QStringView(p.text);
+    return isSearchHitPage(pieces, j) || indexOfChar(text, u' ') >= 0 || onLine == 2 || onLine == 3;
 }
 
 // "ktn.gv.at › ueber-uns", "www.musterbau.de › service › kontakt", "www.musterbau.de/ueber-uns/" under a

@@ -206,6 +206,9 @@ bool bracketAroundAddress(QStringView t, qsizetype at)
 // "96132 Schlüsselfeld …": a postcode and the capitalised word of a place.
 bool startsPostcodeCity(QStringView t)
 {
+    // "D - 24145 Kiel": the country's letters and a dash between blanks before the postcode.
+    if (t.size() > 6 && t[0].isUpper() && (startsWithExact(t.sliced(1), u" - ") || startsWithExact(t.sliced(1), u" \u2013 ")))
+        t = t.sliced(4);
     const QStringView first = firstWordOf(t);
     return isPostcodeWord(first) && first.size() + 2 < t.size() && t[first.size() + 1].isUpper();
 }
@@ -266,9 +269,10 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
             // "Renngasse 5 / Top 4", "0511 / 123 45": after a number a slash goes on with its
             // door or digits, unless a postcode with its place follows ("Tannenberg 4 / 96132 Schlüsselfeld").
             // "27283 Verden / Aller": a place's second name, no label ("… Schlüsselfeld / F +49 …").
+            // "… 33 44 / F +41 …": a label after the slash starts the next value.
             const bool slashGoesOn = t[j] == u'/' && i > 0
-                && (isAsciiDigit(t[i - 1]) ? !startsPostcodeCity(t.sliced(j + 2))
-                                           : placeBefore(t, i) && matchLabel(t.sliced(j + 2)).hint == Hint::None);
+                && (isAsciiDigit(t[i - 1]) ? !startsPostcodeCity(t.sliced(j + 2)) : placeBefore(t, i))
+                && matchLabel(t.sliced(j + 2)).hint == Hint::None;
             const bool inNumber = (digitsAround && t[j] != u'/'
                                    && (onlyDigitsFollow(t.sliced(j + 2)) || houseNumberRange(t, i, j + 2)))
                 || slashGoesOn || letterRangeAround(t, i, j + 2);

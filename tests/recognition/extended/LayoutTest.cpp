@@ -666,6 +666,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"imprint: a page's 'Website:' label before the firm's name",
                "Anbieter dieser Website: Musterbau GmbH Hauptstraße 5 10117 Berlin Web: https://www.musterbau.de\n",
                with({{"Internet", "www.musterbau.de"}})},
+    LayoutCase{"footer: slashes between the parts, 'D - ' before the postcode, a letter label after a number",
+               "Copyright 2023 Musterbau GmbH / Hauptstraße 5 / D - 10117 Berlin / Phone: +49 30 123456 / F +49 30 123457 "
+               "/ https://www.musterbau.de\n",
+               with({{"Telefon", "+4930123456"}, {"Fax", "+4930123457"}, {"Internet", "www.musterbau.de"}})},
     LayoutCase{"a sentence's last noun after its article is no name",
                "anbei wie besprochen die Unterlagen.\nMax Muster\nLeiter IT\nStadtbibliothek\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek"}, {"Ansprechpartner1", "Max Muster"}})},
