@@ -198,6 +198,20 @@ QStringView personOfSentence(QStringView value)
             break;
         }
     }
+    // "Herrn Lukas Frank fragen", "Frau Eva Muster zur Verfügung": the sentence goes on in small words
+    // behind the name ("von der Heide" is part of it).
+    static const QStringView particles[] = {u"von", u"van", u"der", u"den", u"de", u"zu", u"vom", u"zur", u"und"};
+    const qsizetype firstBlank = indexOfChar(value, u' ');
+    const bool salutation = firstBlank > 0 && isSalutationWord(value.first(firstBlank));
+    for (qsizetype blank = salutation ? firstBlank : -1, words = 1; blank > 0 && blank + 1 < value.size();
+         blank = value.indexOf(u' ', blank + 1), ++words) {
+        const qsizetype end = value.indexOf(u' ', blank + 1);
+        const QStringView word = value.sliced(blank + 1, (end < 0 ? value.size() : end) - blank - 1);
+        if (words >= 2 && !word.isEmpty() && word.front().isLower() && !word.contains(u'.') && !equalsAny(word, particles)) {
+            value = value.first(blank);
+            break;
+        }
+    }
     // "Frau Theresa Krüger ...": the ellipsis of a cut text.
     while (!value.isEmpty() && (value.endsWith(u"..") || value.back() == QChar(0x2026) || isBlank(value.back())))
         value.chop(value.endsWith(u"..") ? 2 : 1);

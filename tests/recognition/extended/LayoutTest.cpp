@@ -670,6 +670,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Copyright 2023 Musterbau GmbH / Hauptstraße 5 / D - 10117 Berlin / Phone: +49 30 123456 / F +49 30 123457 "
                "/ https://www.musterbau.de\n",
                with({{"Telefon", "+4930123456"}, {"Fax", "+4930123457"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"mail: the person to ask for, the sentence going on behind the name",
+               "ich habe gerade mit Musterbau GmbH telefoniert. Die Lieferung bitte an Hauptstraße 5, 10117 Berlin "
+               "schicken. Bitte nach Herrn Max von der Heide fragen.\n",
+               with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max von der Heide"}})},
     LayoutCase{"a sentence's last noun after its article is no name",
                "anbei wie besprochen die Unterlagen.\nMax Muster\nLeiter IT\nStadtbibliothek\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek"}, {"Ansprechpartner1", "Max Muster"}})},
