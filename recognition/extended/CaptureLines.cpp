@@ -265,7 +265,16 @@ bool goesOnAsSentence(QStringView t)
 // date a news item or press release starts with; the text from where its sentence starts.
 QStringView withoutDateline(QStringView t)
 {
-    if (t.size() < 20 || !t.front().isUpper())
+    if (t.size() < 20 || !t.front().isLetterOrNumber())
+        return t;
+    // "28. Feb. 2020. Die Musterbau GmbH …" ("Aug. 2019. …" once a list's number is cut): the date of a
+    // press release before its first sentence, its year before the full stop.
+    const QStringView start = t.first(20);
+    for (qsizetype year = indexOfExact(start, u". "); year > 0; year = indexOfExact(start, u". ", year + 2))
+        if (year >= 4 && isAsciiDigit(t[year - 1]) && isAsciiDigit(t[year - 4]) && year + 2 < t.size()
+            && t[year + 2].isUpper() && goesOnAsSentence(t.sliced(year + 2)))
+            return t.sliced(year + 2);
+    if (!t.front().isUpper())
         return t;
     const QStringView head = t.first(std::min<qsizetype>(t.size(), 44));
     qsizetype dash = indexOfExact(head, u" \u2013 ");

@@ -675,7 +675,8 @@ QStringView firmBeforeSentenceGoesOn(QStringView text, QStringView first, QStrin
     const bool capitalised = n >= 2 && n < 8 && std::all_of(words, words + n, [](QStringView w) {
         return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w);
     });
-    return (looksLikeCompany(name) || capitalised) && !equalsAny(last, nameConnectors) && !hasDigit(rest) ? name : text;
+    const bool connectorLast = equalsAny(last, nameConnectors) && !hasLegalForm(last);
+    return (looksLikeCompany(name) || capitalised) && !connectorLast && !hasDigit(rest) ? name : text;
 }
 
 // "Die Musterbau GmbH feiert ihr Jubiläum", "Stadtbibliothek Mitte stellt ihr neues Angebot vor": the
@@ -700,7 +701,8 @@ QStringView subjectOfSentence(QStringView text, const QStringView* words, int n)
     const bool capitalised = std::all_of(words + first, words + verb, [](QStringView w) {
         return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w);
     });
-    if (hasDigit(name) || equalsAny(words[verb - 1], nameConnectors) || !(looksLikeCompany(name) || (capitalised && verb - first >= 2)))
+    const bool connectorLast = equalsAny(words[verb - 1], nameConnectors) && !hasLegalForm(words[verb - 1]);
+    if (hasDigit(name) || connectorLast || !(looksLikeCompany(name) || (capitalised && verb - first >= 2)))
         return text;
     return name;
 }

@@ -674,6 +674,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "ich habe gerade mit Musterbau GmbH telefoniert. Die Lieferung bitte an Hauptstraße 5, 10117 Berlin "
                "schicken. Bitte nach Herrn Max von der Heide fragen.\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max von der Heide"}})},
+    LayoutCase{"press release: the date before the first sentence, a legal form in small letters before the verb",
+               "PRESSEMITTEILUNG\n\n28. Feb. 2020. Die Musterverein e.V., Hauptstraße 5 in 10117 Berlin, feiert ihr Jubiläum "
+               "mit einem Tag der offenen Tür.\n",
+               with({{"Firmenbez1", "Musterverein e.V."}})},
     LayoutCase{"a sentence's last noun after its article is no name",
                "anbei wie besprochen die Unterlagen.\nMax Muster\nLeiter IT\nStadtbibliothek\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek"}, {"Ansprechpartner1", "Max Muster"}})},
