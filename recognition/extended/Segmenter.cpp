@@ -415,8 +415,15 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
         const bool dashJoint = right.softSeparator == u'-' || right.softSeparator == QChar(0x2013);
         const bool ownerFirm = dashJoint && left.hint == Hint::None && left.kind == PieceClass::Person
             && right.kind == PieceClass::Company;
-        // "Wer Fragen hat, wendet sich an …": a clause that ends in its verb is no part of a name.
+        // "… an die NEOS – Das Neue Österreich": a firm's short name in capitals ends the sentence before the dash.
         const QStringView leftEnd = QStringView(left.text).sliced(lastIndexOfChar(left.text, u' ') + 1);
+        if (dashJoint && left.kind == PieceClass::Noise && isPlain(right) && leftEnd.size() >= 2 && leftEnd.size() <= 6
+            && leftEnd.size() < left.text.size()
+            && std::all_of(leftEnd.begin(), leftEnd.end(), [](QChar c) { return c.isUpper(); })) {
+            right.text = leftEnd.toString() + u' ' + right.softSeparator + u' ' + right.text;
+            continue;
+        }
+        // "Wer Fragen hat, wendet sich an …": a clause that ends in its verb is no part of a name.
         if (left.text.contains(u' ') && isSentenceWord(leftEnd))
             continue;
         // "Agentur Eick & Weber | Burkhard Eick & Gregor Weber GbR": a firm's two names, alone on their line.

@@ -678,6 +678,9 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "PRESSEMITTEILUNG\n\n28. Feb. 2020. Die Musterverein e.V., Hauptstraße 5 in 10117 Berlin, feiert ihr Jubiläum "
                "mit einem Tag der offenen Tür.\n",
                with({{"Firmenbez1", "Musterverein e.V."}})},
+    LayoutCase{"mail: a firm's short name in capitals ends the sentence before the dash of its name",
+               "die Unterlagen gehen bitte an die MUBA – Das Muster Bauamt, Hauptstraße 5, 10117 Berlin.\n",
+               with({{"Firmenbez1", "MUBA – Das Muster Bauamt"}})},
     LayoutCase{"a sentence's last noun after its article is no name",
                "anbei wie besprochen die Unterlagen.\nMax Muster\nLeiter IT\nStadtbibliothek\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek"}, {"Ansprechpartner1", "Max Muster"}})},
