@@ -149,7 +149,7 @@ constexpr Label labelTable[] = {
     {u"Postal code", H::Postcode, false},
     {u"PLZ", H::Postcode, false},
     {u"Wohnort", H::City, false},
-    {u"Stadt", H::City, false},
+    {u"Stadt", H::City, true},
     {u"Ort", H::City, false},
     {u"City", H::City, true},
     {u"Zip", H::Postcode, true},
