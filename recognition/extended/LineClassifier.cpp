@@ -104,7 +104,13 @@ bool isSentence(QStringView t)
     const int n = splitWords(t, words, 16);
     // "die Rechnung folgt separat": a line of text begins with a small letter.
     const auto mail = [t] { return indexOfChar(t, u'@') >= 0 || containsExact(t, u"(at)") || containsExact(t, u"[at]"); };
-    if (n >= 3 && words[0].front().isLower() && !hasLegalForm(t) && !mail())
+    // ("tiroler Fachberufsschule für Ernährung": a place's adjective in small letters before a name of
+    // capitalised words is none.)
+    const auto adjectiveBeforeName = [&] {
+        return words[0].endsWith(u"er") && startsUpper(words[1])
+            && std::none_of(words + 1, words + n, [](QStringView w) { return isSentenceWord(w); });
+    };
+    if (n >= 3 && words[0].front().isLower() && !hasLegalForm(t) && !mail() && !adjectiveBeforeName())
         return true;
     int lower = 0;
     for (int i = 1; i < n; ++i)
