@@ -9,6 +9,7 @@
 #include "recognition/extended/ContactChannels.h"
 #include "recognition/extended/CountryDecision.h"
 #include "recognition/extended/PersonShapes.h"
+#include "recognition/extended/PostalShapes.h"
 #include "recognition/extended/TextShapes.h"
 
 #include <algorithm>
@@ -243,6 +244,16 @@ std::optional<Block> chooseBlock(const Pieces& pieces, bool& several, int& sende
             several = true;
     }
     return chosen;
+}
+
+// "38106 Braunschweig Germany Telefon: …": the country's name run on behind the place.
+QString withoutCountryName(QString city)
+{
+    const qsizetype blank = city.lastIndexOf(u' ');
+    QString country;
+    if (blank > 0 && parseCountry(QStringView(city).sliced(blank + 1), country))
+        city.truncate(blank);
+    return city;
 }
 
 // "… in 80331 München.", "… ist Frau Eva Muster.": the full stop of the sentence a value ended,
@@ -765,7 +776,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     const Piece& street = pieces[std::size_t(block->street)];
     setText(a.Strasse, a.ZStrasse, street, withoutSentenceStop(streetWithAdditions(pieces, block->street, block->postcode)));
     setText(a.plz, a.Zplz, postcode, postcode.value);
-    setText(a.Ort, a.ZOrt, city, withoutSentenceStop(city.city));
+    setText(a.Ort, a.ZOrt, city, withoutCountryName(withoutSentenceStop(city.city)));
     fillChannels(pieces, a);
 
     const int ruled = withoutPlaceSuffix(pieces, chooseCompany(pieces, block->street, city.city), city.city);
