@@ -91,13 +91,6 @@ QStringView withoutCopyright(QStringView t)
     return t;
 }
 
-bool isListMark(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == u'-' || u == u'*' || u == 0x00BB || u == 0x203A || u == 0x2192 || u == 0x25B6 || u == 0x25BA
-        || u == 0x25B8 || u == 0x25AA || u == 0x25A0;
-}
-
 // "Kathi, 17:17: " in front of a chat message.
 QStringView withoutSenderAndTime(QStringView t)
 {
@@ -111,20 +104,6 @@ QStringView withoutSenderAndTime(QStringView t)
     if (i - start < 4 || i - start > 8 || t[i - 1] != u':' || indexOfChar(t.sliced(start, i - start - 1), u':') < 0)
         return t;
     return trimBlanks(t.sliced(i));
-}
-
-// "03.05.24, 19:16 - Anja: ", as a phone's chat export writes date, time and sender.
-QStringView withoutDatedSender(QStringView t)
-{
-    const qsizetype dash = indexOfExact(t, u" - ");
-    if (dash < 8 || dash > 20 || indexOfChar(t.first(dash), u':') < 0)
-        return t;
-    for (QChar c : t.first(dash))
-        if (!isAsciiDigit(c) && c != u'.' && c != u',' && c != u':' && c != u'/' && !isBlank(c))
-            return t;
-    const QStringView rest = t.sliced(dash + 3);
-    const qsizetype colon = indexOfExact(rest, u": ");
-    return colon > 0 && colon <= 30 && !hasDigit(rest.first(colon)) ? trimBlanks(rest.sliced(colon + 1)) : t;
 }
 
 // "14:17 Mia: ", "9:03 Lukas K.: ", as a chat window writes the time and the sender.
@@ -146,6 +125,20 @@ QStringView withoutTimedSender(QStringView t)
     if (message.startsWith(u','))
         message = message.sliced(1);
     return trimBlanks(message);
+}
+
+// "03.05.24, 19:16 - Anja: ", as a phone's chat export writes date, time and sender.
+QStringView withoutDatedSender(QStringView t)
+{
+    const qsizetype dash = indexOfExact(t, u" - ");
+    if (dash < 8 || dash > 20 || indexOfChar(t.first(dash), u':') < 0)
+        return withoutTimedSender(t);
+    for (QChar c : t.first(dash))
+        if (!isAsciiDigit(c) && c != u'.' && c != u',' && c != u':' && c != u'/' && !isBlank(c))
+            return t;
+    const QStringView rest = t.sliced(dash + 3);
+    const qsizetype colon = indexOfExact(rest, u": ");
+    return colon > 0 && colon <= 30 && !hasDigit(rest.first(colon)) ? trimBlanks(rest.sliced(colon + 1)) : t;
 }
 
 // "[11:40] Jan: " and "[03.04.25, 11:40] Jan Berg: " in front of a chat message.
@@ -270,6 +263,51 @@ bool cutLegalReference(QStringView& t)
     return true;
 }
 
+// Whether the text holds two words of a sentence ("… feiert ihr Jubiläum").
+bool goesOnAsSentence(QStringView t)
+{
+    QStringView words[12];
+    const int n = splitWords(t, words, 12);
+    return std::count_if(words, words + n, [](QStringView w) { return isSentenceWord(w); }) >= 2;
+}
+
+// "Braunschweig, 15. Dez. 2026 – Die …", "MÜNCHEN – Die …", "WIEN. Wer Fragen hat …": the place and
+// date a news item or press release starts with; the text from where its sentence starts.
+QStringView withoutDateline(QStringView t)
+{
+    if (t.size() < 20 || !t.front().isLetterOrNumber())
+        return t;
+    // "28. Feb. 2020. Die Musterbau GmbH …" ("Aug. 2019. …" once a list's number is cut): the date of a
+    // press release before its first sentence, its year before the full stop.
+    const QStringView start = t.first(20);
+    for (qsizetype year = indexOfExact(start, u". "); year > 0; year = indexOfExact(start, u". ", year + 2))
+        if (year >= 4 && isAsciiDigit(t[year - 1]) && isAsciiDigit(t[year - 4]) && year + 2 < t.size()
+            && t[year + 2].isUpper() && goesOnAsSentence(t.sliced(year + 2)))
+            return t.sliced(year + 2);
+    if (!t.front().isUpper())
+        return t;
+    const QStringView head = t.first(std::min<qsizetype>(t.size(), 44));
+    qsizetype dash = indexOfExact(head, u" \u2013 ");
+    if (dash < 0)
+        dash = indexOfExact(head, u" - ");
+    if (dash > 0) {
+        const QStringView place = head.first(dash);
+        const bool dated = place.size() > 4 && isAsciiDigit(place.back()) && isAsciiDigit(place[place.size() - 4])
+            && indexOfExact(place, u", ") > 0;
+        const bool capitals = std::none_of(place.begin(), place.end(), [](QChar c) { return c.isLower(); })
+            && letterCount(place) >= 3 && !dated;
+        if ((dated || capitals) && goesOnAsSentence(t.sliced(dash + 3)))
+            return trimBlanks(t.sliced(dash + 3));
+    }
+    // "Wien. Wer Fragen hat, …": a word alone before the full stop.
+    const qsizetype stop = indexOfExact(t.first(std::min<qsizetype>(t.size(), 24)), u". ");
+    if (stop >= 4 && indexOfChar(t.first(stop), u' ') < 0
+        && std::all_of(t.begin(), t.begin() + stop, [](QChar c) { return c.isLetter(); }) && t[stop + 2].isUpper()
+        && goesOnAsSentence(t.sliced(stop + 2)))
+        return t.sliced(stop + 2);
+    return t;
+}
+
 // "12.03.2024 — Musterbau GmbH …", "vor 3 Tagen — …": the date a search hit puts before its
 // text; "Impressum Musterbau GmbH …", the heading a page's text starts with.
 QStringView withoutHitDateOrHeading(QStringView t)
@@ -362,7 +400,14 @@ QChar cellSeparator(const QString& line)
     if (indexOfChar(line, u';') >= 0 && std::count(line.begin(), line.end(), u';') >= 2)
         return u';';
     // "Musterbau GmbH","Hauptstraße 5","10117 Berlin": commas between quoted cells.
-    return line.startsWith(u'"') && line.count(QStringLiteral("\",\"")) >= 2 ? QChar(u',') : QChar();
+    if (line.startsWith(u'"') && line.count(QStringLiteral("\",\"")) >= 2)
+        return u',';
+    // "Musterbau GmbH,Hauptstraße 5,10117,Berlin": commas without a blank behind them, as
+    // running text never writes three of them.
+    int tight = 0;
+    for (qsizetype i = indexOfChar(line, u','); i >= 0 && i + 1 < line.size() && tight < 3; i = line.indexOf(u',', i + 1))
+        tight += isBlank(line[i + 1]) ? 0 : 1;
+    return tight >= 3 ? QChar(u',') : QChar();
 }
 
 // The cells of a row; a separator inside quotes belongs to its cell.
@@ -446,12 +491,12 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(withoutCopyright(trimBlanks(line)))));
         if (!t.isEmpty() && (t.front().isLetter() || t.front() == u'('))
             t = withoutFillerWord(t);
-        t = withoutHitDateOrHeading(t);
+        t = withoutDateline(withoutHitDateOrHeading(t));
         if (indexOfChar(t.first(std::min<qsizetype>(t.size(), legalReferenceReach)), u'\u00A7') >= 0 && !cutLegalReference(t))
             continue;
         // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash; "» Musterbau GmbH",
         // "▶ Musterbau GmbH", the mark a signature sets before the firm's name.
-        const bool listDash = t.size() > 2 && isListMark(t[0]) && t[1] == u' ' && t[2].isLetterOrNumber();
+        const bool listDash = t.size() > 2 && isListBullet(t[0]) && t[1] == u' ' && t[2].isLetterOrNumber();
         if (listDash || t.startsWith(u':'))
             t = trimBlanks(t.sliced(1));
         // A search hit's title stands at the top.

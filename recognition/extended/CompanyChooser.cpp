@@ -141,6 +141,9 @@ bool isCandidate(const Pieces& pieces, int j, const CompanyContext& context)
         return false;
     if (p.text.size() > longestCandidate && j != context.ruled)
         return false;
+    // "anbei die neue Rechnungsanschrift:": a line that introduces what follows it.
+    if (p.kind == PieceClass::Noise && p.text.endsWith(u':') && j != context.ruled)
+        return false;
     return p.hint == Hint::None || p.hint == Hint::Company;
 }
 

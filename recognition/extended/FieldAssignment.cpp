@@ -9,6 +9,7 @@
 #include "recognition/extended/ContactChannels.h"
 #include "recognition/extended/CountryDecision.h"
 #include "recognition/extended/PersonShapes.h"
+#include "recognition/extended/PostalShapes.h"
 #include "recognition/extended/TextShapes.h"
 
 #include <algorithm>
@@ -136,6 +137,28 @@ bool sameAddress(const Pieces& pieces, const Block& a, const Block& b)
         && pieces[std::size_t(a.street)].value.compare(pieces[std::size_t(b.street)].value, Qt::CaseInsensitive) == 0;
 }
 
+// "Musterbau GmbH · Hauptstraße 5 · 10117 Berlin" above a letter's window: the sender's line in
+// small print, name and address on one line, above the address the letter goes to on lines of its own.
+bool isSenderLine(const Pieces& pieces, const Block& sender, const Block& recipient)
+{
+    const int line = pieces[std::size_t(sender.street)].line;
+    const int recipientStreet = pieces[std::size_t(recipient.street)].line;
+    const Piece* name = sender.street > 0 ? &pieces[std::size_t(sender.street - 1)] : nullptr;
+    return name && name->line == line && (name->kind == PieceClass::Company || name->kind == PieceClass::Text)
+        && pieces[std::size_t(sender.postcode)].line == line && line < recipientStreet
+        && pieces[std::size_t(recipient.postcode)].line > recipientStreet;
+}
+
+// The line of a sender's address above another address, -1 without one.
+int senderLine(const Pieces& pieces, const std::vector<Block>& blocks)
+{
+    for (const Block& s : blocks)
+        for (const Block& r : blocks)
+            if (isSenderLine(pieces, s, r) && !sameAddress(pieces, s, r))
+                return pieces[std::size_t(s.street)].line;
+    return -1;
+}
+
 // Postcodes with their places under different numbers, leaving out the one
 // of a post box: a list of firms, also when their streets are missing.
 bool severalPostcodes(const Pieces& pieces, const std::vector<Block>& blocks)
@@ -198,9 +221,10 @@ QString streetWithAdditions(const Pieces& pieces, int street, int postcode)
 
 // The one address of the capture: a street beats a post box; two different
 // streets or postcodes make a list, which is no address.
-std::optional<Block> chooseBlock(const Pieces& pieces, bool& several)
+std::optional<Block> chooseBlock(const Pieces& pieces, bool& several, int& sender)
 {
     const std::vector<Block> blocks = findBlocks(pieces);
+    sender = blocks.size() > 1 ? senderLine(pieces, blocks) : -1;
     several = severalPostcodes(pieces, blocks);
     std::optional<Block> chosen;
     for (const Block& b : blocks) {
@@ -220,6 +244,16 @@ std::optional<Block> chooseBlock(const Pieces& pieces, bool& several)
             several = true;
     }
     return chosen;
+}
+
+// "38106 Braunschweig Germany Telefon: …": the country's name run on behind the place.
+QString withoutCountryName(QString city)
+{
+    const qsizetype blank = city.lastIndexOf(u' ');
+    QString country;
+    if (blank > 0 && parseCountry(QStringView(city).sliced(blank + 1), country))
+        city.truncate(blank);
+    return city;
 }
 
 // "… in 80331 München.", "… ist Frau Eva Muster.": the full stop of the sentence a value ended,
@@ -389,6 +423,12 @@ int uncutName(const Pieces& pieces, int company)
 // Groß Denkte in Denkte" is a name as it stands).
 QString withoutTownSuffix(const Pieces& pieces, const QString& name, const QString& city)
 {
+    // "Kirchengemeinde Heere – Sehlde": a title's place behind a dash, which no name ends in.
+    for (const QChar dash : {QChar(0x2013), QChar(u'-')}) {
+        const QString placeAfterDash = QStringLiteral(" ") + dash + u' ' + city;
+        if (!city.isEmpty() && name.size() > placeAfterDash.size() + 3 && name.endsWith(placeAfterDash))
+            return name.chopped(placeAfterDash.size());
+    }
     const QString suffix = QStringLiteral(" in ") + city;
     if (city.isEmpty() || !name.endsWith(suffix))
         return name;
@@ -611,16 +651,6 @@ void fillContact(const Pieces& pieces, int contact, TAdresse& a)
     a.ZAnsprechpartner1 = piece.line;
 }
 
-// A web address among other text on its line: a search hit's link
-// ("https://www.verzeichnis.de › firma"), a title or "Weitere Ergebnisse von …".
-// A row of a table, with four pieces or more on the line, holds the firm's own address.
-// "www.verzeichnis.de/impressum" under a search hit's title: a site's imprint or contact page.
-bool isSearchHitPage(const Piece& p)
-{
-    return p.line <= 2
-        && (p.value.endsWith(u"/impressum", Qt::CaseInsensitive) || p.value.endsWith(u"/kontakt", Qt::CaseInsensitive));
-}
-
 int piecesOnLine(const Pieces& pieces, int line)
 {
     int onLine = 0;
@@ -632,6 +662,18 @@ int piecesOnLine(const Pieces& pieces, int line)
 bool aloneOnLine(const Pieces& pieces, int j)
 {
     return piecesOnLine(pieces, pieces[std::size_t(j)].line) == 1;
+}
+
+// A web address among other text on its line: a search hit's link
+// ("https://www.verzeichnis.de › firma"), a title or "Weitere Ergebnisse von …".
+// A row of a table, with four pieces or more on the line, holds the firm's own address.
+// "www.tuev-nord.de/ueber-uns/", "www.verzeichnis.de/impressum" under a search hit's title: a page
+// of the site the hit was found on ("www.land.at/bezirke/bh-musterort › anfahrt" names its place).
+bool isSearchHitPage(const Pieces& pieces, int j)
+{
+    const Piece& p = pieces[std::size_t(j)];
+    return p.line <= 2 && p.hint == Hint::None && indexOfChar(p.value, u'/') > 0 && indexOfChar(p.text, u'\u203A') < 0
+        && aloneOnLine(pieces, j);
 }
 
 // "www.musterbau.de (Unternehmen)": a mail card's word in brackets behind the address, no text.
@@ -647,16 +689,29 @@ bool amidText(const Pieces& pieces, int j)
     const Piece& p = pieces[std::size_t(j)];
     const int onLine = piecesOnLine(pieces, p.line);
     if (onLine == 2 && withQualifierOnly(p))
-        return isSearchHitPage(p);
-    return isSearchHitPage(p) || p.text.contains(u' ') || onLine == 2 || onLine == 3;
+        return false;
+    // "… / Fax: 0431 123 / https://www.musterbau.de": the slash before it is the line's separator.
+    const QStringView text = startsWithExact(p.text, u"/ ") ? QStringView(p.text).sliced(2) : QStringView(p.text);
+    return isSearchHitPage(pieces, j) || indexOfChar(text, u' ') >= 0 || onLine == 2 || onLine == 3;
 }
 
-// "ktn.gv.at › ueber-uns" under a search hit's title: the link to a page of the firm's own
-// site. A directory's link names the firm further down its path ("› firma › musterbau").
+// "ktn.gv.at › ueber-uns", "www.musterbau.de › service › kontakt", "www.musterbau.de/ueber-uns/" under a
+// search hit's title: the link to a page of the firm's own site. A directory's link names the firm
+// further down its path ("› firma › musterbau").
 bool isOwnSiteLink(const Pieces& pieces, int j)
 {
     const Piece& p = pieces[std::size_t(j)];
-    return p.line <= 3 && p.text.count(QChar(0x203A)) == 1 && aloneOnLine(pieces, j) && !isDirectorySite(p.value);
+    if (p.line > 3 || !aloneOnLine(pieces, j) || isDirectorySite(p.value))
+        return false;
+    const qsizetype steps = p.text.count(QChar(0x203A));
+    const QStringView lastStep = QStringView(p.text).sliced(p.text.lastIndexOf(QChar(0x203A)) + 1).trimmed();
+    return steps == 1 || (steps > 1 && isSitePage(lastStep)) || isSearchHitPage(pieces, j);
+}
+
+// "Impressum - www.firmen-info24.de" above a search hit: the directory the hit was found on.
+bool isDirectoryLink(const Piece& p)
+{
+    return p.line <= 2 && p.hint == Hint::None && isDirectorySite(p.value);
 }
 
 // A labelled web address, else the first one that may be the firm's own:
@@ -666,7 +721,7 @@ void fillWebAddress(const Pieces& pieces, TAdresse& a)
     int web = firstOf(pieces, PieceClass::Web, true);
     for (int j = 0; web < 0 && j < int(pieces.size()); ++j) {
         const Piece& p = pieces[std::size_t(j)];
-        if (p.kind == PieceClass::Web
+        if (p.kind == PieceClass::Web && !isDirectoryLink(p)
             && (!amidText(pieces, j) || isOwnSiteLink(pieces, j)
                 || webAddressFits(p.value, a.Firmenbez1 + a.FirmenBez2, a.Email)))
             web = j;
@@ -675,8 +730,8 @@ void fillWebAddress(const Pieces& pieces, TAdresse& a)
         return;
     const Piece& p = pieces[std::size_t(web)];
     // The hit's link line names the page it was found on; the firm's web address is its site.
-    const bool page = p.hint == Hint::None && isSearchHitPage(p) && aloneOnLine(pieces, web);
-    setText(a.Internet, a.ZInternet, p, page ? p.value.first(p.value.lastIndexOf(u'/')) : p.value);
+    const bool page = isSearchHitPage(pieces, web);
+    setText(a.Internet, a.ZInternet, p, page ? p.value.first(indexOfChar(p.value, u'/')) : p.value);
 }
 
 void fillChannels(const Pieces& pieces, TAdresse& a)
@@ -705,7 +760,16 @@ void fillChannels(const Pieces& pieces, TAdresse& a)
 Verdict assignFields(const Pieces& pieces, TAdresse& a)
 {
     bool several = false;
-    const std::optional<Block> block = chooseBlock(pieces, several);
+    int sender = -1;
+    const std::optional<Block> block = chooseBlock(pieces, several, sender);
+    // The sender's line above a letter's window names neither the addressee nor its address.
+    if (sender >= 0) {
+        Pieces addressee = pieces;
+        for (Piece& p : addressee)
+            if (p.line == sender)
+                p = Piece{.line = p.line, .column = p.column, .kind = PieceClass::Noise};
+        return assignFields(addressee, a);
+    }
     if (!block && several)
         return Verdict::SeveralAddresses;
     if (!block)
@@ -715,7 +779,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     const Piece& street = pieces[std::size_t(block->street)];
     setText(a.Strasse, a.ZStrasse, street, withoutSentenceStop(streetWithAdditions(pieces, block->street, block->postcode)));
     setText(a.plz, a.Zplz, postcode, postcode.value);
-    setText(a.Ort, a.ZOrt, city, withoutSentenceStop(city.city));
+    setText(a.Ort, a.ZOrt, city, withoutCountryName(withoutSentenceStop(city.city)));
     fillChannels(pieces, a);
 
     const int ruled = withoutPlaceSuffix(pieces, chooseCompany(pieces, block->street, city.city), city.city);

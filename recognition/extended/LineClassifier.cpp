@@ -104,7 +104,13 @@ bool isSentence(QStringView t)
     const int n = splitWords(t, words, 16);
     // "die Rechnung folgt separat": a line of text begins with a small letter.
     const auto mail = [t] { return indexOfChar(t, u'@') >= 0 || containsExact(t, u"(at)") || containsExact(t, u"[at]"); };
-    if (n >= 3 && words[0].front().isLower() && !hasLegalForm(t) && !mail())
+    // ("tiroler Fachberufsschule für Ernährung": a place's adjective in small letters before a name of
+    // capitalised words is none.)
+    const auto adjectiveBeforeName = [&] {
+        return words[0].endsWith(u"er") && startsUpper(words[1])
+            && std::none_of(words + 1, words + n, [](QStringView w) { return isSentenceWord(w); });
+    };
+    if (n >= 3 && words[0].front().isLower() && !hasLegalForm(t) && !mail() && !adjectiveBeforeName())
         return true;
     int lower = 0;
     for (int i = 1; i < n; ++i)
@@ -198,6 +204,20 @@ QStringView personOfSentence(QStringView value)
             break;
         }
     }
+    // "Herrn Lukas Frank fragen", "Frau Eva Muster zur Verfügung": the sentence goes on in small words
+    // behind the name ("von der Heide" is part of it).
+    static const QStringView particles[] = {u"von", u"van", u"der", u"den", u"de", u"zu", u"vom", u"zur", u"und"};
+    const qsizetype firstBlank = indexOfChar(value, u' ');
+    const bool salutation = firstBlank > 0 && isSalutationWord(value.first(firstBlank));
+    for (qsizetype blank = salutation ? firstBlank : -1, words = 1; blank > 0 && blank + 1 < value.size();
+         blank = value.indexOf(u' ', blank + 1), ++words) {
+        const qsizetype end = value.indexOf(u' ', blank + 1);
+        const QStringView word = value.sliced(blank + 1, (end < 0 ? value.size() : end) - blank - 1);
+        if (words >= 2 && !word.isEmpty() && word.front().isLower() && !word.contains(u'.') && !equalsAny(word, particles)) {
+            value = value.first(blank);
+            break;
+        }
+    }
     // "Frau Theresa Krüger ...": the ellipsis of a cut text.
     while (!value.isEmpty() && (value.endsWith(u"..") || value.back() == QChar(0x2026) || isBlank(value.back())))
         value.chop(value.endsWith(u"..") ? 2 : 1);
@@ -220,6 +240,18 @@ qsizetype openingOfLastBracket(QStringView t)
             return t[i] == u'(' ? i : -1;
     }
     return -1;
+}
+
+// "Kontakt: Landesberufsschule Neunkirchen", "Kontakt: Bundeskammer der Ziviltechniker": behind a contact's
+// label a name that nothing vouches for as a person's, with small words or a word longer than a family name's.
+bool namesNoPerson(QStringView value)
+{
+    PersonName person;
+    if (!startsUpper(value) || matchLabel(value).hint != Hint::None || (parsePersonName(value, person) && person.certain))
+        return false;
+    QStringView words[6];
+    const int n = splitWords(value, words, 6);
+    return n >= 3 || std::any_of(words, words + n, [](QStringView w) { return w.size() >= 15; });
 }
 
 // What the value under a label is; false when it does not fit the label.
@@ -269,7 +301,8 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
             value = personOfSentence(value);
             p.text = collapseBlanks(value);
         }
-        const bool company = looksLikeCompany(value) || (hint == Hint::Company && !parsePersonName(value, person));
+        const bool company = looksLikeCompany(value) || (hint == Hint::Company && !parsePersonName(value, person))
+            || (hint == Hint::Contact && namesNoPerson(value));
         p.kind = company || hint == Hint::Company ? PieceClass::Company : PieceClass::Person;
         if (p.kind == PieceClass::Company)
             p.hint = Hint::Company;
@@ -400,6 +433,24 @@ QString numberNamedIn(QStringView sentence)
     return QStringLiteral("Telefon ") + named.toString();
 }
 
+// "„Wir freuen uns auf Ihren Besuch“, sagt Ing. Eva Muster.": the person a quote is from, whom a
+// title or a known given name vouches for.
+QStringView quotedPerson(QStringView sentence)
+{
+    static const QStringView verbs[] = {u"sagt ", u"erklärt ", u"betont ", u"ergänzt "};
+    for (QStringView verb : verbs) {
+        qsizetype at = startsWithExact(sentence, verb) ? 0 : lastIndexOfExact(sentence, verb);
+        if (at < 0 || (at > 0 && sentence[at - 1] != u' '))
+            continue;
+        const QStringView person = personOfSentence(sentence.sliced(at + verb.size()));
+        PersonName name;
+        QStringView words[6];
+        if (splitWords(person, words, 6) < 6 && parsePersonName(person, name) && name.certain)
+            return person;
+    }
+    return {};
+}
+
 // "Rückfragen beantwortet Frau Dr. Eva Muster.": the person a sentence ends with, named with
 // the salutation. Empty when the sentence ends otherwise.
 QStringView personEndingSentence(QStringView sentence)
@@ -415,7 +466,7 @@ QStringView personEndingSentence(QStringView sentence)
         if (splitWords(person, words, 7) < 7 && parsePersonName(person, name) && !name.name.isEmpty())
             return person;
     }
-    return {};
+    return quotedPerson(sentence);
 }
 
 // Whether the words before `tail` hold one of a sentence ("Rückfragen beantwortet").
@@ -424,6 +475,15 @@ bool sentenceBefore(QStringView text, QStringView tail)
     QStringView words[12];
     const int n = splitWords(text.first(tail.data() - text.data()), words, 12);
     return std::any_of(words, words + n, [](QStringView w) { return isSentenceWord(w); });
+}
+
+// "Ihre Buchhaltung", "Das Team vom Empfang": who signs a mail as a group; no person's name starts
+// with an article or a possessive.
+bool signsAsGroup(QStringView t)
+{
+    static const QStringView starts[] = {u"Ihr", u"Ihre", u"Euer", u"Eure", u"Unser", u"Unsere", u"Das", u"Die", u"Der", u"Dein", u"Deine"};
+    const qsizetype blank = indexOfChar(t, u' ');
+    return blank > 0 && equalsAny(t.first(blank), starts);
 }
 
 void classifyPlain(Piece& p, QStringView t, QString& leftover)
@@ -526,7 +586,7 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.kind = PieceClass::Role;
     } else if (looksLikeCompany(t)) {
         p.kind = PieceClass::Company;
-    } else if (parsePersonName(t, person)) {
+    } else if (parsePersonName(t, person) && !signsAsGroup(t)) {
         p.kind = person.certain ? PieceClass::Person : PieceClass::Text;
         p.nameLike = true;
     }
@@ -590,15 +650,72 @@ bool isNoiseText(QStringView t)
 QStringView withoutLeadIn(QStringView text)
 {
     const qsizetype colon = text.isEmpty() ? -1 : indexOfExact(text, u": ");
-    if (colon <= 0 || colon > 40)
+    if (colon <= 0 || colon > 60)
         return text;
     const QStringView lead = text.first(colon);
+    // "bitte die Unterlagen an folgende Anschrift senden: …", "… lautet ab 1. Januar: …": a longer lead
+    // is words only, no address.
+    if (colon > 40
+        && !std::all_of(lead.begin(), lead.end(), [](QChar c) { return c.isLetterOrNumber() || isBlank(c) || c == u'.'; }))
+        return text;
     const QStringView rest = trimBlanks(text.sliced(colon + 2));
     // "Weitere Informationen: Musterbau GmbH", "Bezugsquelle: Musterbau GmbH": words before a firm.
     const bool beforeFirm = !hasDigit(lead) && startsUpper(rest) && hasLegalForm(rest);
-    if (!text.front().isLower() && !lead.sliced(lastIndexOfChar(lead, u' ') + 1).front().isLower() && !beforeFirm)
+    // "Adresse für die Lieferung: …", "neue Adresse von denen: …": a message's words about the address.
+    QStringView words[8];
+    const int n = indexOfChar(lead, u' ') > 0 ? splitWords(lead, words, 8) : 0;
+    const bool aboutAddress = n > 1 && n < 8 && std::any_of(words, words + n, [](QStringView w) {
+        return w.size() >= 7 && (w.endsWith(u"nschrift") || w.endsWith(u"dresse"));
+    });
+    if (!text.front().isLower() && !lead.sliced(lastIndexOfChar(lead, u' ') + 1).front().isLower() && !beforeFirm
+        && !aboutAddress)
         return text;
     return matchLabel(text).hint != Hint::None ? text : rest;
+}
+
+// "… gelten bei der Musterbau GmbH neue Öffnungszeiten", "Die Stadtbibliothek Mitte feiert …": a firm's
+// name inside a sentence, from `first` to `last` word, that the sentence's words go on behind.
+// The text as it stands unless the name is plainly a firm's, whole ("Verband der allgemein
+// beeideten …" goes on), and the rest of the sentence holds no number.
+QStringView firmBeforeSentenceGoesOn(QStringView text, QStringView first, QStringView last)
+{
+    const QStringView name(first.data(), last.data() + last.size());
+    const QStringView rest = text.sliced(name.data() + name.size() - text.data());
+    QStringView words[8];
+    const int n = splitWords(name, words, 8);
+    const bool capitalised = n >= 2 && n < 8 && std::all_of(words, words + n, [](QStringView w) {
+        return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w);
+    });
+    const bool connectorLast = equalsAny(last, nameConnectors) && !hasLegalForm(last);
+    return (looksLikeCompany(name) || capitalised) && !connectorLast && !hasDigit(rest) ? name : text;
+}
+
+// "Die Musterbau GmbH feiert ihr Jubiläum", "Stadtbibliothek Mitte stellt ihr neues Angebot vor": the
+// sentence's subject, after its article and before its verb with the verb's object. The text as it
+// stands where the name is no firm's or several capitalised words, or holds a number.
+QStringView subjectOfSentence(QStringView text, const QStringView* words, int n)
+{
+    static const QStringView subjectArticles[] = {u"Die", u"Der", u"Das"};
+    static const QStringView objectStarts[] = {u"ihr", u"ihre", u"ihren", u"sein", u"seine", u"seinen", u"ein",
+                                               u"eine", u"einen", u"den", u"sich"};
+    const int first = equalsAny(words[0], subjectArticles) ? 1 : 0;
+    int verb = first + 1;
+    while (verb + 1 < n && !isSentenceWord(words[verb]))
+        ++verb;
+    // "bezieht neue Räume", "meldet ein erfolgreiches Jahr": an adjective's ending after the verb.
+    const auto adjective = [](QStringView w) {
+        return w.size() >= 4 && isSentenceWord(w) && (w.endsWith(u'e') || w.endsWith(u"es") || w.endsWith(u"en"));
+    };
+    if (verb + 1 >= n || !(adjective(words[verb + 1]) || equalsAny(words[verb + 1], objectStarts)) || isSalutationWord(words[first]))
+        return text;
+    const QStringView name(words[first].data(), words[verb - 1].data() + words[verb - 1].size());
+    const bool capitalised = std::all_of(words + first, words + verb, [](QStringView w) {
+        return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w);
+    });
+    const bool connectorLast = equalsAny(words[verb - 1], nameConnectors) && !hasLegalForm(words[verb - 1]);
+    if (hasDigit(name) || connectorLast || !(looksLikeCompany(name) || (capitalised && verb - first >= 2)))
+        return text;
+    return name;
 }
 
 // "Ansprechpartner ist die TNT Express GmbH", "erhalten Sie bei der Kammer
@@ -627,10 +744,11 @@ QStringView nameAtSentenceEnd(QStringView text)
     auto isAddressWord = [](QStringView w) {
         return w.size() >= 7 && (w.endsWith(u"nschrift") || w.endsWith(u"dresse"));
     };
-    int first = n;
-    bool verb = false;
     // "… auf ivia GmbH", "… an 7sections GmbH": behind "an" a name ending in its legal form may start small.
     const bool legalFormLast = hasLegalForm(words[n - 1]);
+    // "die Musterbau GmbH, …": what is left of a sentence before the firm is its article.
+    int first = n > 2 && legalFormLast && isArticle(words[0]) && words[0].front().isLower() ? 1 : n;
+    bool verb = false;
     for (int i = 0; i + 1 < n; ++i) {
         verb = verb || isSentenceWord(words[i]);
         if (!verb || !(startsUpper(words[i + 1]) || (legalFormLast && (isTo(words[i]) || isAddressWord(words[i])))))
@@ -638,19 +756,30 @@ QStringView nameAtSentenceEnd(QStringView text)
         const bool afterVerb = i > 0 && (isSentenceWord(words[i - 1]) || isTo(words[i - 1]));
         // "Vertragspartner ist Musterbau GmbH"
         // ("Ansprechpartnerin vor Ort ist Frau Muster" keeps its label, and the number behind the name.)
-        if (isTo(words[i]) || (isArticle(words[i]) && afterVerb) || (isAddressWord(words[i]) && i > 0 && afterVerb)
+        // "ich habe gerade mit Musterbau GmbH telefoniert", not "Museum Wien mit Mediathek".
+        const bool withAfterVerb = words[i] == u"mit" && i > 0 && isSentenceWord(words[i - 1]);
+        if (isTo(words[i]) || withAfterVerb || (isArticle(words[i]) && afterVerb) || (isAddressWord(words[i]) && i > 0 && afterVerb)
             || (words[i] == u"ist" && i > 0 && matchLabel(text).hint != Hint::Contact))
             first = i + 1;
     }
+    if (first == n)
+        return subjectOfSentence(text, words, n);
+    // "… an die laOlaWeb GmbH": the article before a name that starts small.
+    if (first + 2 < n && isArticle(words[first]) && legalFormLast)
+        ++first;
     // One word behind ("die Unterlagen.", "aus dem Süden") is a sentence's noun; "auf Ihren Besuch",
     // "an Sie" address the reader.
     static const QStringView pronouns[] = {u"Sie", u"Ihnen", u"Ihr", u"Ihre", u"Ihren", u"Ihrem", u"Ihrer", u"uns"};
-    if (first + 1 >= n || equalsAny(words[first], pronouns))
+    // "Die Ware geht diesmal direkt an Musterbau": a name of one word right behind "an" or "bei".
+    const bool oneWordTo = first + 1 == n && first > 0 && isTo(words[first - 1]) && startsUpper(words[first])
+        && words[first].size() >= 5 && !isSalutationWord(words[first])
+        && std::all_of(words[first].begin(), words[first].end(), [](QChar c) { return c.isLetter() || c == u'-'; });
+    if ((first + 1 >= n && !oneWordTo) || equalsAny(words[first], pronouns))
         return text;
     // "Q division GmbH": a firm's name ending in its legal form may hold small words.
     for (int i = first; i < n && !legalFormLast; ++i)
-        if (isSentenceWord(words[i]) && !hasLegalForm(words[i]))
-            return text;
+        if (isSentenceWord(words[i]) && !hasLegalForm(words[i]) && i > first)
+            return firmBeforeSentenceGoesOn(text, words[first], words[i - 1]);
     return text.sliced(words[first].data() - text.data());
 }
 
@@ -705,6 +834,10 @@ QString classifyPiece(Piece& p, QStringView text)
         }
         const bool channel = label.hint == Hint::Phone || label.hint == Hint::Fax || label.hint == Hint::Mobile
             || label.hint == Hint::Email || label.hint == Hint::Web;
+        // "Website: Musterbau GmbH", "Info: Stadtbibliothek Mitte": the label of a page's or a note's
+        // section before the firm's name.
+        if (!label.weak && channel && (label.hint == Hint::Web || label.hint == Hint::Email) && hasLegalForm(label.value))
+            return classifyPiece(p, label.value);
         if (!label.weak && channel) {
             // "Telefon: siehe unten": a labelled line without its value.
             p.kind = PieceClass::Noise;

@@ -298,10 +298,10 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
     // "… GmbH mit Sitz in der Hauptstraße 5": the seat is the sentence's, no part of the name.
     // "Bundesamt für Naturschutz (BfN) in der …": the name's short form in brackets stays.
     // "Rückfragen gerne an info@musterbau.de. Fax: …": an e-mail address stays with its sentence.
-    for (int k = starts[0] - 1; k > 0 && ((!startsUpper(w[k]) && !w[k].startsWith(u'('))
+    for (int k = starts[0] - 1; k >= 0 && ((!startsUpper(w[k]) && !w[k].startsWith(u'('))
                                           || (isHeadingWord(w[k]) && k > 1 && !startsUpper(w[k - 1]))
                                           || (w[k] == u"Sitz" && w[k - 1] == u"mit"))
-         && !hasDigit(w[k]) && !w[k].contains(u'@');
+         && !hasDigit(w[k]) && !w[k].contains(u'@') && !(k > 0 && hasLegalForm(w[k]));
          --k)
         dropped[k] = true;
     // "… in Vechelde hat ihren Sitz in der": the sentence's verb ends the name.
@@ -318,6 +318,14 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
         }
         for (int d = k; d < starts[0]; ++d)
             dropped[d] = true;
+        break;
+    }
+    // "die Adresse ist Musterbau GmbH Hauptstraße 5 …": the name after the verb that follows the heading's words.
+    for (int k = 0; first == 0 && k + 2 < starts[0] && k < 3; ++k) {
+        if (!std::any_of(std::begin(verbs), std::end(verbs), [&](QStringView v) { return w[k] == v; }))
+            continue;
+        if (std::all_of(w, w + k, [](QStringView b) { return isArticle(b) || isHeadingWord(b); }))
+            first = k + 1;
         break;
     }
     // "(red) Das Unternehmen Musterbau GmbH mit Sitz in der …": the words that introduce the name.

@@ -32,11 +32,14 @@ bool onlyDigitsFollow(QStringView rest)
 {
     for (qsizetype i = 0; i < rest.size(); ++i) {
         const QChar c = rest[i];
-        const bool fullStop = c == u'.' && (i + 1 == rest.size() || isBlank(rest[i + 1]));
+        // "… 7050. Öffnungszeiten", "… 7050 ... Öffnungszeiten": a sentence's end or a snippet's cut.
+        const bool fullStop = (c == u'.' && (i + 1 == rest.size() || isBlank(rest[i + 1]) || rest[i + 1] == u'.'))
+            || c == QChar(0x2026);
         if (isHardSeparator(c) || c == u',' || c == u'(' || fullStop || (isBlank(c) && i + 1 < rest.size() && isBlank(rest[i + 1])))
             break;
-        // "5 – 7/2/19": an Austrian number with stair and door.
-        if (!isAsciiDigit(c) && !isBlank(c) && c != u'/')
+        // "5 – 7/2/19": an Austrian number with stair and door; "0316 - 6074443-25": a number's extension.
+        const bool extension = c == u'-' && i > 0 && isAsciiDigit(rest[i - 1]) && i + 1 < rest.size() && isAsciiDigit(rest[i + 1]);
+        if (!isAsciiDigit(c) && !isBlank(c) && c != u'/' && !extension)
             return false;
     }
     return true;
@@ -204,6 +207,9 @@ bool bracketAroundAddress(QStringView t, qsizetype at)
 // "96132 Schlüsselfeld …": a postcode and the capitalised word of a place.
 bool startsPostcodeCity(QStringView t)
 {
+    // "D - 24145 Kiel": the country's letters and a dash between blanks before the postcode.
+    if (t.size() > 6 && t[0].isUpper() && (startsWithExact(t.sliced(1), u" - ") || startsWithExact(t.sliced(1), u" \u2013 ")))
+        t = t.sliced(4);
     const QStringView first = firstWordOf(t);
     return isPostcodeWord(first) && first.size() + 2 < t.size() && t[first.size() + 1].isUpper();
 }
@@ -277,8 +283,8 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
             // "Renngasse 5 / Top 4", "0511 / 123 45": after a number a slash goes on with its
             // door or digits, unless a postcode with its place follows ("Tannenberg 4 / 96132 Schlüsselfeld").
             // "27283 Verden / Aller": a place's second name, no label ("… Schlüsselfeld / F +49 …").
-            // "T: 052/2353141 / F: 052/2344141 / direktion@…": a label or an e-mail address after the slash begins
-            // the next item.
+            // "T: 052/2353141 / F: 052/2344141 / direktion@…", "… 33 44 / F +41 …": a label or an e-mail address
+            // after the slash begins the next item.
             const bool slashGoesOn = t[j] == u'/' && i > 0
                 && (isAsciiDigit(t[i - 1]) ? !startsPostcodeCity(t.sliced(j + 2)) && !startsNextItem(t.sliced(j + 2))
                                            : placeBefore(t, i) && matchLabel(t.sliced(j + 2)).hint == Hint::None);
@@ -424,8 +430,15 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
         const bool dashJoint = right.softSeparator == u'-' || right.softSeparator == QChar(0x2013);
         const bool ownerFirm = dashJoint && left.hint == Hint::None && left.kind == PieceClass::Person
             && right.kind == PieceClass::Company;
-        // "Wer Fragen hat, wendet sich an …": a clause that ends in its verb is no part of a name.
+        // "… an die NEOS – Das Neue Österreich": a firm's short name in capitals ends the sentence before the dash.
         const QStringView leftEnd = QStringView(left.text).sliced(lastIndexOfChar(left.text, u' ') + 1);
+        if (dashJoint && left.kind == PieceClass::Noise && isPlain(right) && leftEnd.size() >= 2 && leftEnd.size() <= 6
+            && leftEnd.size() < left.text.size()
+            && std::all_of(leftEnd.begin(), leftEnd.end(), [](QChar c) { return c.isUpper(); })) {
+            right.text = leftEnd.toString() + u' ' + right.softSeparator + u' ' + right.text;
+            continue;
+        }
+        // "Wer Fragen hat, wendet sich an …": a clause that ends in its verb is no part of a name.
         if (left.text.contains(u' ') && isSentenceWord(leftEnd))
             continue;
         // "Agentur Eick & Weber | Burkhard Eick & Gregor Weber GbR": a firm's two names, alone on their line.
@@ -480,6 +493,29 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
     }
 }
 
+// "Die Musterbau GmbH (Hauptstraße 5, …) stellt ihr neues Angebot vor": the article that the sentence
+// puts before the firm at the start of its line is no part of the name.
+void dropSentenceArticle(Piece& p, QStringView line)
+{
+    if (p.text.size() < 8 || p.text[0] != u'D' || p.text[3] != u' ' || !p.text[4].isUpper() || !isPlain(p)
+        || !line.startsWith(p.text))
+        return;
+    static const QStringView articles[] = {u"Die", u"Der", u"Das"};
+    if (!equalsAny(QStringView(p.text).first(3), articles))
+        return;
+    // The sentence goes on behind the address: "…, 10117 Berlin. oder per Mail …" starts another.
+    QStringView rest = line.sliced(p.text.size());
+    for (qsizetype stop = indexOfExact(rest, u". "); stop > 0; stop = indexOfExact(rest, u". ", stop + 2))
+        if (stop + 2 < rest.size() && rest[stop + 2].isLetter()) {
+            rest = rest.first(stop);
+            break;
+        }
+    QStringView words[16];
+    const int n = splitWords(rest, words, 16);
+    if (std::count_if(words, words + n, [](QStringView w) { return isSentenceWord(w); }) >= 2)
+        p.text = p.text.sliced(4);
+}
+
 void addLine(Pieces& pieces, QStringView t, int lineIndex)
 {
     Segment segments[24];
@@ -508,6 +544,8 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
         }
     }
     joinPlainNeighbours(pieces, lineStart);
+    if (pieces.size() > lineStart)
+        dropSentenceArticle(pieces[lineStart], t);
     // "Frau<Tab>Herr<Tab>Divers": the choices of a form's field, no one's salutation.
     const auto salutation = [](const Piece& p) { return p.text.size() <= 5 && isSalutationWord(p.text); };
     if (pieces.size() >= lineStart + 2

@@ -22,6 +22,7 @@ constexpr Label labelTable[] = {
     {u"Medieninhaber und Herausgeber", H::Company, false},
     {u"Medieninhaber", H::Company, false},
     {u"Herausgeber", H::Company, false},
+    {u"Veranstalter", H::Company, false},
     {u"Anbieter dieser Website", H::Company, false},
     {u"Diensteanbieter", H::Company, false},
     {u"Organisation", H::Company, true},
@@ -148,7 +149,7 @@ constexpr Label labelTable[] = {
     {u"Postal code", H::Postcode, false},
     {u"PLZ", H::Postcode, false},
     {u"Wohnort", H::City, false},
-    {u"Stadt", H::City, false},
+    {u"Stadt", H::City, true},
     {u"Ort", H::City, false},
     {u"City", H::City, true},
     {u"Zip", H::Postcode, true},
@@ -163,10 +164,16 @@ constexpr Label labelTable[] = {
     // "Sie erreichen uns telefonisch unter 030 …": the number named inside a sentence.
     {u"telefonisch unter", H::Phone, false},
     {u"erreichbar unter", H::Phone, false},
+    {u"Rückfragen unter", H::Phone, false},
     {u"Telefon", H::Phone, false},
     {u"Festnetz", H::Phone, false},
     {u"Rufnummer", H::Phone, false},
+    {u"Nummer", H::Phone, true},
+    {u"Telefonzentrale", H::Phone, false},
     {u"Zentrale", H::Phone, true},
+    // A public body's switchboard: its main number among the departments' extensions.
+    {u"Vermittlung", H::Phone, false, true},
+    {u"Switchboard", H::Phone, false, true},
     // A place card's button before the number it calls.
     {u"Anrufen", H::Phone, false, true},
     {u"Geschäftlich", H::Phone, false, true},
@@ -207,6 +214,10 @@ constexpr Label labelTable[] = {
     {u"Email", H::Email, false},
     {u"Mail", H::Email, false},
     {u"E", H::Email, false},
+    // "Infos auf www.musterbau.de", "Mehr unter …": the site a message or a press release points to.
+    {u"Infos auf", H::Web, false},
+    {u"Infos unter", H::Web, false},
+    {u"Mehr unter", H::Web, false},
     {u"Website", H::Web, false},
     {u"Webseite", H::Web, false},
     {u"Homepage", H::Web, false},
@@ -444,6 +455,7 @@ constexpr QStringView headingWordTable[] = {
     u"OK", u"Ok", u"Speichern", u"Details", u"Mehr", u"erfahren", u"Datenschutz", u"Datenschutzerklärung", u"Anzeige",
     u"Gesponsert", u"Ergebnis", u"Ergebnisse", u"Treffer", u"Branche", u"Kategorie", u"Visitenkarte",
     u"Kontaktkarte", u"Geschäftlich", u"Dienstlich", u"Privat", u"Arbeit", u"Nr.", u"Nummer", u"Datum",
+    u"E-Mail-Adressen", u"Telefonnummern", u"Adressen",
     u"Kundennummer", u"Firmendaten", u"Unternehmensdaten", u"Stammdaten", u"Lieferantendaten", u"Kundendaten",
     u"Adressdaten", u"Firmensitz", u"Hauptsitz", u"und", u"&", u"/", u"-", u"–", u"|", u"für", u"der", u"die",
     u"das", u"zur", u"zum", u"Ihr", u"Ihre", u"Weg", u"Unser", u"Unsere", u"Wir", u"sind",
@@ -501,6 +513,12 @@ constexpr DiallingCode diallingTable[] = {
 constexpr QStringView directorySiteTable[] = {
     u"branchen", u"firmen", u"verzeichnis", u"auskunft", u"gelbeseiten", u"dasoertliche", u"dastelefonbuch",
     u"telefonbuch", u"herold", u"cylex", u"yelp", u"11880", u"meinestadt", u"northdata", u"kompass",
+};
+
+// The pages of a firm's own site that a search hit links to ("› service › kontakt").
+constexpr QStringView sitePageTable[] = {
+    u"kontakt", u"impressum", u"ueber-uns", u"über-uns", u"anfahrt", u"service", u"about", u"contact",
+    u"imprint", u"datenschutz", u"team", u"standorte", u"startseite", u"home",
 };
 
 constexpr QStringView topLevelDomainTable[] = {
@@ -693,6 +711,12 @@ bool isKnownTopLevelDomain(QStringView tld)
                        [&](QStringView known) { return equalsNoCase(tld, known); });
 }
 
+bool isSitePage(QStringView step)
+{
+    return std::any_of(std::begin(sitePageTable), std::end(sitePageTable),
+                       [&](QStringView page) { return equalsNoCase(step, page); });
+}
+
 bool isDirectorySite(QStringView address)
 {
     const qsizetype path = address.indexOf(u'/', address.indexOf(u"//") + 2);
@@ -747,6 +771,7 @@ std::vector<WordTable> wordTables()
         {"postcode prefixes", wordsOf(postcodePrefixes(), countryName)},
         {"dialling codes", wordsOf(diallingCodes(), [](const DiallingCode& d) { return d.prefix; })},
         {"top-level domains", wordsOf(topLevelDomainTable)}, {"directory sites", wordsOf(directorySiteTable)},
+        {"site pages", wordsOf(sitePageTable)},
     };
 }
 

@@ -122,6 +122,9 @@ std::span<const QStringView> foreignStreetStarts();
 // A web address of a directory or search site ("www.branchenbuch-online.de"), not a firm's own.
 bool isDirectorySite(QStringView address);
 
+// A page of a firm's own site as a search hit's link names it ("kontakt", "ueber-uns").
+bool isSitePage(QStringView step);
+
 // Top-level domains of web and e-mail addresses that are taken bare.
 bool isKnownTopLevelDomain(QStringView tld);
 

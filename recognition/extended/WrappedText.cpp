@@ -26,7 +26,9 @@ bool isWide(const SourceLine& l, const LineList& raw)
 {
     static const QStringView layoutMarks[] = {u"\t", u"   ", u"\u203A", u" \u00B7 ", u" \u2022 ", u" | ", u" \u2027 "};
     const QString& copied = raw.lines()[l.line];
-    return copied.size() >= wrapWidth && !copied.startsWith(u'[') && l.text.contains(u' ')
+    // A list's item ("• Musterbau GmbH, Hauptstraße 5, …") starts a line of its own.
+    const bool listItem = copied.size() > 2 && isListBullet(copied[0]) && copied[1] == u' ' && copied[2].isLetter();
+    return copied.size() >= wrapWidth && !copied.startsWith(u'[') && !listItem && l.text.contains(u' ')
         && std::none_of(std::begin(layoutMarks), std::end(layoutMarks), [&](QStringView m) { return containsExact(l.text, m); });
 }
 
@@ -148,6 +150,12 @@ private:
 };
 
 }  // namespace
+
+bool isListBullet(QChar c)
+{
+    static const char16_t bullets[] = {u'-', u'*', 0x00BB, 0x203A, 0x2022, 0x25B6, 0x25BA, 0x25B8, 0x25A0, 0x25AA, 0x2192, 0x2013};
+    return std::find(std::begin(bullets), std::end(bullets), c.unicode()) != std::end(bullets);
+}
 
 void joinWrappedLines(std::vector<SourceLine>& lines, const LineList& raw)
 {

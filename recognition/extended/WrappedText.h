@@ -18,4 +18,7 @@ namespace kolvara::extended {
 // short address lines stay as they are.
 void joinWrappedLines(std::vector<SourceLine>& lines, const LineList& raw);
 
+// "-", "»", "▶", "•": the mark a list's item starts with, before a blank.
+bool isListBullet(QChar c);
+
 }  // namespace kolvara::extended
