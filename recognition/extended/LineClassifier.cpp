@@ -511,7 +511,7 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.strongStreet = street.strong;
     } else if (hasLegalForm(t)) {
         p.kind = PieceClass::Company;
-    } else if (parsePersonName(t, person) && (!person.anrede.isEmpty() || !person.titel.isEmpty())) {
+    } else if (const bool readAsName = parsePersonName(t, person); readAsName && (!person.anrede.isEmpty() || !person.titel.isEmpty())) {
         p.kind = PieceClass::Person;
     } else if (const QStringView named = personEndingSentence(t); !named.isEmpty() && sentenceBefore(t, named)) {
         // "Rückfragen beantwortet Frau Eva Muster": the person is read on, the sentence is none.
@@ -521,7 +521,7 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.kind = PieceClass::Role;
     } else if (looksLikeCompany(t)) {
         p.kind = PieceClass::Company;
-    } else if (parsePersonName(t, person)) {
+    } else if (readAsName) {
         p.kind = person.certain ? PieceClass::Person : PieceClass::Text;
         p.nameLike = true;
     }

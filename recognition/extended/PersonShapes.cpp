@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace kolvara::extended {
@@ -150,16 +151,24 @@ bool parsePersonName(QStringView text, PersonName& out)
 
 bool hasLegalForm(QStringView text)
 {
-    // One piece is asked about again and again (is it a street, a role, a firm):
-    // the last text's answer is kept with a copy of the text.
-    thread_local std::u16string lastText;
-    thread_local bool lastAnswer = false;
+    // One piece is asked about again and again (is it a street, a role, a firm),
+    // with other texts asked between: the last few answers are kept with copies of their texts.
+    struct Answer {
+        std::u16string text;
+        bool legalForm = false;
+    };
+    constexpr std::size_t kept = 8;
+    thread_local std::array<Answer, kept> answers;
+    thread_local std::size_t next = 0;
     const char16_t* const chars = text.utf16();
-    if (qsizetype(lastText.size()) == text.size() && std::equal(chars, chars + text.size(), lastText.data()))
-        return lastAnswer;
-    lastAnswer = legalForms().occursAsWordIn(text);
-    lastText.assign(chars, std::size_t(text.size()));
-    return lastAnswer;
+    for (const Answer& a : answers)
+        if (qsizetype(a.text.size()) == text.size() && std::equal(chars, chars + text.size(), a.text.data()))
+            return a.legalForm;
+    Answer& a = answers[next];
+    next = (next + 1) % kept;
+    a.legalForm = legalForms().occursAsWordIn(text);
+    a.text.assign(chars, std::size_t(text.size()));
+    return a.legalForm;
 }
 
 bool looksLikeCompany(QStringView text)
