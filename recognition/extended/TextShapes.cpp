@@ -73,6 +73,21 @@ qsizetype nextBlank(QStringView text, qsizetype i)
             mask &= mask - 1;  // each character takes two bits
         }
     }
+    // The last eight, overlapping those already looked at, for the rest.
+    if (i < size && size >= 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + size - 8));
+        const __m128i low = _mm_cmpeq_epi16(_mm_subs_epu16(chunk, space), zero);
+        const __m128i wide = _mm_cmpeq_epi16(_mm_subs_epu16(chunk, controls), zero);
+        const unsigned seen = (1u << (2 * (i - (size - 8)))) - 1;  // the units before i
+        for (unsigned mask = unsigned(_mm_movemask_epi8(_mm_andnot_si128(wide, _mm_set1_epi16(-1))) | _mm_movemask_epi8(low)) & ~seen;
+             mask; mask &= mask - 1) {
+            const qsizetype k = size - 8 + __builtin_ctz(mask) / 2;
+            if (isBlank(QChar(p[k])))
+                return k;
+            mask &= mask - 1;  // each character takes two bits
+        }
+        return size;
+    }
 #endif
     while (i < size && !isBlank(QChar(p[i])))
         ++i;
@@ -105,7 +120,24 @@ bool startsUpper(QStringView word)
 
 bool hasDigit(QStringView text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; });
+    const char16_t* const p = text.utf16();
+    const qsizetype n = text.size();
+#if defined(__SSE2__)
+    // Eight at a time, the last eight overlapping those before: a unit is a
+    // digit when it lies at most 9 above "0".
+    if (n >= 8) {
+        const __m128i zero = _mm_setzero_si128();
+        const auto digitIn = [&](qsizetype i) {
+            const __m128i above = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), _mm_set1_epi16(u'0'));
+            return _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(above, _mm_set1_epi16(9)), zero)) != 0;
+        };
+        for (qsizetype i = 0; i + 8 <= n; i += 8)
+            if (digitIn(i))
+                return true;
+        return n % 8 != 0 && digitIn(n - 8);
+    }
+#endif
+    return std::any_of(p, p + n, [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
 
 int letterCount(QStringView text)
