@@ -22,6 +22,23 @@ QString collapseBlanks(QStringView text)
     text = trimBlanks(text);
     // Most texts hold single plain blanks only: they are copied as they are.
     qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight at a time: a control or tab, two blanks in a row or a wide unit
+    // (which may be a blank) send the text to the test one by one below.
+    const char16_t* const p = text.utf16();
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 9 <= text.size(); i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+        const __m128i low = _mm_cmpeq_epi16(_mm_subs_epu16(chunk, _mm_set1_epi16(32)), zero);
+        const __m128i lowNext = _mm_cmpeq_epi16(_mm_subs_epu16(next, _mm_set1_epi16(32)), zero);
+        const __m128i narrow = _mm_cmpeq_epi16(_mm_subs_epu16(chunk, _mm_set1_epi16(short(0x9F))), zero);
+        const __m128i control = _mm_andnot_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(32)), low);
+        const __m128i odd = _mm_or_si128(_mm_or_si128(control, _mm_and_si128(low, lowNext)), _mm_andnot_si128(narrow, _mm_set1_epi16(-1)));
+        if (_mm_movemask_epi8(odd))
+            break;
+    }
+#endif
     for (; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
         if (u > 32 && u < 0xA0)
