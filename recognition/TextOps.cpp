@@ -85,13 +85,24 @@ qsizetype indexOfAsciiFolded(QStringView haystack, QStringView needle)
         const __m128i pair[4] = {_mm_set1_epi16(short(firstUpper)), _mm_set1_epi16(short(firstLower)),
                                  _mm_set1_epi16(short(secondUpper)), _mm_set1_epi16(short(asciiLowerOf(secondUpper)))};
         // The second character of the last place looked at is still inside the haystack.
-        for (; from + 8 <= last + 1; from += 8)
-            for (unsigned mask = pairStarts(h, from, pair); mask; mask &= mask - 1) {
-                const qsizetype i = from + __builtin_ctz(mask) / 2;
+        const auto firstMatch = [&](qsizetype at, unsigned mask) -> qsizetype {
+            for (; mask; mask &= mask - 1) {
+                const qsizetype i = at + __builtin_ctz(mask) / 2;
                 mask &= mask - 1;  // each character takes two bits
                 if (matchesAt(i))
                     return i;
             }
+            return -1;
+        };
+        for (; from + 8 <= last + 1; from += 8)
+            if (const qsizetype i = firstMatch(from, pairStarts(h, from, pair)); i >= 0)
+                return i;
+        // The last eight places, overlapping those already looked at.
+        if (from <= last && last + 1 >= 8) {
+            const qsizetype at = last + 1 - 8;
+            const unsigned seen = (1u << (2 * (from - at))) - 1;
+            return firstMatch(at, pairStarts(h, at, pair) & ~seen);
+        }
     }
 #endif
     for (qsizetype i = findEither(h, from, last + 1, firstUpper, firstLower); i <= last;
