@@ -192,8 +192,8 @@ bool endsWithAny(QStringView word, std::span<const QStringView> endings)
 
 namespace {
 
-// The labels by the capital of their first letter, so a piece is compared
-// with the few that can match.
+// The labels by the capital of their first letter and their second letter
+// case-folded, so a piece is compared with the few that can match.
 // A label with its second letter case-folded (0 for a label of one letter):
 // a piece whose second letter folds otherwise is passed over at once.
 struct BucketEntry {
@@ -201,20 +201,51 @@ struct BucketEntry {
     char16_t second;
 };
 
-const std::vector<BucketEntry>& labelsStartingLike(QChar first)
-{
-    static const auto buckets = [] {
-        std::array<std::vector<BucketEntry>, 128> b;
+// Each pair of first and second letter names a span of one list: the labels
+// of its first letter, in their order, whose second letter is that one (one
+// beyond ASCII stands as 128 and keeps the test against the piece's), and
+// those of one letter.
+class LabelBuckets {
+public:
+    LabelBuckets()
+    {
+        std::array<std::vector<BucketEntry>, 128> byFirst;
         for (const Label& label : labels()) {
             const char16_t c = label.text.front().toUpper().unicode();
-            b[c < 128 ? c : 0].push_back({&label, label.text.size() >= 2 ? foldCase(label.text[1].unicode()) : char16_t(0)});
+            byFirst[c < 128 ? c : 0].push_back({&label, label.text.size() >= 2 ? foldCase(label.text[1].unicode()) : char16_t(0)});
         }
-        return b;
-    }();
+        for (std::size_t first = 0; first < 128; ++first)
+            for (std::size_t second = 0; second <= 128; ++second) {
+                Span& span = m_spans[first * 129 + second];
+                span.begin = std::uint32_t(m_entries.size());
+                for (const BucketEntry& e : byFirst[first])
+                    if (e.second == 0 || e.second == second || (second == 128 && e.second >= 128))
+                        m_entries.push_back(e);
+                span.end = std::uint32_t(m_entries.size());
+            }
+    }
+    std::span<const BucketEntry> startingLike(char16_t first, char16_t second) const
+    {
+        const Span& span = m_spans[std::size_t(first) * 129 + std::min<char16_t>(second, 128)];
+        return {m_entries.data() + span.begin, m_entries.data() + span.end};
+    }
+
+private:
+    struct Span {
+        std::uint32_t begin = 0, end = 0;
+    };
+    std::vector<BucketEntry> m_entries;
+    std::array<Span, 128 * 129> m_spans;
+};
+
+// The labels a piece may start with, by its first letter and its second letter case-folded.
+std::span<const BucketEntry> labelsStartingLike(QChar first, char16_t second)
+{
+    static const LabelBuckets buckets;
     // ASCII by arithmetic; other letters through Qt, for some ("ı", "ſ") are ASCII in capitals.
     const char16_t u = first.unicode();
     const char16_t c = u < 128 ? (u >= u'a' && u <= u'z' ? char16_t(u - 32) : u) : first.toUpper().unicode();
-    return buckets[c < 128 ? c : 0];
+    return buckets.startingLike(c < 128 ? c : 0, second);
 }
 
 }  // namespace
@@ -224,7 +255,7 @@ LabelMatch matchLabel(QStringView piece)
     if (piece.isEmpty())
         return {};
     const char16_t second = piece.size() >= 2 ? foldCase(piece[1].unicode()) : 0;
-    for (const BucketEntry& entry : labelsStartingLike(piece.front())) {
+    for (const BucketEntry& entry : labelsStartingLike(piece.front(), second)) {
         if (entry.second != 0 && entry.second != second)
             continue;
         const Label& label = *entry.label;
@@ -291,7 +322,7 @@ Hint wholeLabel(QStringView piece)
     if (piece.size() < 2)
         return Hint::None;
     const char16_t second = foldCase(piece[1].unicode());
-    for (const BucketEntry& entry : labelsStartingLike(piece.front()))
+    for (const BucketEntry& entry : labelsStartingLike(piece.front(), second))
         if ((entry.second == 0 || entry.second == second) && !entry.label->loose && equalsNoCase(piece, entry.label->text))
             return entry.label->hint;
     return Hint::None;
