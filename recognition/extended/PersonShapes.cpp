@@ -151,23 +151,24 @@ bool parsePersonName(QStringView text, PersonName& out)
 
 bool hasLegalForm(QStringView text)
 {
-    // One piece is asked about again and again (is it a street, a role, a firm),
-    // with other texts asked between: the last few answers are kept with copies of their texts.
+    // One piece is asked about again and again (is it a street, a role, a firm,
+    // which line names the firm), with other texts asked between: answers are
+    // kept with copies of their texts, in places chosen by length and letters.
     struct Answer {
         std::u16string text;
         bool legalForm = false;
     };
-    constexpr std::size_t kept = 8;
+    constexpr std::size_t kept = 256;
     thread_local std::array<Answer, kept> answers;
-    thread_local std::size_t next = 0;
     const char16_t* const chars = text.utf16();
-    for (const Answer& a : answers)
-        if (qsizetype(a.text.size()) == text.size() && std::equal(chars, chars + text.size(), a.text.data()))
-            return a.legalForm;
-    Answer& a = answers[next];
-    next = (next + 1) % kept;
+    const std::size_t size = std::size_t(text.size());
+    const std::size_t place = size == 0 ? 0
+        : (size * 31 + chars[0] * 7 + chars[size / 2] * 3 + chars[size - 1]) % kept;
+    Answer& a = answers[place];
+    if (a.text.size() == size && std::equal(chars, chars + size, a.text.data()))
+        return a.legalForm;
     a.legalForm = legalForms().occursAsWordIn(text);
-    a.text.assign(chars, std::size_t(text.size()));
+    a.text.assign(chars, size);
     return a.legalForm;
 }
 
