@@ -9,6 +9,10 @@
 #include "recognition/extended/TableRows.h"
 #include "recognition/extended/TextShapes.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kolvara::extended {
 
 namespace {
@@ -314,6 +318,29 @@ int withRunOnTextCut(Segment* segments, int n, int max)
     return n;
 }
 
+// The first position from i on that is no ASCII letter or digit, or the
+// end: those separate nothing and make up most of a line, so they are passed
+// over eight at a time.
+qsizetype skipLettersAndDigits(QStringView t, qsizetype i)
+{
+#if defined(__SSE2__)
+    const char16_t* const p = t.utf16();
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= t.size(); i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i digit = _mm_subs_epu16(_mm_sub_epi16(chunk, _mm_set1_epi16(u'0')), _mm_set1_epi16(9));
+        const __m128i letter = _mm_subs_epu16(_mm_sub_epi16(_mm_or_si128(chunk, _mm_set1_epi16(0x20)), _mm_set1_epi16(u'a')),
+                                              _mm_set1_epi16(25));
+        // Zero where a unit lies in its range.
+        const __m128i other = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi16(digit, zero), _mm_cmpeq_epi16(letter, zero)),
+                                               _mm_set1_epi16(-1));
+        if (const int mask = _mm_movemask_epi8(other))
+            return i + __builtin_ctz(unsigned(mask)) / 2;
+    }
+#endif
+    return i;
+}
+
 int splitSegments(QStringView t, Segment* out, int max)
 {
     int n = 0;
@@ -327,6 +354,9 @@ int splitSegments(QStringView t, Segment* out, int max)
     const LabelMatch label = matchLabel(t);
     const qsizetype labelEnd = label.hint == Hint::None ? 0 : t.size() - label.value.size();
     for (qsizetype i = labelEnd; i < t.size() && n < max - 1;) {
+        i = skipLettersAndDigits(t, i);
+        if (i == t.size())
+            break;
         QChar soft;
         const qsizetype width = separatorAt(t, i, soft);
         if (width == 0) {
