@@ -244,7 +244,15 @@ bool cutLegalReference(QStringView& t)
 // text; "Impressum Musterbau GmbH …", the heading a page's text starts with.
 QStringView withoutHitDateOrHeading(QStringView t)
 {
-    const qsizetype dash = indexOfExact(t.first(std::min<qsizetype>(t.size(), 36)), u" \u2014 ");
+    // The first " — " among the first 36 characters, found by its dash, which few lines hold.
+    const QStringView head = t.first(std::min<qsizetype>(t.size(), 36));
+    qsizetype dash = -1;
+    for (qsizetype k = indexOfChar(head, 0x2014); k >= 0 && dash < 0;) {
+        if (k > 0 && k + 1 < head.size() && head[k - 1] == u' ' && head[k + 1] == u' ')
+            dash = k - 1;
+        const qsizetype next = indexOfChar(head.sliced(k + 1), 0x2014);
+        k = next < 0 ? -1 : k + 1 + next;
+    }
     if (dash > 0 && dash <= 32 && (hasDigit(t.first(dash)) || startsWithExact(t, u"vor ")))
         return trimBlanks(t.sliced(dash + 3));
     static const QStringView headings[] = {u"Impressum ", u"IMPRESSUM "};
