@@ -9,6 +9,8 @@
 #include "recognition/extended/TableRows.h"
 #include "recognition/extended/TextShapes.h"
 
+#include <utility>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -350,10 +352,10 @@ int splitSegments(QStringView t, Segment* out, int max)
     // sentence of words keeps it, which tells it from a name.
     if (t.size() > 1 && t.back() == u'.' && endsSentence(t, t.size() - 1) && hasDigit(t))
         t.chop(1);
-    // A label at the start of the line stays whole ("PLZ, Ort:").
-    const LabelMatch label = matchLabel(t);
-    const qsizetype labelEnd = label.hint == Hint::None ? 0 : t.size() - label.value.size();
-    for (qsizetype i = labelEnd; i < t.size() && n < max - 1;) {
+    // A label at the start of the line stays whole ("PLZ, Ort:"). It is looked for once a separator
+    // is found, as most lines hold none; one inside the label starts the search again behind it.
+    bool labelRead = false;
+    for (qsizetype i = 0; i < t.size() && n < max - 1;) {
         i = skipLettersAndDigits(t, i);
         if (i == t.size())
             break;
@@ -362,6 +364,13 @@ int splitSegments(QStringView t, Segment* out, int max)
         if (width == 0) {
             ++i;
             continue;
+        }
+        if (!std::exchange(labelRead, true)) {
+            const LabelMatch label = matchLabel(t);
+            if (const qsizetype labelEnd = label.hint == Hint::None ? 0 : t.size() - label.value.size(); i < labelEnd) {
+                i = labelEnd;
+                continue;
+            }
         }
         const QStringView piece = trimBlanks(t.sliced(start, i - start));
         if (!piece.isEmpty())
