@@ -18,6 +18,9 @@ constexpr QStringView nameParticles[] = {u"von", u"van", u"de", u"zu", u"der", u
 
 QString salutationOf(QStringView w)
 {
+    // Every salutation below has three to five letters and starts with "H" or "F".
+    if (w.size() < 3 || w.size() > 5 || (w.front() != u'H' && w.front() != u'F'))
+        return {};
     if (w == u"Herr" || w == u"Hr." || w == u"Herrn")
         return QStringLiteral("Herr");
     if (w == u"Frau" || w == u"Fr.")
