@@ -655,12 +655,14 @@ QString classifyPiece(Piece& p, QStringView text)
     // "… (10117 Berlin) an Frau Eva Muster": whom the address is for.
     if (startsWithExact(text, u"an ") && text.indexOf(u' ', 3) > 3 && isSalutationWord(text.sliced(3, text.indexOf(u' ', 3) - 3)))
         text = text.sliced(3);
-    p.text = collapseBlanks(text);
+    // The piece's text as it stands, where no label's value takes its place.
+    const auto keepWholeText = [&p, text] { p.text = collapseBlanks(text); };
     QString leftover;
     // A label standing alone, as forms and table headers write it: its value follows.
     // ("Inhaber" alone under a name is the role of the person above.)
     const Hint whole = wholeLabel(text);
     if (whole != Hint::None && whole != Hint::Executive && !isNavigationText(text) && !isRoleLine(text)) {
+        keepWholeText();
         p.kind = PieceClass::Heading;
         p.hint = whole;
         return {};
@@ -678,6 +680,7 @@ QString classifyPiece(Piece& p, QStringView text)
     if (label.hint != Hint::None && !label.weak && !label.value.isEmpty()) {
         const LabelMatch qualifier = matchLabel(label.value);
         if (qualifier.qualifier && qualifier.value.isEmpty()) {
+            keepWholeText();
             p.kind = PieceClass::Heading;
             p.hint = label.hint;
             return {};
@@ -687,6 +690,7 @@ QString classifyPiece(Piece& p, QStringView text)
         // "F" alone above "+43 1 234": a one-letter label heads the number below it.
         const bool numberLetter = label.hint == Hint::Fax || label.hint == Hint::Mobile || label.hint == Hint::Phone;
         if (label.value.isEmpty() && (!label.weak || (numberLetter && !label.qualifier && text.size() <= 2))) {
+            keepWholeText();
             p.kind = PieceClass::Heading;
             p.hint = label.hint;
             return {};
@@ -702,6 +706,7 @@ QString classifyPiece(Piece& p, QStringView text)
             || label.hint == Hint::Email || label.hint == Hint::Web;
         if (!label.weak && channel) {
             // "Telefon: siehe unten": a labelled line without its value.
+            keepWholeText();
             p.kind = PieceClass::Noise;
             return {};
         }
@@ -725,6 +730,7 @@ QString classifyPiece(Piece& p, QStringView text)
             leftover.clear();
         }
     }
+    keepWholeText();
     if (numberBeforeLabel(p, text))
         return {};
     if (isSalutationWord(text)) {
