@@ -388,8 +388,12 @@ bool parseStreet(QStringView whole, StreetShape& out)
 
 bool isHouseNumber(QStringView text)
 {
+    // Every house number, with its door or not, starts with a digit.
+    text = trimBlanks(text);
+    if (text.isEmpty() || !isAsciiDigit(text.front()))
+        return false;
     QStringView words[6];
-    const int n = splitWords(trimBlanks(text), words, 6);
+    const int n = splitWords(text, words, 6);
     if (n == 0 || n == 6)
         return false;
     if (isDoorNumber(words, n))
