@@ -353,7 +353,8 @@ bool parseStreet(QStringView whole, StreetShape& out)
 {
     whole = trimBlanks(whole);
     const QStringView text = withoutFloor(whole);
-    if (whole.size() > 70 || hasLegalForm(text))
+    // A street has its house number, on its own or glued to the name: a text without a digit is none.
+    if (whole.size() > 70 || !hasDigit(text) || hasLegalForm(text))
         return false;
     QStringView words[12];
     int n = splitWords(text, words, 12);
