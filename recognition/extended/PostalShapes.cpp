@@ -5,6 +5,8 @@
 #include "recognition/extended/Vocabulary.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace kolvara::extended {
 
@@ -191,7 +193,15 @@ bool parseCountry(QStringView text, QString& code)
     text = trimBlanks(text);
     if (text.size() < 2 || text.size() > 26 || hasDigit(text))
         return false;
-    for (const CountryName& c : countryNames()) {
+    // The names by their length, in the table's order, so a text is compared with the few of its own.
+    static const auto bySize = [] {
+        std::array<std::vector<CountryName>, 27> b;
+        for (const CountryName& c : countryNames())
+            if (c.name.size() < qsizetype(b.size()))
+                b[std::size_t(c.name.size())].push_back(c);
+        return b;
+    }();
+    for (const CountryName& c : bySize[std::size_t(text.size())]) {
         if (equalsNoCase(text, c.name)) {
             code = c.code.isEmpty() ? QStringLiteral("?") : c.code.toString();
             return true;
