@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace kolvara::extended {
 
@@ -201,7 +202,17 @@ bool isRoleLine(QStringView text)
     const QStringView first = words[0];
     if (!startsUpper(first))
         return false;
-    for (QStringView role : roleWords()) {
+    // The roles by their last letter case-folded: only those can be the first word or end it.
+    static const auto byLast = [] {
+        std::array<std::vector<QStringView>, 128> b;
+        for (QStringView role : roleWords()) {
+            const char16_t last = foldCase(role.back().unicode());
+            b[last < 128 ? last : 0].push_back(role);
+        }
+        return b;
+    }();
+    const char16_t last = foldCase(first.back().unicode());
+    for (QStringView role : byLast[last < 128 ? last : 0]) {
         if (role.front() == first.front() && first == role)
             return true;
         // "Vertriebsleiterin", "Projektleiter": a role word at the end of the first word.
