@@ -307,6 +307,21 @@ QStringView withoutTitleWords(QStringView t)
     // The first and the last " – ", " - ", " | " or ": ", found in one pass.
     qsizetype first = -1, last = -1, firstWidth = 0, lastWidth = 0;
     for (qsizetype i = 1; i + 1 < t.size(); ++i) {
+#if defined(__SSE2__)
+        // The marks are few: the characters between them are passed over eight at a time.
+        for (const char16_t* const p = t.utf16(); i + 8 <= t.size(); i += 8) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            const __m128i marks = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(u':')), _mm_cmpeq_epi16(chunk, _mm_set1_epi16(u'-'))),
+                _mm_or_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(0x2013)), _mm_cmpeq_epi16(chunk, _mm_set1_epi16(u'|'))));
+            if (const int mask = _mm_movemask_epi8(marks)) {
+                i += __builtin_ctz(unsigned(mask)) / 2;
+                break;
+            }
+        }
+        if (i + 1 >= t.size())
+            break;
+#endif
         const char16_t c = t[i].unicode();
         qsizetype width = 0;
         if (c == u':' && isBlank(t[i + 1]))
