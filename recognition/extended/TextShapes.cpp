@@ -12,11 +12,6 @@
 
 namespace kolvara::extended {
 
-QStringView trimBlanks(QStringView text)
-{
-    return trimmedBy(text, isBlank);
-}
-
 QString collapseBlanks(QStringView text)
 {
     text = trimBlanks(text);
