@@ -634,9 +634,16 @@ void namesAboveStreets(Pieces& pieces)
 Pieces splitIntoPieces(const LineList& lines)
 {
     Pieces pieces;
+    splitIntoPieces(lines, pieces);
+    return pieces;
+}
+
+void splitIntoPieces(const LineList& lines, Pieces& pieces)
+{
+    pieces.clear();
     pieces.reserve(std::size_t(lines.count()) + 8);
     if (readVCard(lines, pieces))
-        return pieces;
+        return;
     for (const SourceLine& line : prepareLines(lines)) {
         const QStringView t = line.text;
         const int i = line.line;
@@ -658,7 +665,6 @@ Pieces splitIntoPieces(const LineList& lines)
     joinSplitFields(pieces);
     namesAboveStreets(pieces);
     listedRepresentatives(pieces);
-    return pieces;
 }
 
 }  // namespace kolvara::extended
