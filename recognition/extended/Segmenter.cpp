@@ -506,13 +506,12 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
             soft = QChar();
         // A piece may hold more than one number or address: go on with what is left.
         for (int round = 0; round < 4 && !text.isEmpty(); ++round) {
-            Piece piece;
+            Piece& piece = pieces.emplace_back();
             piece.line = lineIndex;
             piece.column = column++;
             piece.softSeparator = soft;
             piece.afterBar = afterBar && round == 0;
             QString leftover = classifyPiece(piece, text);
-            pieces.push_back(std::move(piece));
             rest = std::move(leftover);
             text = rest;
             soft = QChar();
