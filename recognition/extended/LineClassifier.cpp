@@ -74,6 +74,9 @@ bool isDate(QStringView t)
 
 bool hasClockTime(QStringView t)
 {
+    // Only a text that says "Uhr" holds a clock time here: that is looked for first.
+    if (!containsExact(t, u"Uhr"))
+        return false;
     for (qsizetype i = 1; i + 2 < t.size(); ++i)
         if ((t[i] == u':' || t[i] == u'.') && isAsciiDigit(t[i - 1]) && isAsciiDigit(t[i + 1])
             && isAsciiDigit(t[i + 2]) && (i + 3 == t.size() || !isAsciiDigit(t[i + 3])) && containsExact(t, u"Uhr"))
