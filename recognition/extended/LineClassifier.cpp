@@ -352,7 +352,8 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
 QString numberCalledNumber(QStringView sentence)
 {
     static const QStringView words[] = {u"Nummer ", u"Telefonnummer ", u"Rufnummer "};
-    for (QStringView word : words) {
+    // Each ends in "ummer ", which most sentences lack.
+    for (QStringView word : containsExact(sentence, u"ummer ") ? std::span(words) : std::span<const QStringView>()) {
         qsizetype at = indexOfExact(sentence, word);
         if (at < 0 || (at > 0 && sentence[at - 1].isLetter()))
             continue;
@@ -403,6 +404,9 @@ QString numberNamedIn(QStringView sentence)
 QStringView personEndingSentence(QStringView sentence)
 {
     static const QStringView salutations[] = {u" Frau ", u" Herrn ", u" Herr "};
+    // Each holds an "F" or an "H", which most texts lack: those are looked for first.
+    if (indexOfChar(sentence, u'F') < 0 && indexOfChar(sentence, u'H') < 0)
+        return {};
     for (QStringView salutation : salutations) {
         const qsizetype at = lastIndexOfExact(sentence, salutation);
         if (at < 0)
