@@ -166,6 +166,9 @@ bool hasLegalForm(QStringView text)
     thread_local std::array<Answer, kept> answers;
     const char16_t* const chars = text.utf16();
     const std::size_t size = std::size_t(text.size());
+    // A long text is asked rarely and is not kept.
+    if (size > 200)
+        return legalForms().occursAsWordIn(text);
     const std::size_t place = size == 0 ? 0
         : (size * 31 + chars[0] * 7 + chars[size / 2] * 3 + chars[size - 1]) % kept;
     Answer& a = answers[place];
