@@ -91,12 +91,15 @@ TEST(TextShapes, FindsCharactersAndPartsAcrossSteps)
     EXPECT_FALSE(containsExact(u"Lindenberg", u"lindenberg"));
     EXPECT_FALSE(containsExact(u"Linden", u"Lindenberg"));
     // Digits in the first step, in the last one that overlaps it, or only their neighbours "/" and ":".
-    EXPECT_TRUE(hasDigit(u"1bcdefghijk"));
-    EXPECT_TRUE(hasDigit(u"Abcdefghij5"));
-    EXPECT_TRUE(hasDigit(u"Abcdefghijklmnop9"));
-    EXPECT_FALSE(hasDigit(u"Abcdefgh"));
-    EXPECT_FALSE(hasDigit(u"Abcdefg/:/:/:/:"));
-    EXPECT_TRUE(hasDigit(u"Straße 5"));
+    const struct {
+        const char16_t* text;
+        bool digit;
+    } digits[] = {
+        {u"1bcdefghijk", true}, {u"Abcdefghij5", true},      {u"Abcdefghijklmnop9", true},
+        {u"Abcdefgh", false},   {u"Abcdefg/:/:/:/:", false}, {u"Straße 5", true},
+    };
+    for (const auto& c : digits)
+        EXPECT_EQ(hasDigit(QStringView(c.text)), c.digit) << QString::fromUtf16(c.text).toStdString();
 }
 
 TEST(TextShapes, EndingsIgnoreLetterCase)
