@@ -1,10 +1,14 @@
 #include "recognition/LineList.h"
 
+#include <algorithm>
+
 namespace kolvara {
 
 QStringList LineList::splitLines(const QString& text)
 {
     QStringList lines;
+    // One allocation for the list instead of one for each time it grows.
+    lines.reserve(std::count(text.begin(), text.end(), u'\n') + 1);
     qsizetype start = 0;
     while (true) {
         const qsizetype lf = text.indexOf(u'\n', start);

@@ -40,6 +40,25 @@ qsizetype findEither(const char16_t* h, qsizetype from, qsizetype end, char16_t 
     return end;
 }
 
+char16_t asciiLowerOf(char16_t upper)
+{
+    return (upper >= u'A' && upper <= u'Z') ? char16_t(upper + 32) : upper;
+}
+
+#if defined(__SSE2__)
+// The places among the eight from i where the first two characters of a
+// needle may start, two bits each: short keywords ("GF") begin with letters
+// that stand in most lines, so their second letter is tested at once too.
+unsigned pairStarts(const char16_t* h, qsizetype i, const __m128i (&pair)[4])
+{
+    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i));
+    const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i + 1));
+    const __m128i a = _mm_or_si128(_mm_cmpeq_epi16(first, pair[0]), _mm_cmpeq_epi16(first, pair[1]));
+    const __m128i b = _mm_or_si128(_mm_cmpeq_epi16(second, pair[2]), _mm_cmpeq_epi16(second, pair[3]));
+    return unsigned(_mm_movemask_epi8(_mm_and_si128(a, b)));
+}
+#endif
+
 // Index of the first occurrence of needle in haystack with a..z folded, or -1.
 qsizetype indexOfAsciiFolded(QStringView haystack, QStringView needle)
 {
@@ -52,15 +71,44 @@ qsizetype indexOfAsciiFolded(QStringView haystack, QStringView needle)
     const char16_t* h = reinterpret_cast<const char16_t*>(haystack.utf16());
     const char16_t* k = reinterpret_cast<const char16_t*>(needle.utf16());
     const char16_t firstUpper = asciiUpperUnit(k[0]);
-    const char16_t firstLower = (firstUpper >= u'A' && firstUpper <= u'Z') ? char16_t(firstUpper + 32) : firstUpper;
-    for (qsizetype i = findEither(h, 0, last + 1, firstUpper, firstLower); i <= last;
-         i = findEither(h, i + 1, last + 1, firstUpper, firstLower)) {
+    const char16_t firstLower = asciiLowerOf(firstUpper);
+    const auto matchesAt = [&](qsizetype i) {
         qsizetype j = 1;
         while (j < n && asciiUpperUnit(h[i + j]) == asciiUpperUnit(k[j]))
             ++j;
-        if (j == n)
-            return i;
+        return j == n;
+    };
+    qsizetype from = 0;
+#if defined(__SSE2__)
+    if (n >= 2) {
+        const char16_t secondUpper = asciiUpperUnit(k[1]);
+        const __m128i pair[4] = {_mm_set1_epi16(short(firstUpper)), _mm_set1_epi16(short(firstLower)),
+                                 _mm_set1_epi16(short(secondUpper)), _mm_set1_epi16(short(asciiLowerOf(secondUpper)))};
+        // The second character of the last place looked at is still inside the haystack.
+        const auto firstMatch = [&](qsizetype at, unsigned mask) -> qsizetype {
+            for (; mask; mask &= mask - 1) {
+                const qsizetype i = at + __builtin_ctz(mask) / 2;
+                mask &= mask - 1;  // each character takes two bits
+                if (matchesAt(i))
+                    return i;
+            }
+            return -1;
+        };
+        for (; from + 8 <= last + 1; from += 8)
+            if (const qsizetype i = firstMatch(from, pairStarts(h, from, pair)); i >= 0)
+                return i;
+        // The last eight places, overlapping those already looked at.
+        if (from <= last && last + 1 >= 8) {
+            const qsizetype at = last + 1 - 8;
+            const unsigned seen = (1u << (2 * (from - at))) - 1;
+            return firstMatch(at, pairStarts(h, at, pair) & ~seen);
+        }
     }
+#endif
+    for (qsizetype i = findEither(h, from, last + 1, firstUpper, firstLower); i <= last;
+         i = findEither(h, i + 1, last + 1, firstUpper, firstLower))
+        if (matchesAt(i))
+            return i;
     return -1;
 }
 

@@ -37,11 +37,20 @@ inline qsizetype indexOfUnit(QStringView text, char16_t unit)
     const qsizetype n = text.size();
     qsizetype i = 0;
 #if defined(__SSE2__)
-    const __m128i needle = _mm_set1_epi16(short(unit));
-    for (; i + 8 <= n; i += 8) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        if (const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(chunk, needle)))
-            return i + __builtin_ctz(unsigned(mask)) / 2;
+    if (n >= 8) {
+        const __m128i needle = _mm_set1_epi16(short(unit));
+        for (; i + 8 <= n; i += 8) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            if (const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(chunk, needle)))
+                return i + __builtin_ctz(unsigned(mask)) / 2;
+        }
+        if (i == n)
+            return -1;
+        // The last eight units, overlapping some already looked at, instead
+        // of one at a time: those held no match, so the first found is new.
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 8));
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(chunk, needle));
+        return mask ? n - 8 + __builtin_ctz(unsigned(mask)) / 2 : -1;
     }
 #endif
     for (; i < n; ++i)

@@ -312,7 +312,15 @@ QStringView withoutDateline(QStringView t)
 // text; "Impressum Musterbau GmbH …", the heading a page's text starts with.
 QStringView withoutHitDateOrHeading(QStringView t)
 {
-    const qsizetype dash = indexOfExact(t.first(std::min<qsizetype>(t.size(), 36)), u" \u2014 ");
+    // The first " — " among the first 36 characters, found by its dash, which few lines hold.
+    const QStringView head = t.first(std::min<qsizetype>(t.size(), 36));
+    qsizetype dash = -1;
+    for (qsizetype k = indexOfChar(head, 0x2014); k >= 0 && dash < 0;) {
+        if (k > 0 && k + 1 < head.size() && head[k - 1] == u' ' && head[k + 1] == u' ')
+            dash = k - 1;
+        const qsizetype next = indexOfChar(head.sliced(k + 1), 0x2014);
+        k = next < 0 ? -1 : k + 1 + next;
+    }
     if (dash > 0 && dash <= 32 && (hasDigit(t.first(dash)) || startsWithExact(t, u"vor ")))
         return trimBlanks(t.sliced(dash + 3));
     static const QStringView headings[] = {u"Impressum ", u"IMPRESSUM "};
@@ -367,6 +375,21 @@ QStringView withoutTitleWords(QStringView t)
     // The first and the last " – ", " - ", " | " or ": ", found in one pass.
     qsizetype first = -1, last = -1, firstWidth = 0, lastWidth = 0;
     for (qsizetype i = 1; i + 1 < t.size(); ++i) {
+#if defined(__SSE2__)
+        // The marks are few: the characters between them are passed over eight at a time.
+        for (const char16_t* const p = t.utf16(); i + 8 <= t.size(); i += 8) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            const __m128i marks = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(u':')), _mm_cmpeq_epi16(chunk, _mm_set1_epi16(u'-'))),
+                _mm_or_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(0x2013)), _mm_cmpeq_epi16(chunk, _mm_set1_epi16(u'|'))));
+            if (const int mask = _mm_movemask_epi8(marks)) {
+                i += __builtin_ctz(unsigned(mask)) / 2;
+                break;
+            }
+        }
+        if (i + 1 >= t.size())
+            break;
+#endif
         const char16_t c = t[i].unicode();
         qsizetype width = 0;
         if (c == u':' && isBlank(t[i + 1]))

@@ -11,7 +11,13 @@ extended::Verdict recogniseExtended(const LineList& lines, TAdresse& adresse)
 {
     adresse.reset();
     adresse.ZAnzahlGesamt = lines.count();
-    const extended::Verdict verdict = extended::assignFields(extended::splitIntoPieces(lines), adresse);
+    // The pieces' room is kept from one capture to the next, as every capture needs it.
+    thread_local extended::Pieces pieces;
+    extended::splitIntoPieces(lines, pieces);
+    const extended::Verdict verdict = extended::assignFields(pieces, adresse);
+    // The room of an unusually long capture is given back, not kept.
+    if (pieces.capacity() > 512)
+        extended::Pieces().swap(pieces);
     if (verdict == extended::Verdict::Accepted) {
         // Info may already hold a firm's name too long for its columns; the facts follow it.
         const QString wholeName = std::exchange(adresse.Info, QString());

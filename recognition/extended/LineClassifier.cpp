@@ -74,6 +74,9 @@ bool isDate(QStringView t)
 
 bool hasClockTime(QStringView t)
 {
+    // Only a text that says "Uhr" holds a clock time here: that is looked for first.
+    if (!containsExact(t, u"Uhr"))
+        return false;
     for (qsizetype i = 1; i + 2 < t.size(); ++i)
         if ((t[i] == u':' || t[i] == u'.') && isAsciiDigit(t[i - 1]) && isAsciiDigit(t[i + 1])
             && isAsciiDigit(t[i + 2]) && (i + 3 == t.size() || !isAsciiDigit(t[i + 3])) && containsExact(t, u"Uhr"))
@@ -387,7 +390,8 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
 QString numberCalledNumber(QStringView sentence)
 {
     static const QStringView words[] = {u"Nummer ", u"Telefonnummer ", u"Rufnummer "};
-    for (QStringView word : words) {
+    // Each ends in "ummer ", which most sentences lack.
+    for (QStringView word : containsExact(sentence, u"ummer ") ? std::span(words) : std::span<const QStringView>()) {
         qsizetype at = indexOfExact(sentence, word);
         if (at < 0 || (at > 0 && sentence[at - 1].isLetter()))
             continue;
@@ -456,6 +460,9 @@ QStringView quotedPerson(QStringView sentence)
 QStringView personEndingSentence(QStringView sentence)
 {
     static const QStringView salutations[] = {u" Frau ", u" Herrn ", u" Herr "};
+    // Each holds an "F" or an "H", which most texts lack: those are looked for first.
+    if (indexOfChar(sentence, u'F') < 0 && indexOfChar(sentence, u'H') < 0)
+        return quotedPerson(sentence);
     for (QStringView salutation : salutations) {
         const qsizetype at = lastIndexOfExact(sentence, salutation);
         if (at < 0)
@@ -576,7 +583,7 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.strongStreet = street.strong;
     } else if (hasLegalForm(t)) {
         p.kind = PieceClass::Company;
-    } else if (parsePersonName(t, person) && (!person.anrede.isEmpty() || !person.titel.isEmpty())) {
+    } else if (const bool readAsName = parsePersonName(t, person); readAsName && (!person.anrede.isEmpty() || !person.titel.isEmpty())) {
         p.kind = PieceClass::Person;
     } else if (const QStringView named = personEndingSentence(t); !named.isEmpty() && sentenceBefore(t, named)) {
         // "Rückfragen beantwortet Frau Eva Muster": the person is read on, the sentence is none.
@@ -586,7 +593,7 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.kind = PieceClass::Role;
     } else if (looksLikeCompany(t)) {
         p.kind = PieceClass::Company;
-    } else if (parsePersonName(t, person) && !signsAsGroup(t)) {
+    } else if (readAsName && !signsAsGroup(t)) {
         p.kind = person.certain ? PieceClass::Person : PieceClass::Text;
         p.nameLike = true;
     }
@@ -789,12 +796,14 @@ QString classifyPiece(Piece& p, QStringView text)
     // "… (10117 Berlin) an Frau Eva Muster": whom the address is for.
     if (startsWithExact(text, u"an ") && text.indexOf(u' ', 3) > 3 && isSalutationWord(text.sliced(3, text.indexOf(u' ', 3) - 3)))
         text = text.sliced(3);
-    p.text = collapseBlanks(text);
+    // The piece's text as it stands, where no label's value takes its place.
+    const auto keepWholeText = [&p, text] { p.text = collapseBlanks(text); };
     QString leftover;
     // A label standing alone, as forms and table headers write it: its value follows.
     // ("Inhaber" alone under a name is the role of the person above.)
     const Hint whole = wholeLabel(text);
     if (whole != Hint::None && whole != Hint::Executive && !isNavigationText(text) && !isRoleLine(text)) {
+        keepWholeText();
         p.kind = PieceClass::Heading;
         p.hint = whole;
         return {};
@@ -812,6 +821,7 @@ QString classifyPiece(Piece& p, QStringView text)
     if (label.hint != Hint::None && !label.weak && !label.value.isEmpty()) {
         const LabelMatch qualifier = matchLabel(label.value);
         if (qualifier.qualifier && qualifier.value.isEmpty()) {
+            keepWholeText();
             p.kind = PieceClass::Heading;
             p.hint = label.hint;
             return {};
@@ -821,6 +831,7 @@ QString classifyPiece(Piece& p, QStringView text)
         // "F" alone above "+43 1 234": a one-letter label heads the number below it.
         const bool numberLetter = label.hint == Hint::Fax || label.hint == Hint::Mobile || label.hint == Hint::Phone;
         if (label.value.isEmpty() && (!label.weak || (numberLetter && !label.qualifier && text.size() <= 2))) {
+            keepWholeText();
             p.kind = PieceClass::Heading;
             p.hint = label.hint;
             return {};
@@ -840,6 +851,7 @@ QString classifyPiece(Piece& p, QStringView text)
             return classifyPiece(p, label.value);
         if (!label.weak && channel) {
             // "Telefon: siehe unten": a labelled line without its value.
+            keepWholeText();
             p.kind = PieceClass::Noise;
             return {};
         }
@@ -863,6 +875,7 @@ QString classifyPiece(Piece& p, QStringView text)
             leftover.clear();
         }
     }
+    keepWholeText();
     if (numberBeforeLabel(p, text))
         return {};
     if (isSalutationWord(text)) {

@@ -6,7 +6,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 namespace kolvara::extended {
 
@@ -17,6 +19,9 @@ constexpr QStringView nameParticles[] = {u"von", u"van", u"de", u"zu", u"der", u
 
 QString salutationOf(QStringView w)
 {
+    // Every salutation below has three to five letters and starts with "H" or "F".
+    if (w.size() < 3 || w.size() > 5 || (w.front() != u'H' && w.front() != u'F'))
+        return {};
     if (w == u"Herr" || w == u"Hr." || w == u"Herrn")
         return QStringLiteral("Herr");
     if (w == u"Frau" || w == u"Fr.")
@@ -150,16 +155,28 @@ bool parsePersonName(QStringView text, PersonName& out)
 
 bool hasLegalForm(QStringView text)
 {
-    // One piece is asked about again and again (is it a street, a role, a firm):
-    // the last text's answer is kept with a copy of the text.
-    thread_local std::u16string lastText;
-    thread_local bool lastAnswer = false;
+    // One piece is asked about again and again (is it a street, a role, a firm,
+    // which line names the firm), with other texts asked between: answers are
+    // kept with copies of their texts, in places chosen by length and letters.
+    struct Answer {
+        std::u16string text;
+        bool legalForm = false;
+    };
+    constexpr std::size_t kept = 256;
+    thread_local std::array<Answer, kept> answers;
     const char16_t* const chars = text.utf16();
-    if (qsizetype(lastText.size()) == text.size() && std::equal(chars, chars + text.size(), lastText.data()))
-        return lastAnswer;
-    lastAnswer = legalForms().occursAsWordIn(text);
-    lastText.assign(chars, std::size_t(text.size()));
-    return lastAnswer;
+    const std::size_t size = std::size_t(text.size());
+    // A long text is asked rarely and is not kept.
+    if (size > 200)
+        return legalForms().occursAsWordIn(text);
+    const std::size_t place = size == 0 ? 0
+        : (size * 31 + chars[0] * 7 + chars[size / 2] * 3 + chars[size - 1]) % kept;
+    Answer& a = answers[place];
+    if (a.text.size() == size && std::equal(chars, chars + size, a.text.data()))
+        return a.legalForm;
+    a.legalForm = legalForms().occursAsWordIn(text);
+    a.text.assign(chars, size);
+    return a.legalForm;
 }
 
 bool looksLikeCompany(QStringView text)
@@ -188,7 +205,17 @@ bool isRoleLine(QStringView text)
     const QStringView first = words[0];
     if (!startsUpper(first))
         return false;
-    for (QStringView role : roleWords()) {
+    // The roles by their last letter case-folded: only those can be the first word or end it.
+    static const auto byLast = [] {
+        std::array<std::vector<QStringView>, 128> b;
+        for (QStringView role : roleWords()) {
+            const char16_t last = foldCase(role.back().unicode());
+            b[last < 128 ? last : 0].push_back(role);
+        }
+        return b;
+    }();
+    const char16_t last = foldCase(first.back().unicode());
+    for (QStringView role : byLast[last < 128 ? last : 0]) {
         if (role.front() == first.front() && first == role)
             return true;
         // "Vertriebsleiterin", "Projektleiter": a role word at the end of the first word.

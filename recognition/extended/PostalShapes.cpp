@@ -5,6 +5,8 @@
 #include "recognition/extended/Vocabulary.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace kolvara::extended {
 
@@ -191,7 +193,15 @@ bool parseCountry(QStringView text, QString& code)
     text = trimBlanks(text);
     if (text.size() < 2 || text.size() > 26 || hasDigit(text))
         return false;
-    for (const CountryName& c : countryNames()) {
+    // The names by their length, in the table's order, so a text is compared with the few of its own.
+    static const auto bySize = [] {
+        std::array<std::vector<CountryName>, 27> b;
+        for (const CountryName& c : countryNames())
+            if (c.name.size() < qsizetype(b.size()))
+                b[std::size_t(c.name.size())].push_back(c);
+        return b;
+    }();
+    for (const CountryName& c : bySize[std::size_t(text.size())]) {
         if (equalsNoCase(text, c.name)) {
             code = c.code.isEmpty() ? QStringLiteral("?") : c.code.toString();
             return true;
@@ -353,7 +363,8 @@ bool parseStreet(QStringView whole, StreetShape& out)
 {
     whole = trimBlanks(whole);
     const QStringView text = withoutFloor(whole);
-    if (whole.size() > 70 || hasLegalForm(text))
+    // A street has its house number, on its own or glued to the name: a text without a digit is none.
+    if (whole.size() > 70 || !hasDigit(text) || hasLegalForm(text))
         return false;
     QStringView words[12];
     int n = splitWords(text, words, 12);
@@ -388,8 +399,12 @@ bool parseStreet(QStringView whole, StreetShape& out)
 
 bool isHouseNumber(QStringView text)
 {
+    // Every house number, with its door or not, starts with a digit.
+    text = trimBlanks(text);
+    if (text.isEmpty() || !isAsciiDigit(text.front()))
+        return false;
     QStringView words[6];
-    const int n = splitWords(trimBlanks(text), words, 6);
+    const int n = splitWords(text, words, 6);
     if (n == 0 || n == 6)
         return false;
     if (isDoorNumber(words, n))

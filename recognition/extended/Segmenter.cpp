@@ -10,6 +10,12 @@
 #include "recognition/extended/TableRows.h"
 #include "recognition/extended/TextShapes.h"
 
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kolvara::extended {
 
 namespace {
@@ -336,6 +342,29 @@ int withRunOnTextCut(Segment* segments, int n, int max)
     return n;
 }
 
+// The first position from i on that is no ASCII letter or digit, or the
+// end: those separate nothing and make up most of a line, so they are passed
+// over eight at a time.
+qsizetype skipLettersAndDigits(QStringView t, qsizetype i)
+{
+#if defined(__SSE2__)
+    const char16_t* const p = t.utf16();
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= t.size(); i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i digit = _mm_subs_epu16(_mm_sub_epi16(chunk, _mm_set1_epi16(u'0')), _mm_set1_epi16(9));
+        const __m128i letter = _mm_subs_epu16(_mm_sub_epi16(_mm_or_si128(chunk, _mm_set1_epi16(0x20)), _mm_set1_epi16(u'a')),
+                                              _mm_set1_epi16(25));
+        // Zero where a unit lies in its range.
+        const __m128i other = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi16(digit, zero), _mm_cmpeq_epi16(letter, zero)),
+                                               _mm_set1_epi16(-1));
+        if (const int mask = _mm_movemask_epi8(other))
+            return i + __builtin_ctz(unsigned(mask)) / 2;
+    }
+#endif
+    return i;
+}
+
 int splitSegments(QStringView t, Segment* out, int max)
 {
     int n = 0;
@@ -348,15 +377,25 @@ int splitSegments(QStringView t, Segment* out, int max)
     // "… 4040 Linz!": an exclamation mark always ends the sentence.
     else if (t.size() > 1 && t.back() == u'!' && hasDigit(t))
         t.chop(1);
-    // A label at the start of the line stays whole ("PLZ, Ort:").
-    const LabelMatch label = matchLabel(t);
-    const qsizetype labelEnd = label.hint == Hint::None ? 0 : t.size() - label.value.size();
-    for (qsizetype i = labelEnd; i < t.size() && n < max - 1;) {
+    // A label at the start of the line stays whole ("PLZ, Ort:"). It is looked for once a separator
+    // is found, as most lines hold none; one inside the label starts the search again behind it.
+    bool labelRead = false;
+    for (qsizetype i = 0; i < t.size() && n < max - 1;) {
+        i = skipLettersAndDigits(t, i);
+        if (i == t.size())
+            break;
         QChar soft;
         const qsizetype width = separatorAt(t, i, soft);
         if (width == 0) {
             ++i;
             continue;
+        }
+        if (!std::exchange(labelRead, true)) {
+            const LabelMatch label = matchLabel(t);
+            if (const qsizetype labelEnd = label.hint == Hint::None ? 0 : t.size() - label.value.size(); i < labelEnd) {
+                i = labelEnd;
+                continue;
+            }
         }
         const QStringView piece = trimBlanks(t.sliced(start, i - start));
         if (!piece.isEmpty())
@@ -531,13 +570,12 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
             soft = QChar();
         // A piece may hold more than one number or address: go on with what is left.
         for (int round = 0; round < 4 && !text.isEmpty(); ++round) {
-            Piece piece;
+            Piece& piece = pieces.emplace_back();
             piece.line = lineIndex;
             piece.column = column++;
             piece.softSeparator = soft;
             piece.afterBar = afterBar && round == 0;
             QString leftover = classifyPiece(piece, text);
-            pieces.push_back(std::move(piece));
             rest = std::move(leftover);
             text = rest;
             soft = QChar();
@@ -678,9 +716,16 @@ void namesAboveStreets(Pieces& pieces)
 Pieces splitIntoPieces(const LineList& lines)
 {
     Pieces pieces;
+    splitIntoPieces(lines, pieces);
+    return pieces;
+}
+
+void splitIntoPieces(const LineList& lines, Pieces& pieces)
+{
+    pieces.clear();
     pieces.reserve(std::size_t(lines.count()) + 8);
     if (readVCard(lines, pieces))
-        return pieces;
+        return;
     for (const SourceLine& line : prepareLines(lines)) {
         const QStringView t = line.text;
         const int i = line.line;
@@ -703,7 +748,6 @@ Pieces splitIntoPieces(const LineList& lines)
     namesAboveStreets(pieces);
     listedRepresentatives(pieces);
     setSenderLineApart(pieces);
-    return pieces;
 }
 
 }  // namespace kolvara::extended

@@ -11,5 +11,7 @@ namespace kolvara::extended {
 // cut apart are joined again ("Hartz, Esser und Lindenberg"); a label
 // standing alone gives its meaning to the piece after it.
 Pieces splitIntoPieces(const LineList& lines);
+// The same into `pieces`, whose room is used again.
+void splitIntoPieces(const LineList& lines, Pieces& pieces);
 
 }  // namespace kolvara::extended

@@ -12,16 +12,28 @@
 
 namespace kolvara::extended {
 
-QStringView trimBlanks(QStringView text)
-{
-    return trimmedBy(text, isBlank);
-}
-
 QString collapseBlanks(QStringView text)
 {
     text = trimBlanks(text);
     // Most texts hold single plain blanks only: they are copied as they are.
     qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight at a time: a control or tab, two blanks in a row or a wide unit
+    // (which may be a blank) send the text to the test one by one below.
+    const char16_t* const p = text.utf16();
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 9 <= text.size(); i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+        const __m128i low = _mm_cmpeq_epi16(_mm_subs_epu16(chunk, _mm_set1_epi16(32)), zero);
+        const __m128i lowNext = _mm_cmpeq_epi16(_mm_subs_epu16(next, _mm_set1_epi16(32)), zero);
+        const __m128i narrow = _mm_cmpeq_epi16(_mm_subs_epu16(chunk, _mm_set1_epi16(short(0x9F))), zero);
+        const __m128i control = _mm_andnot_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(32)), low);
+        const __m128i odd = _mm_or_si128(_mm_or_si128(control, _mm_and_si128(low, lowNext)), _mm_andnot_si128(narrow, _mm_set1_epi16(-1)));
+        if (_mm_movemask_epi8(odd))
+            break;
+    }
+#endif
     for (; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
         if (u > 32 && u < 0xA0)
@@ -73,6 +85,21 @@ qsizetype nextBlank(QStringView text, qsizetype i)
             mask &= mask - 1;  // each character takes two bits
         }
     }
+    // The last eight, overlapping those already looked at, for the rest.
+    if (i < size && size >= 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + size - 8));
+        const __m128i low = _mm_cmpeq_epi16(_mm_subs_epu16(chunk, space), zero);
+        const __m128i wide = _mm_cmpeq_epi16(_mm_subs_epu16(chunk, controls), zero);
+        const unsigned seen = (1u << (2 * (i - (size - 8)))) - 1;  // the units before i
+        for (unsigned mask = unsigned(_mm_movemask_epi8(_mm_andnot_si128(wide, _mm_set1_epi16(-1))) | _mm_movemask_epi8(low)) & ~seen;
+             mask; mask &= mask - 1) {
+            const qsizetype k = size - 8 + __builtin_ctz(mask) / 2;
+            if (isBlank(QChar(p[k])))
+                return k;
+            mask &= mask - 1;  // each character takes two bits
+        }
+        return size;
+    }
 #endif
     while (i < size && !isBlank(QChar(p[i])))
         ++i;
@@ -105,7 +132,24 @@ bool startsUpper(QStringView word)
 
 bool hasDigit(QStringView text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; });
+    const char16_t* const p = text.utf16();
+    const qsizetype n = text.size();
+#if defined(__SSE2__)
+    // Eight at a time, the last eight overlapping those before: a unit is a
+    // digit when it lies at most 9 above "0".
+    if (n >= 8) {
+        const __m128i zero = _mm_setzero_si128();
+        const auto digitIn = [&](qsizetype i) {
+            const __m128i above = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), _mm_set1_epi16(u'0'));
+            return _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(above, _mm_set1_epi16(9)), zero)) != 0;
+        };
+        for (qsizetype i = 0; i + 8 <= n; i += 8)
+            if (digitIn(i))
+                return true;
+        return n % 8 != 0 && digitIn(n - 8);
+    }
+#endif
+    return std::any_of(p, p + n, [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
 
 int letterCount(QStringView text)
@@ -143,8 +187,8 @@ bool endsWithAny(QStringView word, std::span<const QStringView> endings)
 
 namespace {
 
-// The labels by the capital of their first letter, so a piece is compared
-// with the few that can match.
+// The labels by the capital of their first letter and their second letter
+// case-folded, so a piece is compared with the few that can match.
 // A label with its second letter case-folded (0 for a label of one letter):
 // a piece whose second letter folds otherwise is passed over at once.
 struct BucketEntry {
@@ -152,20 +196,51 @@ struct BucketEntry {
     char16_t second;
 };
 
-const std::vector<BucketEntry>& labelsStartingLike(QChar first)
-{
-    static const auto buckets = [] {
-        std::array<std::vector<BucketEntry>, 128> b;
+// Each pair of first and second letter names a span of one list: the labels
+// of its first letter, in their order, whose second letter is that one (one
+// beyond ASCII stands as 128 and keeps the test against the piece's), and
+// those of one letter.
+class LabelBuckets {
+public:
+    LabelBuckets()
+    {
+        std::array<std::vector<BucketEntry>, 128> byFirst;
         for (const Label& label : labels()) {
             const char16_t c = label.text.front().toUpper().unicode();
-            b[c < 128 ? c : 0].push_back({&label, label.text.size() >= 2 ? foldCase(label.text[1].unicode()) : char16_t(0)});
+            byFirst[c < 128 ? c : 0].push_back({&label, label.text.size() >= 2 ? foldCase(label.text[1].unicode()) : char16_t(0)});
         }
-        return b;
-    }();
+        for (std::size_t first = 0; first < 128; ++first)
+            for (std::size_t second = 0; second <= 128; ++second) {
+                Span& span = m_spans[first * 129 + second];
+                span.begin = std::uint32_t(m_entries.size());
+                for (const BucketEntry& e : byFirst[first])
+                    if (e.second == 0 || e.second == second || (second == 128 && e.second >= 128))
+                        m_entries.push_back(e);
+                span.end = std::uint32_t(m_entries.size());
+            }
+    }
+    std::span<const BucketEntry> startingLike(char16_t first, char16_t second) const
+    {
+        const Span& span = m_spans[std::size_t(first) * 129 + std::min<char16_t>(second, 128)];
+        return {m_entries.data() + span.begin, m_entries.data() + span.end};
+    }
+
+private:
+    struct Span {
+        std::uint32_t begin = 0, end = 0;
+    };
+    std::vector<BucketEntry> m_entries;
+    std::array<Span, 128 * 129> m_spans;
+};
+
+// The labels a piece may start with, by its first letter and its second letter case-folded.
+std::span<const BucketEntry> labelsStartingLike(QChar first, char16_t second)
+{
+    static const LabelBuckets buckets;
     // ASCII by arithmetic; other letters through Qt, for some ("ı", "ſ") are ASCII in capitals.
     const char16_t u = first.unicode();
     const char16_t c = u < 128 ? (u >= u'a' && u <= u'z' ? char16_t(u - 32) : u) : first.toUpper().unicode();
-    return buckets[c < 128 ? c : 0];
+    return buckets.startingLike(c < 128 ? c : 0, second);
 }
 
 }  // namespace
@@ -175,7 +250,7 @@ LabelMatch matchLabel(QStringView piece)
     if (piece.isEmpty())
         return {};
     const char16_t second = piece.size() >= 2 ? foldCase(piece[1].unicode()) : 0;
-    for (const BucketEntry& entry : labelsStartingLike(piece.front())) {
+    for (const BucketEntry& entry : labelsStartingLike(piece.front(), second)) {
         if (entry.second != 0 && entry.second != second)
             continue;
         const Label& label = *entry.label;
@@ -242,7 +317,7 @@ Hint wholeLabel(QStringView piece)
     if (piece.size() < 2)
         return Hint::None;
     const char16_t second = foldCase(piece[1].unicode());
-    for (const BucketEntry& entry : labelsStartingLike(piece.front()))
+    for (const BucketEntry& entry : labelsStartingLike(piece.front(), second))
         if ((entry.second == 0 || entry.second == second) && !entry.label->loose && equalsNoCase(piece, entry.label->text))
             return entry.label->hint;
     return Hint::None;

@@ -2,6 +2,7 @@
 
 // Small shape tests on words and pieces, shared by the classifiers.
 
+#include "platform/TextTrim.h"
 #include "recognition/TextOps.h"
 #include "recognition/extended/Vocabulary.h"
 
@@ -23,7 +24,13 @@ inline bool isBlank(QChar c)
         return false;
     return u == 0x00A0 || u == 0x200B || u == 0xFEFF || (u >= 0x2000 && u <= 0x200A) || u == 0x202F || u == 0x3000;
 }
-QStringView trimBlanks(QStringView text);
+// Without the blanks at either end; most texts have none, which is seen at once.
+inline QStringView trimBlanks(QStringView text)
+{
+    if (text.isEmpty() || (!isBlank(text.front()) && !isBlank(text.back())))
+        return text;
+    return trimmedBy(text, isBlank);
+}
 // Trimmed, with every run of blanks made one blank.
 QString collapseBlanks(QStringView text);
 

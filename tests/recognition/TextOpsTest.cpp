@@ -28,6 +28,13 @@ TEST(TextOps, KeywordPositionIsOneBasedAndFoldsOnlyAscii)
     EXPECT_EQ(keywordPosition(u"Langfeld 3", u"gf"), 4);
     EXPECT_EQ(keywordPosition(u"Zur FIRMENGRüNDUNG", u"Firmengründung"), 5);
     EXPECT_EQ(keywordPosition(u"Gründung", u"GRÜNDUNG"), 0);
+    // Two letters are tested eight places at a time: across a step's edge, in the last step
+    // that overlaps the one before, and a first letter whose second does not follow.
+    EXPECT_EQ(keywordPosition(u"1234567Mitarbeiter", u"Mitarbeiter"), 8);
+    EXPECT_EQ(keywordPosition(u"Angaben zum gf", u"GF"), 13);
+    EXPECT_EQ(keywordPosition(u"Grafik Gestaltung Gf", u"gf"), 19);
+    EXPECT_EQ(keywordPosition(u"Grafik Gestaltung G", u"gf"), 0);
+    EXPECT_EQ(keywordPosition(u"Mitte Mitarbeitende", u"Mitarbeiter"), 0);
     EXPECT_EQ(asciiUpper(u"straße äb"), QStringLiteral("STRAßE äB"));
 }
 

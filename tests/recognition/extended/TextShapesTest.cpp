@@ -45,6 +45,9 @@ TEST(TextShapes, SplitWordsAtEveryKindOfBlank)
         {u"Straßenbauämter—Süd ★★★★☆ Öffnungszeiten", 40, u"Straßenbauämter—Süd|★★★★☆|Öffnungszeiten"},
         {u"Abcdefgä\u3000Hij\u00A0", 40, u"Abcdefgä|Hij"},
         {u"eins zwei drei vier", 2, u"eins|zwei"},
+        // The last word read in a final step that overlaps the blank before it.
+        {u"Abcdefgh ijk", 40, u"Abcdefgh|ijk"},
+        {u"Abcdefgh ij k", 40, u"Abcdefgh|ij|k"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(words(QStringView(c.text), c.max), QString::fromUtf16(c.words)) << QString::fromUtf16(c.text).toStdString();
@@ -62,6 +65,12 @@ TEST(TextShapes, CollapseBlanksKeepsPlainTextAndJoinsOddBlanks)
         {u"Hauptstraße\t5", u"Hauptstraße 5"},
         {u"Hauptstraße\u00A05", u"Hauptstraße 5"},
         {u"Hauptstraße \u00A05", u"Hauptstraße 5"},
+        // Longer than a step: blanks at its edge, and odd ones far behind plain text.
+        {u"Hauptstraße 5 in Musterstadt", u"Hauptstraße 5 in Musterstadt"},
+        {u"Abcdefg  hijklmnop", u"Abcdefg hijklmnop"},
+        {u"Musterbau GmbH und Co\tKG", u"Musterbau GmbH und Co KG"},
+        {u"Abcdefgh\u00A0ijklmnop", u"Abcdefgh ijklmnop"},
+        {u"Abcdefgh ijklmnop q  r", u"Abcdefgh ijklmnop q r"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(collapseBlanks(QStringView(c.text)), QString::fromUtf16(c.collapsed)) << QString::fromUtf16(c.text).toStdString();
@@ -81,6 +90,16 @@ TEST(TextShapes, FindsCharactersAndPartsAcrossSteps)
     EXPECT_TRUE(containsExact(u"Lindenberg", u"Lindenberg"));
     EXPECT_FALSE(containsExact(u"Lindenberg", u"lindenberg"));
     EXPECT_FALSE(containsExact(u"Linden", u"Lindenberg"));
+    // Digits in the first step, in the last one that overlaps it, or only their neighbours "/" and ":".
+    const struct {
+        const char16_t* text;
+        bool digit;
+    } digits[] = {
+        {u"1bcdefghijk", true}, {u"Abcdefghij5", true},      {u"Abcdefghijklmnop9", true},
+        {u"Abcdefgh", false},   {u"Abcdefg/:/:/:/:", false}, {u"Straße 5", true},
+    };
+    for (const auto& c : digits)
+        EXPECT_EQ(hasDigit(QStringView(c.text)), c.digit) << QString::fromUtf16(c.text).toStdString();
 }
 
 TEST(TextShapes, EndingsIgnoreLetterCase)
