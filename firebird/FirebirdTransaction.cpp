@@ -2,6 +2,7 @@
 
 #include "firebird/FirebirdAttachment.h"
 #include "firebird/FirebirdStatus.h"
+#include "firebird/TransactionTally.h"
 
 #include <QByteArray>
 
@@ -48,9 +49,11 @@ FirebirdTransaction::FirebirdTransaction(FirebirdAttachment& attachment, const T
     : m_database(attachment.handle())
 {
     const QByteArray tpb = transactionParameters(options);
+    TransactionTally::Start counted(attachment.tally(), options.access == Access::Write);
     ISC_STATUS_ARRAY status;
     isc_start_transaction(status, &m_handle, 1, m_database, static_cast<unsigned short>(tpb.size()), tpb.constData());
     throwIfFailed(status);
+    counted.succeeded();
 }
 
 FirebirdTransaction::FirebirdTransaction(FirebirdAttachment& attachment, Access access)

@@ -1,0 +1,64 @@
+#include "store/KnownRowCount.h"
+
+namespace kolvara {
+
+bool KnownRowCount::Trail::holdsAt(const DatabaseMoment& now) const
+{
+    return now.onlyOwnSince(from) && now.ownWrites >= from.ownWrites
+        && now.ownWrites - from.ownWrites == writesAccounted;
+}
+
+void KnownRowCount::remember(const RowCountMark& mark)
+{
+    // The process's own counts start from nothing.
+    m_trail = Trail{DatabaseMoment{mark.newestTransaction, 0, 0}, mark.rows, 0, 0};
+}
+
+std::optional<int> KnownRowCount::startAt(const std::optional<DatabaseMoment>& moment)
+{
+    const std::optional<RowCountMark> known = markAt(moment);
+    if (!moment) {
+        m_trail.reset();
+        return std::nullopt;
+    }
+    m_trail = Trail{*moment, known ? std::optional<int>(known->rows) : std::nullopt, 0, 0};
+    return m_trail->rowsFrom;
+}
+
+void KnownRowCount::counted(int rows, const std::optional<DatabaseMoment>& moment)
+{
+    if (!m_trail || m_trail->rowsFrom)
+        return;
+    // Only reading between the two snapshots: they see the same rows. A
+    // write between (own or not) would be in one and not the other.
+    if (moment && moment->onlyOwnSince(m_trail->from) && moment->ownWrites == m_trail->from.ownWrites)
+        m_trail->rowsFrom = rows;
+    else
+        m_trail.reset();
+}
+
+void KnownRowCount::ownChange(quint64 writes, int rowsAdded)
+{
+    if (!m_trail)
+        return;
+    m_trail->writesAccounted += writes;
+    m_trail->rowsAdded += rowsAdded;
+}
+
+void KnownRowCount::emptied(quint64 writes)
+{
+    if (!m_trail)
+        return;
+    m_trail->writesAccounted += writes;
+    m_trail->rowsFrom = 0;
+    m_trail->rowsAdded = 0;
+}
+
+std::optional<RowCountMark> KnownRowCount::markAt(const std::optional<DatabaseMoment>& now) const
+{
+    if (!m_trail || !m_trail->rowsFrom || !now || !m_trail->holdsAt(*now))
+        return std::nullopt;
+    return RowCountMark{*m_trail->rowsFrom + m_trail->rowsAdded, now->newestTransaction};
+}
+
+}  // namespace kolvara
