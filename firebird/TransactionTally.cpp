@@ -1,6 +1,7 @@
 #include "firebird/TransactionTally.h"
 
 #include <QHash>
+#include <QRandomGenerator>
 
 #include <memory>
 #include <mutex>
@@ -17,6 +18,12 @@ TransactionTally& TransactionTally::of(const QString& database)
     if (!tally)
         tally = std::make_shared<TransactionTally>();
     return *tally;
+}
+
+quint64 TransactionTally::processToken()
+{
+    static const quint64 token = QRandomGenerator::system()->generate64() | 1;
+    return token;
 }
 
 TransactionTally::Start::Start(TransactionTally* tally, bool writes) : m_tally(tally), m_writes(writes)

@@ -42,6 +42,9 @@ class TransactionTally {
 public:
     // The tally of the database of this name, for the whole process.
     static TransactionTally& of(const QString& database);
+    // Tells this process from every other (a process id may come again):
+    // own counts are comparable only within one process.
+    static quint64 processToken();
 
     // Around every start of a transaction.
     class Start {

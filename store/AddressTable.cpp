@@ -224,8 +224,10 @@ void AddressTable::loadRows()
         more = learnBatches(m_rowsShown == Rows::AllLearntLater ? 1 : 64);
     m_rows = std::move(m_learnt);
     m_learnt.clear();
-    if (!more)
+    if (!more) {
+        m_known.readWhole(m_learnRead);
         stopLearning();
+    }
 }
 
 void AddressTable::dropRows()
@@ -1050,6 +1052,7 @@ void AddressTable::spliceInOrder(Order&& incoming, bool rowSignals)
 
 void AddressTable::finishLearning()
 {
+    m_known.readWhole(m_learnRead);
     m_learnTimer->stop();
     m_learning.reset();
     m_counting.reset();

@@ -10,8 +10,12 @@ bool KnownRowCount::Trail::holdsAt(const DatabaseMoment& now) const
 
 void KnownRowCount::remember(const RowCountMark& mark)
 {
-    // The process's own counts start from nothing.
-    m_trail = Trail{DatabaseMoment{mark.newestTransaction, 0, 0}, mark.rows, 0, 0};
+    // Another process's own counts say nothing here: this one's started
+    // from nothing.
+    const DatabaseMoment from = mark.process == TransactionTally::processToken()
+        ? mark.at
+        : DatabaseMoment{mark.at.newestTransaction, 0, 0};
+    m_trail = Trail{from, mark.rows, 0, 0};
 }
 
 std::optional<int> KnownRowCount::startAt(const std::optional<DatabaseMoment>& moment)
@@ -37,6 +41,12 @@ void KnownRowCount::counted(int rows, const std::optional<DatabaseMoment>& momen
         m_trail.reset();
 }
 
+void KnownRowCount::readWhole(int rows)
+{
+    if (m_trail && !m_trail->rowsFrom)
+        m_trail->rowsFrom = rows;
+}
+
 void KnownRowCount::ownChange(quint64 writes, int rowsAdded)
 {
     if (!m_trail)
@@ -58,7 +68,7 @@ std::optional<RowCountMark> KnownRowCount::markAt(const std::optional<DatabaseMo
 {
     if (!m_trail || !m_trail->rowsFrom || !now || !m_trail->holdsAt(*now))
         return std::nullopt;
-    return RowCountMark{*m_trail->rowsFrom + m_trail->rowsAdded, now->newestTransaction};
+    return RowCountMark{*m_trail->rowsFrom + m_trail->rowsAdded, *now, TransactionTally::processToken()};
 }
 
 }  // namespace kolvara

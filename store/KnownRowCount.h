@@ -6,12 +6,17 @@
 
 namespace kolvara {
 
-// A row count of table Addressen and the database's newest transaction at
-// the moment it was exact.
+// A row count of table Addressen and the moment it was exact at, with the
+// process whose own counts the moment holds.
 struct RowCountMark {
     int rows = 0;
-    qint64 newestTransaction = 0;
-    bool operator==(const RowCountMark&) const = default;
+    DatabaseMoment at;
+    quint64 process = 0;
+    bool operator==(const RowCountMark& other) const
+    {
+        return rows == other.rows && at.newestTransaction == other.at.newestTransaction
+            && at.ownStarts == other.at.ownStarts && at.ownWrites == other.at.ownWrites && process == other.process;
+    }
 };
 
 // Keeps the number of rows the table holds exact from a moment on without
@@ -22,8 +27,8 @@ struct RowCountMark {
 // given up, to be counted afresh.
 class KnownRowCount {
 public:
-    // A count remembered from the end of an earlier run: the database stood
-    // at that transaction then, and this process has started none before.
+    // A count remembered from the end of an earlier run (of this process or
+    // of one before it, which counted its own transactions apart).
     void remember(const RowCountMark& mark);
     // The reading of the order began a snapshot at this moment (none when
     // it could not be taken): the rows known carry over when nothing
@@ -34,6 +39,8 @@ public:
     // rows of startAt()'s snapshot when nothing but reading happened between
     // the two.
     void counted(int rows, const std::optional<DatabaseMoment>& moment);
+    // The rows read in startAt()'s snapshot, all of them.
+    void readWhole(int rows);
     // The own writing transactions started in one change (`writes`, rolled
     // back ones included) and the rows it added (negative: deleted).
     void ownChange(quint64 writes, int rowsAdded);

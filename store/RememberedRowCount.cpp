@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+#include <iterator>
+
 namespace kolvara {
 
 namespace {
@@ -19,7 +22,9 @@ QByteArray fileText(const CountedDatabase& database, const RowCountMark& mark)
 {
     return QByteArray(kFirstLine) + "\ndatabase=" + QUrl::toPercentEncoding(database.name)
         + "\ncreated=" + QUrl::toPercentEncoding(database.created)
-        + "\ntransaction=" + QByteArray::number(mark.newestTransaction) + "\nrows=" + QByteArray::number(mark.rows)
+        + "\ntransaction=" + QByteArray::number(mark.at.newestTransaction)
+        + "\nrows=" + QByteArray::number(mark.rows) + "\nprocess=" + QByteArray::number(mark.process)
+        + "\nstarted=" + QByteArray::number(mark.at.ownStarts) + "\nwriting=" + QByteArray::number(mark.at.ownWrites)
         + '\n';
 }
 
@@ -42,29 +47,28 @@ std::optional<RowCountMark> RememberedRowCount::read() const
     if (text.size() > kMostBytes)
         return std::nullopt;
     const QList<QByteArray> lines = text.split('\n');
-    if (lines.size() != 6 || lines[0] != kFirstLine || !lines[5].isEmpty())
+    const char* const keys[] = {"database", "created", "transaction", "rows", "process", "started", "writing"};
+    constexpr qsizetype kLines = qsizetype(std::size(keys)) + 2;
+    if (lines.size() != kLines || lines[0] != kFirstLine || !lines[kLines - 1].isEmpty())
         return std::nullopt;
-    const auto valueOf = [&lines](int line, const char* key) -> std::optional<QByteArray> {
-        const QByteArray prefix = QByteArray(key) + '=';
-        if (!lines[line].startsWith(prefix))
+    QList<QByteArray> values;
+    for (qsizetype i = 0; i < qsizetype(std::size(keys)); ++i) {
+        const QByteArray prefix = QByteArray(keys[i]) + '=';
+        if (!lines[i + 1].startsWith(prefix))
             return std::nullopt;
-        return lines[line].mid(prefix.size());
-    };
-    const auto database = valueOf(1, "database");
-    const auto created = valueOf(2, "created");
-    const auto transaction = valueOf(3, "transaction");
-    const auto rows = valueOf(4, "rows");
-    if (!database || !created || !transaction || !rows)
+        values << lines[i + 1].mid(prefix.size());
+    }
+    if (QUrl::fromPercentEncoding(values[0]) != m_database.name || QUrl::fromPercentEncoding(values[1]) != m_database.created)
         return std::nullopt;
-    if (QUrl::fromPercentEncoding(*database) != m_database.name
-        || QUrl::fromPercentEncoding(*created) != m_database.created)
+    bool ok[5] = {};
+    const qint64 transaction = values[2].toLongLong(&ok[0]);
+    const int rows = values[3].toInt(&ok[1]);
+    const quint64 process = values[4].toULongLong(&ok[2]);
+    const quint64 started = values[5].toULongLong(&ok[3]);
+    const quint64 writing = values[6].toULongLong(&ok[4]);
+    if (std::find(std::begin(ok), std::end(ok), false) != std::end(ok) || rows < 0 || transaction < 0)
         return std::nullopt;
-    bool transactionOk = false;
-    bool rowsOk = false;
-    RowCountMark mark{rows->toInt(&rowsOk), transaction->toLongLong(&transactionOk)};
-    if (!transactionOk || !rowsOk || mark.rows < 0 || mark.newestTransaction < 0)
-        return std::nullopt;
-    return mark;
+    return RowCountMark{rows, DatabaseMoment{transaction, started, writing}, process};
 }
 
 bool RememberedRowCount::write(const std::optional<RowCountMark>& mark) const
