@@ -15,10 +15,12 @@ namespace kolvara {
 // With the embedded engine's cooperative garbage collection, measured on
 // Firebird 3: every transaction started on the database takes the next
 // number, whoever starts it and whether it reads, writes, commits or rolls
-// back; attaching and detaching take none; a sweep takes one. So between
-// two moments the newest number grew by exactly the transactions this
-// process started only when nobody else started one: then the table changed
-// only through this process's own writing transactions.
+// back; attaching and detaching take none; a sweep takes one (the engine's
+// background collector, under its other policies, takes one now and then,
+// which only makes moments disagree). So when the newest number grew from
+// one moment to another by exactly the transactions this process started
+// meanwhile, nobody else started one: the table changed only through this
+// process's own writing transactions.
 struct DatabaseMoment {
     qint64 newestTransaction = 0;
     quint64 ownStarts = 0;

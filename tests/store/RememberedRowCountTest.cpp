@@ -30,23 +30,13 @@ namespace kolvara {
 namespace {
 
 // More rows than the first screenful, so that the count is not simply the
-// rows read at opening.
+// rows read at opening. (The test environment provides the event loop.)
 constexpr int kRows = 1500;
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "store_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
 
 class RememberedRowCountTest : public ::testing::Test {
 public:
     void SetUp() override
     {
-        ensureApplication();
         connect();
         test::execSql(database, QStringLiteral(
             "EXECUTE BLOCK AS DECLARE i INTEGER = %1; BEGIN WHILE (i > 0) DO BEGIN "
