@@ -315,9 +315,13 @@ void AddressTable::forEachStoredRow(const std::function<void(const AddressRow&)>
 std::vector<QString> AddressTable::insertTogether(const std::vector<AddressRow>& rows)
 {
     requireOpen();
+    RowsChange change(*this);
     try {
-        return m_statements->insertTogether(rows);
+        std::vector<QString> refused = m_statements->insertTogether(rows);
+        change.added(static_cast<int>(std::count(refused.begin(), refused.end(), QString())));
+        return refused;
     } catch (const FirebirdError& error) {
+        change.added(0);
         throw StoreError(error.message());
     }
 }

@@ -66,7 +66,7 @@ bool LocalStore::open(AddressTable::Rows rows)
     m_messages = connected.messages;
     if (!connected.connected)
         return false;
-    rememberRowCount(rows);
+    rememberRowCount();
     try {
         m_table.open(m_database, rows);
     } catch (const StoreError& e) {
@@ -113,12 +113,14 @@ QString LocalStore::databaseFileProblem() const
 
 // The window counts the rows of a table of millions for seconds at every
 // start; the count it ends with saves the next start that work when nobody
-// changed the database in between. A server's database changes all the
-// time, and the commands show no count.
-void LocalStore::rememberRowCount(AddressTable::Rows rows)
+// changed the database in between. The commands carry the count on through
+// what they store and delete themselves (an import leaves the count the
+// window finds), or drop it when they cannot. A server's database changes
+// all the time.
+void LocalStore::rememberRowCount()
 {
     m_rowCountFile.reset();
-    if (rows != AddressTable::Rows::AllLearntLater || m_database.isShared())
+    if (m_database.isShared())
         return;
     m_rowCountFile.emplace(m_dataFolder.file(QString::fromLatin1(kRowCountFileName)),
                            CountedDatabase{m_database.databaseName(), m_database.attachment().creationStamp()});

@@ -80,7 +80,7 @@ private:
         bool operator==(const FileIdentity&) const = default;
     };
     static std::optional<FileIdentity> identityOf(const QString& path);
-    void rememberRowCount(AddressTable::Rows rows);
+    void rememberRowCount();
     QString databasePath() const;
 
     DataFolder m_dataFolder;

@@ -4,6 +4,8 @@
 #include "app/cli/Cli.h"
 #include "app/startup/DataFolderSetup.h"
 #include "app/startup/LocalStore.h"
+#include "firebird/FirebirdAttachment.h"
+#include "firebird/FirebirdTransaction.h"
 #include "store/RememberedRowCount.h"
 #include "store/SingleValue.h"
 #include "tests/DatabaseTestEnvironment.h"
@@ -86,15 +88,40 @@ TEST_F(RowCountStartTest, SecondStartShowsTheCountAtOnce)
     EXPECT_EQ(second.count, kRows);
 }
 
-// The import command stores without the window: the next start counts.
-TEST_F(RowCountStartTest, ImportBetweenStartsMeansCountingAfresh)
+// The import command carries the count on through what it stored.
+TEST_F(RowCountStartTest, ImportBetweenStartsCarriesTheCountOn)
 {
     windowRun();
     importText();
     const Run next = windowRun();
-    EXPECT_FALSE(next.countAtOnce);
+    EXPECT_TRUE(next.countAtOnce);
     EXPECT_EQ(next.count, kRows + 1);
-    EXPECT_TRUE(windowRun().countAtOnce);
+}
+
+// Another program between two starts, even one that only read: the count
+// is counted afresh. (The database named another way stands for it: this
+// process counts its transactions apart.)
+TEST_F(RowCountStartTest, AnotherProgramBetweenStartsMeansCountingAfresh)
+{
+    windowRun();
+    for (const bool writes : {false, true}) {
+        SCOPED_TRACE(writes ? "stored a row" : "only read");
+        {
+            AttachParameters parameters;
+            parameters.database = dir.path() + QStringLiteral("/./AdrData.FDB");
+            parameters.user = QString::fromLatin1(kDatabaseUser);
+            parameters.password = QString::fromLatin1(kDatabasePassword);
+            FirebirdAttachment other(parameters);
+            FirebirdTransaction transaction(other, writes ? FirebirdTransaction::Access::Write
+                                                          : FirebirdTransaction::Access::Read);
+            if (writes)
+                transaction.executeImmediate(QStringLiteral("INSERT INTO Addressen (DATENSATZNR) VALUES (99999)"));
+            transaction.commit();
+        }
+        const Run next = windowRun();
+        EXPECT_FALSE(next.countAtOnce);
+        EXPECT_EQ(next.count, writes ? kRows + 1 : kRows);
+    }
 }
 
 TEST_F(RowCountStartTest, FileOfAnotherDatabaseIsIgnoredAndReplaced)
