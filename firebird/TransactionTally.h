@@ -21,6 +21,11 @@ namespace kolvara {
 // one moment to another by exactly the transactions this process started
 // meanwhile, nobody else started one: the table changed only through this
 // process's own writing transactions.
+// (Asking the engine for its active transactions takes a number of its own
+// each time, so that is never asked.) A transaction that began before a
+// moment and commits after it is not seen this way: changes are followed
+// only from a snapshot that began with no other transaction active
+// (FirebirdTransaction::beganWithNoneActive()).
 struct DatabaseMoment {
     qint64 newestTransaction = 0;
     quint64 ownStarts = 0;

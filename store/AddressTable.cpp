@@ -877,13 +877,15 @@ void AddressTable::startLearning(std::optional<int> from)
     std::sort(m_learnSkipNumbers.begin(), m_learnSkipNumbers.end());
     if (!from)
         m_lastLearnt.reset();
+    const std::optional<DatabaseMoment> beforeReading = from ? std::nullopt : momentNow();
     m_learning = m_statements->orderedKeys(from);
     m_learnRead = 0;
     countLearning(from);
     // The rows of the snapshot just begun may be known without counting.
     if (from)
         m_known.forget();
-    else if (const std::optional<int> known = m_known.startAt(momentNow())) {
+    else if (const std::optional<int> known
+             = m_known.startAt(beforeReading, momentNow(), m_learning->beganWithNoneActive())) {
         m_learnTotal = *known;
         m_countToStart = false;
     }

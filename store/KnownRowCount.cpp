@@ -18,15 +18,20 @@ void KnownRowCount::remember(const RowCountMark& mark)
     m_trail = Trail{from, mark.rows, 0, 0};
 }
 
-std::optional<int> KnownRowCount::startAt(const std::optional<DatabaseMoment>& moment)
+std::optional<int> KnownRowCount::startAt(const std::optional<DatabaseMoment>& before,
+                                          const std::optional<DatabaseMoment>& after, bool beganWithNoneActive)
 {
-    const std::optional<RowCountMark> known = markAt(moment);
-    if (!moment) {
-        m_trail.reset();
-        return std::nullopt;
+    if (const std::optional<RowCountMark> known = markAt(after)) {
+        m_trail = Trail{*after, known->rows, 0, 0};
+        return known->rows;
     }
-    m_trail = Trail{*moment, known ? std::optional<int>(known->rows) : std::nullopt, 0, 0};
-    return m_trail->rowsFrom;
+    const bool onlyOwnReading = beganWithNoneActive && before && after && after->onlyOwnSince(*before)
+        && after->ownWrites == before->ownWrites;
+    if (onlyOwnReading)
+        m_trail = Trail{*after, std::nullopt, 0, 0};
+    else
+        m_trail.reset();
+    return std::nullopt;
 }
 
 void KnownRowCount::counted(int rows, const std::optional<DatabaseMoment>& moment)

@@ -30,11 +30,15 @@ public:
     // A count remembered from the end of an earlier run (of this process or
     // of one before it, which counted its own transactions apart).
     void remember(const RowCountMark& mark);
-    // The reading of the order began a snapshot at this moment (none when
-    // it could not be taken): the rows known carry over when nothing
-    // happened since but reading; else they are to be counted. Returns the
-    // rows in the snapshot when they are known.
-    std::optional<int> startAt(const std::optional<DatabaseMoment>& moment);
+    // The reading of the order began a snapshot between these two moments
+    // (none when one could not be taken): the rows known carry over when
+    // nothing happened since but reading; else they are to be counted, and
+    // followed from then on when the snapshot is sure to see the database
+    // as it stood (it began with no other transaction active, and only
+    // this process's reading came between the moments). Returns the rows in
+    // the snapshot when they are known.
+    std::optional<int> startAt(const std::optional<DatabaseMoment>& before,
+                               const std::optional<DatabaseMoment>& after, bool beganWithNoneActive);
     // The rows counted in a snapshot taken at this moment: they are the
     // rows of startAt()'s snapshot when nothing but reading happened between
     // the two.

@@ -90,6 +90,21 @@ TEST_F(TransactionTallyTest, OwnTransactionsOfEveryKindAccountForTheNewestNumber
     }
 }
 
+// A snapshot tells whether another transaction that could write was active
+// when it began; asking takes no transaction number.
+TEST_F(TransactionTallyTest, SnapshotTellsWhetherAnotherTransactionWasActive)
+{
+    const DatabaseMoment before = moment();
+    EXPECT_TRUE(FirebirdTransaction(*attachment, FirebirdTransaction::Access::Read).beganWithNoneActive());
+    FirebirdAttachment other(parameters(QStringLiteral("/./")));
+    FirebirdTransaction writing(other, FirebirdTransaction::Access::Write);
+    FirebirdTransaction reading(*attachment, FirebirdTransaction::Access::Read);
+    EXPECT_FALSE(reading.beganWithNoneActive());
+    writing.commit();
+    EXPECT_FALSE(reading.beganWithNoneActive());
+    EXPECT_EQ(moment().newestTransaction - before.newestTransaction, 3);
+}
+
 TEST_F(TransactionTallyTest, AnyTransactionOfAnotherProgramIsSeen)
 {
     for (const bool writes : {false, true}) {

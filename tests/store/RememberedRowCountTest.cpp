@@ -232,6 +232,24 @@ TEST_F(RememberedRowCountTest, OwnChangesFollowTheCountToTheNextRun)
     }
 }
 
+// Another program's transaction begun before the window read the order and
+// committed after: the order read does not hold its row, and nothing that
+// came after its start shows it. No count is left that could miss it.
+TEST_F(RememberedRowCountTest, TransactionOfAnotherProgramActiveAtOpeningLeavesNoCount)
+{
+    otherProgram([this](FirebirdAttachment& other) {
+        FirebirdTransaction transaction(other, FirebirdTransaction::Access::Write);
+        transaction.executeImmediate(QStringLiteral("INSERT INTO Addressen (DATENSATZNR) VALUES (77777)"));
+        EXPECT_FALSE(openRun(std::nullopt));
+        transaction.commit();
+        EXPECT_GE(waitForCount(), kRows);
+        for (int turns = 0; table->isLearning() && turns < 1000000; ++turns)
+            QCoreApplication::processEvents();
+        EXPECT_FALSE(closeRun());
+    });
+    EXPECT_EQ(storedRows(), kRows + 1);
+}
+
 // Rows written past the view (here on the program's own connection, as a
 // part that does not tell the view would) leave no count to remember.
 TEST_F(RememberedRowCountTest, WritesPastTheViewGiveUpTheCount)
