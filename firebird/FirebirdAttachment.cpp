@@ -1,6 +1,7 @@
 #include "firebird/FirebirdAttachment.h"
 
 #include "firebird/FirebirdStatus.h"
+#include "firebird/TransactionTally.h"
 
 #include <firebird/Interface.h>
 
@@ -37,6 +38,22 @@ QByteArray attachParameters(const AttachParameters& parameters)
     return dpb;
 }
 
+// The value of one item of the database's information; empty when the
+// engine gives none.
+QByteArray databaseInfo(FirebirdHandle* handle, char item)
+{
+    const char items[] = {item, char(isc_info_end)};
+    char buffer[64] = {};
+    ISC_STATUS_ARRAY status;
+    isc_database_info(status, handle, short(sizeof items), items, short(sizeof buffer), buffer);
+    if (hasFailed(status) || buffer[0] != item)
+        return {};
+    const int length = int(isc_vax_integer(buffer + 1, 2));
+    if (length <= 0 || length > int(sizeof buffer) - 3)
+        return {};
+    return QByteArray(buffer + 3, length);
+}
+
 }  // namespace
 
 FirebirdAttachment::FirebirdAttachment(const AttachParameters& parameters)
@@ -68,6 +85,30 @@ void FirebirdAttachment::attach(const AttachParameters& parameters)
     }
     m_object = attached;
     m_parameters = parameters;
+    m_tally = &TransactionTally::of(parameters.database);
+}
+
+std::optional<DatabaseMoment> FirebirdAttachment::moment()
+{
+    if (!m_handle || !m_tally)
+        return std::nullopt;
+    return m_tally->moment([this]() -> std::optional<qint64> {
+        const QByteArray value = databaseInfo(&m_handle, char(isc_info_next_transaction));
+        if (value.isEmpty())
+            return std::nullopt;
+        return qint64(isc_portable_integer(reinterpret_cast<const ISC_UCHAR*>(value.constData()), short(value.size())));
+    });
+}
+
+QString FirebirdAttachment::creationStamp()
+{
+    if (!m_handle)
+        return {};
+    const QByteArray value = databaseInfo(&m_handle, char(isc_info_creation_date));
+    if (value.size() != 8)
+        return {};
+    const auto part = [&value](int at) { return isc_vax_integer(value.constData() + at, 4); };
+    return QStringLiteral("%1.%2").arg(part(0)).arg(part(4));
 }
 
 FirebirdAttachment FirebirdAttachment::create(const AttachParameters& parameters, int pageSize)
@@ -89,7 +130,8 @@ FirebirdAttachment FirebirdAttachment::create(const AttachParameters& parameters
 }
 
 FirebirdAttachment::FirebirdAttachment(FirebirdAttachment&& other) noexcept
-    : m_parameters(std::move(other.m_parameters)), m_handle(other.m_handle), m_object(other.m_object)
+    : m_parameters(std::move(other.m_parameters)), m_handle(other.m_handle), m_object(other.m_object),
+      m_tally(other.m_tally)
 {
     other.m_handle = 0;
     other.m_object = nullptr;

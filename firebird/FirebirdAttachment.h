@@ -4,11 +4,16 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace Firebird {
 class IAttachment;
 }
 
 namespace kolvara {
+
+struct DatabaseMoment;
+class TransactionTally;
 
 // Where a database is and who attaches to it.
 struct AttachParameters {
@@ -50,6 +55,16 @@ public:
     // The same attachment through the client's object interface, which
     // hands rows over in the engine's own layout (FirebirdCursor).
     Firebird::IAttachment* object() { return m_object; }
+    // Counts the transactions this process starts on the database.
+    TransactionTally* tally() const { return m_tally; }
+    // The database's state now (see DatabaseMoment), asked without starting
+    // a transaction; none when the engine does not say or a transaction of
+    // this process is being started meanwhile.
+    std::optional<DatabaseMoment> moment();
+    // When the database was created, as the engine keeps it: with the path,
+    // it tells a database from another put in its place. Empty when the
+    // engine does not say.
+    QString creationStamp();
 
 private:
     FirebirdAttachment() = default;
@@ -58,6 +73,7 @@ private:
     AttachParameters m_parameters;
     FirebirdHandle m_handle = 0;
     Firebird::IAttachment* m_object = nullptr;
+    TransactionTally* m_tally = nullptr;
 };
 
 }  // namespace kolvara

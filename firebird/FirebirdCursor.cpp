@@ -4,6 +4,7 @@
 #include "firebird/FirebirdStatus.h"
 #include "firebird/FirebirdTimestamp.h"
 #include "firebird/FirebirdTransaction.h"
+#include "firebird/TransactionTally.h"
 
 #include <QScopeGuard>
 
@@ -33,10 +34,12 @@ FirebirdSnapshot::FirebirdSnapshot(FirebirdAttachment& attachment) : m_attachmen
         throw FirebirdError(QStringLiteral("Die Verbindung zur Datenbank ist nicht geöffnet."), {});
     Firebird::CheckStatusWrapper status(Firebird::fb_get_master_interface()->getStatus());
     const QByteArray tpb = transactionParameters(presetFor(TransactionOptions::Access::Read));
+    TransactionTally::Start counted(attachment.tally(), false);
     m_transaction = m_attachment->startTransaction(&status, static_cast<unsigned>(tpb.size()),
                                                    reinterpret_cast<const unsigned char*>(tpb.constData()));
     const auto disposeStatus = qScopeGuard([&status] { status.dispose(); });
     throwIfFailed(status);
+    counted.succeeded();
 }
 
 // A read-only transaction that cannot commit has nothing to lose.
@@ -61,10 +64,12 @@ FirebirdCursor::FirebirdCursor(FirebirdAttachment& attachment, const QString& sq
     }
     try {
         const QByteArray tpb = transactionParameters(presetFor(TransactionOptions::Access::Read));
+        TransactionTally::Start counted(attachment.tally(), false);
         m_transaction = m_attachment->startTransaction(m_status, static_cast<unsigned>(tpb.size()),
                                                        reinterpret_cast<const unsigned char*>(tpb.constData()));
         m_ownTransaction = true;
         check();
+        counted.succeeded();
     } catch (...) {
         end();
         throw;

@@ -2,8 +2,11 @@
 
 #include "firebird/FirebirdAttachment.h"
 #include "firebird/FirebirdStatus.h"
+#include "firebird/TransactionTally.h"
 
 #include <QByteArray>
+
+#include <optional>
 
 namespace kolvara {
 
@@ -48,14 +51,46 @@ FirebirdTransaction::FirebirdTransaction(FirebirdAttachment& attachment, const T
     : m_database(attachment.handle())
 {
     const QByteArray tpb = transactionParameters(options);
+    TransactionTally::Start counted(attachment.tally(), options.access == Access::Write);
     ISC_STATUS_ARRAY status;
     isc_start_transaction(status, &m_handle, 1, m_database, static_cast<unsigned short>(tpb.size()), tpb.constData());
     throwIfFailed(status);
+    counted.succeeded();
 }
 
 FirebirdTransaction::FirebirdTransaction(FirebirdAttachment& attachment, Access access)
     : FirebirdTransaction(attachment, presetFor(access))
 {
+}
+
+namespace {
+
+std::optional<qint64> transactionInfo(FirebirdHandle* transaction, char item)
+{
+    const char items[] = {item, char(isc_info_end)};
+    char buffer[32] = {};
+    ISC_STATUS_ARRAY status;
+    isc_transaction_info(status, transaction, short(sizeof items), items, short(sizeof buffer), buffer);
+    if (hasFailed(status) || buffer[0] != item)
+        return std::nullopt;
+    const short length = short(isc_vax_integer(buffer + 1, 2));
+    if (length <= 0 || length > short(sizeof buffer) - 3)
+        return std::nullopt;
+    return qint64(isc_portable_integer(reinterpret_cast<const ISC_UCHAR*>(buffer + 3), length));
+}
+
+}  // namespace
+
+// The engine gives the oldest transaction active when this one began; it
+// is this one itself when none was (read-only read-committed transactions,
+// which cannot write, do not count).
+bool FirebirdTransaction::beganWithNoneActive()
+{
+    if (!m_handle)
+        return false;
+    const std::optional<qint64> own = transactionInfo(&m_handle, char(isc_info_tra_id));
+    const std::optional<qint64> oldestActive = transactionInfo(&m_handle, char(isc_info_tra_oldest_active));
+    return own && oldestActive && *own == *oldestActive;
 }
 
 FirebirdTransaction::~FirebirdTransaction()

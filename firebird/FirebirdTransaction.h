@@ -53,6 +53,12 @@ public:
     void commit();
     void rollback() noexcept;
 
+    // No other transaction that could write was active when this one
+    // began: a snapshot then sees everything committed before it, and
+    // nothing begun earlier can commit after it. False when the engine
+    // does not say.
+    bool beganWithNoneActive();
+
     FirebirdHandle* database() const { return m_database; }
     FirebirdHandle* handle() { return &m_handle; }
 

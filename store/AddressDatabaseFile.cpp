@@ -68,9 +68,9 @@ QString countNumberIndicesStatement()
 
 void ensureAddressTable(FirebirdAttachment& attachment)
 {
-    if (queryInt(attachment, countTablesStatement()) == 0)
+    if (queryIntReadOnly(attachment, countTablesStatement()) == 0)
         executeCommitted(attachment, createTableStatement());
-    if (queryInt(attachment, countNumberIndicesStatement()) == 0)
+    if (queryIntReadOnly(attachment, countNumberIndicesStatement()) == 0)
         executeCommitted(attachment, createIndexStatement());
 }
 

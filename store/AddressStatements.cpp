@@ -153,6 +153,11 @@ int AddressStatements::OrderedKeys::count()
     return rows;
 }
 
+bool AddressStatements::OrderedKeys::beganWithNoneActive()
+{
+    return m_transaction->beganWithNoneActive();
+}
+
 AddressStatements::OrderedKeys::~OrderedKeys()
 {
     m_select->closeCursor();

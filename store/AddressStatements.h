@@ -63,6 +63,9 @@ public:
         // How many rows the reading hands over in all, counted in its
         // snapshot (the whole table is read for it: seconds for millions).
         int count();
+        // The snapshot began with no other transaction active (see
+        // FirebirdTransaction::beganWithNoneActive()).
+        bool beganWithNoneActive();
 
     private:
         FirebirdAttachment& m_attachment;

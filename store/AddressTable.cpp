@@ -4,10 +4,12 @@
 #include "store/AddressStatements.h"
 #include "store/RowCountInBackground.h"
 #include "firebird/FirebirdError.h"
+#include "firebird/TransactionTally.h"
 #include "store/StoreError.h"
 #include "store/TableMessages.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
@@ -121,6 +123,8 @@ void AddressTable::open(const AddressDatabase& database, Rows rows)
         throw openFailed(QStringLiteral("Es besteht keine Verbindung zur Datenbank."));
     emit aboutToReset();
     clear();
+    if (const std::optional<RowCountMark> remembered = std::exchange(m_rememberedForOpen, std::nullopt))
+        m_known.remember(*remembered);
     m_rowsShown = rows;
     try {
         m_statements = std::make_unique<AddressStatements>(database.attachment());
@@ -146,6 +150,8 @@ void AddressTable::reattach(const AddressDatabase& database)
     } catch (const FirebirdError& error) {
         throw openFailed(error.message());
     }
+    // What happened while the connection was lost is not known.
+    m_known.forget();
     // The reading of the order went with the old attachment: it goes on
     // after the rows learnt so far.
     if (isLearning()) {
@@ -193,11 +199,14 @@ int AddressTable::deleteRowsAndForget(const ShownRows& rows)
 {
     requireOpen();
     int deleted = 0;
+    RowsChange change(*this);
     try {
         deleted = m_statements->removeRows(rows.keyed, rows.runs);
     } catch (const FirebirdError& error) {
+        change.added(0);
         throw StoreError(error.message());
     }
+    change.added(-deleted);
     forgetAllRows();
     return deleted;
 }
@@ -215,8 +224,10 @@ void AddressTable::loadRows()
         more = learnBatches(m_rowsShown == Rows::AllLearntLater ? 1 : 64);
     m_rows = std::move(m_learnt);
     m_learnt.clear();
-    if (!more)
+    if (!more) {
+        m_known.readWhole(m_learnRead);
         stopLearning();
+    }
 }
 
 void AddressTable::dropRows()
@@ -230,6 +241,7 @@ void AddressTable::dropRows()
 void AddressTable::clear()
 {
     dropRows();
+    m_known.forget();
     m_beforeEdit.reset();
     m_statements.reset();
     m_state = State::Closed;
@@ -303,9 +315,13 @@ void AddressTable::forEachStoredRow(const std::function<void(const AddressRow&)>
 std::vector<QString> AddressTable::insertTogether(const std::vector<AddressRow>& rows)
 {
     requireOpen();
+    RowsChange change(*this);
     try {
-        return m_statements->insertTogether(rows);
+        std::vector<QString> refused = m_statements->insertTogether(rows);
+        change.added(static_cast<int>(std::count(refused.begin(), refused.end(), QString())));
+        return refused;
     } catch (const FirebirdError& error) {
+        change.added(0);
         throw StoreError(error.message());
     }
 }
@@ -475,6 +491,42 @@ void AddressTable::requireOpen() const
 {
     if (!isOpen())
         throw StoreError(tableNotOpen(kAddressTable));
+}
+
+quint64 AddressTable::ownWrites() const
+{
+    const TransactionTally* tally = m_statements ? m_statements->attachment().tally() : nullptr;
+    return tally ? tally->writesStarted() : 0;
+}
+
+std::optional<DatabaseMoment> AddressTable::momentNow() const
+{
+    return m_statements ? m_statements->attachment().moment() : std::nullopt;
+}
+
+std::optional<RowCountMark> AddressTable::rowCountToRemember() const
+{
+    return isOpen() ? m_known.markAt(momentNow()) : std::nullopt;
+}
+
+AddressTable::RowsChange::RowsChange(AddressTable& table) : m_table(table), m_writesBefore(table.ownWrites()) {}
+
+AddressTable::RowsChange::~RowsChange()
+{
+    if (!m_told)
+        m_table.m_known.forget();
+}
+
+void AddressTable::RowsChange::added(int rows)
+{
+    m_told = true;
+    m_table.m_known.ownChange(m_table.ownWrites() - m_writesBefore, rows);
+}
+
+void AddressTable::RowsChange::emptiedTable()
+{
+    m_told = true;
+    m_table.m_known.emptied(m_table.ownWrites() - m_writesBefore);
 }
 
 void AddressTable::requireEditing() const
@@ -702,11 +754,16 @@ void requireKey(const Entry& entry)
 void AddressTable::writeChange(Pending& pending)
 {
     Entry& entry = *pending.entry;
+    RowsChange change(*this);
+    int added = 0;
+    // A change that failed was rolled back: it added nothing.
+    const auto account = qScopeGuard([&] { change.added(added); });
     switch (pending.kind) {
     case Pending::Kind::Insert:
         entry.key = m_statements->insert(rowOf(entry));
         entry.stored = true;
         entry.keyKnown = true;
+        added = 1;
         break;
     case Pending::Kind::Update:
         requireKey(entry);
@@ -715,6 +772,7 @@ void AddressTable::writeChange(Pending& pending)
     case Pending::Kind::Delete:
         requireKey(entry);
         m_statements->remove(entry.key, pending.storedNumber);
+        added = -1;
         break;
     }
 }
@@ -819,9 +877,18 @@ void AddressTable::startLearning(std::optional<int> from)
     std::sort(m_learnSkipNumbers.begin(), m_learnSkipNumbers.end());
     if (!from)
         m_lastLearnt.reset();
+    const std::optional<DatabaseMoment> beforeReading = from ? std::nullopt : momentNow();
     m_learning = m_statements->orderedKeys(from);
     m_learnRead = 0;
     countLearning(from);
+    // The rows of the snapshot just begun may be known without counting.
+    if (from)
+        m_known.forget();
+    else if (const std::optional<int> known
+             = m_known.startAt(beforeReading, momentNow(), m_learning->beganWithNoneActive())) {
+        m_learnTotal = *known;
+        m_countToStart = false;
+    }
     m_learningStalled = false;
     m_learnTimer->start();
 }
@@ -991,6 +1058,7 @@ void AddressTable::spliceInOrder(Order&& incoming, bool rowSignals)
 
 void AddressTable::finishLearning()
 {
+    m_known.readWhole(m_learnRead);
     m_learnTimer->stop();
     m_learning.reset();
     m_counting.reset();
@@ -1053,6 +1121,7 @@ void AddressTable::takeCount()
     if (!m_counting || !m_counting->result())
         return;
     m_learnTotal = *m_counting->result();
+    m_known.counted(m_learnTotal, m_counting->moment());
     m_counting.reset();
     emit expectedRowCountKnown();
 }

@@ -2,6 +2,7 @@
 
 #include "store/AddressRow.h"
 #include "store/AddressStatements.h"
+#include "store/KnownRowCount.h"
 #include "store/RowOrder.h"
 
 #include <QObject>
@@ -61,6 +62,32 @@ public:
     ~AddressTable() override;
 
     void setNumberingRule(NumberingRule rule) { m_numbering = std::move(rule); }
+
+    // The row count of the next open(), remembered from an earlier run. It
+    // stands in for counting when nothing but reading happened to the
+    // database since (see KnownRowCount); else the rows are counted.
+    void rememberRowCount(const RowCountMark& mark) { m_rememberedForOpen = mark; }
+    // The number of rows the database holds now with its state now, to be
+    // remembered for the next run; none unless the view knows it for sure.
+    std::optional<RowCountMark> rowCountToRemember() const;
+    // A change of the table's rows written past the view through its
+    // attachment (duplicate removal, deleting all rows): while one lives, the
+    // writing transactions started are the change's. Told what it did, the
+    // row count follows it; destroyed without, the count is given up.
+    class RowsChange {
+    public:
+        explicit RowsChange(AddressTable& table);
+        ~RowsChange();
+        RowsChange(const RowsChange&) = delete;
+        RowsChange& operator=(const RowsChange&) = delete;
+        void added(int rows);
+        void emptiedTable();
+
+    private:
+        AddressTable& m_table;
+        quint64 m_writesBefore;
+        bool m_told = false;
+    };
 
     // Loads the rows; throws StoreError ("Die Tabelle 'Addressen' konnte
     // nicht geöffnet werden!" and the database's message).
@@ -233,6 +260,9 @@ private:
     using Order = RowOrder<Entry>;
 
     void requireOpen() const;
+    // The writing transactions this process has started on the database.
+    quint64 ownWrites() const;
+    std::optional<DatabaseMoment> momentNow() const;
     int storedFigure(AddressStatements::Figure figure) const;
     void requireEditing() const;
     void postIfEditing();
@@ -298,6 +328,10 @@ private:
     std::vector<int> m_learnSkipNumbers;
     std::optional<LastLearnt> m_lastLearnt;
     std::unique_ptr<RowCountInBackground> m_counting;
+    // The rows the database holds, followed through the view's own changes
+    // from the moment they were counted or remembered.
+    KnownRowCount m_known;
+    std::optional<RowCountMark> m_rememberedForOpen;
     std::optional<int> m_countFrom;
     bool m_countToStart = false;
     int m_learnTotal = -1;

@@ -169,13 +169,17 @@ public:
             else
                 m_remove.bindNull(1);
             m_remove.execute(m_transaction);
+            m_deleted += static_cast<int>(m_remove.affectedRows());
         }
     }
     void commit() { m_transaction.commit(); }
+    // The rows deleted, as the database counted them.
+    int deleted() const { return m_deleted; }
 
 private:
     FirebirdTransaction m_transaction;
     FirebirdStatement m_remove;
+    int m_deleted = 0;
 };
 
 QString removalFailed(const QString& reason)
@@ -262,6 +266,8 @@ DuplicateRemovalResult removeDuplicates(AddressDatabase& database, AddressTable&
     // All passes go into one transaction, so each page of the table is
     // written once, and a failure leaves every record where it was.
     if (groups) {
+        // The view's row count follows the deletion.
+        AddressTable::RowsChange change(table);
         try {
             MemberDeletion deletion(database.attachment());
             while (result.passes < kMaxDuplicatePasses) {
@@ -277,7 +283,9 @@ DuplicateRemovalResult removeDuplicates(AddressDatabase& database, AddressTable&
                 result.deleted += static_cast<int>(members.size());
             }
             deletion.commit();
+            change.added(-deletion.deleted());
         } catch (const FirebirdError& error) {
+            change.added(0);
             prompts.reportError(removalFailed(error.message()));
             result.failed = true;
             result.complete = false;

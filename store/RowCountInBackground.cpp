@@ -46,6 +46,7 @@ void RowCountInBackground::count(std::optional<int> from)
     int rows = -1;
     try {
         FirebirdTransaction transaction(*m_own, FirebirdTransaction::Access::Read);
+        m_moment = m_own->moment();
         FirebirdStatement statement(*m_own);
         const QString where = from ? QStringLiteral(" WHERE DATENSATZNR >= %1").arg(*from) : QString();
         statement.prepare(transaction, QStringLiteral("SELECT COUNT(*) FROM %1").arg(kAddressTable) + where);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "firebird/FirebirdAttachment.h"
+#include "firebird/TransactionTally.h"
 
 #include <atomic>
 #include <mutex>
@@ -22,10 +23,14 @@ public:
 
     // The count once it is there; nothing while counting or when it failed.
     std::optional<int> result() const;
+    // The database's state when the counting snapshot began, once the
+    // count is there; none when it could not be told.
+    std::optional<DatabaseMoment> moment() const { return result() ? m_moment : std::nullopt; }
 
 private:
     void count(std::optional<int> from);
 
+    std::optional<DatabaseMoment> m_moment;
     std::atomic<int> m_result{-1};
     std::mutex m_mutex;
     std::optional<FirebirdAttachment> m_own;

@@ -35,11 +35,14 @@ QString deleteAllAddresses(AddressDatabase& database, AddressTable& table)
 {
     if (!database.isOpen() || !table.isOpen())
         return clearFailedMessage(tableNotOpen(kAddressTable));
+    AddressTable::RowsChange change(table);
     try {
         deleteAllRows(database.attachment());
     } catch (const FirebirdError& error) {
+        change.added(0);
         return clearFailedMessage(error.message());
     }
+    change.emptiedTable();
     // What the view still wanted to write refers to rows that are gone.
     table.forgetAllRows();
     database.collectGarbageInBackground();

@@ -66,6 +66,7 @@ bool LocalStore::open(AddressTable::Rows rows)
     m_messages = connected.messages;
     if (!connected.connected)
         return false;
+    rememberRowCount();
     try {
         m_table.open(m_database, rows);
     } catch (const StoreError& e) {
@@ -110,12 +111,34 @@ QString LocalStore::databaseFileProblem() const
         .arg(QDir::toNativeSeparators(databasePath()));
 }
 
+// The window counts the rows of a table of millions for seconds at every
+// start; the count it ends with saves the next start that work when nobody
+// changed the database in between. The commands carry the count on through
+// what they store and delete themselves (an import leaves the count the
+// window finds), or drop it when they cannot. A server's database changes
+// all the time.
+void LocalStore::rememberRowCount()
+{
+    m_rowCountFile.reset();
+    if (m_database.isShared())
+        return;
+    m_rowCountFile.emplace(m_dataFolder.file(QString::fromLatin1(kRowCountFileName)),
+                           CountedDatabase{m_database.databaseName(), m_database.attachment().creationStamp()});
+    if (const std::optional<RowCountMark> mark = m_rowCountFile->read())
+        m_table.rememberRowCount(*mark);
+}
+
 void LocalStore::close()
 {
     if (m_table.isOpen()) {
         m_table.applyUpdates(-1);
+        // Without a count to remember the file goes, so that no older one
+        // stays behind.
+        if (m_rowCountFile)
+            m_rowCountFile->write(m_table.rowCountToRemember());
         m_table.close();
     }
+    m_rowCountFile.reset();
     m_database.close();
 }
 

@@ -3,6 +3,7 @@
 #include "store/AddressDatabase.h"
 #include "store/AddressTable.h"
 #include "store/ConnectionRecovery.h"
+#include "store/RememberedRowCount.h"
 #include "store/SharedNumbering.h"
 #include "app/capture/CapturePorts.h"
 #include "platform/DataFolder.h"
@@ -79,10 +80,13 @@ private:
         bool operator==(const FileIdentity&) const = default;
     };
     static std::optional<FileIdentity> identityOf(const QString& path);
+    void rememberRowCount();
     QString databasePath() const;
 
     DataFolder m_dataFolder;
     std::optional<FileIdentity> m_databaseFile;
+    // Where the window remembers the row count of the local database.
+    std::optional<RememberedRowCount> m_rowCountFile;
     AddressDatabase m_database;
     AddressTable m_table;
     SharedNumbering m_numbering;

@@ -12,7 +12,11 @@
 // after; the grid scrolls through all rows without stalls. Also measured:
 // how long learning the order takes with the event loop otherwise idle, and
 // the memory it leaves.
-// Usage: bench_desktop ROWS [--fill-only]
+// With --folder DIR the run works in DIR instead, copying the cached folder
+// there only when DIR holds no database yet, and leaves it: a second run on
+// the same DIR is a second start of the window on the same database, which
+// finds the row count the first one left and shows it at once.
+// Usage: bench_desktop ROWS [--fill-only | --folder DIR]
 
 #include "app/startup/DataFolderSetup.h"
 #include "bench/CachedFolder.h"
@@ -133,13 +137,19 @@ int main(int argc, char* argv[])
         cachedFolder(rows);
         return 0;
     }
-    QTemporaryDir dir;
-    const QString cached = cachedFolder(rows);
+    QTemporaryDir temporary;
+    const bool ownFolder = argc > 3 && QByteArray(argv[2]) == "--folder";
+    const QString dir = ownFolder ? QDir(QString::fromLocal8Bit(argv[3])).absolutePath() : temporary.path();
+    const DataFolder folder(dir);
     QElapsedTimer timer;
     timer.start();
-    bench::copyCachedFiles(cached, dir.path() + u'/');
-    const DataFolder folder(dir.path());
-    std::printf("Zeilen: %d (Kopie aus dem Zwischenspeicher in %.1f s)\n", rows, elapsedMs(timer) / 1000);
+    if (ownFolder && QFileInfo::exists(localDatabasePath(folder))) {
+        std::printf("Zeilen: %d (Datenordner %s vom letzten Lauf)\n", rows, qPrintable(dir));
+    } else {
+        QDir().mkpath(dir);
+        bench::copyCachedFiles(cachedFolder(rows), dir + u'/');
+        std::printf("Zeilen: %d (Kopie aus dem Zwischenspeicher in %.1f s)\n", rows, elapsedMs(timer) / 1000);
+    }
     const long kilobytesBefore = statusKilobytes("VmRSS");
 
     // Start-up as the program does it: database and table, windows, settings
@@ -153,6 +163,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     const double openMs = elapsedMs(timer);
+    const int countAtOpen = store.table().expectedRowCount();
     BenchClipboard clipboard;
     Silence sounds;
     SystemDesktopOpener opener;
@@ -166,6 +177,9 @@ int main(int argc, char* argv[])
     main.repaint();
     const double startMs = elapsedMs(timer);
     std::printf("Start bis Hauptfenster gezeigt: %.0f ms (davon Tabelle öffnen %.0f ms)\n", startMs, openMs);
+    if (countAtOpen >= 0)
+        std::printf("Anzahl der Zeilen (%d) bekannt beim Öffnen der Tabelle, %.0f ms nach dem Start\n", countAtOpen,
+                    openMs);
     std::printf("Speicher: %.0f MB belegt (%.0f MB durch Tabelle und Fenster)\n", statusKilobytes("VmRSS") / 1024.0,
                 (statusKilobytes("VmRSS") - kilobytesBefore) / 1024.0);
 

@@ -399,6 +399,9 @@ TEST_F(TfMainTest, GoingToTheEndWaitsForTheWholeOrder)
     AddressTable& table = store->table();
     for (const auto& [way, goToEnd] : ways) {
         SCOPED_TRACE(way);
+        // Written past the view, as by another part of the program: the view
+        // cannot follow its count and has to count again.
+        execSql(store->database(), QStringLiteral("UPDATE Addressen SET FIRMENBEZ2 = NULL WHERE DATENSATZNR = 1"));
         table.reload();
         table.setCurrentIndex(0);
         ASSERT_TRUE(table.isLearning());
