@@ -169,10 +169,8 @@ constexpr Label labelTable[] = {
     {u"Festnetz", H::Phone, false},
     {u"Rufnummer", H::Phone, false},
     {u"Nummer", H::Phone, true},
-    {u"Telefonzentrale", H::Phone, false},
     {u"Zentrale", H::Phone, true},
-    // A public body's switchboard: its main number among the departments' extensions.
-    {u"Vermittlung", H::Phone, false, true},
+    // A public body's switchboard in English, before the departments' extensions.
     {u"Switchboard", H::Phone, false, true},
     // A place card's button before the number it calls.
     {u"Anrufen", H::Phone, false, true},
