@@ -394,8 +394,10 @@ QString numberNamedIn(QStringView sentence)
         return noiseWords().occursIn(sentence.first(under)) || containsExact(sentence.first(under), u"Datenschutz")
             ? QString()
             : QStringLiteral("Web ") + named.toString();
-    // "Rückfragen unter 0711 12345": a number for questions is the firm's telephone.
-    if (!containsExact(sentence, u"elefon") && !containsExact(sentence, u"erreich") && !containsExact(sentence, u"Rückfrage"))
+    // "Rückfragen unter 0711 12345", "Rufen Sie uns an unter 030 …": a number for questions or calls is the firm's
+    // telephone.
+    if (!containsExact(sentence, u"elefon") && !containsExact(sentence, u"erreich") && !containsExact(sentence, u"Rückfrage")
+        && !containsExact(sentence, u"ufen Sie"))
         return {};
     return QStringLiteral("Telefon ") + named.toString();
 }

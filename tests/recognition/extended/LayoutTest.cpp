@@ -679,6 +679,12 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Musterbau GmbH: Adresse, Öffnungszeiten\nhttps://www.musterbau.de › kontakt\n"
                "Musterbau GmbH, Hauptstraße 5, 10117 Bad Glan. Sie erreichen uns telefonisch unter 030 123456.\n",
                with({{"Ort", "Bad Glan"}, {"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"a sentence to the reader after the firm's dash, the number to call",
+               "Musterbau GmbH – Besuchen Sie uns: Hauptstraße 5, 10117 Berlin!\n"
+               "Rufen Sie uns an unter 030 123456 oder schreiben Sie uns.\n",
+               with({{"Telefon", "030123456"}})},
+    LayoutCase{"the office's sentence after the firm's dash",
+               "Musterbau GmbH – Unser Büro liegt zentral: Hauptstraße 5 in 10117 Berlin.\n", musterbau},
     LayoutCase{"a list of dashed lines, the number named in a sentence",
                "bitte schick die Rechnung an folgende Adresse:\n- Musterbau GmbH\n- Hauptstraße 5\n- D-10117 Berlin\n"
                "Telefonisch erreicht man sie unter 030 123456.\n",
