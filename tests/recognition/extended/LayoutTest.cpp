@@ -683,6 +683,9 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Musterbau GmbH – Besuchen Sie uns: Hauptstraße 5, 10117 Berlin!\n"
                "Rufen Sie uns an unter 030 123456 oder schreiben Sie uns.\n",
                with({{"Telefon", "030123456"}})},
+    LayoutCase{"a dash after the area code, the extension after a hyphen",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nTel. 0228 - 84-911441\n",
+               with({{"Telefon", "0228-84-911441"}})},
     LayoutCase{"the office's sentence after the firm's dash",
                "Musterbau GmbH – Unser Büro liegt zentral: Hauptstraße 5 in 10117 Berlin.\n", musterbau},
     LayoutCase{"a list of dashed lines, the number named in a sentence",
