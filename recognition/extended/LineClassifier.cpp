@@ -402,6 +402,29 @@ QString numberNamedIn(QStringView sentence)
     return QStringLiteral("Telefon ") + named.toString();
 }
 
+// "Schulleiter: Herr Josef Pichler", "Sekretariat: Frau Eva Muster": an office or role named before the person who
+// holds it, with the salutation, names the contact.
+bool personAfterOffice(Piece& p, QStringView text)
+{
+    if (text.size() > 90 || !startsUpper(text))
+        return false;
+    const qsizetype colon = indexOfExact(text, u": ");
+    if (colon < 3 || colon > 45 || hasDigit(text.first(colon)))
+        return false;
+    const QStringView named = text.sliced(colon + 2);
+    const qsizetype blank = indexOfChar(named, u' ');
+    if (blank < 0 || !isSalutationWord(named.first(blank)))
+        return false;
+    Piece person = p;
+    person.text = collapseBlanks(named);
+    person.hint = Hint::Contact;
+    QString leftover;
+    if (!classifyValue(person, Hint::Contact, named, leftover) || person.kind != PieceClass::Person || !leftover.isEmpty())
+        return false;
+    p = std::move(person);
+    return true;
+}
+
 // "Rückfragen beantwortet Frau Dr. Eva Muster.": the person a sentence ends with, named with
 // the salutation. Empty when the sentence ends otherwise.
 QStringView personEndingSentence(QStringView sentence)
@@ -732,6 +755,8 @@ QString classifyPiece(Piece& p, QStringView text)
             leftover.clear();
         }
     }
+    if (label.hint == Hint::None && personAfterOffice(p, text))
+        return {};
     if (numberBeforeLabel(p, text))
         return {};
     if (isSalutationWord(text)) {

@@ -683,6 +683,9 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Musterbau GmbH – Besuchen Sie uns: Hauptstraße 5, 10117 Berlin!\n"
                "Rufen Sie uns an unter 030 123456 oder schreiben Sie uns.\n",
                with({{"Telefon", "030123456"}})},
+    LayoutCase{"an office or role before the person who holds it names the contact",
+               "Sekretariat\nMusterbau GmbH\nHauptstraße 5\n10117 Berlin\n\nLeiter der Geschäftsstelle: Herr Dr. Max Muster\n",
+               with({{"Anrede_AP1", "Herr"}, {"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Max Muster"}})},
     LayoutCase{"a dash after the area code, the extension after a hyphen",
                "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nTel. 0228 - 84-911441\n",
                with({{"Telefon", "0228-84-911441"}})},
