@@ -425,6 +425,26 @@ bool personAfterOffice(Piece& p, QStringView text)
     return true;
 }
 
+// "c/o Frau Eva Muster", "c/o Eva Muster": the association's address at the home of a person, who is its contact
+// ("c/o Regus Business Centre" stays a line of the name).
+bool personInCareOf(Piece& p, QStringView text)
+{
+    if (!startsWithExact(text, u"c/o "))
+        return false;
+    const QStringView named = trimBlanks(text.sliced(4));
+    QStringView first[2];
+    if (splitWords(named, first, 2) < 2 || !(isSalutationWord(first[0]) || isGivenName(first[0])) || looksLikeCompany(named))
+        return false;
+    Piece person = p;
+    person.text = collapseBlanks(named);
+    person.hint = Hint::Contact;
+    QString leftover;
+    if (!classifyValue(person, Hint::Contact, named, leftover) || person.kind != PieceClass::Person || !leftover.isEmpty())
+        return false;
+    p = std::move(person);
+    return true;
+}
+
 // "Rückfragen beantwortet Frau Dr. Eva Muster.": the person a sentence ends with, named with
 // the salutation. Empty when the sentence ends otherwise.
 QStringView personEndingSentence(QStringView sentence)
@@ -755,7 +775,7 @@ QString classifyPiece(Piece& p, QStringView text)
             leftover.clear();
         }
     }
-    if (label.hint == Hint::None && personAfterOffice(p, text))
+    if (label.hint == Hint::None && (personAfterOffice(p, text) || personInCareOf(p, text)))
         return {};
     if (numberBeforeLabel(p, text))
         return {};
