@@ -291,6 +291,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, AddressLayout, ::testing::Values(
                "Kontaktinfo\nUnternehmen\nStadtbibliothek Mitte\nAdresse\nHauptstraße 5\n10117 Berlin\n"
                "Website\nwww.sbm-berlin.de (Unternehmen)\n",
                with({{"Firmenbez1", "Stadtbibliothek Mitte"}, {"Internet", "www.sbm-berlin.de"}})},
+    LayoutCase{"a form's name of the institution, a map's pin before the street",
+               "Name der Einrichtung: Musterbau GmbH\n\u2316 Hauptstraße 5\n10117 Berlin\n", musterbau},
     LayoutCase{"mail program's card: the place above its postcode",
                "Organisation: Musterbau GmbH\nGeschäftlich:\nHauptstraße 5\nWien\n1010\n",
                {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Hauptstraße 5"}, {"plz", "1010"}, {"Ort", "Wien"},
