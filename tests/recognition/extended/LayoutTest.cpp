@@ -232,6 +232,14 @@ INSTANTIATE_TEST_SUITE_P(Forms, AddressLayout, ::testing::Values(
                "Firma: Musterbau GmbH\nAnrede: Herr\nVorname: Max\nNachname: Muster\nStraße: Hauptstraße\nNr.: 5\n"
                "PLZ, Ort: 10117 Berlin\nTelefon: 030 123456\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}})},
+    LayoutCase{"an Austrian door's word in the street field, its number in the next",
+               "Mitgliedsdaten\nFirma\nMusterbau GmbH\nStraße\nHauptstraße 5/Top\nNr.\n3\nPLZ\n1010\nOrt\nWien\n",
+               {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Hauptstraße 5/Top 3"}, {"plz", "1010"}, {"Ort", "Wien"},
+                {"Land", "A"}}},
+    LayoutCase{"a door number that is no house number under its label",
+               "Firma\nMusterbau GmbH\nStraße\nHauptstraße 6/3/Top\nHausnummer\n3.06.B\nPLZ\n1010\nOrt\nWien\n",
+               {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Hauptstraße 6/3/Top 3.06.B"}, {"plz", "1010"},
+                {"Ort", "Wien"}, {"Land", "A"}}},
     LayoutCase{"value on the line below its label",
                "Firma *\nMusterbau GmbH\nAnrede\n\nStraße *\nHauptstraße\nHausnummer\n5\nPLZ\n10117\nOrt\nBerlin\n"
                "Telefon\n030 123456\nFax\n030 123457\n",
