@@ -741,6 +741,12 @@ QString classifyPiece(Piece& p, QStringView text)
             p.hint = label.hint;
             return {};
         }
+        // "Ansprechpartner für Datenschutzfragen:": the label's own words up to its colon; the name follows below.
+        if (label.hint == Hint::Contact && !label.value.isEmpty() && label.value.front().isLower() && label.value.endsWith(u':')) {
+            p.kind = PieceClass::Heading;
+            p.hint = label.hint;
+            return {};
+        }
         Piece labelled = p;
         labelled.text = collapseBlanks(label.value);
         labelled.hint = label.hint;
