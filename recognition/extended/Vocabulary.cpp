@@ -19,6 +19,7 @@ using H = Hint;
 constexpr Label labelTable[] = {
     {u"Name der Firma", H::Company, false},
     {u"Name der Einrichtung", H::Company, false},
+    {u"Empfänger", H::Company, false},
     // An imprint's names for the firm that runs the site.
     {u"Medieninhaber und Herausgeber", H::Company, false},
     {u"Medieninhaber", H::Company, false},
