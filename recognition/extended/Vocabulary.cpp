@@ -134,6 +134,10 @@ constexpr Label labelTable[] = {
     {u"Street", H::Street, true},
     {u"Anschrift", H::Street, false},
     {u"Adresse", H::Street, false},
+    // An invitation's venue: "Veranstaltungsort: Musterbau GmbH, Hauptstraße 5, …", "Wo: …".
+    {u"Veranstaltungsort", H::Street, false},
+    {u"Treffpunkt", H::Street, true},
+    {u"Wo", H::Street, true},
     {u"Address", H::Street, true},
     {u"PLZ und Ort", H::PostcodeCity, false},
     {u"Postleitzahl und Ort", H::PostcodeCity, false},

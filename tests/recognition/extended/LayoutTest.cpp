@@ -302,6 +302,9 @@ INSTANTIATE_TEST_SUITE_P(Forms, AddressLayout, ::testing::Values(
                "Kontaktinfo\nUnternehmen\nStadtbibliothek Mitte\nAdresse\nHauptstraße 5\n10117 Berlin\n"
                "Website\nwww.sbm-berlin.de (Unternehmen)\n",
                with({{"Firmenbez1", "Stadtbibliothek Mitte"}, {"Internet", "www.sbm-berlin.de"}})},
+    LayoutCase{"an invitation's venue", "Veranstaltungsort: Musterbau GmbH, Hauptstraße 5, 10117 Berlin\n", musterbau},
+    LayoutCase{"the recipient of a delivery after its address",
+               "Lieferanschrift: Hauptstraße 5 / 10117 Berlin, Empfänger: Musterbau GmbH\n", musterbau},
     LayoutCase{"a form's name of the institution, a map's pin before the street",
                "Name der Einrichtung: Musterbau GmbH\n\u2316 Hauptstraße 5\n10117 Berlin\n", musterbau},
     LayoutCase{"mail program's card: the place above its postcode",
