@@ -695,8 +695,14 @@ void fillWebAddress(const Pieces& pieces, TAdresse& a)
         return;
     const Piece& p = pieces[std::size_t(web)];
     // The hit's link line names the page it was found on; the firm's web address is its site.
-    const bool page = p.hint == Hint::None && isSearchHitPage(p) && aloneOnLine(pieces, web);
-    setText(a.Internet, a.ZInternet, p, page ? p.value.first(p.value.lastIndexOf(u'/')) : p.value);
+    // A hit's link to the firm's "about us" page ("www.musterbau.at/de/ueber-uns") names its site too.
+    const bool aboutPage = p.line <= 2 && p.value.endsWith(u"/ueber-uns", Qt::CaseInsensitive);
+    const bool page = p.hint == Hint::None && (isSearchHitPage(p) || aboutPage) && aloneOnLine(pieces, web);
+    QStringView site = page ? QStringView(p.value).first(p.value.lastIndexOf(u'/')) : QStringView(p.value);
+    // "www.musterbau.at/de/ueber-uns": the page's language folder goes with it.
+    if (page && site.size() > 3 && site[site.size() - 3] == u'/' && site.back().isLower() && site[site.size() - 2].isLower())
+        site.chop(3);
+    setText(a.Internet, a.ZInternet, p, site.toString());
 }
 
 void fillChannels(const Pieces& pieces, TAdresse& a)

@@ -394,6 +394,9 @@ QString numberNamedIn(QStringView sentence)
         return noiseWords().occursIn(sentence.first(under)) || containsExact(sentence.first(under), u"Datenschutz")
             ? QString()
             : QStringLiteral("Web ") + named.toString();
+    // "Sie erreichen die Datenschutzbeauftragte unter datenschutz@muster.de.": an e-mail address, no number.
+    if (const qsizetype blank = indexOfChar(named, u' '); indexOfChar(blank < 0 ? named : named.first(blank), u'@') > 0)
+        return QStringLiteral("E-Mail ") + named.toString();
     // "Rückfragen unter 0711 12345", "Rufen Sie uns an unter 030 …": a number for questions or calls is the firm's
     // telephone.
     if (!containsExact(sentence, u"elefon") && !containsExact(sentence, u"erreich") && !containsExact(sentence, u"Rückfrage")

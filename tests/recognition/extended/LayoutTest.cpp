@@ -695,6 +695,15 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Musterbau GmbH: Adresse, Öffnungszeiten\nhttps://www.musterbau.de › kontakt\n"
                "Musterbau GmbH, Hauptstraße 5, 10117 Bad Glan. Sie erreichen uns telefonisch unter 030 123456.\n",
                with({{"Ort", "Bad Glan"}, {"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"an e-mail address named after 'unter' in a sentence",
+               "Verantwortlich ist die Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Sie erreichen die "
+               "Datenschutzbeauftragte unter datenschutz@musterbau.de.\n",
+               with({{"Email", "datenschutz@musterbau.de"}})},
+    LayoutCase{"search hit: the link to the firm's page about itself names its site",
+               "https://www.musterbau.at/de/ueber-uns\nMusterbau GmbH | Kontakt\n"
+               "Musterbau GmbH, Hauptstraße 5 · 1010 Wien | Tel +43 1 123456\n",
+               {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Hauptstraße 5"}, {"plz", "1010"}, {"Ort", "Wien"},
+                {"Land", "A"}, {"Telefon", "+431123456"}, {"Internet", "www.musterbau.at"}}},
     LayoutCase{"a sentence to the reader after the firm's dash, the number to call",
                "Musterbau GmbH – Besuchen Sie uns: Hauptstraße 5, 10117 Berlin!\n"
                "Rufen Sie uns an unter 030 123456 oder schreiben Sie uns.\n",
