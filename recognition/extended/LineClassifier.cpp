@@ -251,7 +251,14 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         // brackets of its own ("(Tel. +43 (0)1 512)").
         const qsizetype bracket = value.endsWith(u')') ? openingOfLastBracket(value) - 1 : -1;
         const Hint inBracket = bracket > 0 ? matchLabel(value.sliced(bracket + 2)).hint : Hint::None;
-        if (inBracket == Hint::Phone || inBracket == Hint::Mobile || inBracket == Hint::Fax) {
+        // "Frau Eva Muster (030/123456)": a number alone in the brackets is the person's telephone.
+        const QStringView bracketed = bracket > 0 ? value.sliced(bracket + 2).chopped(1) : QStringView();
+        if (!bracketed.isEmpty() && inBracket == Hint::None && (bracketed.front().isDigit() || bracketed.front() == u'+')
+            && isPhoneShape(bracketed)) {
+            leftover = QStringLiteral("Telefon ") + bracketed.toString();
+            value = value.first(bracket);
+            p.text = collapseBlanks(value);
+        } else if (inBracket == Hint::Phone || inBracket == Hint::Mobile || inBracket == Hint::Fax) {
             leftover = value.sliced(bracket + 2).chopped(1).toString();
             value = value.first(bracket);
             p.text = collapseBlanks(value);
