@@ -307,6 +307,16 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
         return 2;
     if ((c == u'(' || c == u')') && bracketAroundAddress(t, i))
         return 1;
+    // "10117 Berlin (Musterbau GmbH)", "1020 Wien (Tel. 01 234, Fax …)": what follows the place in brackets;
+    // one word in them is the place's own ("Frankfurt (Oder)").
+    const qsizetype open = c == u'(' ? i : c == u')' ? t.lastIndexOf(u'(', i) : -1;
+    if (open > 6 && isBlank(t[open - 1]) && open + 1 < t.size() && t[open + 1].isUpper() && placeBefore(t, open)) {
+        qsizetype end = open + 1;
+        while (end < t.size() && t[end].isLetter())
+            ++end;
+        if (end < t.size() && t[end] != u')')
+            return 1;
+    }
     // "… anlegen? gas.de GmbH, …"
     if ((c == u'?' || c == u'!') && i + 1 < t.size() && isBlank(t[i + 1]))
         return 2;

@@ -695,6 +695,12 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Musterbau GmbH: Adresse, Öffnungszeiten\nhttps://www.musterbau.de › kontakt\n"
                "Musterbau GmbH, Hauptstraße 5, 10117 Bad Glan. Sie erreichen uns telefonisch unter 030 123456.\n",
                with({{"Ort", "Bad Glan"}, {"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"the firm in brackets after the place", "Hauptstraße 5, 10117 Berlin (Musterbau GmbH)\n", musterbau},
+    LayoutCase{"numbers in brackets after the place, the place's own word in brackets stays",
+               "Beschwerden richten Sie bitte an: Musterbau GmbH – Hauptstraße 5 – 15230 Frankfurt (Oder) "
+               "(Tel. 0335 123456, Fax 0335 123457).\n",
+               {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Hauptstraße 5"}, {"plz", "15230"},
+                {"Ort", "Frankfurt (Oder)"}, {"Land", "D"}, {"Telefon", "0335123456"}, {"Fax", "0335123457"}}},
     LayoutCase{"an e-mail address named after 'unter' in a sentence",
                "Verantwortlich ist die Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Sie erreichen die "
                "Datenschutzbeauftragte unter datenschutz@musterbau.de.\n",
