@@ -275,6 +275,19 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         if (hint == Hint::Contact) {
             value = personOfSentence(value);
             p.text = collapseBlanks(value);
+            // "Frau Dr. Eva Muster von der Musterbau GmbH": the person, then the firm she is of ("Frau Eva von
+            // der Heide" is one name).
+            const qsizetype of = indexOfExact(value, u" von der ");
+            const qsizetype blank = indexOfChar(value, u' ');
+            PersonName head;
+            if (of > 0 && blank > 0 && isSalutationWord(value.first(blank)) && leftover.isEmpty()
+                && parsePersonName(value.first(of), head) && head.name.contains(u' ')) {
+                leftover = value.sliced(of + 9).toString();
+                value = value.first(of);
+                p.text = collapseBlanks(value);
+                p.kind = PieceClass::Person;
+                return true;
+            }
         }
         const bool company = looksLikeCompany(value) || (hint == Hint::Company && !parsePersonName(value, person));
         p.kind = company || hint == Hint::Company ? PieceClass::Company : PieceClass::Person;
