@@ -425,6 +425,19 @@ QString numberNamedIn(QStringView sentence)
     return QStringLiteral("Telefon ") + named.toString();
 }
 
+// The piece becomes the contact `named` when that reads as a person and nothing else.
+bool takeContact(Piece& p, QStringView named)
+{
+    Piece person = p;
+    person.text = collapseBlanks(named);
+    person.hint = Hint::Contact;
+    QString leftover;
+    if (!classifyValue(person, Hint::Contact, named, leftover) || person.kind != PieceClass::Person || !leftover.isEmpty())
+        return false;
+    p = std::move(person);
+    return true;
+}
+
 // "Schulleiter: Herr Josef Pichler", "Sekretariat: Frau Eva Muster": an office or role named before the person who
 // holds it, with the salutation, names the contact.
 bool personAfterOffice(Piece& p, QStringView text)
@@ -438,14 +451,7 @@ bool personAfterOffice(Piece& p, QStringView text)
     const qsizetype blank = indexOfChar(named, u' ');
     if (blank < 0 || !isSalutationWord(named.first(blank)))
         return false;
-    Piece person = p;
-    person.text = collapseBlanks(named);
-    person.hint = Hint::Contact;
-    QString leftover;
-    if (!classifyValue(person, Hint::Contact, named, leftover) || person.kind != PieceClass::Person || !leftover.isEmpty())
-        return false;
-    p = std::move(person);
-    return true;
+    return takeContact(p, named);
 }
 
 // "c/o Frau Eva Muster", "c/o Eva Muster": the association's address at the home of a person, who is its contact
@@ -458,14 +464,7 @@ bool personInCareOf(Piece& p, QStringView text)
     QStringView first[2];
     if (splitWords(named, first, 2) < 2 || !(isSalutationWord(first[0]) || isGivenName(first[0])) || looksLikeCompany(named))
         return false;
-    Piece person = p;
-    person.text = collapseBlanks(named);
-    person.hint = Hint::Contact;
-    QString leftover;
-    if (!classifyValue(person, Hint::Contact, named, leftover) || person.kind != PieceClass::Person || !leftover.isEmpty())
-        return false;
-    p = std::move(person);
-    return true;
+    return takeContact(p, named);
 }
 
 // "Rückfragen beantwortet Frau Dr. Eva Muster.": the person a sentence ends with, named with
