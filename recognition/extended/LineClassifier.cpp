@@ -539,6 +539,11 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         // "Sie erreichen uns telefonisch unter 030 …", "Rückfragen gerne an info@muster.de.": the
         // number or e-mail address named in the sentence is read on.
         leftover = numberNamedIn(t);
+        // "… entgegen (Tel. 089 123)": the number in brackets behind the sentence's verb.
+        if (const qsizetype bracket = leftover.isEmpty() ? indexOfExact(t, u"(Tel") : -1; bracket > 0) {
+            const qsizetype close = t.lastIndexOf(u')');
+            leftover = (close > bracket ? t.sliced(bracket + 1, close - bracket - 1) : t.sliced(bracket + 1)).toString();
+        }
         if (leftover.isEmpty() && at)
             leftover = findEmail(t).value;
         if (leftover.isEmpty() && !p.greeting)

@@ -701,6 +701,9 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "(Tel. 0335 123456, Fax 0335 123457).\n",
                {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Hauptstraße 5"}, {"plz", "15230"},
                 {"Ort", "Frankfurt (Oder)"}, {"Land", "D"}, {"Telefon", "0335123456"}, {"Fax", "0335123457"}}},
+    LayoutCase{"the number in brackets behind the sentence's verb",
+               "Anmeldungen nimmt die Musterbau GmbH (Hauptstraße 5, 10117 Berlin) entgegen (Tel. 030 123456).\n",
+               with({{"Telefon", "030123456"}})},
     LayoutCase{"an e-mail address named after 'unter' in a sentence",
                "Verantwortlich ist die Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Sie erreichen die "
                "Datenschutzbeauftragte unter datenschutz@musterbau.de.\n",
