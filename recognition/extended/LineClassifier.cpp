@@ -768,6 +768,17 @@ QString classifyPiece(Piece& p, QStringView text)
             p.hint = label.hint;
             return {};
         }
+        // "Kontakt: Theresianische Militärakademie": after the section's word, a name that no salutation, title or
+        // known given name vouches for is read as it stands.
+        if (label.hint == Hint::Contact && !label.value.isEmpty() && startsWithExact(text, u"Kontakt")
+            && !text[7].isLetter()) {
+            PersonName person;
+            if (!parsePersonName(label.value, person) || !person.certain) {
+                p.text = collapseBlanks(label.value);
+                classifyPlain(p, label.value, leftover);
+                return leftover;
+            }
+        }
         // "Ansprechpartner für Datenschutzfragen:": the label's own words up to its colon; the name follows below.
         if (label.hint == Hint::Contact && !label.value.isEmpty() && label.value.front().isLower() && label.value.endsWith(u':')) {
             p.kind = PieceClass::Heading;
