@@ -33,7 +33,8 @@ bool onlyDigitsFollow(QStringView rest)
     for (qsizetype i = 0; i < rest.size(); ++i) {
         const QChar c = rest[i];
         const bool fullStop = c == u'.' && (i + 1 == rest.size() || isBlank(rest[i + 1]));
-        if (isHardSeparator(c) || c == u',' || c == u'(' || fullStop || (isBlank(c) && i + 1 < rest.size() && isBlank(rest[i + 1])))
+        if (isHardSeparator(c) || c == u',' || c == u'(' || c == u')' || fullStop
+            || (isBlank(c) && i + 1 < rest.size() && isBlank(rest[i + 1])))
             break;
         // "5 – 7/2/19": an Austrian number with stair and door; "0228 - 84-911441": an extension after a hyphen.
         const bool extension = c == u'-' && i > 0 && isAsciiDigit(rest[i - 1]) && i + 1 < rest.size() && isAsciiDigit(rest[i + 1]);
