@@ -20,7 +20,7 @@ namespace {
 
 bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
-// Emoji, their joiners and pictographs ("☰", "☎", "✓") become blanks, and so
+// Emoji, their joiners and pictographs ("☰", "☎", "✓", a map's "⌖") become blanks, and so
 // do no-break and thin spaces, so labels and greetings read as typed. Rating
 // stars stay: they mark a rating.
 bool isPictographOrOddBlank(QChar c)
@@ -29,7 +29,7 @@ bool isPictographOrOddBlank(QChar c)
     if (u < 0xA0)
         return false;
     return u == 0xA0 || u == 0x202F || (u >= 0x2007 && u <= 0x200A) || c.isSurrogate() || u == 0xFE0F
-        || u == 0x200D || (u >= 0x2600 && u <= 0x27BF && u != 0x2605 && u != 0x2606);
+        || u == 0x200D || (u >= 0x2600 && u <= 0x27BF && u != 0x2605 && u != 0x2606) || (u >= 0x2300 && u <= 0x23FF);
 }
 
 // Where the first character beyond ASCII and its controls stands (the size

@@ -33,11 +33,31 @@ bool isStreetPiece(const Piece& p)
 
 // The street for the postcode at piece k: the piece before it on its line,
 // the piece in the same column of the line above, or a labelled street just before.
+// "Hauptstraße 5 | Musterbau GmbH | 10117 Berlin | …": a row of a table puts other cells between street
+// and postcode; a street with its number in the same row, no other place between.
+int streetCellBefore(const Pieces& pieces, int k)
+{
+    const int line = pieces[std::size_t(k)].line;
+    int cells = 0;
+    for (const Piece& p : pieces)
+        cells += p.line == line ? 1 : 0;
+    if (cells < 4)
+        return -1;
+    for (int j = k - 2; j >= 0 && pieces[std::size_t(j)].line == line; --j) {
+        const Piece& p = pieces[std::size_t(j)];
+        if (p.kind == PieceClass::PostcodeCity || p.kind == PieceClass::Postcode)
+            return -1;
+        if (p.kind == PieceClass::Street && p.strongStreet && hasDigit(p.value))
+            return j;
+    }
+    return -1;
+}
+
 int streetBefore(const Pieces& pieces, int k)
 {
     const Piece& anchor = pieces[std::size_t(k)];
     if (k > 0 && pieces[std::size_t(k - 1)].line == anchor.line)
-        return isStreetPiece(pieces[std::size_t(k - 1)]) ? k - 1 : -1;
+        return isStreetPiece(pieces[std::size_t(k - 1)]) ? k - 1 : streetCellBefore(pieces, k);
     int last = k - 1;
     if (last >= 0) {
         const int line = pieces[std::size_t(last)].line;

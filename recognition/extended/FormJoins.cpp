@@ -68,9 +68,18 @@ void joinName(Pieces& pieces)
             pieces.erase(pieces.begin() + j);
 }
 
+// "Lidmanskygasse 15/Top" above "Nr.: 3": an Austrian door's word whose number the next field holds.
+bool endsWithDoorWord(const Piece& p)
+{
+    const qsizetype slash = p.kind == PieceClass::Street ? lastIndexOfChar(p.text, u'/') : -1;
+    // "Meraner Straße 3/III", "…/V": a door in Roman numerals is whole.
+    return slash > 0 && slash + 3 < p.text.size() && p.text.back().isLower()
+        && std::all_of(p.text.begin() + slash + 1, p.text.end(), [](QChar c) { return c.isLetter(); });
+}
+
 bool mayTakeNumber(const Piece& p)
 {
-    return (p.hint == Hint::Street && p.kind != PieceClass::Street && p.kind != PieceClass::PostBox)
+    return endsWithDoorWord(p) || (p.hint == Hint::Street && p.kind != PieceClass::Street && p.kind != PieceClass::PostBox)
         || (p.hint == Hint::None
             && (p.kind == PieceClass::Text || p.kind == PieceClass::Company || p.kind == PieceClass::Person));
 }
@@ -84,6 +93,17 @@ void joinStreetNumbers(Pieces& pieces)
         const bool phone = number.kind == PieceClass::Phone || number.kind == PieceClass::Fax;
         const bool cell = number.hint == Hint::None && !phone && number.line == pieces[k - 1].line
             && isHouseNumber(number.text);
+        // "Bahnhofstraße 6/3/Top" above "3.06.B": the door's number in the next field.
+        const bool door = number.hint == Hint::None && !phone && endsWithDoorWord(pieces[k - 1]) && !number.text.isEmpty()
+            && number.text.front().isDigit() && indexOfChar(number.text, u' ') < 0;
+        if (door) {
+            Piece& street = pieces[k - 1];
+            street.text += u' ' + number.text;
+            street.value = street.text;
+            pieces.erase(pieces.begin() + std::ptrdiff_t(k));
+            --k;
+            continue;
+        }
         if (!labelled && !cell)
             continue;
         for (std::size_t j = k; j-- > 0 && j + 3 >= k;) {

@@ -286,7 +286,14 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         // brackets of its own ("(Tel. +43 (0)1 512)").
         const qsizetype bracket = value.endsWith(u')') ? openingOfLastBracket(value) - 1 : -1;
         const Hint inBracket = bracket > 0 ? matchLabel(value.sliced(bracket + 2)).hint : Hint::None;
-        if (inBracket == Hint::Phone || inBracket == Hint::Mobile || inBracket == Hint::Fax) {
+        // "Frau Eva Muster (030/123456)": a number alone in the brackets is the person's telephone.
+        const QStringView bracketed = bracket > 0 ? value.sliced(bracket + 2).chopped(1) : QStringView();
+        if (!bracketed.isEmpty() && inBracket == Hint::None && (bracketed.front().isDigit() || bracketed.front() == u'+')
+            && isPhoneShape(bracketed)) {
+            leftover = QStringLiteral("Telefon ") + bracketed.toString();
+            value = value.first(bracket);
+            p.text = collapseBlanks(value);
+        } else if (inBracket == Hint::Phone || inBracket == Hint::Mobile || inBracket == Hint::Fax) {
             leftover = value.sliced(bracket + 2).chopped(1).toString();
             value = value.first(bracket);
             p.text = collapseBlanks(value);
@@ -303,6 +310,19 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
         if (hint == Hint::Contact) {
             value = personOfSentence(value);
             p.text = collapseBlanks(value);
+            // "Frau Dr. Eva Muster von der Musterbau GmbH": the person, then the firm she is of ("Frau Eva von
+            // der Heide" is one name).
+            const qsizetype of = indexOfExact(value, u" von der ");
+            const qsizetype blank = indexOfChar(value, u' ');
+            PersonName head;
+            if (of > 0 && blank > 0 && isSalutationWord(value.first(blank)) && leftover.isEmpty()
+                && parsePersonName(value.first(of), head) && head.name.contains(u' ')) {
+                leftover = value.sliced(of + 9).toString();
+                value = value.first(of);
+                p.text = collapseBlanks(value);
+                p.kind = PieceClass::Person;
+                return true;
+            }
         }
         const bool company = looksLikeCompany(value) || (hint == Hint::Company && !parsePersonName(value, person))
             || (hint == Hint::Contact && namesNoPerson(value));
@@ -431,8 +451,13 @@ QString numberNamedIn(QStringView sentence)
         return noiseWords().occursIn(sentence.first(under)) || containsExact(sentence.first(under), u"Datenschutz")
             ? QString()
             : QStringLiteral("Web ") + named.toString();
-    // "Rückfragen unter 0711 12345": a number for questions is the firm's telephone.
-    if (!containsExact(sentence, u"elefon") && !containsExact(sentence, u"erreich") && !containsExact(sentence, u"Rückfrage"))
+    // "Sie erreichen die Datenschutzbeauftragte unter datenschutz@muster.de.": an e-mail address, no number.
+    if (const qsizetype blank = indexOfChar(named, u' '); indexOfChar(blank < 0 ? named : named.first(blank), u'@') > 0)
+        return QStringLiteral("E-Mail ") + named.toString();
+    // "Rückfragen unter 0711 12345", "Rufen Sie uns an unter 030 …": a number for questions or calls is the firm's
+    // telephone.
+    if (!containsExact(sentence, u"elefon") && !containsExact(sentence, u"erreich") && !containsExact(sentence, u"Rückfrage")
+        && !containsExact(sentence, u"ufen Sie"))
         return {};
     return QStringLiteral("Telefon ") + named.toString();
 }
@@ -453,6 +478,48 @@ QStringView quotedPerson(QStringView sentence)
             return person;
     }
     return {};
+}
+
+// The piece becomes the contact `named` when that reads as a person and nothing else.
+bool takeContact(Piece& p, QStringView named)
+{
+    Piece person = p;
+    person.text = collapseBlanks(named);
+    person.hint = Hint::Contact;
+    QString leftover;
+    if (!classifyValue(person, Hint::Contact, named, leftover) || person.kind != PieceClass::Person || !leftover.isEmpty())
+        return false;
+    p = std::move(person);
+    return true;
+}
+
+// "Schulleiter: Herr Josef Pichler", "Sekretariat: Frau Eva Muster": an office or role named before the person who
+// holds it, with the salutation, names the contact.
+bool personAfterOffice(Piece& p, QStringView text)
+{
+    if (text.size() > 90 || !startsUpper(text))
+        return false;
+    const qsizetype colon = indexOfExact(text, u": ");
+    if (colon < 3 || colon > 45 || hasDigit(text.first(colon)))
+        return false;
+    const QStringView named = text.sliced(colon + 2);
+    const qsizetype blank = indexOfChar(named, u' ');
+    if (blank < 0 || !isSalutationWord(named.first(blank)))
+        return false;
+    return takeContact(p, named);
+}
+
+// "c/o Frau Eva Muster", "c/o Eva Muster": the association's address at the home of a person, who is its contact
+// ("c/o Regus Business Centre" stays a line of the name).
+bool personInCareOf(Piece& p, QStringView text)
+{
+    if (!startsWithExact(text, u"c/o "))
+        return false;
+    const QStringView named = trimBlanks(text.sliced(4));
+    QStringView first[2];
+    if (splitWords(named, first, 2) < 2 || !(isSalutationWord(first[0]) || isGivenName(first[0])) || looksLikeCompany(named))
+        return false;
+    return takeContact(p, named);
 }
 
 // "Rückfragen beantwortet Frau Dr. Eva Muster.": the person a sentence ends with, named with
@@ -539,6 +606,11 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         // "Sie erreichen uns telefonisch unter 030 …", "Rückfragen gerne an info@muster.de.": the
         // number or e-mail address named in the sentence is read on.
         leftover = numberNamedIn(t);
+        // "… entgegen (Tel. 089 123)": the number in brackets behind the sentence's verb.
+        if (const qsizetype bracket = leftover.isEmpty() ? indexOfExact(t, u"(Tel") : -1; bracket > 0) {
+            const qsizetype close = t.lastIndexOf(u')');
+            leftover = (close > bracket ? t.sliced(bracket + 1, close - bracket - 1) : t.sliced(bracket + 1)).toString();
+        }
         if (leftover.isEmpty() && at)
             leftover = findEmail(t).value;
         if (leftover.isEmpty() && !p.greeting)
@@ -836,6 +908,23 @@ QString classifyPiece(Piece& p, QStringView text)
             p.hint = label.hint;
             return {};
         }
+        // "Kontakt: Theresianische Militärakademie": after the section's word, a name that no salutation, title or
+        // known given name vouches for is read as it stands.
+        if (label.hint == Hint::Contact && !label.value.isEmpty() && startsWithExact(text, u"Kontakt")
+            && !text[7].isLetter()) {
+            PersonName person;
+            if (!parsePersonName(label.value, person) || !person.certain) {
+                p.text = collapseBlanks(label.value);
+                classifyPlain(p, label.value, leftover);
+                return leftover;
+            }
+        }
+        // "Ansprechpartner für Datenschutzfragen:": the label's own words up to its colon; the name follows below.
+        if (label.hint == Hint::Contact && !label.value.isEmpty() && label.value.front().isLower() && label.value.endsWith(u':')) {
+            p.kind = PieceClass::Heading;
+            p.hint = label.hint;
+            return {};
+        }
         Piece labelled = p;
         labelled.text = collapseBlanks(label.value);
         labelled.hint = label.hint;
@@ -876,6 +965,8 @@ QString classifyPiece(Piece& p, QStringView text)
         }
     }
     keepWholeText();
+    if (label.hint == Hint::None && (personAfterOffice(p, text) || personInCareOf(p, text)))
+        return {};
     if (numberBeforeLabel(p, text))
         return {};
     if (isSalutationWord(text)) {

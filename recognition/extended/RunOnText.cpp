@@ -230,6 +230,19 @@ int nameAfterSentence(const QStringView* w, const bool* dropped, int verb, int e
     return named && !dropped[first] && !isIntroducingNoun(w[first]) ? first : 0;
 }
 
+// "Besuchen Sie uns: Hauptstraße 5", "Unser Büro liegt zentral: …": a sentence that speaks to the reader
+// before the street names nothing (after a dash it follows the firm's name, "Musterbau GmbH – Besuchen Sie uns: …").
+void dropSentenceToReader(const QStringView* w, bool* dropped, int first, int end)
+{
+    static const QStringView pronouns[] = {u"Sie", u"Wir", u"Unser", u"Unsere"};
+    // "Schreiben Sie uns an info@musterbau.de": an address named in the sentence stays.
+    const bool named = std::any_of(w + first, w + end, [](QStringView x) { return hasDigit(x) || x.contains(u'@'); });
+    // The heading's word left out before the name may be the sentence's first ("Unser Büro").
+    const int from = std::max(0, first - 1);
+    if (!named && end - from <= 4 && std::any_of(w + from, w + std::min(end, first + 2), [](QStringView x) { return equalsAny(x, pronouns); }))
+        std::fill(dropped + first, dropped + end, true);
+}
+
 }  // namespace
 
 int splitRunOnText(QStringView text, QStringView* parts, int max)
@@ -345,6 +358,7 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
     // begins ("Vertragspartner ist Team Centric GmbH").
     for (const bool atStart = first == 0; atStart && first + 1 < starts[0] && isHeadingWord(w[first]);)
         ++first;
+    dropSentenceToReader(w, dropped, first, starts[0]);
     int out = 0;
     for (int c = -1; c < count && out < max; ++c) {
         int b = c < 0 ? first : starts[c];

@@ -41,9 +41,11 @@ bool onlyDigitsFollow(QStringView rest)
         // "… 7050. Öffnungszeiten", "… 7050 ... Öffnungszeiten": a sentence's end or a snippet's cut.
         const bool fullStop = (c == u'.' && (i + 1 == rest.size() || isBlank(rest[i + 1]) || rest[i + 1] == u'.'))
             || c == QChar(0x2026);
-        if (isHardSeparator(c) || c == u',' || c == u'(' || fullStop || (isBlank(c) && i + 1 < rest.size() && isBlank(rest[i + 1])))
+        if (isHardSeparator(c) || c == u',' || c == u'(' || c == u')' || fullStop
+            || (isBlank(c) && i + 1 < rest.size() && isBlank(rest[i + 1])))
             break;
-        // "5 – 7/2/19": an Austrian number with stair and door; "0316 - 6074443-25": a number's extension.
+        // "5 – 7/2/19": an Austrian number with stair and door; "0316 - 6074443-25", "0228 - 84-911441": a number's
+        // extension after a hyphen.
         const bool extension = c == u'-' && i > 0 && isAsciiDigit(rest[i - 1]) && i + 1 < rest.size() && isAsciiDigit(rest[i + 1]);
         if (!isAsciiDigit(c) && !isBlank(c) && c != u'/' && !extension)
             return false;
@@ -318,6 +320,16 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
         return 2;
     if ((c == u'(' || c == u')') && bracketAroundAddress(t, i))
         return 1;
+    // "10117 Berlin (Musterbau GmbH)", "1020 Wien (Tel. 01 234, Fax …)": what follows the place in brackets;
+    // one word in them is the place's own ("Frankfurt (Oder)").
+    const qsizetype open = c == u'(' ? i : c == u')' ? t.lastIndexOf(u'(', i) : -1;
+    if (open > 6 && isBlank(t[open - 1]) && open + 1 < t.size() && t[open + 1].isUpper() && placeBefore(t, open)) {
+        qsizetype end = open + 1;
+        while (end < t.size() && t[end].isLetter())
+            ++end;
+        if (end < t.size() && t[end] != u')')
+            return 1;
+    }
     // "… anlegen? gas.de GmbH, …"
     if ((c == u'?' || c == u'!') && i + 1 < t.size() && isBlank(t[i + 1]))
         return 2;

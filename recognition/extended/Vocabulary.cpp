@@ -18,6 +18,8 @@ using H = Hint;
 
 constexpr Label labelTable[] = {
     {u"Name der Firma", H::Company, false},
+    {u"Name der Einrichtung", H::Company, false},
+    {u"Empfänger", H::Company, false},
     // An imprint's names for the firm that runs the site.
     {u"Medieninhaber und Herausgeber", H::Company, false},
     {u"Medieninhaber", H::Company, false},
@@ -133,6 +135,10 @@ constexpr Label labelTable[] = {
     {u"Street", H::Street, true},
     {u"Anschrift", H::Street, false},
     {u"Adresse", H::Street, false},
+    // An invitation's venue: "Veranstaltungsort: Musterbau GmbH, Hauptstraße 5, …", "Wo: …".
+    {u"Veranstaltungsort", H::Street, false},
+    {u"Treffpunkt", H::Street, true},
+    {u"Wo", H::Street, true},
     {u"Address", H::Street, true},
     {u"PLZ und Ort", H::PostcodeCity, false},
     {u"Postleitzahl und Ort", H::PostcodeCity, false},
