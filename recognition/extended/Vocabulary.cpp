@@ -32,6 +32,8 @@ constexpr Label labelTable[] = {
     {u"Anbieter", H::Company, true},
     {u"Arbeitgeber", H::Company, true},
     {u"Behörde", H::Company, true},
+    // A delivery note's addressee: "Empfänger: Musterbau GmbH, Herrn …".
+    {u"Empfänger", H::Company, true},
     {u"Firma / Organisation", H::Company, false},
     {u"Firma/Organisation", H::Company, false},
     {u"Firmenbezeichnung", H::Company, false},
