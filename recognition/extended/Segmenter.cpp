@@ -5,6 +5,7 @@
 #include "recognition/extended/VCard.h"
 #include "recognition/extended/LineClassifier.h"
 #include "recognition/extended/PersonShapes.h"
+#include "recognition/extended/PostalShapes.h"
 #include "recognition/extended/RunOnText.h"
 #include "recognition/extended/SenderLine.h"
 #include "recognition/extended/TableRows.h"
@@ -204,6 +205,29 @@ bool bracketAroundAddress(QStringView t, qsizetype at)
     return letter && postcodes > 0;
 }
 
+// "Hauptstraße 5, 10117 Berlin (Musterbau GmbH)": a name of several words in brackets that end the
+// text right behind a postcode and its place is the firm's; "Halle (Saale)" is one word and stays.
+bool bracketAfterPlace(QStringView t, qsizetype at)
+{
+    const qsizetype open = t[at] == u'(' ? at : t.lastIndexOf(u'(', at);
+    const qsizetype close = open > 1 ? t.indexOf(u')', open) : -1;
+    if (close < 0 || !isBlank(t[open - 1]) || !trimBlanks(t.sliced(close + 1)).isEmpty())
+        return false;
+    const QStringView inside = t.sliced(open + 1, close - open - 1);
+    if (inside.isEmpty() || !inside[0].isLetter() || inside.indexOf(u' ') < 0)
+        return false;
+    qsizetype end = open - 1;
+    for (int words = 0; words < 4 && end > 0; ++words) {
+        const qsizetype blank = t.lastIndexOf(u' ', end - 1);
+        if (isPostcodeWord(t.sliced(blank + 1, end - blank - 1))) {
+            const QStringView place = t.sliced(end + 1, open - end - 2);
+            return isPlaceName(place) || isNumberedPlace(place);
+        }
+        end = blank;
+    }
+    return false;
+}
+
 // "96132 Schlüsselfeld …": a postcode and the capitalised word of a place.
 bool startsPostcodeCity(QStringView t)
 {
@@ -310,7 +334,7 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
     if (c == u'.' && i + 2 < t.size() && isBlank(t[i + 1])
         && (startsWithExact(t.sliced(i + 2), u"(http") || startsWithExact(t.sliced(i + 2), u"(www")))
         return 2;
-    if ((c == u'(' || c == u')') && bracketAroundAddress(t, i))
+    if ((c == u'(' || c == u')') && (bracketAroundAddress(t, i) || bracketAfterPlace(t, i)))
         return 1;
     // "… anlegen? gas.de GmbH, …"
     if ((c == u'?' || c == u'!') && i + 1 < t.size() && isBlank(t[i + 1]))
