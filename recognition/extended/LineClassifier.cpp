@@ -767,6 +767,9 @@ QStringView nameAtSentenceEnd(QStringView text)
     // "… an die laOlaWeb GmbH": the article before a name that starts small.
     if (first + 2 < n && isArticle(words[first]) && legalFormLast)
         ++first;
+    // "… das ist die Adresse von Musterbau GmbH": whose address it is.
+    if (first + 2 < n && isAddressWord(words[first]) && words[first + 1] == u"von")
+        first += 2;
     // One word behind ("die Unterlagen.", "aus dem Süden") is a sentence's noun; "auf Ihren Besuch",
     // "an Sie" address the reader.
     static const QStringView pronouns[] = {u"Sie", u"Ihnen", u"Ihr", u"Ihre", u"Ihren", u"Ihrem", u"Ihrer", u"uns"};

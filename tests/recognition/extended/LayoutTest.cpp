@@ -629,6 +629,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "📍 Hauptstraße 5, 10117 Berlin (Musterbau Holding GmbH)\nwww.musterbau.de\n",
                {{"Firmenbez1", "Musterbau Holding GmbH"}, {"Strasse", "Hauptstraße 5"}, {"plz", "10117"},
                 {"Ort", "Berlin"}, {"Land", "D"}, {"Internet", "www.musterbau.de"}}},
+    LayoutCase{"whose address it is, after the place",
+               "Die Abgabe ist in Hauptstraße 5 in 10117 Berlin – das ist die Adresse von Musterbau GmbH. "
+               "Tel. 030 123456\n",
+               with({{"Telefon", "030123456"}})},
     LayoutCase{"the addressee's label after the place",
                "Lieferanschrift: Hauptstraße 5 / 10117 Berlin, Empfänger: Musterbau GmbH, Herrn Max Muster\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
