@@ -735,6 +735,15 @@ QStringView nameAtSentenceEnd(QStringView text)
         return text;
     QStringView words[24];
     const int n = splitWords(text, words, 24);
+    // "…, 10117 Berlin, bei der Musterbau GmbH", "beim Landratsamt Musterkreis": the preposition before
+    // a name of capitalised words, cut from its sentence.
+    if (n > 2 && n < 12 && (words[0] == u"bei" || words[0] == u"beim")) {
+        const int f = words[1] == u"der" || words[1] == u"dem" ? 2 : 1;
+        if (f + 1 < n && startsUpper(words[f]) && std::all_of(words + f, words + n, [](QStringView w) {
+                return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w);
+            }))
+            return text.sliced(words[f].data() - text.data());
+    }
     // "Bitte stellen Sie die Rechnung auf Musterbau GmbH aus."
     auto isTo = [](QStringView w) { return w == u"an" || w == u"bei" || w == u"auf"; };
     auto isArticle = [](QStringView w) {

@@ -633,6 +633,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Die Abgabe ist in Hauptstraße 5 in 10117 Berlin – das ist die Adresse von Musterbau GmbH. "
                "Tel. 030 123456\n",
                with({{"Telefon", "030123456"}})},
+    LayoutCase{"the firm after the place, with 'beim'",
+               "Wir treffen uns in der Hauptstraße 5, 10117 Berlin, beim Landratsamt Musterkreis.\n",
+               {{"Firmenbez1", "Landratsamt Musterkreis"}, {"Strasse", "Hauptstraße 5"}, {"plz", "10117"},
+                {"Ort", "Berlin"}, {"Land", "D"}}},
     LayoutCase{"the addressee's label after the place",
                "Lieferanschrift: Hauptstraße 5 / 10117 Berlin, Empfänger: Musterbau GmbH, Herrn Max Muster\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
