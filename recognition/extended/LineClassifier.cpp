@@ -667,8 +667,13 @@ QStringView withoutLeadIn(QStringView text)
     const bool aboutAddress = n > 1 && n < 8 && std::any_of(words, words + n, [](QStringView w) {
         return w.size() >= 7 && (w.endsWith(u"nschrift") || w.endsWith(u"dresse"));
     });
+    // "Abholung: Hauptstraße 5", "Treffpunkt: …": a word of the message before a street with its street word.
+    auto beforeStreet = [&] {
+        StreetShape street;
+        return n == 0 && !hasDigit(lead) && parseStreet(rest, street) && street.strong;
+    };
     if (!text.front().isLower() && !lead.sliced(lastIndexOfChar(lead, u' ') + 1).front().isLower() && !beforeFirm
-        && !aboutAddress)
+        && !aboutAddress && !beforeStreet())
         return text;
     return matchLabel(text).hint != Hint::None ? text : rest;
 }
