@@ -738,19 +738,23 @@ QStringView nameAtSentenceEnd(QStringView text)
         smallStart = (i == 0 || isBlank(text[i - 1])) && text[i].isLower();
     if (!smallStart)
         return text;
+    // "Die Sitzung findet bei der Musterbau GmbH statt": the verb's particle behind the name.
+    const QStringView whole = text;
+    if (text.endsWith(u" statt"))
+        text = text.chopped(6);
     QStringView words[24];
     const int n = splitWords(text, words, 24);
     // "…, 10117 Berlin, bei der Musterbau GmbH", "beim Landratsamt Musterkreis": the preposition before
-    // a name of capitalised words, cut from its sentence.
+    // a name of capitalised words ("Verband österreichischer Handelsunternehmen"), cut from its sentence.
     if (n > 2 && n < 12 && (words[0] == u"bei" || words[0] == u"beim")) {
         const int f = words[1] == u"der" || words[1] == u"dem" ? 2 : 1;
         if (f + 1 < n && startsUpper(words[f]) && std::all_of(words + f, words + n, [](QStringView w) {
-                return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w);
+                return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w) || w.endsWith(u"scher");
             }))
             return text.sliced(words[f].data() - text.data());
     }
     // "Bitte stellen Sie die Rechnung auf Musterbau GmbH aus."
-    auto isTo = [](QStringView w) { return w == u"an" || w == u"bei" || w == u"auf"; };
+    auto isTo = [](QStringView w) { return w == u"an" || w == u"bei" || w == u"beim" || w == u"auf"; };
     auto isArticle = [](QStringView w) {
         return w == u"die" || w == u"der" || w == u"das" || w == u"den" || w == u"dem";
     };
@@ -777,7 +781,7 @@ QStringView nameAtSentenceEnd(QStringView text)
             first = i + 1;
     }
     if (first == n)
-        return subjectOfSentence(text, words, n);
+        return subjectOfSentence(whole, words, n);
     // "… an die laOlaWeb GmbH": the article before a name that starts small.
     if (first + 2 < n && isArticle(words[first]) && legalFormLast)
         ++first;
@@ -792,7 +796,7 @@ QStringView nameAtSentenceEnd(QStringView text)
         && words[first].size() >= 5 && !isSalutationWord(words[first])
         && std::all_of(words[first].begin(), words[first].end(), [](QChar c) { return c.isLetter() || c == u'-'; });
     if ((first + 1 >= n && !oneWordTo) || equalsAny(words[first], pronouns))
-        return text;
+        return whole;
     // "Q division GmbH": a firm's name ending in its legal form may hold small words.
     for (int i = first; i < n && !legalFormLast; ++i)
         if (isSentenceWord(words[i]) && !hasLegalForm(words[i]) && i > first)
