@@ -746,9 +746,13 @@ QStringView nameAtSentenceEnd(QStringView text)
     const int n = splitWords(text, words, 24);
     // "…, 10117 Berlin, bei der Musterbau GmbH", "beim Landratsamt Musterkreis": the preposition before
     // a name of capitalised words ("Verband österreichischer Handelsunternehmen"), cut from its sentence.
-    if (n > 2 && n < 12 && (words[0] == u"bei" || words[0] == u"beim")) {
-        const int f = words[1] == u"der" || words[1] == u"dem" ? 2 : 1;
-        if (f + 1 < n && startsUpper(words[f]) && std::all_of(words + f, words + n, [](QStringView w) {
+    // "Die Kooperation mit Arbeitsmarktservice (…)": the subject is what is done with the firm.
+    const bool doneWith = n > 3 && (words[0] == u"Die" || words[0] == u"Der" || words[0] == u"Das")
+        && startsUpper(words[1]) && words[2] == u"mit";
+    const int lead = doneWith ? 3 : words[0] == u"bei" || words[0] == u"beim" ? 1 : 0;
+    if (lead > 0 && n > 2 && n < 12) {
+        const int f = words[lead] == u"der" || words[lead] == u"dem" ? lead + 1 : lead;
+        if (f + (doneWith ? 0 : 1) < n && startsUpper(words[f]) && std::all_of(words + f, words + n, [](QStringView w) {
                 return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w) || w.endsWith(u"scher");
             }))
             return text.sliced(words[f].data() - text.data());
