@@ -191,6 +191,10 @@ QStringView personOfSentence(QStringView value)
                 break;
             }
         }
+        // "Kontaktperson dort ist Dr. Eva Muster": the name after the sentence's verb.
+        const qsizetype verb = indexOfExact(value, u" ist ");
+        if (value.front().isLower() && verb > 0 && verb < 20 && verb + 5 < value.size() && value[verb + 5].isUpper())
+            value = value.sliced(verb + 5);
     }
     for (qsizetype dot = indexOfExact(value, u". "); dot > 0; dot = indexOfExact(value, u". ", dot + 1)) {
         // "Dr. Eva Muster": a title's dot goes on.
@@ -299,6 +303,12 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
             return false;
         if (hint == Hint::Contact) {
             value = personOfSentence(value);
+            // "Eva Muster (Pressestelle)": her part of the firm in brackets behind the name ("(CDU)" no part).
+            const qsizetype open = value.endsWith(u')') ? value.lastIndexOf(u" (") : -1;
+            if (open > 0 && value.size() > open + 4 && value[open + 3].isLower()
+                && std::all_of(value.begin() + open + 2, value.end() - 1, [](QChar c) { return c.isLetter(); })
+                && parsePersonName(value.first(open), person))
+                value = value.first(open);
             p.text = collapseBlanks(value);
         }
         const bool company = looksLikeCompany(value) || (hint == Hint::Company && !parsePersonName(value, person))

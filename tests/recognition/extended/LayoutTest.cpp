@@ -651,6 +651,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"minutes: what is done with the firm, the address in brackets",
                "3) Die Zusammenarbeit mit Musterbau GmbH (Hauptstraße 5; 10117 Berlin) wird fortgesetzt.\n",
                musterbau},
+    LayoutCase{"minutes: the contact after the sentence's verb, her part of the firm in brackets",
+               "Der Zuschlag geht an Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Kontaktperson dort ist "
+               "Dr. Eva Muster (Pressestelle), Tel. 030 123456. Beschluss einstimmig.\n",
+               with({{"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Eva Muster"}, {"Telefon", "030123456"}})},
     LayoutCase{"the addressee's label after the place",
                "Lieferanschrift: Hauptstraße 5 / 10117 Berlin, Empfänger: Musterbau GmbH, Herrn Max Muster\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
