@@ -51,6 +51,10 @@ constexpr Label labelTable[] = {
     {u"Ansprechpartner", H::Contact, false},
     {u"Ansprechperson", H::Contact, false},
     {u"Kontaktperson", H::Contact, false},
+    // An authority's clerk: "Sachbearbeitung: Eva Muster".
+    {u"Sachbearbeiterin", H::Contact, true},
+    {u"Sachbearbeiter", H::Contact, true},
+    {u"Sachbearbeitung", H::Contact, true},
     {u"Anzeigename", H::Contact, false},
     {u"Kontaktname", H::Contact, false},
     {u"Vollständiger Name", H::Contact, false},

@@ -655,6 +655,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Der Zuschlag geht an Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Kontaktperson dort ist "
                "Dr. Eva Muster (Pressestelle), Tel. 030 123456. Beschluss einstimmig.\n",
                with({{"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Eva Muster"}, {"Telefon", "030123456"}})},
+    LayoutCase{"a notice's clerk after the address",
+               "Beschwerden richten Sie bitte an: Musterbau GmbH – Hauptstraße 5 – 10117 Berlin. "
+               "Sachbearbeitung: Frau Eva Muster.\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
     LayoutCase{"the addressee's label after the place",
                "Lieferanschrift: Hauptstraße 5 / 10117 Berlin, Empfänger: Musterbau GmbH, Herrn Max Muster\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
