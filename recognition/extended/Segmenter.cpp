@@ -278,6 +278,23 @@ bool startsNextItem(QStringView rest)
     return h == Hint::Phone || h == Hint::Fax || h == Hint::Mobile || h == Hint::Email || h == Hint::Web;
 }
 
+// Where the bracket that closes at position `close` opens, -1 without one.
+qsizetype matchingOpen(QStringView t, qsizetype close)
+{
+    for (qsizetype k = close - 1, depth = 0; k >= 0; --k) {
+        depth += t[k] == u')' ? 1 : 0;
+        if (t[k] == u'(' && depth-- == 0)
+            return k;
+    }
+    return -1;
+}
+
+// "10117 Berlin (Tel. …": a bracket at `open` right behind the place that begins with a number's label.
+bool numbersAfterPlace(QStringView t, qsizetype open)
+{
+    return open > 0 && isBlank(t[open - 1]) && startsNextItem(t.sliced(open + 1)) && placeBefore(t, open);
+}
+
 // The width of a separator at position i of the line, 0 when there is none.
 // `soft` is the comma or dash that may cut a name apart, null for others.
 qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
@@ -335,6 +352,9 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
         && (startsWithExact(t.sliced(i + 2), u"(http") || startsWithExact(t.sliced(i + 2), u"(www")))
         return 2;
     if ((c == u'(' || c == u')') && (bracketAroundAddress(t, i) || bracketAfterPlace(t, i)))
+        return 1;
+    // "… 10117 Berlin (Tel. 030 1234, Fax +49 (0)30 1235)": the numbers in brackets behind the place.
+    if ((c == u'(' || c == u')') && numbersAfterPlace(t, c == u'(' ? i : matchingOpen(t, i)))
         return 1;
     // "… anlegen? gas.de GmbH, …"
     if ((c == u'?' || c == u'!') && i + 1 < t.size() && isBlank(t[i + 1]))
