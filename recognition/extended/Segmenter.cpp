@@ -278,6 +278,18 @@ bool startsNextItem(QStringView rest)
     return h == Hint::Phone || h == Hint::Fax || h == Hint::Mobile || h == Hint::Email || h == Hint::Web;
 }
 
+// "(www.musterbau.de)", "(musterbau.de)": a host alone in the brackets that open at `open`.
+bool siteInBrackets(QStringView t, qsizetype open)
+{
+    const qsizetype close = t.indexOf(u')', open);
+    const QStringView inside = close > open ? t.sliced(open + 1, close - open - 1) : QStringView();
+    const qsizetype dot = lastIndexOfChar(inside, u'.');
+    if (dot <= 0 || indexOfChar(inside, u' ') >= 0)
+        return false;
+    const QStringView top = inside.sliced(dot + 1);
+    return top.size() >= 2 && top.size() <= 6 && std::all_of(top.begin(), top.end(), [](QChar c) { return c.isLower(); });
+}
+
 // Where the bracket that closes at position `close` opens, -1 without one.
 qsizetype matchingOpen(QStringView t, qsizetype close)
 {
@@ -352,6 +364,9 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
         && (startsWithExact(t.sliced(i + 2), u"(http") || startsWithExact(t.sliced(i + 2), u"(www")))
         return 2;
     if ((c == u'(' || c == u')') && (bracketAroundAddress(t, i) || bracketAfterPlace(t, i)))
+        return 1;
+    // "Musterbau GmbH (www.musterbau.de)": the firm's site in brackets behind its name.
+    if (c == u'(' && i > 0 && isBlank(t[i - 1]) && siteInBrackets(t, i))
         return 1;
     // "… 10117 Berlin (Tel. 030 1234, Fax +49 (0)30 1235)": the numbers in brackets behind the place.
     if ((c == u'(' || c == u')') && numbersAfterPlace(t, c == u'(' ? i : matchingOpen(t, i)))

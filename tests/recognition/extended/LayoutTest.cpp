@@ -663,6 +663,8 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Widersprüche richten Sie bitte an: Musterbau GmbH – Hauptstraße 5 – 10117 Berlin "
                "(Tel. 030 123456, Fax +49 (0)30 123457).\n",
                with({{"Telefon", "030123456"}, {"Fax", "+49(0)30123457"}})},
+    LayoutCase{"the firm's site in brackets behind its name",
+               "Musterbau GmbH (www.musterbau.de), Hauptstraße 5, 10117 Berlin\n", with({{"Internet", "www.musterbau.de"}})},
     LayoutCase{"the addressee's label after the place",
                "Lieferanschrift: Hauptstraße 5 / 10117 Berlin, Empfänger: Musterbau GmbH, Herrn Max Muster\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
