@@ -487,6 +487,13 @@ bool sentenceBefore(QStringView text, QStringView tail)
     return std::any_of(words, words + n, [](QStringView w) { return isSentenceWord(w); });
 }
 
+// "Bitte an Herrn Max Muster …": "an" right before the person `tail`, behind a word of the sentence.
+bool addressedTo(QStringView text, QStringView tail)
+{
+    const QStringView head = trimBlanks(text.first(tail.data() - text.data()));
+    return head.size() > 3 && head.endsWith(u" an");
+}
+
 // "Ihre Buchhaltung", "Das Team vom Empfang": who signs a mail as a group; no person's name starts
 // with an article or a possessive.
 bool signsAsGroup(QStringView t)
@@ -588,8 +595,10 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.kind = PieceClass::Company;
     } else if (parsePersonName(t, person) && (!person.anrede.isEmpty() || !person.titel.isEmpty())) {
         p.kind = PieceClass::Person;
-    } else if (const QStringView named = personEndingSentence(t); !named.isEmpty() && sentenceBefore(t, named)) {
-        // "Rückfragen beantwortet Frau Eva Muster": the person is read on, the sentence is none.
+    } else if (const QStringView named = personEndingSentence(t);
+               !named.isEmpty() && (sentenceBefore(t, named) || addressedTo(t, named))) {
+        // "Rückfragen beantwortet Frau Eva Muster", "Bitte an Herrn Max Muster adressieren": the person is
+        // read on, the sentence is none.
         p.kind = PieceClass::Noise;
         leftover = named.toString();
     } else if (isRoleLine(t)) {
