@@ -792,9 +792,14 @@ QStringView nameAtSentenceEnd(QStringView text)
     bool verb = false;
     for (int i = 0; i + 1 < n; ++i) {
         verb = verb || isSentenceWord(words[i]);
-        if (!verb || !(startsUpper(words[i + 1]) || (legalFormLast && (isTo(words[i]) || isAddressWord(words[i])))))
-            continue;
         const bool afterVerb = i > 0 && (isSentenceWord(words[i - 1]) || isTo(words[i - 1]));
+        // "Treffpunkt ist die 7TV Joint Venture GmbH", "… die von Poll Immobilien GmbH": behind the article
+        // a name ending in its legal form may start small or with a digit.
+        const bool articleBeforeFirm = legalFormLast && isArticle(words[i]) && i > 0 && words[i - 1] == u"ist";
+        if (!verb
+            || !(startsUpper(words[i + 1]) || articleBeforeFirm
+                 || (legalFormLast && (isTo(words[i]) || isAddressWord(words[i])))))
+            continue;
         // "Vertragspartner ist Musterbau GmbH"
         // ("Ansprechpartnerin vor Ort ist Frau Muster" keeps its label, and the number behind the name.)
         // "ich habe gerade mit Musterbau GmbH telefoniert", not "Museum Wien mit Mediathek".

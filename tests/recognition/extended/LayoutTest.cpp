@@ -669,6 +669,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Guten Morgen,\n\nhier die Adresse für die Rechnung: Musterbau GmbH, Hauptstraße 5, 10117 Berlin. "
                "Bitte an Herrn Max Muster adressieren.\n\nDanke & Gruß\nM. Kraus\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"the article before a firm's name that starts with a digit",
+               "Sommerfest, Samstag 10–16 Uhr\nTreffpunkt ist die 3D Musterbau GmbH, Hauptstraße 5 in 10117 Berlin.\n",
+               {{"Firmenbez1", "3D Musterbau GmbH"}, {"Strasse", "Hauptstraße 5"}, {"plz", "10117"},
+                {"Ort", "Berlin"}, {"Land", "D"}}},
     LayoutCase{"the addressee's label after the place",
                "Lieferanschrift: Hauptstraße 5 / 10117 Berlin, Empfänger: Musterbau GmbH, Herrn Max Muster\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
