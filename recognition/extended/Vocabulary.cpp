@@ -25,6 +25,8 @@ constexpr Label labelTable[] = {
     {u"Veranstalter", H::Company, false},
     {u"Anbieter dieser Website", H::Company, false},
     {u"Diensteanbieter", H::Company, false},
+    // An event's organiser on site is a person, not the firm: "Organisation vor Ort: Eva Muster".
+    {u"Organisation vor Ort", H::Contact, false},
     {u"Organisation", H::Company, true},
     {u"Organization", H::Company, true},
     {u"Institution", H::Company, true},

@@ -673,6 +673,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Sommerfest, Samstag 10–16 Uhr\nTreffpunkt ist die 3D Musterbau GmbH, Hauptstraße 5 in 10117 Berlin.\n",
                {{"Firmenbez1", "3D Musterbau GmbH"}, {"Strasse", "Hauptstraße 5"}, {"plz", "10117"},
                 {"Ort", "Berlin"}, {"Land", "D"}}},
+    LayoutCase{"an invitation: the organiser on site is the contact",
+               "Einladung zum Sommerfest\n\nWo: Musterbau GmbH\nHauptstraße 5\n10117 Berlin\n\n"
+               "Organisation vor Ort: Dipl.-Kfm. Eva Muster (Vertrieb)\n",
+               with({{"Titel_AP1", "Dipl.-Kfm."}, {"Ansprechpartner1", "Eva Muster"}})},
     LayoutCase{"the addressee's label after the place",
                "Lieferanschrift: Hauptstraße 5 / 10117 Berlin, Empfänger: Musterbau GmbH, Herrn Max Muster\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
