@@ -661,6 +661,12 @@ bool isNoiseText(QStringView t)
     // A heading such as "Hier finden Sie uns:".
     if (t.endsWith(u':'))
         return true;
+    // "WARENDORF (dpa/lnw)": a news item's dateline, the place in capitals and the agency's mark.
+    const qsizetype open = t.endsWith(u')') ? lastIndexOfChar(t, u'(') : -1;
+    if (open > 3 && t[open + 1].isLower() && t[0].isUpper() && t[1].isUpper() && t[2].isUpper()
+        && std::all_of(t.begin(), t.begin() + open, [](QChar c) { return c.isUpper() || c == u' ' || c == u'-'; })
+        && std::all_of(t.begin() + open + 1, t.end() - 1, [](QChar c) { return c.isLower() || c == u'/'; }))
+        return true;
     return isSentence(t) || isHeadingText(t);
 }
 
@@ -730,7 +736,11 @@ QStringView subjectOfSentence(QStringView text, const QStringView* words, int n)
     const auto adjective = [](QStringView w) {
         return w.size() >= 4 && isSentenceWord(w) && (w.endsWith(u'e') || w.endsWith(u"es") || w.endsWith(u"en"));
     };
-    if (verb + 1 >= n || !(adjective(words[verb + 1]) || equalsAny(words[verb + 1], objectStarts)) || isSalutationWord(words[first]))
+    // "hat am Montag neue Räume bezogen": when, between the verb and its object.
+    int object = verb + 1;
+    if (object + 2 < n && (words[object] == u"am" || words[object] == u"im") && startsUpper(words[object + 1]))
+        object += 2;
+    if (object >= n || !(adjective(words[object]) || equalsAny(words[object], objectStarts)) || isSalutationWord(words[first]))
         return text;
     const QStringView name(words[first].data(), words[verb - 1].data() + words[verb - 1].size());
     const bool capitalised = std::all_of(words + first, words + verb, [](QStringView w) {

@@ -677,6 +677,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Einladung zum Sommerfest\n\nWo: Musterbau GmbH\nHauptstraße 5\n10117 Berlin\n\n"
                "Organisation vor Ort: Dipl.-Kfm. Eva Muster (Vertrieb)\n",
                with({{"Titel_AP1", "Dipl.-Kfm."}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"news: the dateline, the subject before a time and its object",
+               "BERLIN (dpa/lnw) – Musterbau GmbH hat am Montag neue Räume bezogen. Der neue Sitz (Hauptstraße 5, "
+               "10117 Berlin) soll bis Jahresende voll ausgelastet sein, teilte eine Sprecherin mit.\n",
+               musterbau},
     LayoutCase{"the addressee's label after the place",
                "Lieferanschrift: Hauptstraße 5 / 10117 Berlin, Empfänger: Musterbau GmbH, Herrn Max Muster\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
