@@ -543,6 +543,20 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.continuation = true;
         return;
     }
+    // "… sondern Hauptstraße 44": one small word of the sentence before a street with its street word.
+    if (t.size() > 6 && t.front().isLower() && (isAsciiDigit(t.back()) || isAsciiDigit(t[t.size() - 2]))) {
+        const qsizetype blank = indexOfChar(t, u' ');
+        StreetShape street;
+        if (blank > 1 && blank < 9 && std::all_of(t.begin(), t.begin() + blank, [](QChar c) { return c.isLower(); })
+            && parseStreet(t.sliced(blank + 1), street) && street.strong
+            && startsUpper(t.sliced(blank + 1))) {
+            p.kind = PieceClass::Street;
+            p.text = collapseBlanks(t.sliced(blank + 1));
+            p.value = street.street;
+            p.strongStreet = true;
+            return;
+        }
+    }
     if (t.startsWith(u'>') || isNoiseText(t)) {
         p.kind = PieceClass::Noise;
         p.greeting = startsWithGreeting(t);

@@ -206,12 +206,14 @@ bool bracketAroundAddress(QStringView t, qsizetype at)
 }
 
 // "Hauptstraße 5, 10117 Berlin (Musterbau GmbH)": a name of several words in brackets that end the
-// text right behind a postcode and its place is the firm's; "Halle (Saale)" is one word and stays.
+// text or its sentence right behind a postcode and its place is the firm's; "Halle (Saale)" is one word and stays.
 bool bracketAfterPlace(QStringView t, qsizetype at)
 {
     const qsizetype open = t[at] == u'(' ? at : t.lastIndexOf(u'(', at);
     const qsizetype close = open > 1 ? t.indexOf(u')', open) : -1;
-    if (close < 0 || !isBlank(t[open - 1]) || !trimBlanks(t.sliced(close + 1)).isEmpty())
+    // ("… (Musterbau GmbH). Mail an …": the sentence may go on behind it.)
+    const QStringView after = close < 0 ? QStringView() : trimBlanks(t.sliced(close + 1));
+    if (close < 0 || !isBlank(t[open - 1]) || !(after.isEmpty() || after[0] == u'.' || after[0] == u',' || after[0] == u';'))
         return false;
     const QStringView inside = t.sliced(open + 1, close - open - 1);
     if (inside.isEmpty() || !inside[0].isLetter() || inside.indexOf(u' ') < 0)

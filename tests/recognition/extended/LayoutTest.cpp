@@ -681,6 +681,11 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "BERLIN (dpa/lnw) – Musterbau GmbH hat am Montag neue Räume bezogen. Der neue Sitz (Hauptstraße 5, "
                "10117 Berlin) soll bis Jahresende voll ausgelastet sein, teilte eine Sprecherin mit.\n",
                musterbau},
+    LayoutCase{"the firm's name in brackets after the place, the sentence going on",
+               "Die richtige Adresse ist nicht die aus dem Impressum, sondern Hauptstraße 5, 10117 Berlin "
+               "(Musterbau Holding GmbH). Mail geht an info@musterbau.de.\n",
+               {{"Firmenbez1", "Musterbau Holding GmbH"}, {"Strasse", "Hauptstraße 5"}, {"plz", "10117"},
+                {"Ort", "Berlin"}, {"Land", "D"}, {"Email", "info@musterbau.de"}}},
     LayoutCase{"the addressee's label after the place",
                "Lieferanschrift: Hauptstraße 5 / 10117 Berlin, Empfänger: Musterbau GmbH, Herrn Max Muster\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
