@@ -194,6 +194,10 @@ QStringView personOfSentence(QStringView value)
                 break;
             }
         }
+        // "Kontaktperson dort ist Dr. Eva Muster": the name after the sentence's verb.
+        const qsizetype verb = indexOfExact(value, u" ist ");
+        if (value.front().isLower() && verb > 0 && verb < 20 && verb + 5 < value.size() && value[verb + 5].isUpper())
+            value = value.sliced(verb + 5);
     }
     for (qsizetype dot = indexOfExact(value, u". "); dot > 0; dot = indexOfExact(value, u". ", dot + 1)) {
         // "Dr. Eva Muster": a title's dot goes on.
@@ -309,6 +313,12 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
             return false;
         if (hint == Hint::Contact) {
             value = personOfSentence(value);
+            // "Eva Muster (Pressestelle)": her part of the firm in brackets behind the name ("(CDU)" no part).
+            const qsizetype open = value.endsWith(u')') ? value.lastIndexOf(u" (") : -1;
+            if (open > 0 && value.size() > open + 4 && value[open + 3].isLower()
+                && std::all_of(value.begin() + open + 2, value.end() - 1, [](QChar c) { return c.isLetter(); })
+                && parsePersonName(value.first(open), person))
+                value = value.first(open);
             p.text = collapseBlanks(value);
             // "Frau Dr. Eva Muster von der Musterbau GmbH": the person, then the firm she is of ("Frau Eva von
             // der Heide" is one name).
@@ -551,6 +561,13 @@ bool sentenceBefore(QStringView text, QStringView tail)
     return std::any_of(words, words + n, [](QStringView w) { return isSentenceWord(w); });
 }
 
+// "Bitte an Herrn Max Muster …": "an" right before the person `tail`, behind a word of the sentence.
+bool addressedTo(QStringView text, QStringView tail)
+{
+    const QStringView head = trimBlanks(text.first(tail.data() - text.data()));
+    return head.size() > 3 && head.endsWith(u" an");
+}
+
 // "Ihre Buchhaltung", "Das Team vom Empfang": who signs a mail as a group; no person's name starts
 // with an article or a possessive.
 bool signsAsGroup(QStringView t)
@@ -599,6 +616,20 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     if (isCompanyContinuation(t)) {
         p.continuation = true;
         return;
+    }
+    // "… sondern Hauptstraße 44": one small word of the sentence before a street with its street word.
+    if (t.size() > 6 && t.front().isLower() && (isAsciiDigit(t.back()) || isAsciiDigit(t[t.size() - 2]))) {
+        const qsizetype blank = indexOfChar(t, u' ');
+        StreetShape street;
+        if (blank > 1 && blank < 9 && std::all_of(t.begin(), t.begin() + blank, [](QChar c) { return c.isLower(); })
+            && parseStreet(t.sliced(blank + 1), street) && street.strong
+            && startsUpper(t.sliced(blank + 1))) {
+            p.kind = PieceClass::Street;
+            p.text = collapseBlanks(t.sliced(blank + 1));
+            p.value = street.street;
+            p.strongStreet = true;
+            return;
+        }
     }
     if (t.startsWith(u'>') || isNoiseText(t)) {
         p.kind = PieceClass::Noise;
@@ -657,8 +688,10 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.kind = PieceClass::Company;
     } else if (const bool readAsName = parsePersonName(t, person); readAsName && (!person.anrede.isEmpty() || !person.titel.isEmpty())) {
         p.kind = PieceClass::Person;
-    } else if (const QStringView named = personEndingSentence(t); !named.isEmpty() && sentenceBefore(t, named)) {
-        // "Rückfragen beantwortet Frau Eva Muster": the person is read on, the sentence is none.
+    } else if (const QStringView named = personEndingSentence(t);
+               !named.isEmpty() && (sentenceBefore(t, named) || addressedTo(t, named))) {
+        // "Rückfragen beantwortet Frau Eva Muster", "Bitte an Herrn Max Muster adressieren": the person is
+        // read on, the sentence is none.
         p.kind = PieceClass::Noise;
         leftover = named.toString();
     } else if (isRoleLine(t)) {
@@ -721,6 +754,12 @@ bool isNoiseText(QStringView t)
     // A heading such as "Hier finden Sie uns:".
     if (t.endsWith(u':'))
         return true;
+    // "WARENDORF (dpa/lnw)": a news item's dateline, the place in capitals and the agency's mark.
+    const qsizetype open = t.endsWith(u')') ? lastIndexOfChar(t, u'(') : -1;
+    if (open > 3 && t[open + 1].isLower() && t[0].isUpper() && t[1].isUpper() && t[2].isUpper()
+        && std::all_of(t.begin(), t.begin() + open, [](QChar c) { return c.isUpper() || c == u' ' || c == u'-'; })
+        && std::all_of(t.begin() + open + 1, t.end() - 1, [](QChar c) { return c.isLower() || c == u'/'; }))
+        return true;
     return isSentence(t) || isHeadingText(t);
 }
 
@@ -746,8 +785,13 @@ QStringView withoutLeadIn(QStringView text)
     const bool aboutAddress = n > 1 && n < 8 && std::any_of(words, words + n, [](QStringView w) {
         return w.size() >= 7 && (w.endsWith(u"nschrift") || w.endsWith(u"dresse"));
     });
+    // "Abholung: Hauptstraße 5", "Treffpunkt: …": a word of the message before a street with its street word.
+    auto beforeStreet = [&] {
+        StreetShape street;
+        return n == 0 && !hasDigit(lead) && parseStreet(rest, street) && street.strong;
+    };
     if (!text.front().isLower() && !lead.sliced(lastIndexOfChar(lead, u' ') + 1).front().isLower() && !beforeFirm
-        && !aboutAddress)
+        && !aboutAddress && !beforeStreet())
         return text;
     return matchLabel(text).hint != Hint::None ? text : rest;
 }
@@ -785,7 +829,11 @@ QStringView subjectOfSentence(QStringView text, const QStringView* words, int n)
     const auto adjective = [](QStringView w) {
         return w.size() >= 4 && isSentenceWord(w) && (w.endsWith(u'e') || w.endsWith(u"es") || w.endsWith(u"en"));
     };
-    if (verb + 1 >= n || !(adjective(words[verb + 1]) || equalsAny(words[verb + 1], objectStarts)) || isSalutationWord(words[first]))
+    // "hat am Montag neue Räume bezogen": when, between the verb and its object.
+    int object = verb + 1;
+    if (object + 2 < n && (words[object] == u"am" || words[object] == u"im") && startsUpper(words[object + 1]))
+        object += 2;
+    if (object >= n || !(adjective(words[object]) || equalsAny(words[object], objectStarts)) || isSalutationWord(words[first]))
         return text;
     const QStringView name(words[first].data(), words[verb - 1].data() + words[verb - 1].size());
     const bool capitalised = std::all_of(words + first, words + verb, [](QStringView w) {
@@ -812,10 +860,27 @@ QStringView nameAtSentenceEnd(QStringView text)
         smallStart = (i == 0 || isBlank(text[i - 1])) && text[i].isLower();
     if (!smallStart)
         return text;
+    // "Die Sitzung findet bei der Musterbau GmbH statt": the verb's particle behind the name.
+    const QStringView whole = text;
+    if (text.endsWith(u" statt"))
+        text = text.chopped(6);
     QStringView words[24];
     const int n = splitWords(text, words, 24);
+    // "…, 10117 Berlin, bei der Musterbau GmbH", "beim Landratsamt Musterkreis": the preposition before
+    // a name of capitalised words ("Verband österreichischer Handelsunternehmen"), cut from its sentence.
+    // "Die Kooperation mit Arbeitsmarktservice (…)": the subject is what is done with the firm.
+    const bool doneWith = n > 3 && (words[0] == u"Die" || words[0] == u"Der" || words[0] == u"Das")
+        && startsUpper(words[1]) && words[2] == u"mit";
+    const int lead = doneWith ? 3 : words[0] == u"bei" || words[0] == u"beim" ? 1 : 0;
+    if (lead > 0 && n > 2 && n < 12) {
+        const int f = words[lead] == u"der" || words[lead] == u"dem" ? lead + 1 : lead;
+        if (f + (doneWith ? 0 : 1) < n && startsUpper(words[f]) && std::all_of(words + f, words + n, [](QStringView w) {
+                return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w) || w.endsWith(u"scher");
+            }))
+            return text.sliced(words[f].data() - text.data());
+    }
     // "Bitte stellen Sie die Rechnung auf Musterbau GmbH aus."
-    auto isTo = [](QStringView w) { return w == u"an" || w == u"bei" || w == u"auf"; };
+    auto isTo = [](QStringView w) { return w == u"an" || w == u"bei" || w == u"beim" || w == u"auf"; };
     auto isArticle = [](QStringView w) {
         return w == u"die" || w == u"der" || w == u"das" || w == u"den" || w == u"dem";
     };
@@ -830,9 +895,14 @@ QStringView nameAtSentenceEnd(QStringView text)
     bool verb = false;
     for (int i = 0; i + 1 < n; ++i) {
         verb = verb || isSentenceWord(words[i]);
-        if (!verb || !(startsUpper(words[i + 1]) || (legalFormLast && (isTo(words[i]) || isAddressWord(words[i])))))
-            continue;
         const bool afterVerb = i > 0 && (isSentenceWord(words[i - 1]) || isTo(words[i - 1]));
+        // "Treffpunkt ist die 7TV Joint Venture GmbH", "… die von Poll Immobilien GmbH": behind the article
+        // a name ending in its legal form may start small or with a digit.
+        const bool articleBeforeFirm = legalFormLast && isArticle(words[i]) && i > 0 && words[i - 1] == u"ist";
+        if (!verb
+            || !(startsUpper(words[i + 1]) || articleBeforeFirm
+                 || (legalFormLast && (isTo(words[i]) || isAddressWord(words[i])))))
+            continue;
         // "Vertragspartner ist Musterbau GmbH"
         // ("Ansprechpartnerin vor Ort ist Frau Muster" keeps its label, and the number behind the name.)
         // "ich habe gerade mit Musterbau GmbH telefoniert", not "Museum Wien mit Mediathek".
@@ -842,10 +912,13 @@ QStringView nameAtSentenceEnd(QStringView text)
             first = i + 1;
     }
     if (first == n)
-        return subjectOfSentence(text, words, n);
+        return subjectOfSentence(whole, words, n);
     // "… an die laOlaWeb GmbH": the article before a name that starts small.
     if (first + 2 < n && isArticle(words[first]) && legalFormLast)
         ++first;
+    // "… das ist die Adresse von Musterbau GmbH": whose address it is.
+    if (first + 2 < n && isAddressWord(words[first]) && words[first + 1] == u"von")
+        first += 2;
     // One word behind ("die Unterlagen.", "aus dem Süden") is a sentence's noun; "auf Ihren Besuch",
     // "an Sie" address the reader.
     static const QStringView pronouns[] = {u"Sie", u"Ihnen", u"Ihr", u"Ihre", u"Ihren", u"Ihrem", u"Ihrer", u"uns"};
@@ -854,7 +927,7 @@ QStringView nameAtSentenceEnd(QStringView text)
         && words[first].size() >= 5 && !isSalutationWord(words[first])
         && std::all_of(words[first].begin(), words[first].end(), [](QChar c) { return c.isLetter() || c == u'-'; });
     if ((first + 1 >= n && !oneWordTo) || equalsAny(words[first], pronouns))
-        return text;
+        return whole;
     // "Q division GmbH": a firm's name ending in its legal form may hold small words.
     for (int i = first; i < n && !legalFormLast; ++i)
         if (isSentenceWord(words[i]) && !hasLegalForm(words[i]) && i > first)

@@ -5,6 +5,7 @@
 #include "recognition/extended/VCard.h"
 #include "recognition/extended/LineClassifier.h"
 #include "recognition/extended/PersonShapes.h"
+#include "recognition/extended/PostalShapes.h"
 #include "recognition/extended/RunOnText.h"
 #include "recognition/extended/SenderLine.h"
 #include "recognition/extended/TableRows.h"
@@ -212,6 +213,31 @@ bool bracketAroundAddress(QStringView t, qsizetype at)
     return letter && postcodes > 0;
 }
 
+// "Hauptstraße 5, 10117 Berlin (Musterbau GmbH)": a name of several words in brackets that end the
+// text or its sentence right behind a postcode and its place is the firm's; "Halle (Saale)" is one word and stays.
+bool bracketAfterPlace(QStringView t, qsizetype at)
+{
+    const qsizetype open = t[at] == u'(' ? at : t.lastIndexOf(u'(', at);
+    const qsizetype close = open > 1 ? t.indexOf(u')', open) : -1;
+    // ("… (Musterbau GmbH). Mail an …": the sentence may go on behind it.)
+    const QStringView after = close < 0 ? QStringView() : trimBlanks(t.sliced(close + 1));
+    if (close < 0 || !isBlank(t[open - 1]) || !(after.isEmpty() || after[0] == u'.' || after[0] == u',' || after[0] == u';'))
+        return false;
+    const QStringView inside = t.sliced(open + 1, close - open - 1);
+    if (inside.isEmpty() || !inside[0].isLetter() || inside.indexOf(u' ') < 0)
+        return false;
+    qsizetype end = open - 1;
+    for (int words = 0; words < 4 && end > 0; ++words) {
+        const qsizetype blank = t.lastIndexOf(u' ', end - 1);
+        if (isPostcodeWord(t.sliced(blank + 1, end - blank - 1))) {
+            const QStringView place = t.sliced(end + 1, open - end - 2);
+            return isPlaceName(place) || isNumberedPlace(place);
+        }
+        end = blank;
+    }
+    return false;
+}
+
 // "96132 Schlüsselfeld …": a postcode and the capitalised word of a place.
 bool startsPostcodeCity(QStringView t)
 {
@@ -260,6 +286,35 @@ bool startsNextItem(QStringView rest)
         return true;
     const Hint h = matchLabel(rest).hint;
     return h == Hint::Phone || h == Hint::Fax || h == Hint::Mobile || h == Hint::Email || h == Hint::Web;
+}
+
+// "(www.musterbau.de)", "(musterbau.de)": a host alone in the brackets that open at `open`.
+bool siteInBrackets(QStringView t, qsizetype open)
+{
+    const qsizetype close = t.indexOf(u')', open);
+    const QStringView inside = close > open ? t.sliced(open + 1, close - open - 1) : QStringView();
+    const qsizetype dot = lastIndexOfChar(inside, u'.');
+    if (dot <= 0 || indexOfChar(inside, u' ') >= 0)
+        return false;
+    const QStringView top = inside.sliced(dot + 1);
+    return top.size() >= 2 && top.size() <= 6 && std::all_of(top.begin(), top.end(), [](QChar c) { return c.isLower(); });
+}
+
+// Where the bracket that closes at position `close` opens, -1 without one.
+qsizetype matchingOpen(QStringView t, qsizetype close)
+{
+    for (qsizetype k = close - 1, depth = 0; k >= 0; --k) {
+        depth += t[k] == u')' ? 1 : 0;
+        if (t[k] == u'(' && depth-- == 0)
+            return k;
+    }
+    return -1;
+}
+
+// "10117 Berlin (Tel. …": a bracket at `open` right behind the place that begins with a number's label.
+bool numbersAfterPlace(QStringView t, qsizetype open)
+{
+    return open > 0 && isBlank(t[open - 1]) && startsNextItem(t.sliced(open + 1)) && placeBefore(t, open);
 }
 
 // The width of a separator at position i of the line, 0 when there is none.
@@ -318,7 +373,13 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
     if (c == u'.' && i + 2 < t.size() && isBlank(t[i + 1])
         && (startsWithExact(t.sliced(i + 2), u"(http") || startsWithExact(t.sliced(i + 2), u"(www")))
         return 2;
-    if ((c == u'(' || c == u')') && bracketAroundAddress(t, i))
+    if ((c == u'(' || c == u')') && (bracketAroundAddress(t, i) || bracketAfterPlace(t, i)))
+        return 1;
+    // "Musterbau GmbH (www.musterbau.de)": the firm's site in brackets behind its name.
+    if (c == u'(' && i > 0 && isBlank(t[i - 1]) && siteInBrackets(t, i))
+        return 1;
+    // "… 10117 Berlin (Tel. 030 1234, Fax +49 (0)30 1235)": the numbers in brackets behind the place.
+    if ((c == u'(' || c == u')') && numbersAfterPlace(t, c == u'(' ? i : matchingOpen(t, i)))
         return 1;
     // "10117 Berlin (Musterbau GmbH)", "1020 Wien (Tel. 01 234, Fax …)": what follows the place in brackets;
     // one word in them is the place's own ("Frankfurt (Oder)").

@@ -27,6 +27,8 @@ constexpr Label labelTable[] = {
     {u"Veranstalter", H::Company, false},
     {u"Anbieter dieser Website", H::Company, false},
     {u"Diensteanbieter", H::Company, false},
+    // An event's organiser on site is a person, not the firm: "Organisation vor Ort: Eva Muster".
+    {u"Organisation vor Ort", H::Contact, false},
     {u"Organisation", H::Company, true},
     {u"Organization", H::Company, true},
     {u"Institution", H::Company, true},
@@ -34,6 +36,8 @@ constexpr Label labelTable[] = {
     {u"Anbieter", H::Company, true},
     {u"Arbeitgeber", H::Company, true},
     {u"Behörde", H::Company, true},
+    // A delivery note's addressee: "Empfänger: Musterbau GmbH, Herrn …".
+    {u"Empfänger", H::Company, true},
     {u"Firma / Organisation", H::Company, false},
     {u"Firma/Organisation", H::Company, false},
     {u"Firmenbezeichnung", H::Company, false},
@@ -51,6 +55,10 @@ constexpr Label labelTable[] = {
     {u"Ansprechpartner", H::Contact, false},
     {u"Ansprechperson", H::Contact, false},
     {u"Kontaktperson", H::Contact, false},
+    // An authority's clerk: "Sachbearbeitung: Eva Muster".
+    {u"Sachbearbeiterin", H::Contact, true},
+    {u"Sachbearbeiter", H::Contact, true},
+    {u"Sachbearbeitung", H::Contact, true},
     {u"Anzeigename", H::Contact, false},
     {u"Kontaktname", H::Contact, false},
     {u"Vollständiger Name", H::Contact, false},
