@@ -19,6 +19,7 @@ using H = Hint;
 constexpr Label labelTable[] = {
     {u"Name der Firma", H::Company, false},
     {u"Name der Einrichtung", H::Company, false},
+    // A delivery note's addressee: "Empfänger: Musterbau GmbH, Herrn …".
     {u"Empfänger", H::Company, false},
     // An imprint's names for the firm that runs the site.
     {u"Medieninhaber und Herausgeber", H::Company, false},
@@ -36,8 +37,6 @@ constexpr Label labelTable[] = {
     {u"Anbieter", H::Company, true},
     {u"Arbeitgeber", H::Company, true},
     {u"Behörde", H::Company, true},
-    // A delivery note's addressee: "Empfänger: Musterbau GmbH, Herrn …".
-    {u"Empfänger", H::Company, true},
     {u"Firma / Organisation", H::Company, false},
     {u"Firma/Organisation", H::Company, false},
     {u"Firmenbezeichnung", H::Company, false},
