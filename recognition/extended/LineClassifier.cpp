@@ -907,7 +907,11 @@ QStringView nameAtSentenceEnd(QStringView text)
         // ("Ansprechpartnerin vor Ort ist Frau Muster" keeps its label, and the number behind the name.)
         // "ich habe gerade mit Musterbau GmbH telefoniert", not "Museum Wien mit Mediathek".
         const bool withAfterVerb = words[i] == u"mit" && i > 0 && isSentenceWord(words[i - 1]);
-        if (isTo(words[i]) || withAfterVerb || (isArticle(words[i]) && afterVerb) || (isAddressWord(words[i]) && i > 0 && afterVerb)
+        // "… findet in den Räumen der Musterbau GmbH statt": the firm whose place a noun of the sentence names
+        // (not "bei der Sparkasse der Gemeinde Egg", where the name has begun).
+        const bool ofNoun = first == n && i > 1 && (words[i] == u"der" || words[i] == u"des") && startsUpper(words[i - 1])
+            && isArticle(words[i - 2]) && words[i - 2].front().isLower();
+        if (isTo(words[i]) || withAfterVerb || ofNoun || (isArticle(words[i]) && afterVerb) || (isAddressWord(words[i]) && i > 0 && afterVerb)
             || (words[i] == u"ist" && i > 0 && matchLabel(text).hint != Hint::Contact))
             first = i + 1;
     }

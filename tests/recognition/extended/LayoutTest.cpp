@@ -1161,7 +1161,15 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
     LayoutCase{"mail: a wide line above a block of short address lines leaves the block as it is",
                "Bitte senden Sie die Unterlagen bis Freitag an die folgende Adresse\nMusterbau GmbH\nHauptstraße 5\n"
                "10117 Berlin\n",
-               musterbau}));
+               musterbau},
+    LayoutCase{"event notice: the firm whose rooms the sentence names, a name without legal form",
+               "Die Veranstaltung findet in den Räumen der Stadtbibliothek Musterstadt statt (Hauptstraße 5, "
+               "10117 Berlin). Barrierefreier Zugang.\n",
+               with({{"Firmenbez1", "Stadtbibliothek Musterstadt"}})},
+    LayoutCase{"news: behind \"bei der\" a name that holds a noun of its own with \"der\" stays whole",
+               "Ab Montag gelten bei der Sparkasse der Gemeinde Musterstadt neue Öffnungszeiten. Die Anlaufstelle "
+               "bleibt in der Hauptstraße 5 in 10117 Berlin.\n",
+               with({{"Firmenbez1", "Sparkasse der Gemeinde Musterstadt"}})}));
 
 struct RejectCase {
     const char* kind;
