@@ -911,7 +911,9 @@ QStringView nameAtSentenceEnd(QStringView text)
         // (not "bei der Sparkasse der Gemeinde Egg", where the name has begun).
         const bool ofNoun = first == n && i > 1 && (words[i] == u"der" || words[i] == u"des") && startsUpper(words[i - 1])
             && isArticle(words[i - 2]) && words[i - 2].front().isLower();
-        if (isTo(words[i]) || withAfterVerb || ofNoun || (isArticle(words[i]) && afterVerb) || (isAddressWord(words[i]) && i > 0 && afterVerb)
+        // ("Waidhofen an der Thaya": "an der" goes on a place's name; a letter goes "an die" firm.)
+        const bool placeOnRiver = i > 0 && words[i - 1] == u"an" && words[i] == u"der";
+        if (isTo(words[i]) || withAfterVerb || ofNoun || (isArticle(words[i]) && afterVerb && !placeOnRiver) || (isAddressWord(words[i]) && i > 0 && afterVerb)
             || (words[i] == u"ist" && i > 0 && matchLabel(text).hint != Hint::Contact))
             first = i + 1;
     }
@@ -926,8 +928,11 @@ QStringView nameAtSentenceEnd(QStringView text)
     // One word behind ("die Unterlagen.", "aus dem Süden") is a sentence's noun; "auf Ihren Besuch",
     // "an Sie" address the reader.
     static const QStringView pronouns[] = {u"Sie", u"Ihnen", u"Ihr", u"Ihre", u"Ihren", u"Ihrem", u"Ihrer", u"uns"};
-    // "Die Ware geht diesmal direkt an Musterbau": a name of one word right behind "an" or "bei".
-    const bool oneWordTo = first + 1 == n && first > 0 && isTo(words[first - 1]) && startsUpper(words[first])
+    // "Die Ware geht diesmal direkt an Musterbau", "ich war bei der Gartenpartei", "Lieferant ist Aspirantic":
+    // a name of one word right behind "an" or "bei", with or without its article, or behind "ist".
+    const bool toArticle = first > 1 && isArticle(words[first - 1]) && isTo(words[first - 2]);
+    const bool oneWordTo = first + 1 == n && first > 0
+        && (isTo(words[first - 1]) || toArticle || words[first - 1] == u"ist") && startsUpper(words[first])
         && words[first].size() >= 5 && !isSalutationWord(words[first])
         && std::all_of(words[first].begin(), words[first].end(), [](QChar c) { return c.isLetter() || c == u'-'; });
     if ((first + 1 >= n && !oneWordTo) || equalsAny(words[first], pronouns))

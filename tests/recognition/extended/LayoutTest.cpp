@@ -1169,7 +1169,16 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
     LayoutCase{"news: behind \"bei der\" a name that holds a noun of its own with \"der\" stays whole",
                "Ab Montag gelten bei der Sparkasse der Gemeinde Musterstadt neue Öffnungszeiten. Die Anlaufstelle "
                "bleibt in der Hauptstraße 5 in 10117 Berlin.\n",
-               with({{"Firmenbez1", "Sparkasse der Gemeinde Musterstadt"}})}));
+               with({{"Firmenbez1", "Sparkasse der Gemeinde Musterstadt"}})},
+    LayoutCase{"forum: a name of one word behind \"bei der\"",
+               "Ich war bei der Musterkasse, Hauptstraße 5, 10117 Berlin. Kann ich nur empfehlen.\n",
+               with({{"Firmenbez1", "Musterkasse"}})},
+    LayoutCase{"mail: a name of one word behind \"ist\"",
+               "Servus,\n\nunser neuer Lieferant ist Musterbau. Die sitzen in Hauptstraße 5, 10117 Berlin.\n",
+               with({{"Firmenbez1", "Musterbau"}})},
+    LayoutCase{"mail: a name whose place goes \"an der\" one word stays whole",
+               "Servus,\n\nbitte schick es an Bezirkshauptmannschaft Waidhofen an der Thaya, Hauptstraße 5, 10117 Berlin.\n",
+               with({{"Firmenbez1", "Bezirkshauptmannschaft Waidhofen an der Thaya"}})}));
 
 struct RejectCase {
     const char* kind;
