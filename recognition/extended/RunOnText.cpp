@@ -56,6 +56,13 @@ int postcodeAt(const QStringView* w, int n, int j)
     return used;
 }
 
+// The words from `from` up to `n` are a place's name alone: "Berlin", "Frankfurt am Main", "Bad Gastein".
+bool placeEndsText(const QStringView* w, int from, int n)
+{
+    return from < n && n - from <= 4 && startsUpper(w[from])
+        && std::none_of(w + from, w + n, [](QStringView x) { return hasDigit(x) || x.contains(u'@'); });
+}
+
 bool endsAsStreet(QStringView w)
 {
     while (w.endsWith(u'.') && !w.endsWith(u"str."))
@@ -267,6 +274,16 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
             // "Brandstwiete 1 a in 20457 Hamburg": the number's letter after a blank.
             if (h > 1 && w[h].size() == 1 && w[h].front().isLetter() && isHouseNumber(w[h - 1]))
                 --h;
+            // "… bei der Musterbau GmbH in 10117 Berlin, Hauptstraße 5": the place behind the name, its
+            // street following as a part of its own.
+            // (Not a sentence about a street: "Die Anlaufstelle bleibt in der Guglgasse 7-9 / 2. Stock".)
+            const bool sentenceWithNumber = std::any_of(w, w + h + 1, isSentenceWord)
+                && std::any_of(w, w + h + 1, [](QStringView x) { return hasDigit(x); });
+            if (dropped[j - 1] && count == 0 && h > 0 && (startsUpper(w[h]) || hasLegalForm(w[h]))
+                && !sentenceWithNumber && placeEndsText(w, j + used, n)) {
+                starts[count++] = j;
+                break;
+            }
             if (!isHouseNumber(w[h]))
                 continue;
             const int s = streetStart(w, h);

@@ -1178,7 +1178,13 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                with({{"Firmenbez1", "Musterbau"}})},
     LayoutCase{"mail: a name whose place goes \"an der\" one word stays whole",
                "Servus,\n\nbitte schick es an Bezirkshauptmannschaft Waidhofen an der Thaya, Hauptstraße 5, 10117 Berlin.\n",
-               with({{"Firmenbez1", "Bezirkshauptmannschaft Waidhofen an der Thaya"}})}));
+               with({{"Firmenbez1", "Bezirkshauptmannschaft Waidhofen an der Thaya"}})},
+    LayoutCase{"mail: the place behind the firm's name, its street after the comma",
+               "Hallo Jan,\n\nich war heute bei der Musterbau GmbH in D-10117 Berlin, Hauptstraße 5. Tel.: 030 123456.\n",
+               with({{"Telefon", "030123456"}})},
+    LayoutCase{"forum: the place behind a street with its floor, in brackets",
+               "Zuständig ist die Musterbau GmbH (Hauptstraße 5/3. OG in 10117 Berlin), dort gibt es alle Formulare.\n",
+               with({{"Strasse", "Hauptstraße 5/3. OG"}})}));
 
 struct RejectCase {
     const char* kind;
