@@ -311,6 +311,25 @@ qsizetype matchingOpen(QStringView t, qsizetype close)
     return -1;
 }
 
+// "Frau Eva Muster (030/123456)", "Telefonisch (+49 (0)30 123456) gut erreichbar": a number alone in
+// the brackets that open at `open` behind a word; "(0511) 123456" keeps its area code.
+bool numberInBrackets(QStringView t, qsizetype open)
+{
+    if (open < 2 || !isBlank(t[open - 1]) || !t[open - 2].isLetter())
+        return false;
+    qsizetype digits = 0;
+    for (qsizetype k = open + 1, depth = 0; k < t.size(); ++k) {
+        const QChar c = t[k];
+        if (c == u')' && depth-- == 0)
+            return digits >= 6 && (isAsciiDigit(t[open + 1]) || t[open + 1] == u'+' || t[open + 1] == u'(');
+        depth += c == u'(' ? 1 : 0;
+        digits += isAsciiDigit(c) ? 1 : 0;
+        if (!isAsciiDigit(c) && !isBlank(c) && c != u'+' && c != u'-' && c != u'/' && c != u'(' && c != u')')
+            return false;
+    }
+    return false;
+}
+
 // "10117 Berlin (Tel. …": a bracket at `open` right behind the place that begins with a number's label.
 bool numbersAfterPlace(QStringView t, qsizetype open)
 {
@@ -377,6 +396,8 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
         return 1;
     // "Musterbau GmbH (www.musterbau.de)": the firm's site in brackets behind its name.
     if (c == u'(' && i > 0 && isBlank(t[i - 1]) && siteInBrackets(t, i))
+        return 1;
+    if ((c == u'(' || c == u')') && numberInBrackets(t, c == u'(' ? i : matchingOpen(t, i)))
         return 1;
     // "… 10117 Berlin (Tel. 030 1234, Fax +49 (0)30 1235)": the numbers in brackets behind the place.
     if ((c == u'(' || c == u')') && numbersAfterPlace(t, c == u'(' ? i : matchingOpen(t, i)))

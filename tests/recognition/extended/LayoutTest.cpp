@@ -1184,7 +1184,14 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                with({{"Telefon", "030123456"}})},
     LayoutCase{"forum: the place behind a street with its floor, in brackets",
                "Zuständig ist die Musterbau GmbH (Hauptstraße 5/3. OG in 10117 Berlin), dort gibt es alle Formulare.\n",
-               with({{"Strasse", "Hauptstraße 5/3. OG"}})}));
+               with({{"Strasse", "Hauptstraße 5/3. OG"}})},
+    LayoutCase{"event notice: the number in brackets behind the contact",
+               "Treffpunkt ist die Musterbau GmbH, Hauptstraße 5 in 10117 Berlin. Für Rückfragen: Frau Eva Muster "
+               "(030/123456).\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}, {"Telefon", "030/123456"}})},
+    LayoutCase{"review: the number in brackets inside a sentence, one with its area code in brackets",
+               "Ich war bei der Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Telefonisch ((030) 123456) gut erreichbar.\n",
+               with({{"Telefon", "(030)123456"}})}));
 
 struct RejectCase {
     const char* kind;
