@@ -790,6 +790,10 @@ QStringView withoutLeadIn(QStringView text)
         StreetShape street;
         return n == 0 && !hasDigit(lead) && parseStreet(rest, street) && street.strong;
     };
+    // "Info: Volkshochschule Mitte", "Hinweis: Veranstalter: …": a notice's heading word before what it
+    // introduces, which may be a label with its value.
+    if (n == 0 && isHeadingWord(lead) && matchLabel(text).hint == Hint::None && !rest.isEmpty() && startsUpper(rest))
+        return withoutLeadIn(rest);
     if (!text.front().isLower() && !lead.sliced(lastIndexOfChar(lead, u' ') + 1).front().isLower() && !beforeFirm
         && !aboutAddress && !beforeStreet())
         return text;

@@ -460,7 +460,7 @@ constexpr QStringView headingWordTable[] = {
     u"Lieferadresse", u"Lieferanschrift", u"Rechnungsanschrift", u"Anbieter", u"Anbieterkennzeichnung",
     u"Standort", u"Standorte", u"Öffnungszeiten", u"Wegbeschreibung", u"So", u"finden", u"Sie", u"uns", u"Hier",
     u"Willkommen", u"Über", u"Herausgeber", u"Betreiber", u"Diensteanbieter", u"Seitenbetreiber",
-    u"Verantwortlich", u"Informationen", u"Info", u"Infos", u"Ansprechpartner", u"Empfänger", u"Absender",
+    u"Verantwortlich", u"Informationen", u"Info", u"Infos", u"Hinweis", u"Ansprechpartner", u"Empfänger", u"Absender",
     u"Alle", u"akzeptieren", u"Akzeptieren", u"ablehnen", u"Ablehnen", u"Einstellungen", u"Cookies",
     u"Cookie-Einstellungen", u"Zustimmen", u"zustimmen", u"Nur", u"notwendige", u"Notwendige", u"Verstanden",
     u"OK", u"Ok", u"Speichern", u"Details", u"Mehr", u"erfahren", u"Datenschutz", u"Datenschutzerklärung", u"Anzeige",

@@ -1191,7 +1191,16 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}, {"Telefon", "030/123456"}})},
     LayoutCase{"review: the number in brackets inside a sentence, one with its area code in brackets",
                "Ich war bei der Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Telefonisch ((030) 123456) gut erreichbar.\n",
-               with({{"Telefon", "(030)123456"}})}));
+               with({{"Telefon", "(030)123456"}})},
+    LayoutCase{"notice: a heading word before the firm, before a label with its value",
+               "Info: Stadtbibliothek Musterstadt, Hauptstraße 5, 10117 Berlin.\n",
+               with({{"Firmenbez1", "Stadtbibliothek Musterstadt"}})},
+    LayoutCase{"notice: a heading word before a label with its value",
+               "Hinweis: Veranstalter: Stadtbibliothek Musterstadt, Hauptstraße 5, 10117 Berlin.\n",
+               with({{"Firmenbez1", "Stadtbibliothek Musterstadt"}})},
+    LayoutCase{"letter: the sender's line with its label above the addressee",
+               "Absender: M. Kraus · Lindenweg 2 · 04109 Leipzig\n\nMusterbau GmbH\nHauptstraße 5\n10117 Berlin\n",
+               musterbau}));
 
 struct RejectCase {
     const char* kind;
