@@ -903,8 +903,13 @@ QStringView nameAtSentenceEnd(QStringView text)
         // "Treffpunkt ist die 7TV Joint Venture GmbH", "… die von Poll Immobilien GmbH": behind the article
         // a name ending in its legal form may start small or with a digit.
         const bool articleBeforeFirm = legalFormLast && isArticle(words[i]) && i > 0 && words[i - 1] == u"ist";
+        // "Vertragspartner ist mhplus Betriebskrankenkasse": after a subject without a verb, a name behind
+        // "ist" may start small.
+        const bool smallNameAfterIs = words[i] == u"ist" && i > 0 && n - i - 1 >= 2 && n - i - 1 <= 4
+            && (legalFormLast || startsUpper(words[n - 1])) && std::none_of(words, words + i, isSentenceWord)
+            && std::none_of(words + i + 1, words + n, [](QStringView w) { return hasDigit(w); });
         if (!verb
-            || !(startsUpper(words[i + 1]) || articleBeforeFirm
+            || !(startsUpper(words[i + 1]) || articleBeforeFirm || smallNameAfterIs
                  || (legalFormLast && (isTo(words[i]) || isAddressWord(words[i])))))
             continue;
         // "Vertragspartner ist Musterbau GmbH"

@@ -225,6 +225,14 @@ int nameAfterSentence(const QStringView* w, const bool* dropped, int verb, int e
     // "hat ihren Sitz": a noun after a possessive is the sentence's own.
     static const QStringView possessives[] = {u"ihr", u"ihre", u"ihren", u"sein", u"seine", u"seinen", u"unser",
                                               u"unsere", u"unseren"};
+    // "Verantwortliche Stelle im Sinne der DSGVO ist young leaders GmbH mit Sitz in": behind "ist" after a
+    // subject without a verb, a name ending in its legal form may start small.
+    int nameEnd = end;
+    while (nameEnd > verb + 1 && dropped[nameEnd - 1])
+        --nameEnd;
+    if (w[verb] == u"ist" && nameEnd - verb - 1 >= 2 && nameEnd - verb - 1 <= 4 && hasLegalForm(w[nameEnd - 1])
+        && std::none_of(w, w + verb, isSentenceWord) && std::none_of(w + verb + 1, w + nameEnd, [](QStringView x) { return hasDigit(x); }))
+        return verb + 1;
     int last = verb;
     for (int k = verb + 1; k < end; ++k)
         if (isSentenceWord(w[k]) || equalsAny(w[k - 1], possessives))

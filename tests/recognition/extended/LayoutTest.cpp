@@ -1200,7 +1200,14 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                with({{"Firmenbez1", "Stadtbibliothek Musterstadt"}})},
     LayoutCase{"letter: the sender's line with its label above the addressee",
                "Absender: M. Kraus · Lindenweg 2 · 04109 Leipzig\n\nMusterbau GmbH\nHauptstraße 5\n10117 Berlin\n",
-               musterbau}));
+               musterbau},
+    LayoutCase{"notice: behind \"ist\" a name that starts small and ends in its legal form, run on with its seat",
+               "Verantwortliche Stelle im Sinne der DSGVO ist muster leaders GmbH mit Sitz in Hauptstraße 5, "
+               "10117 Berlin.\n",
+               with({{"Firmenbez1", "muster leaders GmbH"}})},
+    LayoutCase{"contract: behind \"ist\" a name that starts small",
+               "§ 1 Vertragspartner Vertragspartner ist mhmuster Krankenkasse, Hauptstraße 5, 10117 Berlin.\n",
+               with({{"Firmenbez1", "mhmuster Krankenkasse"}})}));
 
 struct RejectCase {
     const char* kind;
