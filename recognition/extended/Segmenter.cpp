@@ -385,6 +385,13 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
         soft = digitsAround ? QChar() : c;
         return digitsAround ? 0 : 1;
     }
+    // "Kontakt: Herr Georg Krüger... Mehr anzeigen", "… 1070 Wien … Jetzt geöffnet": a snippet's cut ends its part.
+    // ("Ab jetzt… Demokratie durch Volksabstimmung": the sign of an ellipsis right behind a word is a name's.)
+    const qsizetype cut = c == QChar(0x2026) && i > 0 && isBlank(t[i - 1])    ? 1
+        : c == u'.' && startsWithExact(t.sliced(i), u"...") ? 3
+                                                              : 0;
+    if (cut > 0 && i + cut + 1 < t.size() && isBlank(t[i + cut]))
+        return cut;
     if (c == u'.' && i + 2 < t.size() && isBlank(t[i + 1]) && (t[i + 2].isUpper() || isAsciiDigit(t[i + 2]))
         && endsSentence(t, i))
         return 2;

@@ -1207,7 +1207,11 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                with({{"Firmenbez1", "muster leaders GmbH"}})},
     LayoutCase{"contract: behind \"ist\" a name that starts small",
                "§ 1 Vertragspartner Vertragspartner ist mhmuster Krankenkasse, Hauptstraße 5, 10117 Berlin.\n",
-               with({{"Firmenbez1", "mhmuster Krankenkasse"}})}));
+               with({{"Firmenbez1", "mhmuster Krankenkasse"}})},
+    LayoutCase{"search hit: the snippet's cut behind the contact, a name that holds an ellipsis",
+               "Ab jetzt… Musterbau\nHauptstraße 5, 10117 Berlin – Kontakt: Herr Dr. Max Muster... Mehr anzeigen\n",
+               with({{"Firmenbez1", "Ab jetzt… Musterbau"}, {"Anrede_AP1", "Herr"}, {"Titel_AP1", "Dr."},
+                     {"Ansprechpartner1", "Max Muster"}})}));
 
 struct RejectCase {
     const char* kind;
