@@ -127,7 +127,8 @@ QStringView withoutTimedSender(QStringView t)
     return trimBlanks(message);
 }
 
-// "03.05.24, 19:16 - Anja: ", as a phone's chat export writes date, time and sender.
+// "03.05.24, 19:16 - Anja: ", as a phone's chat export writes date, time and sender; else a chat
+// window's time and sender alone.
 QStringView withoutDatedSender(QStringView t)
 {
     const qsizetype dash = indexOfExact(t, u" - ");
@@ -135,19 +136,18 @@ QStringView withoutDatedSender(QStringView t)
         return withoutTimedSender(t);
     for (QChar c : t.first(dash))
         if (!isAsciiDigit(c) && c != u'.' && c != u',' && c != u':' && c != u'/' && !isBlank(c))
-            return t;
+            return withoutTimedSender(t);
     const QStringView rest = t.sliced(dash + 3);
     const qsizetype colon = indexOfExact(rest, u": ");
-    return colon > 0 && colon <= 30 && !hasDigit(rest.first(colon)) ? trimBlanks(rest.sliced(colon + 1)) : t;
+    return colon > 0 && colon <= 30 && !hasDigit(rest.first(colon)) ? trimBlanks(rest.sliced(colon + 1))
+                                                                   : withoutTimedSender(t);
 }
 
 // "[11:40] Jan: " and "[03.04.25, 11:40] Jan Berg: " in front of a chat message.
 QStringView withoutChatPrefix(QStringView t)
 {
-    if (!t.isEmpty() && isAsciiDigit(t.front())) {
-        const QStringView dated = withoutDatedSender(t);
-        return dated.size() < t.size() ? dated : withoutTimedSender(t);
-    }
+    if (!t.isEmpty() && isAsciiDigit(t.front()))
+        return withoutDatedSender(t);
     if (!t.startsWith(u'['))
         return withoutSenderAndTime(t);
     const qsizetype close = indexOfChar(t, u']');
