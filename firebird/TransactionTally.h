@@ -30,6 +30,7 @@ struct DatabaseMoment {
     qint64 newestTransaction = 0;
     quint64 ownStarts = 0;
     quint64 ownWrites = 0;
+    bool operator==(const DatabaseMoment&) const = default;
 
     // Nobody but this process started a transaction from `earlier` to this
     // moment.

@@ -12,11 +12,7 @@ struct RowCountMark {
     int rows = 0;
     DatabaseMoment at;
     quint64 process = 0;
-    bool operator==(const RowCountMark& other) const
-    {
-        return rows == other.rows && at.newestTransaction == other.at.newestTransaction
-            && at.ownStarts == other.at.ownStarts && at.ownWrites == other.at.ownWrites && process == other.process;
-    }
+    bool operator==(const RowCountMark&) const = default;
 };
 
 // Keeps the number of rows the table holds exact from a moment on without
