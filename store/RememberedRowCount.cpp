@@ -18,14 +18,21 @@ constexpr const char* kFirstLine = "Kolvara row count 1";
 // A file larger than this is not one of ours.
 constexpr qint64 kMostBytes = 8192;
 
+// The file's lines after the first, in this order, each "key=value".
+constexpr const char* kKeys[] = {"database", "created", "transaction", "rows", "process", "started", "writing"};
+constexpr qsizetype kKeyCount = qsizetype(std::size(kKeys));
+
 QByteArray fileText(const CountedDatabase& database, const RowCountMark& mark)
 {
-    return QByteArray(kFirstLine) + "\ndatabase=" + QUrl::toPercentEncoding(database.name)
-        + "\ncreated=" + QUrl::toPercentEncoding(database.created)
-        + "\ntransaction=" + QByteArray::number(mark.at.newestTransaction)
-        + "\nrows=" + QByteArray::number(mark.rows) + "\nprocess=" + QByteArray::number(mark.process)
-        + "\nstarted=" + QByteArray::number(mark.at.ownStarts) + "\nwriting=" + QByteArray::number(mark.at.ownWrites)
-        + '\n';
+    const QByteArray values[kKeyCount] = {
+        QUrl::toPercentEncoding(database.name), QUrl::toPercentEncoding(database.created),
+        QByteArray::number(mark.at.newestTransaction), QByteArray::number(mark.rows),
+        QByteArray::number(mark.process), QByteArray::number(mark.at.ownStarts),
+        QByteArray::number(mark.at.ownWrites)};
+    QByteArray text = QByteArray(kFirstLine) + '\n';
+    for (qsizetype i = 0; i < kKeyCount; ++i)
+        text += QByteArray(kKeys[i]) + '=' + values[i] + '\n';
+    return text;
 }
 
 }  // namespace
@@ -47,13 +54,12 @@ std::optional<RowCountMark> RememberedRowCount::read() const
     if (text.size() > kMostBytes)
         return std::nullopt;
     const QList<QByteArray> lines = text.split('\n');
-    const char* const keys[] = {"database", "created", "transaction", "rows", "process", "started", "writing"};
-    constexpr qsizetype kLines = qsizetype(std::size(keys)) + 2;
+    constexpr qsizetype kLines = kKeyCount + 2;
     if (lines.size() != kLines || lines[0] != kFirstLine || !lines[kLines - 1].isEmpty())
         return std::nullopt;
     QList<QByteArray> values;
-    for (qsizetype i = 0; i < qsizetype(std::size(keys)); ++i) {
-        const QByteArray prefix = QByteArray(keys[i]) + '=';
+    for (qsizetype i = 0; i < kKeyCount; ++i) {
+        const QByteArray prefix = QByteArray(kKeys[i]) + '=';
         if (!lines[i + 1].startsWith(prefix))
             return std::nullopt;
         values << lines[i + 1].mid(prefix.size());
