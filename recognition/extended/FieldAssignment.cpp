@@ -157,28 +157,6 @@ bool sameAddress(const Pieces& pieces, const Block& a, const Block& b)
         && pieces[std::size_t(a.street)].value.compare(pieces[std::size_t(b.street)].value, Qt::CaseInsensitive) == 0;
 }
 
-// "Musterbau GmbH · Hauptstraße 5 · 10117 Berlin" above a letter's window: the sender's line in
-// small print, name and address on one line, above the address the letter goes to on lines of its own.
-bool isSenderLine(const Pieces& pieces, const Block& sender, const Block& recipient)
-{
-    const int line = pieces[std::size_t(sender.street)].line;
-    const int recipientStreet = pieces[std::size_t(recipient.street)].line;
-    const Piece* name = sender.street > 0 ? &pieces[std::size_t(sender.street - 1)] : nullptr;
-    return name && name->line == line && (name->kind == PieceClass::Company || name->kind == PieceClass::Text)
-        && pieces[std::size_t(sender.postcode)].line == line && line < recipientStreet
-        && pieces[std::size_t(recipient.postcode)].line > recipientStreet;
-}
-
-// The line of a sender's address above another address, -1 without one.
-int senderLine(const Pieces& pieces, const std::vector<Block>& blocks)
-{
-    for (const Block& s : blocks)
-        for (const Block& r : blocks)
-            if (isSenderLine(pieces, s, r) && !sameAddress(pieces, s, r))
-                return pieces[std::size_t(s.street)].line;
-    return -1;
-}
-
 // Postcodes with their places under different numbers, leaving out the one
 // of a post box: a list of firms, also when their streets are missing.
 bool severalPostcodes(const Pieces& pieces, const std::vector<Block>& blocks)
@@ -241,10 +219,9 @@ QString streetWithAdditions(const Pieces& pieces, int street, int postcode)
 
 // The one address of the capture: a street beats a post box; two different
 // streets or postcodes make a list, which is no address.
-std::optional<Block> chooseBlock(const Pieces& pieces, bool& several, int& sender)
+std::optional<Block> chooseBlock(const Pieces& pieces, bool& several)
 {
     const std::vector<Block> blocks = findBlocks(pieces);
-    sender = blocks.size() > 1 ? senderLine(pieces, blocks) : -1;
     several = severalPostcodes(pieces, blocks);
     std::optional<Block> chosen;
     for (const Block& b : blocks) {
@@ -780,16 +757,7 @@ void fillChannels(const Pieces& pieces, TAdresse& a)
 Verdict assignFields(const Pieces& pieces, TAdresse& a)
 {
     bool several = false;
-    int sender = -1;
-    const std::optional<Block> block = chooseBlock(pieces, several, sender);
-    // The sender's line above a letter's window names neither the addressee nor its address.
-    if (sender >= 0) {
-        Pieces addressee = pieces;
-        for (Piece& p : addressee)
-            if (p.line == sender)
-                p = Piece{.line = p.line, .column = p.column, .kind = PieceClass::Noise};
-        return assignFields(addressee, a);
-    }
+    const std::optional<Block> block = chooseBlock(pieces, several);
     if (!block && several)
         return Verdict::SeveralAddresses;
     if (!block)
