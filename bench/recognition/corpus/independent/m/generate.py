@@ -237,7 +237,7 @@ def months(rng):
 
 
 def date_str(rng):
-    return "%d.%s %d" % (rng.randint(1, 28), months(rng), rng.randint(2019, 2025))
+    return "%d. %s %d" % (rng.randint(1, 28), months(rng), rng.randint(2019, 2025))
 
 
 def rating(rng):
@@ -251,10 +251,37 @@ def stars(r):
     return "★" * full + "☆" * (5 - full)
 
 
-CATEGORIES = ["Softwareunternehmen", "Versicherungsagentur", "Behörde", "Schule", "Bank",
-              "Onlinehändler", "Unternehmensberatung", "Verlag", "Krankenhaus", "Verein",
-              "Telekommunikationsunternehmen", "Energieversorger", "Hochschule", "Kammer",
-              "Einzelhandel", "Logistikunternehmen", "Stadtverwaltung", "Partei"]
+CATEGORY_HINTS = [
+    (("kirchengemeinde", "pfarr", "diözese", "kirche"), ["Kirche", "Kirchengemeinde", "Pfarramt"]),
+    (("schule", "gymnasium", "hak", "htl"), ["Schule", "Berufsschule", "Bildungseinrichtung"]),
+    (("universität", "hochschule", "fachhochschule", "akademie"), ["Universität", "Hochschule", "Bildungseinrichtung"]),
+    (("volkshochschule",), ["Volkshochschule", "Erwachsenenbildung"]),
+    (("sparkasse", "bank", "volksbank", "raiffeisen"), ["Bank", "Sparkasse", "Geldautomat"]),
+    (("versicherung", "assicur", "allianz"), ["Versicherung", "Versicherungsagentur"]),
+    (("polizei", "kreispolizeibehörde"), ["Polizei", "Polizeidienststelle"]),
+    (("bezirkshauptmannschaft", "magistrat", "bezirksamt", "bundesamt", "ministerium", "landesregierung",
+      "landrat", "stadt ", "gemeinde", "behörde", "bundesanstalt", "amt "), ["Behörde", "Regierungsbehörde", "Verwaltung"]),
+    (("partei", "fpö", "spö", "övp", "grüne", "neos", "freiheitliche"), ["Politische Partei", "Parteibüro"]),
+    (("kammer",), ["Kammer", "Interessenvertretung"]),
+    (("klinik", "krankenhaus", "spital", "gesundheit"), ["Krankenhaus", "Klinik"]),
+    (("verlag", "media", "medien", "zeitung"), ["Verlag", "Medienunternehmen"]),
+    (("verkehr", "bahn", "bus", "logistik", "airline", "lufthansa"), ["Verkehrsunternehmen", "Logistikunternehmen"]),
+    (("software", "digital", "it ", "data", "tech", "online"), ["Softwareunternehmen", "IT-Dienstleister"]),
+    (("energie", "stadtwerke", "strom"), ["Energieversorger", "Stadtwerke"]),
+    (("treuhand", "buchhaltung", "vermögen", "beratung"), ["Unternehmensberatung", "Steuerberatung"]),
+    (("verein", "e.v.", "verband", "bund "), ["Verein", "Gemeinnützige Organisation"]),
+    (("markt", "handel", "shop", "versand"), ["Einzelhandel", "Onlinehändler"]),
+]
+
+
+def category(rng, org):
+    n = org["company"].lower() + " "
+    for keys, cats in CATEGORY_HINTS:
+        if any(k in n for k in keys):
+            return rng.choice(cats)
+    return rng.choice(["Unternehmen", "Firma", "Dienstleistungsunternehmen", "Unternehmensberatung",
+                       "Onlinehändler", "Hersteller", "Organisation"])
+
 
 SNIPPET_TAILS = ["Vertretungsberechtigt: Geschäftsführung.", "Registergericht: Amtsgericht",
                  "Umsatzsteuer-ID gemäß § 27a UStG", "Inhaltlich verantwortlich gemäß",
@@ -393,7 +420,7 @@ def l_knowledge_panel(rng, org):
     if rng.random() < 0.6:
         r, n = rating(rng)
         L.append("%s %s %d Rezensionen" % (r, stars(r), n) if rng.random() < 0.6 else "%s\t(%d)" % (r, n))
-    L.append(rng.choice(CATEGORIES) + (" in " + org["city"] if rng.random() < 0.4 else ""))
+    L.append(category(rng, org) + (" in " + org["city"] if rng.random() < 0.4 else ""))
     if rng.random() < 0.7:
         L.append(rng.choice(["Website\tRoute\tSpeichern\tAnrufen", "Website  Route  Speichern", "Website\nRoute\nSpeichern", "Route planen · Website"]))
     blocks = []
@@ -412,6 +439,8 @@ def l_knowledge_panel(rng, org):
     if rng.random() < 0.6:
         blocks.sort(key=lambda b: 0 if b[0] == "adr" else 1)
     L += [b[1] for b in blocks]
+    if rng.random() < 0.25:
+        L.insert(rng.randint(2, len(L)), rng.choice(["Hauptsitz: " + org["city"], "Gründung: %d" % rng.randint(1870, 2015), "Rechtsform: " + org["company"].split(" ")[-1]]))
     if rng.random() < 0.5:
         L.append(rng.choice(["Vorschlag bearbeiten · Inhaber dieses Unternehmens?", "Informationen vorschlagen", "Inhaber dieses Unternehmens?"]))
     if rng.random() < 0.5:
@@ -432,7 +461,7 @@ def l_map_panel(rng, org):
     if rng.random() < 0.7:
         r, n = rating(rng)
         L.append("%s\n%s\n(%d)" % (r, stars(r), n) if rng.random() < 0.5 else "%s %s (%s)" % (r, stars(r), n))
-    L.append(rng.choice(CATEGORIES) + rng.choice(["", " · ♿", " · €€"]))
+    L.append(category(rng, org) + rng.choice(["", " · ♿", " · €€"]))
     L.append(rng.choice(["Übersicht\tRezensionen\tInfo", "Übersicht Rezensionen Info", "Übersicht\nRezensionen\nInfo"]))
     L.append(rng.choice(["Route\tSpeichern\tIn der Nähe\tAn Smartphone senden\tTeilen", "Route  Starten  Speichern  Teilen", "Route\nSpeichern\nIn der Nähe\nTeilen"]))
     pin = rng.choice(["📍 ", "", "\ue0c8\n", "⌖ "])
@@ -465,11 +494,11 @@ def l_directory_gs(rng, org):
     f = base_fields(org)
     L = []
     if rng.random() < 0.3:
-        L.append(rng.choice(["Treffer 1–20 von 143", "Sortieren nach: Relevanz ▾", "%d Treffer für »%s« in %s" % (rng.randint(3, 90), rng.choice(CATEGORIES), org["city"])]))
+        L.append(rng.choice(["Treffer 1–20 von 143", "Sortieren nach: Relevanz ▾", "%d Treffer für »%s« in %s" % (rng.randint(3, 90), category(rng, org), org["city"])]))
     num = rng.randint(1, 20)
     L.append(rng.choice(["%d. " % num, "%d " % num, "", ""]) + org["company"])
     if rng.random() < 0.5:
-        L.append(rng.choice(CATEGORIES) + rng.choice(["", ", " + rng.choice(CATEGORIES)]))
+        L.append(category(rng, org) + rng.choice(["", ", " + category(rng, org)]))
     if rng.random() < 0.5:
         r, n = rating(rng)
         L.append("%s (%d Bewertungen)" % (r, n) if rng.random() < 0.5 else stars(r) + " " + r)
@@ -503,10 +532,10 @@ def l_directory_herold(rng, org):
     f = base_fields(org)
     L = []
     if rng.random() < 0.3:
-        L.append(rng.choice(["Firmen", "Personen", "Firmen ABC"]) + " › " + org["city"] + " › " + rng.choice(CATEGORIES))
+        L.append(rng.choice(["Firmen", "Branchen", "Firmen ABC"]) + " › " + org["city"] + " › " + category(rng, org))
     L.append(org["company"])
     if rng.random() < 0.5:
-        L.append(rng.choice(CATEGORIES))
+        L.append(category(rng, org))
     adr_style = rng.random()
     if adr_style < 0.5:
         L.append(org["street"] + ", " + plz_ort(rng, org, 0))
@@ -551,7 +580,7 @@ def l_directory_local(rng, org):
         L.append(rng.choice(["Alle Einträge", "Firmen", "Suchresultate"]) + " " + rng.choice(["(%d)" % rng.randint(2, 80), ""]))
     L.append(org["company"] + ("\t" + rng.choice(["PRO", "Premium"]) if rng.random() < 0.2 else ""))
     if rng.random() < 0.5:
-        L.append(rng.choice(CATEGORIES))
+        L.append(category(rng, org))
     if rng.random() < 0.5:
         L.append(org["street"] + ", " + org["postcode"] + " " + org["city"])
     else:
@@ -591,7 +620,7 @@ def l_review_portal(rng, org):
     f = base_fields(org)
     L = []
     if rng.random() < 0.4:
-        L.append("Startseite › " + rng.choice(CATEGORIES) + " › " + org["city"])
+        L.append("Startseite › " + category(rng, org) + " › " + org["city"])
     L.append(org["company"] + rng.choice(["", " Erfahrungen", " Bewertungen"]))
     r, n = rating(rng)
     L.append(rng.choice(["%s von 5 Sternen · %d Bewertungen", "Gesamtbewertung %s\t%d Bewertungen", "%s ★ (%d)"]) % (r, n))
@@ -638,7 +667,7 @@ def l_job_employer(rng, org):
         r, n = rating(rng)
         L.append("%s ★ · %d Bewertungen von Mitarbeitenden" % (r, n))
     if rng.random() < 0.4:
-        L.append(rng.choice(["%d–%d Mitarbeitende" % (50, 249), "1.000+ Mitarbeitende", "Branche: " + rng.choice(CATEGORIES)]))
+        L.append(rng.choice(["%d–%d Mitarbeitende" % (50, 249), "1.000+ Mitarbeitende", "Branche: " + category(rng, org)]))
     show_anrede = rng.random() < 0.8
     show_title = rng.random() < 0.9
     who = ((("Herrn" if p["anrede"] == "Herr" and rng.random() < 0.4 else p["anrede"]) + " ") if show_anrede else "") + ((p["title"] + " ") if p["title"] and show_title else "") + p["name"]
@@ -684,7 +713,7 @@ def l_social_about(rng, org):
         L.append(org["company"])
     L.append(rng.choice(["Intro", "Übersicht", "Kontaktinformationen und allgemeine Infos", "Allgemeines"]))
     items = []
-    items.append(rng.choice(["Seite · ", "", "Kategorie: "]) + rng.choice(CATEGORIES))
+    items.append(rng.choice(["Seite · ", "", "Kategorie: "]) + category(rng, org))
     adr = org["street"] + ", " + plz_ort(rng, org, 0) + (", " + land_name(org["land"]) if rng.random() < 0.4 else "")
     items.append(rng.choice(["", "📍 ", "Adresse\n"]) + adr)
     if org["phone"] and rng.random() < 0.8:
@@ -752,6 +781,10 @@ def l_marketplace_seller(rng, org):
         L.append("%d %% positiv in den letzten 12 Monaten (%d Bewertungen)" % (r, rng.randint(10, 20000)))
     lab = rng.random() < 0.5
     L.append(("Firmenname: " if lab else "") + org["company"])
+    if rng.random() < 0.12:
+        dept = rng.choice(["Onlineshop", "Kundenservice", "Abteilung E-Commerce", "Versandabteilung"])
+        f["FirmenBez2"] = dept
+        L.append(dept)
     p = None
     if rng.random() < 0.4:
         p = person(rng, org["land"], 0.1)
@@ -811,6 +844,10 @@ def l_product_safety(rng, org):
     else:
         L.append(lab)
         L.append(org["company"])
+        if rng.random() < 0.15:
+            dept = rng.choice(["Abteilung Produktsicherheit", "Qualitätsmanagement", "Niederlassung " + org["city"], "Kundendienst"])
+            f["FirmenBez2"] = dept
+            L.append(dept)
         L.append(org["street"])
         L.append(plz_ort(rng, org, 0.3))
         if rng.random() < 0.5:
@@ -920,7 +957,7 @@ def non_addresses(rng, orgs):
     def two():
         return rng.sample(orgs, 2)
 
-    for _ in range(8):
+    for _ in range(7):
         a, b = two()
         add("no_two_hits", "%s\n%s, %s %s\n%s\n\n%s\n%s, %s %s\n%s" % (
             a["company"], a["street"], a["postcode"], a["city"], rng.choice(["Route", "Anrufen", "4,1 ★"]),
@@ -933,7 +970,7 @@ def non_addresses(rng, orgs):
         ("Cobalt Analytics Ltd.", "3 St Mary's Place", "Manchester M1 2JW", "UK", "+44 161 496 0020"),
         ("Éditions du Parc SAS", "5 avenue Victor Hugo", "75016 Paris", "France", "+33 1 45 00 22 10"),
     ]
-    for i in range(8):
+    for i in range(7):
         n, s, c, land, ph = foreign[i % len(foreign)]
         add("no_foreign", rng.choice([
             "%s\n%s\n%s\n%s\nPhone: %s" % (n, s, c, land, ph),
@@ -980,6 +1017,11 @@ def non_addresses(rng, orgs):
             "Liebe Grüße aus dem Urlaub! Das Wetter ist super, das Hotel direkt am Strand. Bis bald, %s" % p["name"],
             "%s\nMobil 0171 %07d\nprivat – bitte nicht an Kunden weitergeben" % (p["name"], rng.randint(0, 9999999)),
             "Erinnerung: Elternabend am Donnerstag um 19 Uhr in der Aula. Bitte Unterschrift mitbringen. %s" % p["name"]]))
+    for _ in range(4):
+        o = rng.choice(orgs)
+        add("no_panel_city_only", "%s\n%s\nHauptsitz: %s\nGründung: %d\n%s" % (
+            o["company"], category(rng, o), o["city"], rng.randint(1900, 2015),
+            rng.choice(["Tochtergesellschaften: mehrere", "Vorstand: Claudia Berger", "Umsatz: 412 Mio. EUR (2023)"])))
     while len(out) < 60:
         o = rng.choice(orgs)
         add("no_snippet_phone", "%s – %s\n%s\nRufen Sie uns an: %s · Mo–Fr 8–18 Uhr. Wir freuen uns auf Ihren Anruf …" % (
