@@ -328,6 +328,9 @@ def l_serp_imprint(rng, org):
     else:
         lines.append(rng.choice(["Impressum | " + site, "Impressum - " + site, "Kontakt - " + site]))
         lines.append(crumb)
+    if rng.random() < 0.15:
+        r, n = rating(rng)
+        lines.append("%s Bewertung: %s · %d Rezensionen" % (stars(r), r, n))
     parts = []
     if rng.random() < 0.4:
         parts.append(date_str(rng) + " —")
@@ -1029,6 +1032,32 @@ def non_addresses(rng, orgs):
     return out[:60]
 
 
+CHROME_TOP = ["Menü", "Anmelden", "☰  Suche", "Alle  Bilder  Maps  News  Mehr", "Zurück zur Trefferliste",
+              "Startseite › Suche", "Filter ▾  Sortieren ▾"]
+CHROME_END = ["Wir verwenden Cookies, um Inhalte zu personalisieren und die Zugriffe zu analysieren. Alle akzeptieren · Ablehnen",
+              "Cookie-Einstellungen", "Teilen  ·  Melden", "Nach oben ↑", "Datenschutz · Nutzungsbedingungen · Hilfe",
+              "Anzeige", "Feedback senden"]
+
+
+def dress(rng, text):
+    """Stray page chrome that comes along when the mark starts or ends too far."""
+    r = rng.random()
+    if r < 0.07:
+        return rng.choice(CHROME_TOP) + "\n" + text
+    if r < 0.14:
+        return text + "\n" + rng.choice(CHROME_END)
+    return text
+
+
+def nbsp_numbers(rng, text, f):
+    """Some pages glue number groups with non-breaking spaces; the copy keeps them."""
+    for k in ("Telefon", "Fax"):
+        v = f[k]
+        if v and " " in v and rng.random() < 0.15 and text.count(v) == 1:
+            text = text.replace(v, v.replace(" ", NB))
+    return text
+
+
 # ---------------------------------------------------------------- build and check
 
 def squash(s):
@@ -1062,6 +1091,7 @@ def build():
         for org in picks:
             text, f = fn(rng, org)
             text = text.replace("\n\n\n", "\n\n")
+            text = nbsp_numbers(rng, dress(rng, text), f)
             records.append((name, True, text, f))
     for name, text in non_addresses(rng, orgs):
         records.append((name, False, text, blank_fields()))
