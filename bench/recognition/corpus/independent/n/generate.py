@@ -68,6 +68,12 @@ class Org:
         self.phone, self.fax, self.email, self.web = phone, fax, email, web
 
 
+FIRM = re.compile(r"(GmbH|\bAG\b|\bKG\b|\bSE\b|S\.E\.|e\.K\.|\bUG\b|Ges\.?m\.?b\.?H|B\.V\.|Ltd|Inc\b|mbH|OHG|"
+                  r"Limited|S\.A\.|e\.U\.|Anstalt|Est\.)")
+AUTHORITY = re.compile(r"(amt\b|Amt|Bezirkshauptmannschaft|[Gg]emeinde|Stadt|Magistrat|Behörde|[Dd]irektion|Ministerium|"
+                       r"Bundes|Landes|[Gg]ericht|[Kk]ammer|Beauftragte|Regierung|Polizei|[Kk]asse)")
+
+
 def load_orgs():
     rows = []
     with open(find_organisations(), encoding="utf-8") as f:
@@ -153,8 +159,10 @@ def fmt_phone(rng, raw, style=None):
         return nat + " - " + sub
     if style == 6:
         return "+" + cc + "-" + area + "-" + sub
-    if style == 7:
+    if style == 7 and len(sub) % 2 == 0:
         return "0" + area + " " + " ".join(sub[i:i + 2] for i in range(0, len(sub), 2))
+    if style == 7:
+        return nat + " " + sub
     return "+" + cc + " " + area + " " + sub
 
 
@@ -220,6 +228,21 @@ class Rec:
     def web(self):
         self.f["Internet"] = web_shown(self.rng, self.o.web)
         return self.f["Internet"]
+
+
+def at_street(street):
+    """The preposition a German sentence puts before a street: in der / am / an der address."""
+    words = re.sub(r"\s*\d.*$", "", street).split()
+    if not words or words[0] in ("Am", "An", "Im", "In", "Auf", "Zum", "Zur", "Unter", "Hinter", "Postfach"):
+        return "unter der Anschrift "
+    last = words[-1].lower()
+    if re.search(r"(straße|strasse|str\.|gasse|allee|chaussee|zeile|lände|anlage|promenade|landstraße)$", last):
+        return "in der "
+    if re.search(r"(weg|platz|ring|damm|markt|graben|steig|kai|berg|park|hof|gürtel|wall)$", last):
+        return "am "
+    if re.search(r"(gelände|zentrum|center|haus|tal|feld)$", last):
+        return "im "
+    return "unter der Anschrift "
 
 
 def date_de(rng, year=None):
@@ -308,7 +331,8 @@ def mail_reply(rng, o):
         "leider ist der Artikel derzeit nicht lieferbar; wir informieren Sie, sobald er wieder da ist.",
     ]))
     q.append("")
-    q.append(rng.choice(["Mit freundlichen Grüßen", "Freundliche Grüße", "Beste Grüße", "Mit besten Grüßen"]))
+    gr = rng.choice(["Mit freundlichen Grüßen", "Freundliche Grüße", "Beste Grüße", "Mit besten Grüßen"])
+    q.append(gr.replace("ß", "ss") if o.land in ("CH", "FL") else gr)
     q.append("")
     q.append(put_person(r, p, rng.choice(["bare", "bare", "full"])))
     if rng.random() < 0.4:
@@ -343,7 +367,7 @@ def mail_reply(rng, o):
         head = "-----Ursprüngliche Nachricht-----\nVon: %s <%s>\nGesendet: %s\nAn: %s\nBetreff: %s" % (
             who, hdr_mail, date_de(rng), me.lower() + "@posteo.de", subject)
     quoted = "\n".join(("> " + l) if l else ">" for l in q) if head.startswith("Am") else "\n".join(q)
-    text = body + "\n\n" + head + "\n" + quoted
+    text = body + "\n\n" + head + ("\n" if head.startswith("Am") else "\n\n") + quoted
     return text, r
 
 
@@ -352,13 +376,23 @@ def letter_body(rng, o):
     r = Rec(rng, o)
     p = person(rng, o.land)
     opener = rng.choice(["Sehr geehrte Damen und Herren,", "Liebe Kolleginnen und Kollegen,", "Sehr geehrte Mitglieder,"])
-    v = rng.randrange(4)
-    if v == 0:
+    v = rng.randrange(6)
+    if v == 4:
+        s = ("bitte beachten Sie unsere neue Anschrift ab dem %s: %s, %s. Unter dieser Adresse ist die %s "
+             "ab sofort auch für Paketsendungen erreichbar%s." % (
+                 date_de(rng), r.street(), r.city(), r.name(),
+                 (", telefonisch weiterhin unter " + r.tel()) if o.phone else ""))
+    elif v == 5:
+        s = ("für die Prüfung der Unterlagen ist nicht mehr unser Büro zuständig, sondern %s (%s; %s). "
+             "Wir haben Ihre Akte bereits dorthin weitergegeben – bitte wenden Sie sich direkt an %s." % (
+                 r.name(), r.addr(), r.mail() or r.tel() or "Sprechzeiten nach Vereinbarung",
+                 put_person(r, p, rng.choice(["full", "dativ", "init"]))))
+    elif v == 0:
         s = ("bitte senden Sie die ausgefüllten Formulare bis spätestens %s an die %s, %s. Ansprechpartner%s "
              "dort ist %s (%s)." % (date_de(rng), r.name(), r.addr(), "in" if p["female"] else "",
                                      put_person(r, p, rng.choice(["full", "bare"])), r.tel() or r.mail()))
     elif v == 1:
-        s = ("die Schulung findet in den Räumen der %s in der %s in %s statt. Bei Fragen wenden Sie sich bitte an %s, "
+        s = ("die Schulung findet in den Räumen der %s §AT%s in %s statt. Bei Fragen wenden Sie sich bitte an %s, "
              "%s." % (r.name(), r.street(), r.city(), put_person(r, p, "dativ"),
                       rng.choice(["Telefon ", "Tel. "]) + r.tel() if o.phone else "E-Mail " + r.mail()))
     elif v == 2:
@@ -386,7 +420,7 @@ def press_release(rng, o):
     p = person(rng, o.land)
     city_line = o.ort.upper() if rng.random() < 0.3 else o.ort
     lead = rng.choice([
-        "%s, %s – %s erweitert sein Angebot und stellt ab sofort zusätzliche Leistungen für Kundinnen und Kunden bereit.",
+        "%s, %s – %s erweitert das Angebot und stellt ab sofort zusätzliche Leistungen für Kundinnen und Kunden bereit.",
         "%s, %s. Die %s zieht eine positive Bilanz des vergangenen Geschäftsjahres.",
         "%s, %s – Mit einem neuen Online-Portal vereinfacht %s die Antragstellung deutlich.",
     ])
@@ -399,17 +433,33 @@ def press_release(rng, o):
     r.name()
     ab = about + o.name
     parts.append(ab if rng.random() < 0.5 else ab + ":")
+    if rng.random() < 0.45:
+        # the boilerplate carries the address, the press contact only a person
+        parts.append("Die %s mit Sitz §AT%s, %s, %s" % (
+            o.name, r.street(), r.city(), rng.choice(["ist seit über 20 Jahren in der Region verwurzelt.",
+                                                      "betreut Kundinnen und Kunden in ganz " +
+                                                      {"D": "Deutschland", "A": "Österreich", "CH": "der Schweiz",
+                                                       "FL": "Liechtenstein"}[o.land] + ".",
+                                                      "beschäftigt rund %d Mitarbeitende." % rng.randint(20, 900)])))
+        if o.web and rng.random() < 0.6:
+            parts.append("Mehr unter " + r.web())
+        parts.append("")
+        s = rng.choice(["Pressekontakt: ", "Für Rückfragen: ", "Medienanfragen: "]) + put_person(r, p, rng.choice(["bare", "full", "init"]))
+        if o.phone:
+            s += rng.choice([", Tel. ", " · ", ", T "]) + r.tel()
+        if o.email:
+            s += rng.choice([", ", " · ", " – "]) + r.mail()
+        parts.append(s)
+        return "\n".join(parts), r
     parts.append(rng.choice(["Das Unternehmen hat seinen Sitz in ", "Sitz ist "]) + o.ort +
                  rng.choice([" und beschäftigt rund %d Mitarbeitende." % rng.randint(20, 900), "."]))
     parts.append("")
     parts.append(rng.choice(["Pressekontakt:", "Pressekontakt", "Kontakt für Medien:", "Medienkontakt"]))
     parts.append(put_person(r, p, rng.choice(["bare", "full"])))
+    parts.append(o.name)
     if rng.random() < 0.5:
         r.f["FirmenBez2"] = rng.choice(["Unternehmenskommunikation", "Presse- und Öffentlichkeitsarbeit", "Marketing & PR"])
-        parts.append(o.name)
         parts.append(r.f["FirmenBez2"])
-    else:
-        parts.append(o.name)
     parts.append(r.street())
     parts.append(r.city())
     if o.phone:
@@ -418,10 +468,7 @@ def press_release(rng, o):
         parts.append(rng.choice(["E-Mail: ", "Mail: "]) + r.mail())
     if o.web and rng.random() < 0.6:
         parts.append(r.web())
-    text = "\n".join(parts)
-    if r.f["FirmenBez2"]:
-        pass
-    return text, r
+    return "\n".join(parts), r
 
 
 def newsletter(rng, o):
@@ -443,7 +490,7 @@ def newsletter(rng, o):
     if o.web and rng.random() < 0.5:
         bits.append(r.web())
     footer.append(sep.join(bits))
-    if rng.random() < 0.5:
+    if o.land == "D" and FIRM.search(o.name) and rng.random() < 0.5:
         footer.append(rng.choice(["Geschäftsführer: ", "Vorstand: "]) + rng.choice(FIRST_M) + " " + rng.choice(LAST) + sep +
                       "Amtsgericht " + rng.choice(["München", "Köln", "Hamburg", "Berlin-Charlottenburg"]) + " HRB " + str(rng.randint(10000, 250000)))
     if rng.random() < 0.4:
@@ -497,7 +544,9 @@ def event_page(rng, o):
         lines += ["Veranstaltungsort", r.name(), r.street(), r.city()]
     else:
         lines.append("Wir laden Sie herzlich ein! Die Veranstaltung findet bei der " + r.name() + " statt (" + r.addr() + ").")
-    lines.append("Route planen")
+    if rng.random() < 0.3:
+        lines.append("★★★★☆ %s (%d Bewertungen)" % (rng.choice(["4,1", "4,4", "4,7", "3,9"]), rng.randint(8, 400)))
+    lines.append(rng.choice(["Route planen", "Route planen", "In Google Maps öffnen", "Anfahrt ›"]))
     lines.append("")
     lines.append(rng.choice(["Die Teilnahme ist kostenlos, um Anmeldung wird gebeten.",
                              "Eintritt frei – Anmeldung bis eine Woche vorher.",
@@ -507,6 +556,10 @@ def event_page(rng, o):
         lines.append(cs)
     if rng.random() < 0.4:
         lines.append("In den Kalender eintragen  |  Teilen")
+    if rng.random() < 0.25:
+        cookie = ("Wir verwenden Cookies, um unsere Website für Sie optimal zu gestalten. Mit einem Klick auf "
+                  "„Alle akzeptieren“ stimmen Sie dem zu.\nAlle akzeptieren   Nur notwendige   Einstellungen")
+        lines = ([cookie, ""] + lines) if rng.random() < 0.5 else (lines + ["", cookie])
     return "\n".join(lines), r
 
 
@@ -529,7 +582,7 @@ def authority_notice(rng, o):
              (r.name(), r.addr(), put_person(r, p, rng.choice(["full", "full", "init"])), rng.randint(1, 320),
               (", Telefon " + r.tel()) if o.phone else ""))
     else:
-        s = ("Zuständig ist %s mit Sitz in der %s in %s. Die Dienststelle ist Mo–Fr 8:00–12:00 Uhr geöffnet." %
+        s = ("Zuständige Stelle: %s, %s, %s. Die Dienststelle ist Mo–Fr 8:00–12:00 Uhr geöffnet." %
              (r.name(), r.street(), r.city()))
     lines.append(s)
     if o.email and rng.random() < 0.6:
@@ -592,7 +645,8 @@ def encyclopedia(rng, o):
     """An encyclopaedia-style article."""
     r = Rec(rng, o)
     nm = r.name()
-    kind = rng.choice(["ein Unternehmen", "eine Einrichtung", "eine Organisation"])
+    firm = bool(FIRM.search(o.name))
+    kind = "ein Unternehmen" if firm else rng.choice(["eine Einrichtung", "eine Organisation", "eine Institution"])
     lines = [nm, "aus " + rng.choice(["der freien Enzyklopädie", "Wikipedia, der freien Enzyklopädie", "dem Stadtwiki"]), ""]
     s1 = "Die %s ist %s mit Sitz in %s." % (nm, kind, o.ort) if rng.random() < 0.5 else "%s ist %s mit Sitz in %s." % (nm, kind, o.ort)
     lines.append(s1 + " " + rng.choice(["Sie wurde %d gegründet." % rng.randint(1890, 2015), "Sie gehört zu den größeren Arbeitgebern der Region.", ""]))
@@ -600,19 +654,27 @@ def encyclopedia(rng, o):
     lines.append(rng.choice(["Geschichte", "Geschichte[Bearbeiten | Quelltext bearbeiten]"]))
     lines.append(rng.choice(["In den 1990er-Jahren wurde der Standort erweitert.[1]", "Nach einer Umstrukturierung kam es zur heutigen Form.[2]"]))
     lines.append("")
+    if rng.random() < 0.35:
+        box = ["Basisdaten", "Sitz\t" + o.ort]
+        if FIRM.search(o.name):
+            box.insert(1, "Rechtsform\t" + FIRM.search(o.name).group(1))
+        box.append("Mitarbeiter\t%d (%d)" % (rng.randint(15, 5000), rng.choice([2021, 2022, 2023])))
+        if o.web:
+            box.append("Website\t" + r.web())
+        lines = lines[:3] + box + [""] + lines[3:]
     lines.append(rng.choice(["Standort", "Sitz"]))
     v = rng.randrange(3)
     if v == 0:
         lines.append("Sitz der Gesellschaft ist %s, %s.[3]" % (r.street(), r.city()))
     elif v == 1:
-        lines.append("Der Hauptsitz befindet sich in der %s in %s." % (r.street(), r.city()))
+        lines.append("Der Hauptsitz befindet sich §AT%s in %s." % (r.street(), r.city()))
     else:
         lines.append("Anschrift: %s, %s" % (r.street(), r.city()))
-    if o.web and rng.random() < 0.6:
+    if o.web and not r.f["Internet"] and rng.random() < 0.6:
         lines.append("")
         lines.append("Weblinks")
         lines.append("Offizielle Website " + r.web())
-    lines.append("Kategorien: " + rng.choice(["Unternehmen (" + o.ort + ")", "Organisation (" + o.ort + ")", "Gegründet im 20. Jahrhundert"]))
+    lines.append("Kategorien: " + rng.choice([("Unternehmen (" if firm else "Organisation (") + o.ort + ")", "Ort: " + o.ort, "Gegründet im 20. Jahrhundert"]))
     return "\n".join(lines), r
 
 
@@ -629,13 +691,16 @@ def chat(rng, o):
     elif v == 1:
         m = "%s %s: klar 👍 %s\n%s\n%s" % (ts(), b, r.name(), r.street(), r.city())
     else:
-        m = "%s %s: ist die %s in der %s, %s" % (ts(), b, r.name(), r.street(), r.city())
+        m = "%s %s: ist die %s %s%s, %s" % (ts(), b, r.name(), at_street(o.street).replace("unter der Anschrift ", ""), r.street(), r.city())
+    if v == 2 and rng.random() < 0.5:
+        m = "%s %s: %s, %s – das ist die %s, 2. stock" % (ts(), b, r.street(), r.city(), r.name())
     msgs.append(m)
     if o.phone and rng.random() < 0.7:
         msgs.append("%s %s: tel %s" % (ts(), b, r.tel()) if rng.random() < 0.5 else "%s %s: nummer ist %s" % (ts(), b, r.tel()))
     if rng.random() < 0.4:
         p = person(rng, o.land)
-        msgs.append("%s %s: frag nach %s, die/der weiß bescheid" % (ts(), b, put_person(r, p, rng.choice(["full", "bare"]))))
+        msgs.append("%s %s: frag nach %s, %s weiß bescheid" % (ts(), b, put_person(r, p, rng.choice(["dativ", "bare"])),
+                                                               "die" if p["female"] else "der"))
     if o.email and rng.random() < 0.3:
         msgs.append("%s %s: oder mail an %s" % (ts(), b, r.mail()))
     msgs.append("%s %s: %s" % (ts(), a, rng.choice(["danke dir!!", "top, danke", "👍", "super, merci"])))
@@ -704,8 +769,15 @@ def datasheet(rng, o):
 def register_notice(rng, o):
     """A register or court announcement for one organisation."""
     r = Rec(rng, o)
-    court = "Amtsgericht " + o.ort if o.land == "D" else "Landesgericht " + o.ort
-    hr = ("HRB " + str(rng.randint(1000, 250000))) if o.land == "D" else ("FN " + str(rng.randint(10000, 600000)) + rng.choice("abcdkmpt"))
+    if o.land == "D":
+        court, hr = "Amtsgericht " + o.ort, "HRB " + str(rng.randint(1000, 250000))
+    elif o.land == "A":
+        court, hr = "Landesgericht " + o.ort, "FN " + str(rng.randint(10000, 600000)) + rng.choice("abcdkmpt")
+    elif o.land == "CH":
+        court = "Handelsregisteramt " + o.ort
+        hr = "CHE-%03d.%03d.%03d" % (rng.randint(100, 999), rng.randint(0, 999), rng.randint(0, 999))
+    else:
+        court, hr = "Amt für Justiz, Handelsregister", "FL-0002.%03d.%03d-%d" % (rng.randint(0, 999), rng.randint(0, 999), rng.randint(0, 9))
     v = rng.randrange(3)
     gf = rng.choice(FIRST_M + FIRST_F) + " " + rng.choice(LAST)
     if v == 0:
@@ -719,6 +791,9 @@ def register_notice(rng, o):
         t = ("In dem Verfahren betreffend die %s, %s, vertreten durch die Geschäftsführung, wird der Termin "
              "zur mündlichen Verhandlung auf den %s, %d:00 Uhr, Saal %d, bestimmt." % (
                  r.name(), r.addr(), date_de(rng), rng.randint(9, 14), rng.randint(1, 240)))
+    if v == 2:
+        court = {"D": "Landgericht " + o.ort, "A": "Bezirksgericht " + o.ort, "CH": "Bezirksgericht " + o.ort,
+                 "FL": "Fürstliches Landgericht"}[o.land]
     text = (court + "\n\n" if v != 1 else "") + t
     if rng.random() < 0.3:
         text = wrap(rng, text, 76)
@@ -818,24 +893,50 @@ def squash(s):
     return re.sub(r"\s+", "", s.replace(NB, " "))
 
 
+def with_door(rng, o):
+    """Viennese addresses often carry stair and door after the house number."""
+    if o.land == "A" and o.ort == "Wien" and re.search(r"\d$", o.street) and rng.random() < 0.15:
+        door = "/%d" % rng.randint(1, 9) + ("/%d" % rng.randint(1, 24) if rng.random() < 0.6 else "")
+        return Org(o.name, o.street + door, o.plz, o.ort, o.land, o.phone, o.fax, o.email, o.web)
+    return o
+
+
+# Layouts whose texts only make sense for a firm, or for an office.
+FIRMS_ONLY = {"datasheet", "register_notice"}
+OFFICES = {"authority_notice": 1.0, "tender": 0.7}
+
+
 def build():
     rng = random.Random(SEED)
     orgs = load_orgs()
+    firms = [o for o in orgs if FIRM.search(o.name)]
+    offices = [o for o in orgs if AUTHORITY.search(o.name) and not FIRM.search(o.name)]
     alpine = [Org(*a) for a in ALPINE]
     out = []
-    alp = list(alpine)
-    rng.shuffle(alp)
-    for li, layout in enumerate(LAYOUTS):
-        n = rng.randint(53, 58)
-        picks = rng.sample(orgs, n)
-        # one Swiss or Liechtenstein firm in most layouts
-        if li < len(alp):
-            picks[rng.randrange(n)] = alp[li]
+    rng.shuffle(alpine)
+    with_alpine = [l for l in LAYOUTS if l.__name__ not in OFFICES]
+    for layout in LAYOUTS:
+        name = layout.__name__
+        n = rng.randint(52, 57)
+        if name in FIRMS_ONLY:
+            picks = rng.sample(firms, n)
+        elif name in OFFICES:
+            k = int(round(n * OFFICES[name]))
+            picks = rng.sample(offices, k)
+            rest = [o for o in orgs if o not in picks]
+            picks += rng.sample(rest, n - k)
+            rng.shuffle(picks)
+        else:
+            picks = rng.sample(orgs, n)
+        if layout in with_alpine:
+            picks[rng.randrange(n)] = alpine[with_alpine.index(layout) % len(alpine)]
         for o in picks:
+            o = with_door(rng, o)
             text, rec = layout(rng, o)
+            text = text.replace("§AT", at_street(o.street))
             if rng.random() < 0.12:
                 text = text.replace("\n", "\r\n")
-            out.append({"layout": layout.__name__, "address": True, "text": text, "fields": rec.f})
+            out.append({"layout": name, "address": True, "text": text, "fields": rec.f})
     for k in range(60):
         t = nonaddress(rng, orgs, k)
         if rng.random() < 0.1:
