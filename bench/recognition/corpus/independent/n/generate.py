@@ -236,6 +236,8 @@ def at_street(street):
     if not words or words[0] in ("Am", "An", "Im", "In", "Auf", "Zum", "Zur", "Unter", "Hinter", "Postfach"):
         return "unter der Anschrift "
     last = words[-1].lower()
+    if last.endswith("gelände"):
+        return "im "
     if re.search(r"(straße|strasse|str\.|gasse|allee|chaussee|zeile|lände|anlage|promenade|landstraße)$", last):
         return "in der "
     if re.search(r"(weg|platz|ring|damm|markt|graben|steig|kai|berg|park|hof|gürtel|wall)$", last):
@@ -243,6 +245,38 @@ def at_street(street):
     if re.search(r"(gelände|zentrum|center|haus|tal|feld)$", last):
         return "im "
     return "unter der Anschrift "
+
+
+FEMININE_HEAD = re.compile(
+    r"(ung|schaft|kammer|kasse|schule|heit|keit|ion|ität|bank|gemeinde|stadt|behörde|anstalt|apotheke|partei|polizei|"
+    r"klinik|akademie|agentur|stiftung|direktion|gesellschaft|versicherung|verwaltung|bibliothek|zentrale|union|"
+    r"kirche|kommission|genossenschaft|praxis|kanzlei|börse|bahn|post|redaktion|anwaltschaft|ei)$", re.I)
+LEGAL_FEMININE = re.compile(r"(GmbH|\bAG|\bKG|\bSE|S\.E\.|\bUG|Ges\.?m\.?b\.?H\.?|mbH|GesmbH|Anstalt|Est\.|\bOG|\bKGaA)"
+                            r"(\s*\(haftungsbeschränkt\)|\s*&\s*Co\.?\s*(KG|OG|KGaA)|\s+Nfg\.?.*)?\s*$")
+
+
+def takes_die(name):
+    """Whether a sentence may put "die"/"der" before the name: firms with a
+    feminine legal form, and names whose first word is a feminine noun."""
+    if LEGAL_FEMININE.search(name):
+        return True
+    words = [w for w in re.split(r"[\s,(]", name.strip()) if w]
+    first = words[0] if words else ""
+    if len(words) > 1 and re.search(r"(isch|sch|lich|er|e)$", first) and first[:1].isupper():
+        first = words[1]
+    return bool(first) and first[0].isupper() and bool(FEMININE_HEAD.search(first))
+
+
+ARTICLES = {"die": ("die", ""), "Die": ("Die", ""), "der": ("der", ""), "dervon": ("der", "von")}
+
+
+def articles(text, name):
+    fem = takes_die(name)
+
+    def one(m):
+        word = ARTICLES[m.group(1)][0 if fem else 1]
+        return word + m.group(2) if word else ""
+    return re.sub(r"§(dervon|die|Die|der)(\s)", one, text)
 
 
 def date_de(rng, year=None):
@@ -278,6 +312,26 @@ def contact_sentence(rec):
     return s
 
 
+VOWELS = set("aeiouäöüyAEIOUÄÖÜ")
+
+
+def syllable_cut(w, room):
+    """The last place within room where a German word may be split: between
+    two consonants before a vowel, or before sch; never inside ch, ck, ph, th,
+    nor before r, h or s, nor inside bl, fl, gl, kl, pl, sp, st."""
+    best = 0
+    for i in range(3, min(room, len(w) - 3) + 1):
+        a, c, n = w[i - 1], w[i], w[i + 1]
+        if a in VOWELS:
+            continue
+        if w[i:i + 3] == "sch":
+            best = i
+        elif (c not in VOWELS and n in VOWELS and c not in "rhs" and a + c not in ("ch", "ck", "ph", "th", "sc")
+              and not (c == "l" and a in "bfgkp") and not (a == "s" and c in "tp")):
+            best = i
+    return best
+
+
 def wrap(rng, text, width, hyphen=False, protect=()):
     """Hard line breaks as a PDF copy gives them; long words may be split with a hyphen."""
     out = []
@@ -291,9 +345,8 @@ def wrap(rng, text, width, hyphen=False, protect=()):
                 continue
             if (hyphen and len(w) >= 10 and w.isalpha() and not any(w in p for p in protect)
                     and rng.random() < 0.6):
-                room = width - len(line) - 2
-                cut = max(4, min(room, len(w) - 4))
-                if room >= 4:
+                cut = syllable_cut(w, width - len(line) - 2)
+                if cut:
                     out.append(line + " " + w[:cut] + "-")
                     line = w[cut:]
                     continue
@@ -378,25 +431,25 @@ def letter_body(rng, o):
     opener = rng.choice(["Sehr geehrte Damen und Herren,", "Liebe Kolleginnen und Kollegen,", "Sehr geehrte Mitglieder,"])
     v = rng.randrange(6)
     if v == 4:
-        s = ("bitte beachten Sie unsere neue Anschrift ab dem %s: %s, %s. Unter dieser Adresse ist die %s "
-             "ab sofort auch für Paketsendungen erreichbar%s." % (
+        s = ("bitte beachten Sie die neue Anschrift unseres Dienstleisters ab dem %s: %s, %s. Unter dieser Adresse "
+             "ist §die %s ab sofort auch für Paketsendungen erreichbar%s." % (
                  date_de(rng), r.street(), r.city(), r.name(),
                  (", telefonisch weiterhin unter " + r.tel()) if o.phone else ""))
     elif v == 5:
         s = ("für die Prüfung der Unterlagen ist nicht mehr unser Büro zuständig, sondern %s (%s; %s). "
              "Wir haben Ihre Akte bereits dorthin weitergegeben – bitte wenden Sie sich direkt an %s." % (
                  r.name(), r.addr(), r.mail() or r.tel() or "Sprechzeiten nach Vereinbarung",
-                 put_person(r, p, rng.choice(["full", "dativ", "init"]))))
+                 put_person(r, p, rng.choice(["dativ", "dativ", "init"]))))
     elif v == 0:
-        s = ("bitte senden Sie die ausgefüllten Formulare bis spätestens %s an die %s, %s. Ansprechpartner%s "
+        s = ("bitte senden Sie die ausgefüllten Formulare bis spätestens %s an §die %s, %s. Ansprechpartner%s "
              "dort ist %s (%s)." % (date_de(rng), r.name(), r.addr(), "in" if p["female"] else "",
                                      put_person(r, p, rng.choice(["full", "bare"])), r.tel() or r.mail()))
     elif v == 1:
-        s = ("die Schulung findet in den Räumen der %s §AT%s in %s statt. Bei Fragen wenden Sie sich bitte an %s, "
+        s = ("die Schulung findet in den Räumen §dervon %s §AT%s in %s statt. Bei Fragen wenden Sie sich bitte an %s, "
              "%s." % (r.name(), r.street(), r.city(), put_person(r, p, "dativ"),
                       rng.choice(["Telefon ", "Tel. "]) + r.tel() if o.phone else "E-Mail " + r.mail()))
     elif v == 2:
-        s = ("ab dem 1. %s übernimmt die %s (%s) die Abrechnung für uns. Rechnungen richten Sie daher bitte "
+        s = ("ab dem 1. %s übernimmt §die %s (%s) die Abrechnung für uns. Rechnungen richten Sie daher bitte "
              "künftig direkt dorthin; Rückfragen beantwortet das Team unter %s." % (
                  rng.choice(MONTHS), r.name(), r.addr(), r.mail() or r.tel()))
     else:
@@ -408,7 +461,8 @@ def letter_body(rng, o):
     if rng.random() < 0.3 and o.fax and not r.f["Fax"]:
         s += " Per Fax erreichen Sie die Stelle unter " + r.fax() + "."
     close = rng.choice(["Mit freundlichen Grüßen", "Freundliche Grüße", "Mit besten Grüßen"])
-    text = opener + "\n\n" + s + "\n\n" + rng.choice(["Für Rückfragen stehen wir gern zur Verfügung.", "Vielen Dank für Ihre Mithilfe.", ""]) + "\n\n" + close + "\n" + rng.choice(["i. A. ", ""]) + rng.choice(ME) + " " + rng.choice(LAST)
+    extra = rng.choice(["Für Rückfragen stehen wir gern zur Verfügung.", "Vielen Dank für Ihre Mithilfe.", ""])
+    text = opener + "\n\n" + s + "\n\n" + (extra + "\n\n" if extra else "") + close + "\n" + rng.choice(["i. A. ", ""]) + rng.choice(ME) + " " + rng.choice(LAST)
     if rng.random() < 0.5:
         text = wrap(rng, text, rng.randint(70, 95))
     return text, r
@@ -421,7 +475,7 @@ def press_release(rng, o):
     city_line = o.ort.upper() if rng.random() < 0.3 else o.ort
     lead = rng.choice([
         "%s, %s – %s erweitert das Angebot und stellt ab sofort zusätzliche Leistungen für Kundinnen und Kunden bereit.",
-        "%s, %s. Die %s zieht eine positive Bilanz des vergangenen Geschäftsjahres.",
+        "%s, %s. §Die %s zieht eine positive Bilanz des vergangenen Geschäftsjahres.",
         "%s, %s – Mit einem neuen Online-Portal vereinfacht %s die Antragstellung deutlich.",
     ])
     lead = lead % (city_line, date_de(rng), o.name)
@@ -435,7 +489,7 @@ def press_release(rng, o):
     parts.append(ab if rng.random() < 0.5 else ab + ":")
     if rng.random() < 0.45:
         # the boilerplate carries the address, the press contact only a person
-        parts.append("Die %s mit Sitz §AT%s, %s, %s" % (
+        parts.append("§Die %s mit Sitz §AT%s, %s, %s" % (
             o.name, r.street(), r.city(), rng.choice(["ist seit über 20 Jahren in der Region verwurzelt.",
                                                       "betreut Kundinnen und Kunden in ganz " +
                                                       {"D": "Deutschland", "A": "Österreich", "CH": "der Schweiz",
@@ -509,7 +563,7 @@ def minutes(rng, o):
     if v == 0:
         lines.append("Ort: " + rng.choice(["Besprechungsraum 2, ", "Konferenzraum „Elbe“, ", ""]) + r.name() + ", " + r.addr())
     elif v == 1:
-        lines.append("Ort: bei der " + r.name() + " (" + r.addr() + ")")
+        lines.append("Ort: bei §der " + r.name() + " (" + r.addr() + ")")
     else:
         lines.append("Tagungsort:\t" + r.street() + ", " + r.city() + " (Gastgeber: " + r.name() + ")")
     lines.append("Leitung: " + put_person(r, p, rng.choice(["bare", "full"])) + " (" + (o.name if rng.random() < 0.5 else "Gastgeber") + ")")
@@ -543,7 +597,7 @@ def event_page(rng, o):
     elif v == 1:
         lines += ["Veranstaltungsort", r.name(), r.street(), r.city()]
     else:
-        lines.append("Wir laden Sie herzlich ein! Die Veranstaltung findet bei der " + r.name() + " statt (" + r.addr() + ").")
+        lines.append("Wir laden Sie herzlich ein! Die Veranstaltung findet bei §der " + r.name() + " statt (" + r.addr() + ").")
     if rng.random() < 0.3:
         lines.append("★★★★☆ %s (%d Bewertungen)" % (rng.choice(["4,1", "4,4", "4,7", "3,9"]), rng.randint(8, 400)))
     lines.append(rng.choice(["Route planen", "Route planen", "In Google Maps öffnen", "Anfahrt ›"]))
@@ -578,7 +632,7 @@ def authority_notice(rng, o):
         s = ("Einwendungen können bis zum %s schriftlich oder zur Niederschrift bei %s, %s, erhoben werden." %
              (date_de(rng), r.name(), r.addr()))
     elif v == 1:
-        s = ("Stellungnahmen sind an die %s, %s, zu richten; Auskunft erteilt %s (Zimmer %d%s)." %
+        s = ("Stellungnahmen sind an §die %s, %s, zu richten; Auskunft erteilt %s (Zimmer %d%s)." %
              (r.name(), r.addr(), put_person(r, p, rng.choice(["full", "full", "init"])), rng.randint(1, 320),
               (", Telefon " + r.tel()) if o.phone else ""))
     else:
@@ -604,7 +658,7 @@ def tender(rng, o):
     r = Rec(rng, o)
     p = person(rng, o.land)
     label = rng.choice(["Auftraggeber:", "Vergabestelle:", "Öffentlicher Auftraggeber", "I.1) Name und Adressen"])
-    lines = ["Bekanntmachung – " + rng.choice(["Liefer-", "Bau-", "Dienstleistungs"]) + rng.choice(["auftrag", "leistung"]).lstrip("-"), ""]
+    lines = ["Bekanntmachung – " + rng.choice(["Lieferauftrag", "Bauleistung", "Dienstleistungsauftrag", "Offenes Verfahren"]), ""]
     lines.append(label)
     if label.startswith("I.1"):
         lines.append("Offizielle Bezeichnung: " + r.name())
@@ -648,7 +702,7 @@ def encyclopedia(rng, o):
     firm = bool(FIRM.search(o.name))
     kind = "ein Unternehmen" if firm else rng.choice(["eine Einrichtung", "eine Organisation", "eine Institution"])
     lines = [nm, "aus " + rng.choice(["der freien Enzyklopädie", "Wikipedia, der freien Enzyklopädie", "dem Stadtwiki"]), ""]
-    s1 = "Die %s ist %s mit Sitz in %s." % (nm, kind, o.ort) if rng.random() < 0.5 else "%s ist %s mit Sitz in %s." % (nm, kind, o.ort)
+    s1 = "§Die %s ist %s mit Sitz in %s." % (nm, kind, o.ort) if rng.random() < 0.5 else "%s ist %s mit Sitz in %s." % (nm, kind, o.ort)
     lines.append(s1 + " " + rng.choice(["Sie wurde %d gegründet." % rng.randint(1890, 2015), "Sie gehört zu den größeren Arbeitgebern der Region.", ""]))
     lines.append("")
     lines.append(rng.choice(["Geschichte", "Geschichte[Bearbeiten | Quelltext bearbeiten]"]))
@@ -674,7 +728,8 @@ def encyclopedia(rng, o):
         lines.append("")
         lines.append("Weblinks")
         lines.append("Offizielle Website " + r.web())
-    lines.append("Kategorien: " + rng.choice([("Unternehmen (" if firm else "Organisation (") + o.ort + ")", "Ort: " + o.ort, "Gegründet im 20. Jahrhundert"]))
+    lines.append("Kategorien: " + rng.choice([("Unternehmen (" if firm else "Organisation (") + o.ort + ")",
+                                           "Organisation (" + {"D": "Deutschland", "A": "Österreich", "CH": "Schweiz", "FL": "Liechtenstein"}[o.land] + ")", "Gegründet im 20. Jahrhundert"]))
     return "\n".join(lines), r
 
 
@@ -691,9 +746,9 @@ def chat(rng, o):
     elif v == 1:
         m = "%s %s: klar 👍 %s\n%s\n%s" % (ts(), b, r.name(), r.street(), r.city())
     else:
-        m = "%s %s: ist die %s %s%s, %s" % (ts(), b, r.name(), at_street(o.street).replace("unter der Anschrift ", ""), r.street(), r.city())
+        m = "%s %s: ist §die %s %s%s, %s" % (ts(), b, r.name(), at_street(o.street).replace("unter der Anschrift ", ""), r.street(), r.city())
     if v == 2 and rng.random() < 0.5:
-        m = "%s %s: %s, %s – das ist die %s, 2. stock" % (ts(), b, r.street(), r.city(), r.name())
+        m = "%s %s: %s, %s – das ist §die %s, 2. stock" % (ts(), b, r.street(), r.city(), r.name())
     msgs.append(m)
     if o.phone and rng.random() < 0.7:
         msgs.append("%s %s: tel %s" % (ts(), b, r.tel()) if rng.random() < 0.5 else "%s %s: nummer ist %s" % (ts(), b, r.tel()))
@@ -716,17 +771,18 @@ def pdf_copy(rng, o):
     v = rng.randrange(3)
     if v == 0:
         t = ("Die Antragsunterlagen sind vollständig ausgefüllt und unterschrieben zusammen mit den erforderlichen "
-             "Nachweisen bei der %s, %s, einzureichen. Unvollständige Antragsunterlagen können nicht berücksichtigt "
+             "Nachweisen bei §der %s, %s, einzureichen. Unvollständige Antragsunterlagen können nicht berücksichtigt "
              "werden. Ihre Ansprechpartnerin bzw. Ihr Ansprechpartner ist %s" % (r.name(), r.addr(), put_person(r, p, "full")))
         t += (", Telefon " + r.tel() + "." if o.phone else ".")
     elif v == 1:
-        t = ("Herausgeber dieser Informationsbroschüre ist die %s (%s). Nachdruck, auch auszugsweise, nur mit "
+        t = ("Herausgeber dieser Informationsbroschüre ist §die %s (%s). Nachdruck, auch auszugsweise, nur mit "
              "ausdrücklicher Genehmigung. Bestellungen weiterer Exemplare richten Sie bitte schriftlich an die "
              "oben genannte Anschrift oder per E-Mail an %s." % (r.name(), r.addr(), r.mail() or "die Geschäftsstelle"))
     else:
-        t = ("Verantwortlich im Sinne der datenschutzrechtlichen Bestimmungen ist die %s, %s %s. "
+        t = ("Verantwortlich im Sinne der datenschutzrechtlichen Bestimmungen ist §die %s, %s%s %s. "
              "Sie erreichen unsere Datenschutzbeauftragte schriftlich unter der vorgenannten Anschrift mit dem "
-             "Zusatz „Datenschutzbeauftragte“%s." % (r.name(), r.street(), ("in " if rng.random() < 0.5 else "") + r.city(),
+             "Zusatz „Datenschutzbeauftragte“%s." % (r.name(), r.street(), rng.choice([",", ",", ""]),
+                                                      ("in " if rng.random() < 0.5 else "") + r.city(),
                                                       (" oder unter " + r.mail()) if o.email else ""))
     prot = [v for v in r.f.values() if v]
     text = wrap(rng, t, rng.randint(58, 82), hyphen=True, protect=prot)
@@ -788,7 +844,7 @@ def register_notice(rng, o):
         t = ("%s – Bekanntmachung vom %s\n%s\n%s, %s\nNicht mehr Geschäftsführer: %s." % (
             court, date_num(rng), hr, r.name(), r.addr(), gf))
     else:
-        t = ("In dem Verfahren betreffend die %s, %s, vertreten durch die Geschäftsführung, wird der Termin "
+        t = ("In dem Verfahren betreffend §die %s, %s, vertreten durch die Geschäftsführung, wird der Termin "
              "zur mündlichen Verhandlung auf den %s, %d:00 Uhr, Saal %d, bestimmt." % (
                  r.name(), r.addr(), date_de(rng), rng.randint(9, 14), rng.randint(1, 240)))
     if v == 2:
@@ -812,7 +868,7 @@ def job_ad(rng, o):
     lines.append("")
     v = rng.randrange(3)
     if v == 0:
-        s = ("Ihre aussagekräftige Bewerbung richten Sie bitte bis zum %s an die %s, %s, %s oder per E-Mail an %s." % (
+        s = ("Ihre aussagekräftige Bewerbung richten Sie bitte bis zum %s an §die %s, %s, %s oder per E-Mail an %s." % (
             date_de(rng), r.name(), put_person(r, p, "dativ"), r.addr(), r.mail() or "unsere Personalabteilung"))
     elif v == 1:
         s = ("Interessiert? Dann freuen wir uns auf Ihre Unterlagen – gern per Post an %s · %s · %s. Fragen beantwortet "
@@ -835,56 +891,85 @@ LAYOUTS = [mail_reply, letter_body, press_release, newsletter, minutes, event_pa
 
 # ---------------------------------------------------------------- not one address
 
+FOREIGN = [
+    "{firm} Inc., {n} {st} Street, Suite {suite}, {usc}, USA",
+    "{firm} Ltd, {n} {st} Road, {ukc}, United Kingdom",
+    "{firm} SARL, {n} rue {fr}, {frc}, France",
+    "{firm} LLC, {n} {st} Avenue, {usc}",
+]
+US_CITIES = ["Philadelphia, PA 19107", "New York, NY 10018", "Austin, TX 78701", "Portland, OR 97204", "Chicago, IL 60606"]
+UK_CITIES = ["Bristol BS8 1QE", "Leeds LS1 4DY", "Manchester M1 2HF", "Edinburgh EH2 4AD", "London EC1V 9HX"]
+FR_CITIES = ["69003 Lyon", "33000 Bordeaux", "67000 Strasbourg", "75011 Paris", "44000 Nantes"]
+FOREIGN_FIRMS = ["Northgate Consulting", "Harbour Books", "Acme Supplies", "Bluefield Analytics", "Maple & Stone", "Atelier Lumière"]
+
+
 def nonaddress(rng, orgs, k):
     a, b = rng.sample(orgs, 2)
     kind = k % 12
     if kind == 0:
-        return "Teilnehmende Firmen:\n1. %s, %s %s\n2. %s, %s %s" % (a.name, a.plz, a.ort, b.name, b.plz, b.ort)
+        if rng.random() < 0.5:
+            return "Teilnehmende Firmen:\n1. %s, %s %s\n2. %s, %s %s" % (a.name, a.plz, a.ort, b.name, b.plz, b.ort)
+        return ("Unsere Partner vor Ort:\n• %s, %s, %s %s\n• %s, %s, %s %s\nBeide nehmen Altgeräte kostenlos zurück." % (
+            a.name, a.street, a.plz, a.ort, b.name, b.street, b.plz, b.ort))
     if kind == 1:
-        return rng.choice([
-            "Hi Jonas,\nsend the parcel to Acme Supplies Inc., 1200 Market Street, Suite 400, Philadelphia, PA 19107, USA.\nThanks!",
-            "Please reply to: Harbour Books Ltd, 14 Queen's Road, Bristol BS8 1QE, United Kingdom",
-            "Retour à l'adresse : Librairie du Parc, 12 rue des Lilas, 69003 Lyon, France",
-            "Our office: Northgate Consulting LLC, 55 W 39th St, New York, NY 10018",
-        ])
+        addr = rng.choice(FOREIGN).format(
+            firm=rng.choice(FOREIGN_FIRMS), n=rng.randint(2, 1800), st=rng.choice(["Market", "Queen's", "Oak", "Mill", "Harbour"]),
+            suite=rng.randint(100, 900), usc=rng.choice(US_CITIES), ukc=rng.choice(UK_CITIES),
+            fr=rng.choice(["des Lilas", "de la République", "Victor Hugo", "du Moulin"]), frc=rng.choice(FR_CITIES))
+        return rng.choice(["Hi %s,\nplease send the parcel to %s.\nThanks!" % (rng.choice(ME), addr),
+                           "Rücksendungen bitte an unser Lager im Ausland:\n" + addr.replace(", ", "\n"),
+                           "Our office: " + addr, "Billing address: " + addr])
     if kind == 2:
-        return "Öffnungszeiten\nMo–Do 8:00–16:30 Uhr\nFr 8:00–13:00 Uhr\nSa, So und feiertags geschlossen\n\nAn Brückentagen ist %s nur telefonisch erreichbar." % a.name
+        return ("Öffnungszeiten\nMo–Do %d:00–16:30 Uhr\nFr %d:00–13:00 Uhr\nSa, So und feiertags geschlossen\n\n"
+                "An Brückentagen ist %s nur telefonisch erreichbar." % (rng.randint(7, 9), rng.randint(7, 9), a.name))
     if kind == 3:
-        return ("Anfahrt: Von der Autobahnausfahrt kommend an der zweiten Ampel links abbiegen, dann nach ca. 300 m "
-                "rechts auf den Parkplatz. Der Eingang liegt gegenüber der Bäckerei. Mit dem Bus: Linie %d bis Haltestelle „%s“." % (
-                    rng.randint(2, 60), rng.choice(["Rathaus", "Marktplatz", "Bahnhof Nord", "Schulzentrum"])))
+        return ("Anfahrt: Von der Autobahnausfahrt %s kommend an der %s Ampel links abbiegen, dann nach ca. %d m "
+                "rechts auf den Parkplatz. Der Eingang liegt gegenüber der %s. Mit dem Bus: Linie %d bis Haltestelle „%s“." % (
+                    a.ort, rng.choice(["ersten", "zweiten", "dritten"]), rng.choice([200, 300, 500]),
+                    rng.choice(["Bäckerei", "Tankstelle", "Kirche", "Sparkasse"]), rng.randint(2, 60),
+                    rng.choice(["Rathaus", "Marktplatz", "Bahnhof Nord", "Schulzentrum"])))
     if kind == 4:
-        return ("Sie erhalten diesen Newsletter, weil Sie Kunde bei %s sind.\nAbmelden · Datenschutz · Impressum\n© %d %s" % (
-            a.name, rng.choice([2025, 2026]), a.name))
+        return ("Sie erhalten diesen Newsletter, weil Sie Kunde bei %s sind.\nAbmelden · Datenschutz · Impressum\n© %d %s%s" % (
+            a.name, rng.choice([2025, 2026]), a.name, (" · " + a.email) if a.email and rng.random() < 0.5 else ""))
     if kind == 5:
-        ls = ["Telefonliste Team %s" % rng.choice(["Einkauf", "Technik", "Empfang"])]
-        for _ in range(rng.randint(3, 5)):
+        ls = ["Telefonliste Team %s" % rng.choice(["Einkauf", "Technik", "Empfang", "Vertrieb", "Schule"])]
+        for _ in range(rng.randint(3, 6)):
             ls.append("%s %s\t-%d" % (rng.choice(FIRST_F + FIRST_M), rng.choice(LAST), rng.randint(100, 499)))
         return "\n".join(ls)
     if kind == 6:
         return rng.choice([
-            "def adresse(plz, ort):\n    return f\"{plz} {ort}\".strip()\n\nprint(adresse(\"10115\", \"Berlin\"))",
-            "SELECT firma, strasse, plz, ort\nFROM kunden\nWHERE plz LIKE '80%'\nORDER BY ort;",
-            "{\n  \"street\": \"\",\n  \"zip\": \"\",\n  \"city\": \"\"\n}",
+            "def adresse(plz, ort):\n    return f\"{plz} {ort}\".strip()\n\nprint(adresse(\"%s\", \"%s\"))" % (a.plz, a.ort),
+            "SELECT firma, strasse, plz, ort\nFROM kunden\nWHERE plz LIKE '%s%%'\nORDER BY ort;" % a.plz[:2],
+            "{\n  \"street\": \"\",\n  \"zip\": \"%s\",\n  \"city\": \"\"\n}" % a.plz,
+            "<address class=\"footer\">\n  <!-- TODO Anschrift eintragen -->\n</address>",
+            "if (plz.length !== %d) {\n  throw new Error('Postleitzahl ungültig');\n}" % len(a.plz),
         ])
     if kind == 7:
-        return ("Bestellbestätigung\nBestellnummer: %d\nDatum: %s\n\n1 × Kaffeebohnen 1 kg\t18,90 €\nVersand\t4,95 €\nGesamt\t23,85 €\n\n"
+        return ("Bestellbestätigung\nBestellnummer: %d\nDatum: %s\n\n%d × %s\t%s €\nVersand\t4,95 €\n\n"
                 "Die Lieferadresse finden Sie in Ihrem Kundenkonto. Vielen Dank für Ihren Einkauf bei %s!" % (
-                    rng.randint(100000, 999999), date_num(rng), a.name))
+                    rng.randint(100000, 999999), date_num(rng), rng.randint(1, 3),
+                    rng.choice(["Kaffeebohnen 1 kg", "Druckerpatrone schwarz", "Gartenschlauch 20 m", "Kinderbuch"]),
+                    rng.choice(["18,90", "24,99", "9,50", "39,00"]), a.name))
     if kind == 8:
         return rng.choice([
-            "Liebe Oma, lieber Opa,\nwir sind gut angekommen! Das Wetter ist herrlich und die Kinder sind jeden Tag im See. Nächste Woche sind wir wieder zu Hause.\nBussi, eure Lena",
-            "hey, bin grad noch im zug, komme so gegen 19 uhr. soll ich was vom bäcker mitbringen?",
-            "Einkaufsliste: Milch, Brot, 6 Eier, Tomaten, Nudeln, Spülmittel",
+            "Liebe Oma, lieber Opa,\nwir sind gut angekommen! Das Wetter ist herrlich und die Kinder sind jeden Tag im See. Nächste Woche sind wir wieder zu Hause.\nBussi, eure %s" % rng.choice(ME),
+            "hey, bin grad noch im zug, komme so gegen %d uhr. soll ich was vom bäcker mitbringen?" % rng.randint(17, 21),
+            "Einkaufsliste: Milch, Brot, %d Eier, Tomaten, Nudeln, Spülmittel" % rng.choice([6, 10]),
+            "Hallo zusammen, wer kann am Samstag beim Umzug helfen? Start %d Uhr bei mir, Pizza gibt's danach 🍕" % rng.randint(8, 11),
+            "Schatz, denkst du an den Zahnarzttermin am %s? LG" % date_num(rng),
         ])
     if kind == 9:
-        return ("Vergleich der Anbieter:\n%s (%s) – Bewertung 4,2/5\n%s (%s) – Bewertung 3,8/5\nBeide liefern innerhalb von 48 Stunden." % (
-            a.name, a.ort, b.name, b.ort))
+        return ("Vergleich der Anbieter:\n%s (%s) – Bewertung %s/5\n%s (%s) – Bewertung %s/5\nBeide liefern innerhalb von 48 Stunden." % (
+            a.name, a.ort, rng.choice(["4,2", "3,9", "4,6"]), b.name, b.ort, rng.choice(["3,8", "4,1", "4,4"])))
     if kind == 10:
         return ("Kontakt\nTelefon: %s\nE-Mail: %s\nWir sind Mo–Fr von 9 bis 17 Uhr für Sie da." % (
             a.phone or "+49 30 1234567", a.email or "info@example.de"))
-    return ("Die Mitgliederversammlung hat am %s beschlossen, die Beiträge ab dem kommenden Jahr um 5 %% zu erhöhen. "
-            "Ort und Zeit der nächsten Sitzung werden noch bekannt gegeben." % date_de(rng))
+    return rng.choice([
+        "Die Mitgliederversammlung hat am %s beschlossen, die Beiträge ab dem kommenden Jahr um %d %% zu erhöhen. "
+        "Ort und Zeit der nächsten Sitzung werden noch bekannt gegeben." % (date_de(rng), rng.randint(3, 8)),
+        "Unser Büro zieht um! Die neue Anschrift teilen wir Ihnen rechtzeitig mit. Bis dahin erreichen Sie uns wie gewohnt per E-Mail.",
+        "Die Veranstaltung am %s muss leider entfallen. Bereits gekaufte Karten behalten ihre Gültigkeit." % date_de(rng),
+    ])
 
 
 # ---------------------------------------------------------------- build and check
@@ -933,7 +1018,7 @@ def build():
         for o in picks:
             o = with_door(rng, o)
             text, rec = layout(rng, o)
-            text = text.replace("§AT", at_street(o.street))
+            text = articles(text.replace("§AT", at_street(o.street)), o.name)
             if rng.random() < 0.12:
                 text = text.replace("\n", "\r\n")
             out.append({"layout": name, "address": True, "text": text, "fields": rec.f})
