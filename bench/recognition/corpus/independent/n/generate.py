@@ -377,12 +377,23 @@ def mail_reply(rng, o):
     q = []
     q.append(rng.choice(["Sehr geehrte Damen und Herren,", "Guten Tag,", "Hallo,"]))
     q.append("")
-    q.append(rng.choice([
-        "anbei erhalten Sie wie besprochen unser Angebot. Es ist 30 Tage gültig.",
-        "gerne bestätigen wir Ihnen den Termin. Bitte bringen Sie die Auftragsnummer mit.",
-        "vielen Dank für Ihre Nachricht. Wir haben Ihr Anliegen an die zuständige Abteilung weitergeleitet.",
-        "leider ist der Artikel derzeit nicht lieferbar; wir informieren Sie, sobald er wieder da ist.",
-    ]))
+    in_body = rng.random() < 0.3
+    if in_body:
+        # the address stands in the message itself, the signature has none
+        q.append("gerne bestätigen wir Ihren Termin am %s um %d:%s Uhr in unserer %s, %s, %s (%s)." % (
+            date_num(rng), rng.randint(8, 16), rng.choice(["00", "30"]),
+            rng.choice(["Geschäftsstelle", "Niederlassung", "Beratungsstelle", "Werkstatt"]), r.street(), r.city(),
+            rng.choice(["Eingang über den Hof", "2. OG, bitte klingeln", "Parkplätze vor dem Haus", "barrierefrei"])))
+    else:
+        q.append(rng.choice([
+            "anbei erhalten Sie wie besprochen unser Angebot. Es ist 30 Tage gültig.",
+            "gerne bestätigen wir Ihnen den Termin. Bitte bringen Sie die Auftragsnummer mit.",
+            "vielen Dank für Ihre Nachricht. Wir haben Ihr Anliegen an die zuständige Abteilung weitergeleitet.",
+            "leider ist der Artikel derzeit nicht lieferbar; wir informieren Sie, sobald er wieder da ist.",
+        ]))
+    if in_body and rng.random() < 0.6:
+        q.append(rng.choice(["Bitte bringen Sie Ihren Ausweis mit.", "Falls der Termin nicht passt, geben Sie uns kurz Bescheid.",
+                             "Wir freuen uns auf Ihren Besuch!"]))
     q.append("")
     gr = rng.choice(["Mit freundlichen Grüßen", "Freundliche Grüße", "Beste Grüße", "Mit besten Grüßen"])
     q.append(gr.replace("ß", "ss") if o.land in ("CH", "FL") else gr)
@@ -392,8 +403,9 @@ def mail_reply(rng, o):
         q.append(rng.choice(["Kundenservice", "Vertrieb Innendienst", "Sekretariat", "Buchhaltung"]))
     q.append(rng.choice(["", "--", "___________________________"]))
     q.append(r.name())
-    q.append(r.street())
-    q.append(r.city())
+    if not in_body:
+        q.append(r.street())
+        q.append(r.city())
     cl = []
     if o.phone:
         cl.append(rng.choice(["Tel. ", "Telefon: ", "T ", "Tel.: "]) + r.tel())
@@ -549,7 +561,9 @@ def newsletter(rng, o):
                       "Amtsgericht " + rng.choice(["München", "Köln", "Hamburg", "Berlin-Charlottenburg"]) + " HRB " + str(rng.randint(10000, 250000)))
     if rng.random() < 0.4:
         footer.insert(0, "©%d %s. Alle Rechte vorbehalten." % (rng.choice([2025, 2026]), o.name))
-    text = head + "\n\n" + "\n".join(items) + "\n\nJetzt lesen ›\n\n" + "\n".join(footer)
+    teaser = rng.choice(["Jetzt lesen ›", "Liebe Leserinnen und Leser, der Sommer steht vor der Tür und wir haben einige Neuigkeiten für …\nWeiterlesen",
+                         "Jetzt lesen ›", "Hallo " + rng.choice(ME) + ", schön, dass du dabei bist! Diesmal geht es um …"])
+    text = head + "\n\n" + "\n".join(items) + "\n\n" + teaser + "\n\n" + "\n".join(footer)
     return text, r
 
 
@@ -603,6 +617,7 @@ def event_page(rng, o):
     lines.append(rng.choice(["Route planen", "Route planen", "In Google Maps öffnen", "Anfahrt ›"]))
     lines.append("")
     lines.append(rng.choice(["Die Teilnahme ist kostenlos, um Anmeldung wird gebeten.",
+                             "Erfahren Sie in kurzen Vorträgen, wie Sie von den neuen Angeboten profitieren, und kommen Sie mit … Mehr anzeigen",
                              "Eintritt frei – Anmeldung bis eine Woche vorher.",
                              "Plätze sind begrenzt. Bitte melden Sie sich rechtzeitig an."]))
     cs = contact_sentence(r)
