@@ -495,7 +495,7 @@ def press_release(rng, o):
                            "Digitaler Antrag jetzt möglich", "Standort wird ausgebaut"])
     parts = ["PRESSEMITTEILUNG" if rng.random() < 0.5 else "Pressemitteilung", "", headline, "", lead, "",
              "„Wir freuen uns über den Zuspruch“, sagt " + rng.choice(FIRST_M + FIRST_F) + " " + rng.choice(LAST) + ".", ""]
-    about = rng.choice(["Über ", "Über die ", "Zum Unternehmen: "])
+    about = rng.choice(["Über ", "Über §die ", "Zum Unternehmen: " if FIRM.search(o.name) else "Über uns: "])
     r.name()
     ab = about + o.name
     parts.append(ab if rng.random() < 0.5 else ab + ":")
@@ -734,7 +734,8 @@ def encyclopedia(rng, o):
     lines.append(rng.choice(["Standort", "Sitz"]))
     v = rng.randrange(3)
     if v == 0:
-        lines.append("Sitz der Gesellschaft ist %s, %s.[3]" % (r.street(), r.city()))
+        lines.append(("Sitz der Gesellschaft ist %s, %s.[3]" if firm else "Die Postanschrift lautet %s, %s.[3]")
+                     % (r.street(), r.city()))
     elif v == 1:
         lines.append("Der Hauptsitz befindet sich §AT%s in %s." % (r.street(), r.city()))
     else:
