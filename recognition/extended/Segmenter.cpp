@@ -434,7 +434,8 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
 int withRunOnTextCut(Segment* segments, int n, int max)
 {
     for (int s = n - 1; s >= 0; --s) {
-        QStringView parts[8];
+        Uncleared<QStringView, 8> room;
+        QStringView* const parts = room.items;
         const int cut = splitRunOnText(segments[s].text, parts, std::min(8, max - n + 1));
         if (cut <= 1) {
             segments[s].text = parts[0];
@@ -670,7 +671,8 @@ void dropSentenceArticle(Piece& p, QStringView line)
 
 void addLine(Pieces& pieces, QStringView t, int lineIndex)
 {
-    Segment segments[24];
+    Uncleared<Segment, 24> room;
+    Segment* const segments = room.items;
     const int n = splitSegments(t, segments, 24);
     const std::size_t lineStart = pieces.size();
     int column = 0;
