@@ -103,7 +103,8 @@ namespace {
 
 bool isSentence(QStringView t)
 {
-    QStringView words[16];
+    Uncleared<QStringView, 16> room;
+    QStringView* const words = room.items;
     const int n = splitWords(t, words, 16);
     // "die Rechnung folgt separat": a line of text begins with a small letter.
     const auto mail = [t] { return indexOfChar(t, u'@') >= 0 || containsExact(t, u"(at)") || containsExact(t, u"[at]"); };
@@ -142,7 +143,8 @@ int headingWordKind(QStringView w)
 
 bool isHeadingText(QStringView t)
 {
-    QStringView words[16];
+    Uncleared<QStringView, 16> room;
+    QStringView* const words = room.items;
     // Most texts fail on their first word, which is tried alone first.
     if (splitWords(t, words, 1) == 1 && headingWordKind(words[0]) < 0)
         return false;

@@ -262,7 +262,8 @@ void dropSentenceToReader(const QStringView* w, bool* dropped, int first, int en
 
 int splitRunOnText(QStringView text, QStringView* parts, int max)
 {
-    QStringView w[maxWords];
+    Uncleared<QStringView, maxWords> words;
+    QStringView* const w = words.items;
     const int n = splitWords(text, w, maxWords);
     parts[0] = text;
     if (n < 3 || n == maxWords || max < 2)

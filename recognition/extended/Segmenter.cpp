@@ -28,6 +28,11 @@ struct Segment {
 
 bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
+bool isAsciiLetterOrDigit(char16_t u)
+{
+    return (u >= u'0' && u <= u'9') || ((u | 0x20) >= u'a' && (u | 0x20) <= u'z');
+}
+
 bool isHardSeparator(QChar c)
 {
     const char16_t u = c.unicode();
@@ -343,7 +348,7 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
     const QChar c = t[i];
     soft = QChar();
     // Letters and digits, most of every line, separate nothing.
-    if (const char16_t u = c.unicode(); (u >= u'0' && u <= u'9') || ((u | 0x20) >= u'a' && (u | 0x20) <= u'z'))
+    if (isAsciiLetterOrDigit(c.unicode()))
         return 0;
     if (isHardSeparator(c)) {
         // " | " is told apart, as a firm may write its two names so.
@@ -429,7 +434,8 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
 int withRunOnTextCut(Segment* segments, int n, int max)
 {
     for (int s = n - 1; s >= 0; --s) {
-        QStringView parts[8];
+        Uncleared<QStringView, 8> room;
+        QStringView* const parts = room.items;
         const int cut = splitRunOnText(segments[s].text, parts, std::min(8, max - n + 1));
         if (cut <= 1) {
             segments[s].text = parts[0];
@@ -443,26 +449,33 @@ int withRunOnTextCut(Segment* segments, int n, int max)
     return n;
 }
 
-// The first position from i on that is no ASCII letter or digit, or the
-// end: those separate nothing and make up most of a line, so they are passed
-// over eight at a time.
-qsizetype skipLettersAndDigits(QStringView t, qsizetype i)
+// The first position from i on that may hold a separator, or the end.
+// ASCII letters and digits, and a single blank before one of them, separate
+// nothing and make up most of a line, so they are passed over eight at a time.
+qsizetype skipWords(QStringView t, qsizetype i)
 {
-#if defined(__SSE2__)
     const char16_t* const p = t.utf16();
+#if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    for (; i + 8 <= t.size(); i += 8) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const __m128i digit = _mm_subs_epu16(_mm_sub_epi16(chunk, _mm_set1_epi16(u'0')), _mm_set1_epi16(9));
-        const __m128i letter = _mm_subs_epu16(_mm_sub_epi16(_mm_or_si128(chunk, _mm_set1_epi16(0x20)), _mm_set1_epi16(u'a')),
+    const auto letterOrDigit = [zero](__m128i units) {
+        const __m128i digit = _mm_subs_epu16(_mm_sub_epi16(units, _mm_set1_epi16(u'0')), _mm_set1_epi16(9));
+        const __m128i letter = _mm_subs_epu16(_mm_sub_epi16(_mm_or_si128(units, _mm_set1_epi16(0x20)), _mm_set1_epi16(u'a')),
                                               _mm_set1_epi16(25));
-        // Zero where a unit lies in its range.
-        const __m128i other = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi16(digit, zero), _mm_cmpeq_epi16(letter, zero)),
-                                               _mm_set1_epi16(-1));
-        if (const int mask = _mm_movemask_epi8(other))
+        // All ones where a unit lies in its range.
+        return _mm_or_si128(_mm_cmpeq_epi16(digit, zero), _mm_cmpeq_epi16(letter, zero));
+    };
+    for (; i + 9 <= t.size(); i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+        const __m128i blankBeforeWord = _mm_and_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(u' ')), letterOrDigit(next));
+        const __m128i passed = _mm_or_si128(letterOrDigit(chunk), blankBeforeWord);
+        if (const int mask = _mm_movemask_epi8(_mm_andnot_si128(passed, _mm_set1_epi16(-1))))
             return i + __builtin_ctz(unsigned(mask)) / 2;
     }
 #endif
+    while (i < t.size()
+           && (isAsciiLetterOrDigit(p[i]) || (p[i] == u' ' && i + 1 < t.size() && isAsciiLetterOrDigit(p[i + 1]))))
+        ++i;
     return i;
 }
 
@@ -482,7 +495,7 @@ int splitSegments(QStringView t, Segment* out, int max)
     // is found, as most lines hold none; one inside the label starts the search again behind it.
     bool labelRead = false;
     for (qsizetype i = 0; i < t.size() && n < max - 1;) {
-        i = skipLettersAndDigits(t, i);
+        i = skipWords(t, i);
         if (i == t.size())
             break;
         QChar soft;
@@ -658,7 +671,8 @@ void dropSentenceArticle(Piece& p, QStringView line)
 
 void addLine(Pieces& pieces, QStringView t, int lineIndex)
 {
-    Segment segments[24];
+    Uncleared<Segment, 24> room;
+    Segment* const segments = room.items;
     const int n = splitSegments(t, segments, 24);
     const std::size_t lineStart = pieces.size();
     int column = 0;
