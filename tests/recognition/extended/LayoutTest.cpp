@@ -256,6 +256,12 @@ INSTANTIATE_TEST_SUITE_P(Forms, AddressLayout, ::testing::Values(
                "Firma: Musterbau GmbH\nAnrede: Herr\nVorname: Max\nNachname: Muster\nStraße: Hauptstraße\nNr.: 5\n"
                "PLZ, Ort: 10117 Berlin\nTelefon: 030 123456\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}})},
+    LayoutCase{"a form's English labels with colons",
+               "Company: Musterbau GmbH\nSalutation: Herr\nFirst name: Max\nLast name: Muster\nStreet: Hauptstraße 5\n"
+               "ZIP code: 10117\nCity: Berlin\n",
+               with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"a form's English labels above their values",
+               "Company\nMusterbau GmbH\nStreet\nHauptstraße 5\nZIP code\n10117\nCity\nBerlin\n", musterbau},
     LayoutCase{"an Austrian door's word in the street field, its number in the next",
                "Mitgliedsdaten\nFirma\nMusterbau GmbH\nStraße\nHauptstraße 5/Top\nNr.\n3\nPLZ\n1010\nOrt\nWien\n",
                {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Hauptstraße 5/Top 3"}, {"plz", "1010"}, {"Ort", "Wien"},
