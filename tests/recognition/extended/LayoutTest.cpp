@@ -348,6 +348,11 @@ INSTANTIATE_TEST_SUITE_P(Names, AddressLayout, ::testing::Values(
                "Alle akzeptieren   Einstellungen\nKontakt & Anfahrt\nAngaben gemäß § 5 TMG\nStadtbibliothek Mitte\n"
                "Hauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"the contact's salutation and title where the name stands once more",
+               "Musterverein e.V.\nEva Muster\nHauptstraße 5\n10117 Berlin\n\nVorsitzende:\nFrau Dr. Eva Muster\n",
+               {{"Firmenbez1", "Musterverein e.V."}, {"Anrede_AP1", "Frau"}, {"Titel_AP1", "Dr."},
+                {"Ansprechpartner1", "Eva Muster"}, {"Strasse", "Hauptstraße 5"}, {"plz", "10117"}, {"Ort", "Berlin"},
+                {"Land", "D"}}},
     LayoutCase{"imprint: the first representative is the contact",
                "Impressum\nMusterbau GmbH\nHauptstraße 5\n10117 Berlin\nVertreten durch: Dr. Max Muster, Eva Muster\n",
                with({{"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Max Muster"}})},
