@@ -511,7 +511,10 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         QString line = indexOfChar(raw, u'<') >= 0 ? text::removeTags(raw) : raw;
         if (holdsPictographOrOddBlank(line))
             line = withoutPictographs(line);
-        QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(withoutCopyright(trimBlanks(line)))));
+        QStringView t = withoutChatPrefix(withoutCopyright(trimBlanks(line)));
+        // Under a header whose first column counts the rows, the row's number is that column's cell.
+        const bool countedRow = !header.isEmpty() && header.front() == u"#" && indexOfChar(t, headerSeparator.unicode()) > 0;
+        t = withoutPronouns(countedRow ? t : withoutListNumber(t));
         if (!t.isEmpty() && (t.front().isLetter() || t.front() == u'('))
             t = withoutFillerWord(t);
         t = withoutDateline(withoutHitDateOrHeading(t));

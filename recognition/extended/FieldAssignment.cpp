@@ -635,6 +635,23 @@ QString contactWithCells(const Pieces& pieces, int contact)
     return text;
 }
 
+// "DI Georg Ludwig" above the street and "Obmann: Herr DI Georg Ludwig" further down: the same
+// person, whose salutation is written where the name stands once more.
+void salutationElsewhere(const Pieces& pieces, int contact, PersonName& person)
+{
+    for (int j = 0; j < int(pieces.size()) && person.anrede.isEmpty(); ++j) {
+        const QString& text = pieces[std::size_t(j)].text;
+        PersonName other;
+        if (j == contact || text.size() <= person.name.size() || !text.endsWith(person.name)
+            || text[text.size() - person.name.size() - 1] != u' ' || !parsePersonName(text, other)
+            || other.name != person.name)
+            continue;
+        person.anrede = other.anrede;
+        if (person.titel.isEmpty())
+            person.titel = other.titel;
+    }
+}
+
 void fillContact(const Pieces& pieces, int contact, TAdresse& a)
 {
     const Piece& piece = pieces[std::size_t(contact)];
@@ -642,6 +659,8 @@ void fillContact(const Pieces& pieces, int contact, TAdresse& a)
     PersonName person;
     if (!parsePersonName(text, person))
         person.name = text;
+    if (person.anrede.isEmpty() && !person.name.isEmpty())
+        salutationElsewhere(pieces, contact, person);
     a.Anrede_AP1 = person.anrede;
     a.Titel_AP1 = person.titel;
     a.Ansprechpartner1 = person.name;

@@ -84,6 +84,25 @@ bool mayTakeNumber(const Piece& p)
             && (p.kind == PieceClass::Text || p.kind == PieceClass::Company || p.kind == PieceClass::Person));
 }
 
+// "Wien Holding GmbH" after a customer number reads like a place, but is a firm.
+bool mayBePlace(const Piece& p)
+{
+    // "Bern 9" in the cell after "3000" reads like a street until its postcode is seen.
+    const bool numberedPlace = p.kind == PieceClass::Street && !p.strongStreet && isNumberedPlace(p.text);
+    return p.kind == PieceClass::City
+        || (p.hint == Hint::None && (p.kind == PieceClass::Text || p.kind == PieceClass::Company || numberedPlace)
+            && (isPlaceName(p.text) || numberedPlace) && !hasLegalForm(p.text));
+}
+
+// "Amnesty International Österreich | 1160 | Wien": four digits in the cell before a place are its
+// postcode, not the house number of the cell before them.
+bool postcodeBeforePlace(const Pieces& pieces, std::size_t k)
+{
+    PostcodeCity code;
+    return k + 1 < pieces.size() && pieces[k + 1].line == pieces[k].line && parsePostcode(pieces[k].text, code)
+        && mayBePlace(pieces[k + 1]);
+}
+
 // "Straße: Lindenring" and "Nr.: 9", or the cells "Lindenring" and "9".
 void joinStreetNumbers(Pieces& pieces)
 {
@@ -92,7 +111,7 @@ void joinStreetNumbers(Pieces& pieces)
         const bool labelled = number.hint == Hint::HouseNumber;
         const bool phone = number.kind == PieceClass::Phone || number.kind == PieceClass::Fax;
         const bool cell = number.hint == Hint::None && !phone && number.line == pieces[k - 1].line
-            && isHouseNumber(number.text);
+            && isHouseNumber(number.text) && !postcodeBeforePlace(pieces, k);
         // "Bahnhofstraße 6/3/Top" above "3.06.B": the door's number in the next field.
         const bool door = number.hint == Hint::None && !phone && endsWithDoorWord(pieces[k - 1]) && !number.text.isEmpty()
             && number.text.front().isDigit() && indexOfChar(number.text, u' ') < 0;
@@ -130,16 +149,6 @@ void joinStreetNumbers(Pieces& pieces)
             break;
         }
     }
-}
-
-// "Wien Holding GmbH" after a customer number reads like a place, but is a firm.
-bool mayBePlace(const Piece& p)
-{
-    // "Bern 9" in the cell after "3000" reads like a street until its postcode is seen.
-    const bool numberedPlace = p.kind == PieceClass::Street && !p.strongStreet && isNumberedPlace(p.text);
-    return p.kind == PieceClass::City
-        || (p.hint == Hint::None && (p.kind == PieceClass::Text || p.kind == PieceClass::Company || numberedPlace)
-            && (isPlaceName(p.text) || numberedPlace) && !hasLegalForm(p.text));
 }
 
 bool isStreetLike(const Piece& p)

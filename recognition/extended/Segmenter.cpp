@@ -47,7 +47,10 @@ bool onlyDigitsFollow(QStringView rest)
         // "… 7050. Öffnungszeiten", "… 7050 ... Öffnungszeiten": a sentence's end or a snippet's cut.
         const bool fullStop = (c == u'.' && (i + 1 == rest.size() || isBlank(rest[i + 1]) || rest[i + 1] == u'.'))
             || c == QChar(0x2026);
-        if (isHardSeparator(c) || c == u',' || c == u'(' || c == u')' || fullStop
+        // "0463 - 577880 – Telefax …": a dash between blanks behind the digits is the line's next separator.
+        const bool dashAhead = isBlank(c) && i + 2 < rest.size() && (rest[i + 1] == u'-' || rest[i + 1] == QChar(0x2013))
+            && isBlank(rest[i + 2]);
+        if (isHardSeparator(c) || c == u',' || c == u'(' || c == u')' || fullStop || dashAhead
             || (isBlank(c) && i + 1 < rest.size() && isBlank(rest[i + 1])))
             break;
         // "5 – 7/2/19": an Austrian number with stair and door; "0316 - 6074443-25", "0228 - 84-911441": a number's

@@ -164,6 +164,7 @@ TEST(Segmenter, SeparatorsCutFieldsButNotNamesOrNumbers)
         {"Hauptstr. 5\tTelefon: 0711 1234567", {K::Street, K::Phone}},
         {"Röttger, Wilts und Kustermann", {K::Company}},
         {"Tel 05760 - 3428841", {K::Phone}},
+        {"Tel 0711 - 123456 – Fax 0711 - 123457", {K::Phone, K::Fax}},
     };
     for (const Case& c : cases) {
         const Pieces pieces = splitIntoPieces(LineList(QString::fromUtf8(c.line)));
