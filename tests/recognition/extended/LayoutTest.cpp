@@ -474,6 +474,11 @@ INSTANTIATE_TEST_SUITE_P(Signers, AddressLayout, ::testing::Values(
                {{"Firmenbez1", "Kirchengemeinde Woltwiesche"}, {"Ansprechpartner1", "Sophie Müller"},
                 {"Strasse", "Große Straße 12"}, {"plz", "38268"}, {"Ort", "Lengede"}, {"Land", "D"},
                 {"Email", "pfarramt@lk-bs.de"}, {"Internet", "www.kirchewoltwiesche.de"}}},
+    // A mail that passes an address on is signed by its writer, who is no contact of the firm.
+    LayoutCase{"sign-off below the address", "Hallo Jan,\n\ndie Ware geht an Holzwerk Nord AG, Lindenring 9, 20095 Hamburg.\n\n"
+               "Danke & Gruß\nK. Brandt\n",
+               {{"Firmenbez1", "Holzwerk Nord AG"}, {"Strasse", "Lindenring 9"}, {"plz", "20095"}, {"Ort", "Hamburg"},
+                {"Land", "D"}}},
     LayoutCase{"signature", "Andreas Seidl\nHolzwerk Nord AG • Lindenring 9 • 20095 Hamburg\nT: 040 576200\n"
                "I: https://www.holzwerk-nord.de/\n",
                {{"Firmenbez1", "Holzwerk Nord AG"}, {"Ansprechpartner1", "Andreas Seidl"}, {"Strasse", "Lindenring 9"},
