@@ -1070,6 +1070,13 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
     LayoutCase{"news: the firm with its address in brackets",
                "(red) Veranstalter ist Musterbau GmbH (Hauptstraße 5, 10117 Berlin). Ansprechpartner ist Herr Max Muster.\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"mail: the person a request goes to, with a title and no salutation",
+               "Die Rechnung bitte an Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Bitte an Dr. Eva Muster adressieren.\n",
+               with({{"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"mail: the person a request goes to, a known given name and the office in brackets",
+               "Die Rechnung bitte an Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Bitte an Eva Muster (Einkauf) "
+               "weiterleiten.\n",
+               with({{"Ansprechpartner1", "Eva Muster"}})},
     LayoutCase{"news: the name after the sentence's verb",
                "Seit März befindet sich die Geschäftsstelle von Musterbau GmbH in der Hauptstraße 5 in 10117 Berlin. "
                "Die Telefonnummer 030 123456 bleibt unverändert.\n",
