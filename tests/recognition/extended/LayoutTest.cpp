@@ -686,6 +686,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                with({{"Telefon", "030123456"}, {"Fax", "+49(0)30123457"}})},
     LayoutCase{"the firm's site in brackets behind its name",
                "Musterbau GmbH (www.musterbau.de), Hauptstraße 5, 10117 Berlin\n", with({{"Internet", "www.musterbau.de"}})},
+    LayoutCase{"the firm's site with its page in brackets behind its name, inside a sentence",
+               "Guten Tag,\n\nneuer Kunde ist Musterbau (www.musterbau.de/kontakt). Die sitzen in Hauptstraße 5, 10117 Berlin.\n",
+               {{"Firmenbez1", "Musterbau"}, {"Strasse", "Hauptstraße 5"}, {"plz", "10117"}, {"Ort", "Berlin"},
+                {"Land", "D"}, {"Internet", "www.musterbau.de/kontakt"}}},
     LayoutCase{"a mail: whom to address, after the address",
                "Guten Morgen,\n\nhier die Adresse für die Rechnung: Musterbau GmbH, Hauptstraße 5, 10117 Berlin. "
                "Bitte an Herrn Max Muster adressieren.\n\nDanke & Gruß\nM. Kraus\n",
