@@ -848,7 +848,7 @@ QStringView subjectOfSentence(QStringView text, const QStringView* words, int n)
 {
     static const QStringView subjectArticles[] = {u"Die", u"Der", u"Das"};
     static const QStringView objectStarts[] = {u"ihr", u"ihre", u"ihren", u"sein", u"seine", u"seinen", u"ein",
-                                               u"eine", u"einen", u"den", u"sich"};
+                                               u"eine", u"einen", u"den", u"die", u"das", u"sich"};
     const int first = equalsAny(words[0], subjectArticles) ? 1 : 0;
     int verb = first + 1;
     while (verb + 1 < n && !isSentenceWord(words[verb]))

@@ -876,6 +876,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Berlin, 15. Dez. 2026 – Die Stadtbibliothek Mitte feiert ihr Jubiläum. Ab sofort ist sie unter der "
                "Adresse Hauptstraße 5, 10117 Berlin zu finden.\n",
                with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"news: the firm as the subject, its verb's object after the day, the address after a label",
+               "Zum Stadtfest: Die Musterbau GmbH öffnet am Samstag die Werkstatt. Adresse: Hauptstraße 5, 10117 Berlin. "
+               "Mehr unter den bekannten Kanälen.\n",
+               musterbau},
     LayoutCase{"news: the place alone before the first full stop",
                "Berlin. Wer Fragen hat, wendet sich an die Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\n", musterbau},
     LayoutCase{"press release: the sentence's article before the firm, the address in brackets",
