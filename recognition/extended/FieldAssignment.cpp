@@ -461,8 +461,10 @@ bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
     if (!p.nameLike || p.kind != PieceClass::Text || p.continuation)
         return false;
     // A name nobody vouched for: under a greeting, over a role, or between firm and street.
+    // Under a sign-off the signer stands above the address of a signature; the sign-off that ends
+    // a mail after the address it passes on ("Danke & Gruß / M. Kraus") names its writer.
     const bool overRole = j + 1 < int(pieces.size()) && pieces[std::size_t(j + 1)].kind == PieceClass::Role;
-    const bool underGreeting = j > 0 && pieces[std::size_t(j - 1)].greeting;
+    const bool underGreeting = j > 0 && pieces[std::size_t(j - 1)].greeting && j < street;
     const bool overStreet = j + 1 == street && company >= 0 && company < j;
     return overRole || underGreeting || overStreet;
 }

@@ -534,25 +534,49 @@ bool personInCareOf(Piece& p, QStringView text)
     return takeContact(p, named);
 }
 
+// "Bitte an Mag. Eva Muster adressieren", "Bitte an Eva Muster (Einkauf) adressieren": the person a
+// request is sent to without a salutation, when a title or a known given name vouches for the name
+// and the sentence goes on behind it in small words, with a bracket or not at all.
+QStringView personAddressed(QStringView sentence)
+{
+    const qsizetype at = lastIndexOfExact(sentence, u" an ");
+    if (at < 0)
+        return {};
+    const QStringView rest = sentence.sliced(at + 4);
+    QStringView words[8];
+    const int n = splitWords(rest, words, 8);
+    int k = 0;
+    while (k < n && startsUpper(words[k]) && isNameWord(words[k]))
+        ++k;
+    const bool endsThere = k == n || words[k].startsWith(u'(') || words[k].front().isLower();
+    if (k < 2 || k > 5 || !endsThere || n == 8)
+        return {};
+    QStringView person = rest.first(words[k - 1].data() + words[k - 1].size() - rest.data());
+    if (person.endsWith(u'.') && !equalsAny(words[k - 1], titles()))
+        person.chop(1);
+    PersonName name;
+    return parsePersonName(person, name) && name.certain && name.anrede.isEmpty() ? person : QStringView();
+}
+
 // "Rückfragen beantwortet Frau Dr. Eva Muster.": the person a sentence ends with, named with
 // the salutation. Empty when the sentence ends otherwise.
 QStringView personEndingSentence(QStringView sentence)
 {
     static const QStringView salutations[] = {u" Frau ", u" Herrn ", u" Herr "};
     // Each holds an "F" or an "H", which most texts lack: those are looked for first.
-    if (indexOfChar(sentence, u'F') < 0 && indexOfChar(sentence, u'H') < 0)
-        return quotedPerson(sentence);
-    for (QStringView salutation : salutations) {
-        const qsizetype at = lastIndexOfExact(sentence, salutation);
-        if (at < 0)
-            continue;
-        QStringView person = personOfSentence(sentence.sliced(at + 1));
-        PersonName name;
-        QStringView words[7];
-        if (splitWords(person, words, 7) < 7 && parsePersonName(person, name) && !name.name.isEmpty())
-            return person;
-    }
-    return quotedPerson(sentence);
+    if (indexOfChar(sentence, u'F') >= 0 || indexOfChar(sentence, u'H') >= 0)
+        for (QStringView salutation : salutations) {
+            const qsizetype at = lastIndexOfExact(sentence, salutation);
+            if (at < 0)
+                continue;
+            QStringView person = personOfSentence(sentence.sliced(at + 1));
+            PersonName name;
+            QStringView words[7];
+            if (splitWords(person, words, 7) < 7 && parsePersonName(person, name) && !name.name.isEmpty())
+                return person;
+        }
+    const QStringView quoted = quotedPerson(sentence);
+    return quoted.isEmpty() ? personAddressed(sentence) : quoted;
 }
 
 // Whether the words before `tail` hold one of a sentence ("Rückfragen beantwortet").
@@ -826,7 +850,7 @@ QStringView subjectOfSentence(QStringView text, const QStringView* words, int n)
 {
     static const QStringView subjectArticles[] = {u"Die", u"Der", u"Das"};
     static const QStringView objectStarts[] = {u"ihr", u"ihre", u"ihren", u"sein", u"seine", u"seinen", u"ein",
-                                               u"eine", u"einen", u"den", u"sich"};
+                                               u"eine", u"einen", u"den", u"die", u"das", u"sich"};
     const int first = equalsAny(words[0], subjectArticles) ? 1 : 0;
     int verb = first + 1;
     while (verb + 1 < n && !isSentenceWord(words[verb]))

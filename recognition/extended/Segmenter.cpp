@@ -296,13 +296,20 @@ bool startsNextItem(QStringView rest)
     return h == Hint::Phone || h == Hint::Fax || h == Hint::Mobile || h == Hint::Email || h == Hint::Web;
 }
 
-// "(www.musterbau.de)", "(musterbau.de)": a host alone in the brackets that open at `open`.
+// "(www.musterbau.de)", "(musterbau.de)", "(https://www.musterbau.de/kontakt)": a web address alone in
+// the brackets that open at `open`, told by its host's top-level part.
 bool siteInBrackets(QStringView t, qsizetype open)
 {
     const qsizetype close = t.indexOf(u')', open);
-    const QStringView inside = close > open ? t.sliced(open + 1, close - open - 1) : QStringView();
+    QStringView inside = close > open ? t.sliced(open + 1, close - open - 1) : QStringView();
+    if (indexOfChar(inside, u' ') >= 0)
+        return false;
+    if (const qsizetype scheme = indexOfExact(inside, u"://"); scheme > 0 && scheme <= 5)
+        inside = inside.sliced(scheme + 3);
+    if (const qsizetype path = indexOfChar(inside, u'/'); path > 0)
+        inside = inside.first(path);
     const qsizetype dot = lastIndexOfChar(inside, u'.');
-    if (dot <= 0 || indexOfChar(inside, u' ') >= 0)
+    if (dot <= 0)
         return false;
     const QStringView top = inside.sliced(dot + 1);
     return top.size() >= 2 && top.size() <= 6 && std::all_of(top.begin(), top.end(), [](QChar c) { return c.isLower(); });

@@ -492,6 +492,11 @@ INSTANTIATE_TEST_SUITE_P(Signers, AddressLayout, ::testing::Values(
                {{"Firmenbez1", "Kirchengemeinde Woltwiesche"}, {"Ansprechpartner1", "Sophie Müller"},
                 {"Strasse", "Große Straße 12"}, {"plz", "38268"}, {"Ort", "Lengede"}, {"Land", "D"},
                 {"Email", "pfarramt@lk-bs.de"}, {"Internet", "www.kirchewoltwiesche.de"}}},
+    // A mail that passes an address on is signed by its writer, who is no contact of the firm.
+    LayoutCase{"sign-off below the address", "Hallo Jan,\n\ndie Ware geht an Holzwerk Nord AG, Lindenring 9, 20095 Hamburg.\n\n"
+               "Danke & Gruß\nK. Brandt\n",
+               {{"Firmenbez1", "Holzwerk Nord AG"}, {"Strasse", "Lindenring 9"}, {"plz", "20095"}, {"Ort", "Hamburg"},
+                {"Land", "D"}}},
     LayoutCase{"signature", "Andreas Seidl\nHolzwerk Nord AG • Lindenring 9 • 20095 Hamburg\nT: 040 576200\n"
                "I: https://www.holzwerk-nord.de/\n",
                {{"Firmenbez1", "Holzwerk Nord AG"}, {"Ansprechpartner1", "Andreas Seidl"}, {"Strasse", "Lindenring 9"},
@@ -699,6 +704,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                with({{"Telefon", "030123456"}, {"Fax", "+49(0)30123457"}})},
     LayoutCase{"the firm's site in brackets behind its name",
                "Musterbau GmbH (www.musterbau.de), Hauptstraße 5, 10117 Berlin\n", with({{"Internet", "www.musterbau.de"}})},
+    LayoutCase{"the firm's site with its page in brackets behind its name, inside a sentence",
+               "Guten Tag,\n\nneuer Kunde ist Musterbau (www.musterbau.de/kontakt). Die sitzen in Hauptstraße 5, 10117 Berlin.\n",
+               {{"Firmenbez1", "Musterbau"}, {"Strasse", "Hauptstraße 5"}, {"plz", "10117"}, {"Ort", "Berlin"},
+                {"Land", "D"}, {"Internet", "www.musterbau.de/kontakt"}}},
     LayoutCase{"a mail: whom to address, after the address",
                "Guten Morgen,\n\nhier die Adresse für die Rechnung: Musterbau GmbH, Hauptstraße 5, 10117 Berlin. "
                "Bitte an Herrn Max Muster adressieren.\n\nDanke & Gruß\nM. Kraus\n",
@@ -885,6 +894,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Berlin, 15. Dez. 2026 – Die Stadtbibliothek Mitte feiert ihr Jubiläum. Ab sofort ist sie unter der "
                "Adresse Hauptstraße 5, 10117 Berlin zu finden.\n",
                with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"news: the firm as the subject, its verb's object after the day, the address after a label",
+               "Zum Stadtfest: Die Musterbau GmbH öffnet am Samstag die Werkstatt. Adresse: Hauptstraße 5, 10117 Berlin. "
+               "Mehr unter den bekannten Kanälen.\n",
+               musterbau},
     LayoutCase{"news: the place alone before the first full stop",
                "Berlin. Wer Fragen hat, wendet sich an die Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\n", musterbau},
     LayoutCase{"press release: the sentence's article before the firm, the address in brackets",
@@ -1083,6 +1096,13 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
     LayoutCase{"news: the firm with its address in brackets",
                "(red) Veranstalter ist Musterbau GmbH (Hauptstraße 5, 10117 Berlin). Ansprechpartner ist Herr Max Muster.\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"mail: the person a request goes to, with a title and no salutation",
+               "Die Rechnung bitte an Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Bitte an Dr. Eva Muster adressieren.\n",
+               with({{"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"mail: the person a request goes to, a known given name and the office in brackets",
+               "Die Rechnung bitte an Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Bitte an Eva Muster (Einkauf) "
+               "weiterleiten.\n",
+               with({{"Ansprechpartner1", "Eva Muster"}})},
     LayoutCase{"news: the name after the sentence's verb",
                "Seit März befindet sich die Geschäftsstelle von Musterbau GmbH in der Hauptstraße 5 in 10117 Berlin. "
                "Die Telefonnummer 030 123456 bleibt unverändert.\n",
