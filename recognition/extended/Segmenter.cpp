@@ -511,6 +511,11 @@ int splitSegments(QStringView t, Segment* out, int max)
     return withRunOnTextCut(out, n, max);
 }
 
+bool holdsPostcode(const Pieces& pieces)
+{
+    return std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.kind == PieceClass::PostcodeCity; });
+}
+
 bool startsQuotedReply(QStringView t)
 {
     if (t.endsWith(u':'))
@@ -832,11 +837,21 @@ void splitIntoPieces(const LineList& lines, Pieces& pieces)
         const int i = line.line;
         if (isMailHeader(t))
             continue;
-        if (isForwardMarker(t))
+        // A reply or a forwarding note without an address of its own ("Danke, die Unterlagen kommen per
+        // Post. Gruß, Sarah") is about the mail below it, whose signature or text holds the address:
+        // that mail is read instead.
+        if (isForwardMarker(t)) {
+            if (!holdsPostcode(pieces))
+                pieces.clear();
             continue;
-        // A reply quoted below the text; at the very top it is a forwarded mail.
-        if (startsQuotedReply(t) && !pieces.empty())
-            break;
+        }
+        // A reply quoted below a text with an address; at the very top it is a forwarded mail.
+        if (startsQuotedReply(t) && !pieces.empty()) {
+            if (holdsPostcode(pieces))
+                break;
+            pieces.clear();
+            continue;
+        }
         // Quoted lines above any reply: the address someone passes on.
         QStringView unquoted = t;
         while (unquoted.startsWith(u'>'))
