@@ -1036,10 +1036,12 @@ QString classifyPiece(Piece& p, QStringView text)
             return {};
         }
         if (!label.weak || label.qualifier) {
-            // "Arbeit  Mollardgasse 87": a qualifier before an address is left out.
+            // "Arbeit  Mollardgasse 87": a qualifier before an address is left out. "Ort: bei der
+            // Musterbau GmbH": the sentence's preposition before the firm is no part of its name.
+            const QStringView valueText = nameAtSentenceEnd(label.value);
             Piece value = p;
-            value.text = collapseBlanks(label.value);
-            classifyPlain(value, label.value, leftover);
+            value.text = collapseBlanks(valueText);
+            classifyPlain(value, valueText, leftover);
             // "Straße: Lindenring" before "Nr.: 9": the street's name, which its number joins.
             // Only a street's own label ("Straße", "Str.", "Street"), not one that heads the address.
             StreetShape name;
