@@ -1213,6 +1213,15 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                with({{"Firmenbez1", "Ab jetzt… Musterbau"}, {"Anrede_AP1", "Herr"}, {"Titel_AP1", "Dr."},
                      {"Ansprechpartner1", "Max Muster"}})}));
 
+// Meeting minutes name the host's address after "Ort:" and the chair after "Leitung:"; the minute-taker
+// is no contact.
+INSTANTIATE_TEST_SUITE_P(Minutes, AddressLayout, ::testing::Values(
+    LayoutCase{"minutes: the preposition before the host, the host in brackets behind the chair",
+               "Protokoll der Vorstandssitzung\nDatum: 03.02.2026, 10:00 Uhr\n"
+               "Ort: bei der Musterbau GmbH (Hauptstraße 5, 10117 Berlin)\n"
+               "Leitung: Max Muster (Musterbau und Partner GmbH)\nProtokoll: Lisa Kühn\n",
+               with({{"Ansprechpartner1", "Max Muster"}})}));
+
 struct RejectCase {
     const char* kind;
     const char* text;
