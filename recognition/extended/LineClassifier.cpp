@@ -382,7 +382,9 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
             p.country = pc.country;
             return true;
         }
-        if ((hint == Hint::City || hint == Hint::PostcodeCity) && (isPlaceName(value) || isNumberedPlace(value))) {
+        // "Ort: Musterbau GmbH, Hauptstraße 5, …": a meeting's place may be the host, whose legal form no town has.
+        if ((hint == Hint::City || hint == Hint::PostcodeCity) && (isPlaceName(value) || isNumberedPlace(value))
+            && !hasLegalForm(value)) {
             p.kind = PieceClass::City;
             p.city = collapseBlanks(value);
             return true;

@@ -146,9 +146,13 @@ bool endsSentence(QStringView t, qsizetype dot)
     // Before a digit only a postcode begins a new part.
     if (dot + 2 < t.size() && isAsciiDigit(t[dot + 2]) && !isPostcodeWord(firstWordOf(t.sliced(dot + 2))))
         return false;
-    // "… unter 0711 12345. Rückfragen …": a number's last group before the next sentence.
+    // "… unter 0711 12345. Rückfragen …": a number's last group before the next sentence; "…, 030/123456."
+    // at the end of the text.
     if (word.size() >= 4 && std::all_of(word.begin(), word.end(), isAsciiDigit))
-        return dot + 2 < t.size() && t[dot + 2].isUpper();
+        return dot + 2 < t.size() ? t[dot + 2].isUpper() : word.size() >= 5;
+    if (dot + 1 == t.size() && word.size() >= 6 && isAsciiDigit(word.front())
+        && std::all_of(word.begin(), word.end(), [](QChar c) { return isAsciiDigit(c) || c == u'/' || c == u'-'; }))
+        return true;
     const QStringView last = word.sliced(lastIndexOfChar(word, u'-') + 1);
     const int letters = letterCount(last);
     // "… 12345 Musterstadt aus. Ansprechpartner …": a verb's particle after the place ends the sentence too.

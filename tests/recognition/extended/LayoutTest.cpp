@@ -1220,7 +1220,11 @@ INSTANTIATE_TEST_SUITE_P(Minutes, AddressLayout, ::testing::Values(
                "Protokoll der Vorstandssitzung\nDatum: 03.02.2026, 10:00 Uhr\n"
                "Ort: bei der Musterbau GmbH (Hauptstraße 5, 10117 Berlin)\n"
                "Leitung: Max Muster (Musterbau und Partner GmbH)\nProtokoll: Lisa Kühn\n",
-               with({{"Ansprechpartner1", "Max Muster"}})}));
+               with({{"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"minutes: the number at the end of the last sentence, with its full stop",
+               "Ort: Musterbau GmbH, Hauptstraße 5, 10117 Berlin\n"
+               "Nächster Termin: 10.03.2026, gleicher Ort. Anmeldung über das Sekretariat, 030/1234567.\n",
+               with({{"Telefon", "030/1234567"}})}));
 
 struct RejectCase {
     const char* kind;
