@@ -753,6 +753,9 @@ bool isNoiseText(QStringView t)
         return true;
     if (noiseWords().occursIn(withoutLimitedLiability(t)) || (hasDigit(t) && weekdayWords().occursAsWordIn(t)))
         return true;
+    // "Konferenzraum „Elbe“", "Besprechungsraum 2": the room of a meeting before its host's name.
+    if (const qsizetype blank = indexOfChar(t, u' '); equalsAny(blank < 0 ? t : t.first(blank), roomWords()))
+        return true;
     // A heading such as "Hier finden Sie uns:".
     if (t.endsWith(u':'))
         return true;

@@ -1224,7 +1224,12 @@ INSTANTIATE_TEST_SUITE_P(Minutes, AddressLayout, ::testing::Values(
     LayoutCase{"minutes: the number at the end of the last sentence, with its full stop",
                "Ort: Musterbau GmbH, Hauptstraße 5, 10117 Berlin\n"
                "Nächster Termin: 10.03.2026, gleicher Ort. Anmeldung über das Sekretariat, 030/1234567.\n",
-               with({{"Telefon", "030/1234567"}})}));
+               with({{"Telefon", "030/1234567"}})},
+    LayoutCase{"minutes: the room before the host is no part of its name",
+               "Ort: Besprechungsraum „Spree“, Musterbau GmbH, Hauptstraße 5, 10117 Berlin\n", musterbau},
+    LayoutCase{"minutes: the host in brackets behind the address",
+               "Tagungsort: Hauptstraße 5, 10117 Berlin (Gastgeber: Musterbau GmbH)\nProtokoll: Lisa Kühn\n",
+               musterbau}));
 
 struct RejectCase {
     const char* kind;
