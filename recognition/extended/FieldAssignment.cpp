@@ -510,6 +510,14 @@ int chooseContact(const Pieces& pieces, int company, int street)
     return -1;
 }
 
+// "Julia Muster (Vorstand)", "Max Muster (Muster und Partner GmbH)": the office or firm in brackets
+// behind a name, which may hold a list's own separators.
+QStringView withoutBracketBehind(QStringView text)
+{
+    const qsizetype open = text.endsWith(u')') ? text.indexOf(u" (") : -1;
+    return open > 0 ? text.first(open) : text;
+}
+
 // The first of the persons who represent the firm ("Vertreten durch: Max Muster, Eva
 // Muster"): the contact of an imprint that names no other. In a signature the signer is.
 int firstRepresentative(const Pieces& pieces, PersonName& person)
@@ -519,16 +527,14 @@ int firstRepresentative(const Pieces& pieces, PersonName& person)
         // "Geschäftsführer: Max Muster | Amtsgericht …": a letterhead's footer names no contact.
         if (!p.executive || !onlyRepresentativesOnLine(pieces, p.line))
             continue;
-        QStringView first = p.text;
+        QStringView first = withoutBracketBehind(p.text);
         for (QStringView separator : {QStringView(u","), QStringView(u" und "), QStringView(u" & ")}) {
             // "Muster, Max" keeps its comma: a family name alone is no person.
             const qsizetype at = first.indexOf(separator);
             if (at > 0 && (separator != u"," || first.first(at).contains(u' ')))
                 first = first.first(at);
         }
-        // "Julia Muster (Vorstand)": the office in brackets behind the name.
-        if (first.endsWith(u')') && first.lastIndexOf(u" (") > 0)
-            first = first.first(first.lastIndexOf(u" ("));
+        first = withoutBracketBehind(first);
         if (parsePersonName(first, person))
             return j;
     }

@@ -384,7 +384,9 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
             p.country = pc.country;
             return true;
         }
-        if ((hint == Hint::City || hint == Hint::PostcodeCity) && (isPlaceName(value) || isNumberedPlace(value))) {
+        // "Ort: Musterbau GmbH, Hauptstraße 5, …": a meeting's place may be the host, whose legal form no town has.
+        if ((hint == Hint::City || hint == Hint::PostcodeCity) && (isPlaceName(value) || isNumberedPlace(value))
+            && !hasLegalForm(value)) {
             p.kind = PieceClass::City;
             p.city = collapseBlanks(value);
             return true;
@@ -777,6 +779,9 @@ bool isNoiseText(QStringView t)
         return true;
     if (noiseWords().occursIn(withoutLimitedLiability(t)) || (hasDigit(t) && weekdayWords().occursAsWordIn(t)))
         return true;
+    // "Konferenzraum „Elbe“", "Besprechungsraum 2": the room of a meeting before its host's name.
+    if (const qsizetype blank = indexOfChar(t, u' '); equalsAny(blank < 0 ? t : t.first(blank), roomWords()))
+        return true;
     // A heading such as "Hier finden Sie uns:".
     if (t.endsWith(u':'))
         return true;
@@ -1062,10 +1067,12 @@ QString classifyPiece(Piece& p, QStringView text)
             return {};
         }
         if (!label.weak || label.qualifier) {
-            // "Arbeit  Mollardgasse 87": a qualifier before an address is left out.
+            // "Arbeit  Mollardgasse 87": a qualifier before an address is left out. "Ort: bei der
+            // Musterbau GmbH": the sentence's preposition before the firm is no part of its name.
+            const QStringView valueText = nameAtSentenceEnd(label.value);
             Piece value = p;
-            value.text = collapseBlanks(label.value);
-            classifyPlain(value, label.value, leftover);
+            value.text = collapseBlanks(valueText);
+            classifyPlain(value, valueText, leftover);
             // "Straße: Lindenring" before "Nr.: 9": the street's name, which its number joins.
             // Only a street's own label ("Straße", "Str.", "Street"), not one that heads the address.
             StreetShape name;

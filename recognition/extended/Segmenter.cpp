@@ -154,9 +154,13 @@ bool endsSentence(QStringView t, qsizetype dot)
     // Before a digit only a postcode begins a new part.
     if (dot + 2 < t.size() && isAsciiDigit(t[dot + 2]) && !isPostcodeWord(firstWordOf(t.sliced(dot + 2))))
         return false;
-    // "… unter 0711 12345. Rückfragen …": a number's last group before the next sentence.
+    // "… unter 0711 12345. Rückfragen …": a number's last group before the next sentence; "…, 030/123456."
+    // at the end of the text.
     if (word.size() >= 4 && std::all_of(word.begin(), word.end(), isAsciiDigit))
-        return dot + 2 < t.size() && t[dot + 2].isUpper();
+        return dot + 2 < t.size() ? t[dot + 2].isUpper() : word.size() >= 5;
+    if (dot + 1 == t.size() && word.size() >= 6 && isAsciiDigit(word.front())
+        && std::all_of(word.begin(), word.end(), [](QChar c) { return isAsciiDigit(c) || c == u'/' || c == u'-'; }))
+        return true;
     const QStringView last = word.sliced(lastIndexOfChar(word, u'-') + 1);
     const int letters = letterCount(last);
     // "… 12345 Musterstadt aus. Ansprechpartner …": a verb's particle after the place ends the sentence too.
@@ -534,6 +538,11 @@ int splitSegments(QStringView t, Segment* out, int max)
     return withRunOnTextCut(out, n, max);
 }
 
+bool holdsPostcode(const Pieces& pieces)
+{
+    return std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.kind == PieceClass::PostcodeCity; });
+}
+
 bool startsQuotedReply(QStringView t)
 {
     if (t.endsWith(u':'))
@@ -856,11 +865,21 @@ void splitIntoPieces(const LineList& lines, Pieces& pieces)
         const int i = line.line;
         if (isMailHeader(t))
             continue;
-        if (isForwardMarker(t))
+        // A reply or a forwarding note without an address of its own ("Danke, die Unterlagen kommen per
+        // Post. Gruß, Sarah") is about the mail below it, whose signature or text holds the address:
+        // that mail is read instead.
+        if (isForwardMarker(t)) {
+            if (!holdsPostcode(pieces))
+                pieces.clear();
             continue;
-        // A reply quoted below the text; at the very top it is a forwarded mail.
-        if (startsQuotedReply(t) && !pieces.empty())
-            break;
+        }
+        // A reply quoted below a text with an address; at the very top it is a forwarded mail.
+        if (startsQuotedReply(t) && !pieces.empty()) {
+            if (holdsPostcode(pieces))
+                break;
+            pieces.clear();
+            continue;
+        }
         // Quoted lines above any reply: the address someone passes on.
         QStringView unquoted = t;
         while (unquoted.startsWith(u'>'))

@@ -26,6 +26,8 @@ constexpr Label labelTable[] = {
     {u"Medieninhaber", H::Company, false},
     {u"Herausgeber", H::Company, false},
     {u"Veranstalter", H::Company, false},
+    // A meeting's host: "Tagungsort: Hauptstraße 5, 10117 Berlin (Gastgeber: Musterbau GmbH)".
+    {u"Gastgeber", H::Company, true},
     {u"Anbieter dieser Website", H::Company, false},
     {u"Diensteanbieter", H::Company, false},
     // An event's organiser on site is a person, not the firm: "Organisation vor Ort: Eva Muster".
@@ -405,6 +407,12 @@ constexpr QStringView kinshipWordTable[] = {
     u"Oma", u"Opa", u"Omi", u"Opi", u"Tante", u"Onkel", u"Mama", u"Papa", u"Mutti", u"Vati", u"Cousine", u"Cousin",
 };
 
+// Rooms in a building, where a meeting takes place: "Konferenzraum „Elbe“, Musterbau GmbH, …".
+constexpr QStringView roomWordTable[] = {
+    u"Konferenzraum", u"Besprechungsraum", u"Sitzungsraum", u"Seminarraum", u"Tagungsraum", u"Schulungsraum",
+    u"Meetingraum", u"Besprechungszimmer", u"Sitzungszimmer", u"Sitzungssaal", u"Konferenzsaal", u"Tagungssaal",
+};
+
 // "Ihr Kundenservice", "Das Team vom Empfang": a group that signs, no person.
 constexpr QStringView determinerTable[] = {
     u"Ihr", u"Ihre", u"Euer", u"Eure", u"Dein", u"Deine", u"Unser", u"Unsere", u"Das", u"Die", u"Your", u"The",
@@ -679,6 +687,7 @@ std::span<const QStringView> roleWords() { return roleWordTable; }
 std::span<const QStringView> greetingStarts() { return greetingTable; }
 std::span<const QStringView> fillerWords() { return fillerWordTable; }
 std::span<const QStringView> kinshipWords() { return kinshipWordTable; }
+std::span<const QStringView> roomWords() { return roomWordTable; }
 std::span<const QStringView> determiners() { return determinerTable; }
 const PhraseTable& noiseWords()
 {
@@ -778,6 +787,7 @@ std::vector<WordTable> wordTables()
         // what is no address
         {"greetings", wordsOf(greetingTable)}, {"fillers", wordsOf(fillerWordTable)},
         {"kinship words", wordsOf(kinshipWordTable)}, {"determiners", wordsOf(determinerTable)},
+        {"room words", wordsOf(roomWordTable)},
         {"noise words", wordsOf(noiseWordTable)},
         {"weekdays", wordsOf(weekdayTable)}, {"navigation", wordsOf(navigationTable)},
         // countries and their signs

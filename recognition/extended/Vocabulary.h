@@ -79,6 +79,8 @@ std::span<const QStringView> greetingStarts();
 std::span<const QStringView> fillerWords();
 // What a family calls its relatives ("Oma", "Onkel"), before a given name.
 std::span<const QStringView> kinshipWords();
+// Rooms where a meeting takes place ("Konferenzraum"): a piece they begin says where in the house, no name.
+std::span<const QStringView> roomWords();
 // Pronouns and articles that open a group's name ("Ihr Kundenservice"), never a person's.
 std::span<const QStringView> determiners();
 // Words that mark opening hours, ratings, register, tax and bank lines; bank

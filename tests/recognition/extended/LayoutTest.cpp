@@ -1251,6 +1251,24 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                with({{"Firmenbez1", "Ab jetzt… Musterbau"}, {"Anrede_AP1", "Herr"}, {"Titel_AP1", "Dr."},
                      {"Ansprechpartner1", "Max Muster"}})}));
 
+// Meeting minutes name the host's address after "Ort:" and the chair after "Leitung:"; the minute-taker
+// is no contact.
+INSTANTIATE_TEST_SUITE_P(Minutes, AddressLayout, ::testing::Values(
+    LayoutCase{"minutes: the preposition before the host, the host in brackets behind the chair",
+               "Protokoll der Vorstandssitzung\nDatum: 03.02.2026, 10:00 Uhr\n"
+               "Ort: bei der Musterbau GmbH (Hauptstraße 5, 10117 Berlin)\n"
+               "Leitung: Max Muster (Musterbau und Partner GmbH)\nProtokoll: Lisa Kühn\n",
+               with({{"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"minutes: the number at the end of the last sentence, with its full stop",
+               "Ort: Musterbau GmbH, Hauptstraße 5, 10117 Berlin\n"
+               "Nächster Termin: 10.03.2026, gleicher Ort. Anmeldung über das Sekretariat, 030/1234567.\n",
+               with({{"Telefon", "030/1234567"}})},
+    LayoutCase{"minutes: the room before the host is no part of its name",
+               "Ort: Besprechungsraum „Spree“, Musterbau GmbH, Hauptstraße 5, 10117 Berlin\n", musterbau},
+    LayoutCase{"minutes: the host in brackets behind the address",
+               "Tagungsort: Hauptstraße 5, 10117 Berlin (Gastgeber: Musterbau GmbH)\nProtokoll: Lisa Kühn\n",
+               musterbau}));
+
 struct RejectCase {
     const char* kind;
     const char* text;

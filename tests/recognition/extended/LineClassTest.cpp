@@ -177,13 +177,30 @@ TEST(Segmenter, SeparatorsCutFieldsButNotNamesOrNumbers)
     }
 }
 
-TEST(Segmenter, QuotedRepliesAndTagsAreLeftOut)
+TEST(Segmenter, QuotedReplyIsReadOnlyWhereTheTextAboveHoldsNoAddress)
 {
-    const Pieces pieces = splitIntoPieces(LineList(QString::fromUtf8(
-        "<b>Müller GmbH</b>\nAm 1.2.2026 schrieb Hans Meier:\n> Alte GmbH\n> Altweg 1\nMeier AG\nMeierweg 2\n")));
-    ASSERT_EQ(pieces.size(), 1u);
-    EXPECT_EQ(pieces[0].text, "Müller GmbH");
-    EXPECT_EQ(pieces[0].kind, PieceClass::Company);
+    struct Case {
+        const char* text;
+        std::vector<const char*> pieces;
+    } cases[] = {
+        // The reply carries its own address: the quoted mail below it is left out, tags too.
+        {"<b>Müller GmbH</b>\nMüllerweg 3, 12345 Stadt\nAm 1.2.2026 schrieb Hans Meier:\n> Alte GmbH\n> Altweg 1\n"
+         "> 54321 Altstadt\n",
+         {"Müller GmbH", "Müllerweg 3", "12345 Stadt"}},
+        // A short answer signed with a first name: the address is in the quoted mail, the answer is left out.
+        {"Danke, passt so!\nGruß\nTim\n\nAm 1.2.2026 um 9:12 schrieb Hans Meier <meier@alte.de>:\n> Hallo Tim,\n"
+         "> Alte GmbH\n> Altweg 1\n> 54321 Altstadt\n",
+         {"Hallo Tim", "Alte GmbH", "Altweg 1", "54321 Altstadt"}},
+        {"Danke, passt so!\nGruß\nTim\n\n-----Ursprüngliche Nachricht-----\nVon: Hans Meier\nBetreff: Termin\n\n"
+         "Alte GmbH, Altweg 1, 54321 Altstadt\n",
+         {"Alte GmbH", "Altweg 1", "54321 Altstadt"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> got;
+        for (const Piece& p : splitIntoPieces(LineList(QString::fromUtf8(c.text))))
+            got.push_back(p.text.toStdString());
+        EXPECT_EQ(got, std::vector<std::string>(c.pieces.begin(), c.pieces.end())) << c.text;
+    }
 }
 
 TEST(Segmenter, QuotedLinesWithoutReplyHeaderAreAnAddressPassedOn)
