@@ -1213,6 +1213,16 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                with({{"Firmenbez1", "Ab jetzt… Musterbau"}, {"Anrede_AP1", "Herr"}, {"Titel_AP1", "Dr."},
                      {"Ansprechpartner1", "Max Muster"}})}));
 
+// Listings: directory entries, employer and manufacturer boxes, review and app-store pages.
+INSTANTIATE_TEST_SUITE_P(Listings, AddressLayout, ::testing::Values(
+    LayoutCase{"employer box: the count of reviews is no second postcode with its place",
+               "Musterbau GmbH\n4,1 ★ · 1250 Bewertungen von Mitarbeitenden\nHauptstraße 5\n10117 Berlin\n",
+               musterbau},
+    LayoutCase{"directory hit: the part of town in brackets behind the place",
+               "Musterbau GmbH\nHauptstraße 5, 10117 Berlin (Mitte)\n", musterbau},
+    LayoutCase{"snippet: the next heading run on behind the place",
+               "Musterbau GmbH\nHauptstraße 5, 10117 Berlin Öffnungszeiten heute geöffnet …\n", musterbau}));
+
 struct RejectCase {
     const char* kind;
     const char* text;
