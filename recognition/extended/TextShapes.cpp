@@ -243,6 +243,21 @@ std::span<const BucketEntry> labelsStartingLike(QChar first, char16_t second)
     return buckets.startingLike(c < 128 ? c : 0, second);
 }
 
+// "Ansprechpartner:in", "Sachbearbeiter*innen", "AnsprechpartnerIn": the gender ending written behind a
+// label. Returns its length at the start of `rest`, 0 for none; "Kontakt:info@…" holds none.
+qsizetype genderEndingLength(QStringView rest)
+{
+    const qsizetype mark = !rest.isEmpty() && (rest[0] == u':' || rest[0] == u'*' || rest[0] == u'_' || rest[0] == u'/') ? 1 : 0;
+    const QStringView ending = rest.sliced(mark);
+    // Without a mark only the capital tells the ending from the label's own letters.
+    if (ending.isEmpty() || ending[0] != (mark ? u'i' : u'I'))
+        return 0;
+    for (QStringView in : {QStringView(u"nnen"), QStringView(u"n")})
+        if (startsWithExact(ending.sliced(1), in) && (ending.size() == in.size() + 1 || !ending[in.size() + 1].isLetterOrNumber()))
+            return mark + 1 + in.size();
+    return 0;
+}
+
 }  // namespace
 
 LabelMatch matchLabel(QStringView piece)
@@ -262,6 +277,9 @@ LabelMatch matchLabel(QStringView piece)
             continue;
         QStringView rest = piece.sliced(n);
         const bool endsWord = !label.text.back().isLetter();
+        if (!endsWord && !rest.isEmpty() && (rest.front() == u':' || rest.front() == u'*' || rest.front() == u'_'
+                                            || rest.front() == u'/' || rest.front() == u'I'))
+            rest = rest.sliced(genderEndingLength(rest));
         if (!rest.isEmpty() && !endsWord && rest.front().isLetterOrNumber())
             continue;
         // "Vorname*:", the star of a required field right behind its label.
@@ -316,6 +334,12 @@ Hint wholeLabel(QStringView piece)
         piece = trimBlanks(piece.chopped(1));
     if (piece.size() < 2)
         return Hint::None;
+    // "Ansprechpartner:in" alone above the name.
+    for (qsizetype k = std::max<qsizetype>(2, piece.size() - 6); k < piece.size(); ++k)
+        if (genderEndingLength(piece.sliced(k)) == piece.size() - k) {
+            piece = piece.first(k);
+            break;
+        }
     const char16_t second = foldCase(piece[1].unicode());
     for (const BucketEntry& entry : labelsStartingLike(piece.front(), second))
         if ((entry.second == 0 || entry.second == second) && !entry.label->loose && equalsNoCase(piece, entry.label->text))
