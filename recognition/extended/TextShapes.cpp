@@ -334,12 +334,6 @@ Hint wholeLabel(QStringView piece)
         piece = trimBlanks(piece.chopped(1));
     if (piece.size() < 2)
         return Hint::None;
-    // "Ansprechpartner:in" alone above the name.
-    for (qsizetype k = std::max<qsizetype>(2, piece.size() - 6); k < piece.size(); ++k)
-        if (genderEndingLength(piece.sliced(k)) == piece.size() - k) {
-            piece = piece.first(k);
-            break;
-        }
     const char16_t second = foldCase(piece[1].unicode());
     for (const BucketEntry& entry : labelsStartingLike(piece.front(), second))
         if ((entry.second == 0 || entry.second == second) && !entry.label->loose && equalsNoCase(piece, entry.label->text))

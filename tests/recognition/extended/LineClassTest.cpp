@@ -113,10 +113,6 @@ INSTANTIATE_TEST_SUITE_P(PeopleAndFirms, LineClass, ::testing::Values(
     LineCase{"Prof. Dr. Anna von Beispiel", K::Person},
     LineCase{"Katharina Schmidt", K::Person},
     LineCase{"Ansprechpartner: Jella Klein", K::Person},
-    // The gender ending behind the label, with or without its mark.
-    LineCase{"Ansprechpartner*in: Jella Klein", K::Person},
-    LineCase{"AnsprechpartnerIn: Jella Klein", K::Person},
-    LineCase{"Kontaktperson:innen: Jella Klein", K::Person},
     LineCase{"Jella Klein", K::Text},
     LineCase{"Leiterin Einkauf", K::Role},
     LineCase{"Geschäftsführer", K::Role},
