@@ -1269,6 +1269,19 @@ INSTANTIATE_TEST_SUITE_P(Minutes, AddressLayout, ::testing::Values(
                "Tagungsort: Hauptstraße 5, 10117 Berlin (Gastgeber: Musterbau GmbH)\nProtokoll: Lisa Kühn\n",
                musterbau}));
 
+// Listings: directory entries, employer and manufacturer boxes, review and app-store pages.
+INSTANTIATE_TEST_SUITE_P(Listings, AddressLayout, ::testing::Values(
+    LayoutCase{"employer box: the count of reviews is no second postcode with its place",
+               "Musterbau GmbH\n4,1 ★ · 1250 Bewertungen von Mitarbeitenden\nHauptstraße 5\n10117 Berlin\n",
+               musterbau},
+    LayoutCase{"employer box: the contact's label with its gender ending above the name",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nAnsprechpartner:in\nFrau Eva Muster\nRecruiting\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"directory hit: the part of town in brackets behind the place",
+               "Musterbau GmbH\nHauptstraße 5, 10117 Berlin (Mitte)\n", musterbau},
+    LayoutCase{"snippet: the next heading run on behind the place",
+               "Musterbau GmbH\nHauptstraße 5, 10117 Berlin Öffnungszeiten heute geöffnet …\n", musterbau}));
+
 struct RejectCase {
     const char* kind;
     const char* text;

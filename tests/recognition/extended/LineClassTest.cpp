@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Postcodes, LineClass, ::testing::Values(
     LineCase{"60311 Frankfurt am Main", K::PostcodeCity, "60311", "Frankfurt am Main"},
     LineCase{"06108 Halle (Saale)", K::PostcodeCity, "06108", "Halle (Saale)"},
     LineCase{"53127 Bonn (Zentrum)", K::PostcodeCity, "53127", "Bonn"},
+    LineCase{"10117 Berlin (Mitte)", K::PostcodeCity, "10117", "Berlin"},
     LineCase{"A-1010 Wien", K::PostcodeCity, "1010", "Wien", "A"},
     LineCase{"CH–8001 Zürich", K::PostcodeCity, "8001", "Zürich", "CH"},
     LineCase{"FL-9490 Vaduz", K::PostcodeCity, "9490", "Vaduz", "FL"},
@@ -135,6 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Noise, LineClass, ::testing::Values(
     LineCase{"Mo.-Fr. 9-17 Uhr", K::Noise},
     LineCase{"4,6 ★★★★☆ (123)", K::Noise},
     LineCase{"12 Bewertungen", K::Noise},
+    // Four digits and a noun are no postcode and place when the noun counts reviews.
+    LineCase{"1639 Bewertungen", K::Noise},
     LineCase{"3,4 km", K::Noise},
     LineCase{"Amtsgericht Stuttgart HRB 12345", K::Noise},
     LineCase{"USt-IdNr.: DE123456789", K::Noise},
