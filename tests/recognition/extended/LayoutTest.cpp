@@ -994,7 +994,14 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"search hit: the address's label heads a name that ends in a number",
                "Ergebnisse\nKontakt | Berufsschule Mitte 2\nhttps://www.firmen-info.example › berlin\n"
                "Anschrift: Berufsschule Mitte 2 · Hauptstraße 5 · 10117 Berlin · Telefax: 030 - 123457; Mail: bs2@example.org\n",
-               with({{"Firmenbez1", "Berufsschule Mitte 2"}, {"Fax", "030-123457"}, {"Email", "bs2@example.org"}})}));
+               with({{"Firmenbez1", "Berufsschule Mitte 2"}, {"Fax", "030-123457"}, {"Email", "bs2@example.org"}})},
+    LayoutCase{"search hit: the title's heading words before the firm",
+               "So finden Sie Stadtwerke Mitte\nwww.stadtwerke-mitte.de/impressum\n"
+               "Adresse: Hauptstraße 5, 10117 Berlin; Telefon: 030 123456; Web: www.stadtwerke-mitte.de\n",
+               with({{"Firmenbez1", "Stadtwerke Mitte"}, {"Telefon", "030123456"}, {"Internet", "www.stadtwerke-mitte.de"}})},
+    LayoutCase{"heading words that begin a street stay the street's",
+               "Musterbau GmbH\nAn der Kirche 5\n10117 Berlin\n",
+               with({{"Strasse", "An der Kirche 5"}})}));
 
 // Departments under the firm's name, list numbers, chat prefixes, streets without a number,
 // row cells and contacts named twice.
