@@ -3,6 +3,7 @@
 #include "recognition/TextOps.h"
 #include "recognition/extended/LineClassifier.h"
 #include "recognition/extended/PersonShapes.h"
+#include "recognition/extended/PostalShapes.h"
 #include "recognition/extended/TextShapes.h"
 #include "recognition/extended/WrappedText.h"
 
@@ -416,6 +417,33 @@ QStringView withoutTitleWords(QStringView t)
     return t;
 }
 
+bool hasStreetShape(QStringView t)
+{
+    StreetShape street;
+    return parseStreet(t, street);
+}
+
+// "So finden Sie Musterbau GmbH", "Kontakt und Anfahrt Musterbau GmbH": a search hit's title that puts
+// three words of a heading or more, one of them small, before the firm's name ("An der Kirche 1" is a street).
+QStringView withoutTitleLeadIn(QStringView t)
+{
+    QStringView words[6];
+    const int n = splitWords(t, words, 6);
+    int lead = 0;
+    bool small = false;
+    while (lead < n - 1 && isHeadingWord(words[lead])) {
+        small = small || words[lead].front().isLower();
+        ++lead;
+    }
+    if (lead < 3 || !small)
+        return t;
+    const QStringView rest = trimBlanks(t.sliced(words[lead].data() - t.data()));
+    if (indexOfChar(rest, u':') >= 0 || hasStreetShape(t))
+        return t;
+    const bool name = (startsUpper(rest) && indexOfChar(rest, u' ') > 0) || hasLegalForm(rest);
+    return name && !isHeadingText(rest) && !hasDigit(rest.first(std::min<qsizetype>(rest.size(), 3))) ? rest : t;
+}
+
 QChar cellSeparator(const QString& line)
 {
     if (indexOfChar(line, u'\t') >= 0)
@@ -527,7 +555,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
             t = trimBlanks(t.sliced(1));
         // A search hit's title stands at the top.
         if (out.size() < 3)
-            t = withoutTitleWords(t);
+            t = withoutTitleLeadIn(withoutTitleWords(t));
         if (t.isEmpty() || isChatSender(t) || isRequiredFieldHint(t))
             continue;
         // The line itself where nothing was cut from it: shared, not copied.

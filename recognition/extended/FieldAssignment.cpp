@@ -469,10 +469,14 @@ bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
     return overRole || underGreeting || overStreet;
 }
 
-bool onlyRepresentativesOnLine(const Pieces& pieces, int line)
+// "Geschäftsführer: Max Muster" on a line of its own, or ending a line that runs the address together
+// ("… 10117 Berlin · Geschäftsführer: Max Muster …", as a search hit's snippet does); a letterhead's
+// footer goes on behind the name ("Geschäftsführer: Max Muster | Amtsgericht …").
+bool onlyRepresentativesFollow(const Pieces& pieces, int j)
 {
-    for (const Piece& p : pieces)
-        if (p.line == line && !p.executive)
+    const int line = pieces[std::size_t(j)].line;
+    for (std::size_t k = std::size_t(j) + 1; k < pieces.size() && pieces[k].line == line; ++k)
+        if (!pieces[k].executive)
             return false;
     return true;
 }
@@ -525,7 +529,7 @@ int firstRepresentative(const Pieces& pieces, PersonName& person)
     for (int j = 0; j < int(pieces.size()); ++j) {
         const Piece& p = pieces[std::size_t(j)];
         // "Geschäftsführer: Max Muster | Amtsgericht …": a letterhead's footer names no contact.
-        if (!p.executive || !onlyRepresentativesOnLine(pieces, p.line))
+        if (!p.executive || !onlyRepresentativesFollow(pieces, j))
             continue;
         QStringView first = withoutBracketBehind(p.text);
         for (QStringView separator : {QStringView(u","), QStringView(u" und "), QStringView(u" & ")}) {

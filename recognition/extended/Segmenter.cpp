@@ -47,10 +47,11 @@ bool onlyDigitsFollow(QStringView rest)
         // "… 7050. Öffnungszeiten", "… 7050 ... Öffnungszeiten": a sentence's end or a snippet's cut.
         const bool fullStop = (c == u'.' && (i + 1 == rest.size() || isBlank(rest[i + 1]) || rest[i + 1] == u'.'))
             || c == QChar(0x2026);
-        // "0463 - 577880 – Telefax …": a dash between blanks behind the digits is the line's next separator.
+        // "0463 - 577880 – Telefax …": a dash between blanks behind the digits is the line's next separator;
+        // "Fax: 05322 - 54692; Mail: …": a semicolon ends the number as a comma does.
         const bool dashAhead = isBlank(c) && i + 2 < rest.size() && (rest[i + 1] == u'-' || rest[i + 1] == QChar(0x2013))
             && isBlank(rest[i + 2]);
-        if (isHardSeparator(c) || c == u',' || c == u'(' || c == u')' || fullStop || dashAhead
+        if (isHardSeparator(c) || c == u',' || c == u';' || c == u'(' || c == u')' || fullStop || dashAhead
             || (isBlank(c) && i + 1 < rest.size() && isBlank(rest[i + 1])))
             break;
         // "5 – 7/2/19": an Austrian number with stair and door; "0316 - 6074443-25", "0228 - 84-911441": a number's
@@ -134,14 +135,25 @@ bool numberEndsSentence(QStringView t, qsizetype wordStart, qsizetype dot)
     return k > 1 && startsUpper(before[0]) && isPostcodeWord(before[1]);
 }
 
+// "Geschäftsführer: …", "Tel. …": a label with its colon or a number's label, which no ordinal precedes.
+bool labelFollows(QStringView rest)
+{
+    const LabelMatch next = matchLabel(rest);
+    return next.hint != Hint::None && !next.weak && (next.colon || next.hint == Hint::Phone || next.hint == Hint::Fax);
+}
+
 bool endsSentence(QStringView t, qsizetype dot)
 {
     qsizetype b = dot;
     while (b > 0 && !isBlank(t[b - 1]))
         --b;
     const QStringView word = t.sliced(b, dot - b);
+    // "… Mo–Fr 8. Geschäftsführer: Eva Muster": a label after a small number starts the next part.
     if (!word.isEmpty() && word.size() <= 3 && std::all_of(word.begin(), word.end(), isAsciiDigit))
-        return dot + 2 < t.size() && numberEndsSentence(t, b, dot);
+        return dot + 2 < t.size() && (numberEndsSentence(t, b, dot) || labelFollows(t.sliced(dot + 2)));
+    // "… an post@musterbau.de. Geschäftsführer: …": the dots inside an e-mail address are no abbreviation's.
+    if (indexOfChar(word, u'@') > 0)
+        return dot + 2 < t.size() && t[dot + 2].isUpper();
     // "… Frau Eva Muster (Tel. 030 123456). Rückfragen …"
     if (word.endsWith(u')'))
         return dot + 2 < t.size() && t[dot + 2].isUpper();
@@ -821,6 +833,12 @@ void listedRepresentatives(Pieces& pieces)
     }
 }
 
+bool hasStreetWord(QStringView t)
+{
+    StreetShape street;
+    return parseStreet(t, street) && street.strong;
+}
+
 // "Berufsschule Linz 1" above "Carl-Blum-Straße 8": a name that ends in a number
 // looks like a street without a street word; the street below it says it is none.
 void namesAboveStreets(Pieces& pieces)
@@ -838,8 +856,12 @@ void namesAboveStreets(Pieces& pieces)
         const bool streetNext = pieces[k + 1].kind == PieceClass::Street && pieces[k + 1].strongStreet;
         // "Geschäftsführung, Landesberufsschule Salzburg 4": a mail card's role, then the firm.
         const bool afterRole = k > 0 && pieces[k - 1].kind == PieceClass::Role && pieces[k - 1].line == p.line;
-        if (!isNumberedName(p) || !(streetNext || afterRole || (k == 0 && strongStreetBelow(k))))
+        // "Anschrift: Landesberufsschule Graz 2 · Hauptstraße 5 · …": the label heads the whole address, the name first.
+        const bool headsAddress = p.hint == Hint::Street && p.kind == PieceClass::Street && streetNext
+            && pieces[k + 1].line == p.line && !hasStreetWord(p.text);
+        if (!(isNumberedName(p) || headsAddress) || !(streetNext || afterRole || (k == 0 && strongStreetBelow(k))))
             continue;
+        p.hint = Hint::None;
         p.kind = looksLikeCompany(p.text) ? PieceClass::Company : PieceClass::Text;
         p.value.clear();
     }

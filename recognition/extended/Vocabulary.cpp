@@ -432,6 +432,8 @@ constexpr QStringView noiseWordTable[] = {
     u"Newsletter", u"abmelden", u"-Mitglied", u"Mitglied seit",
     // A news item's byline: "Von unserer Redaktion", "Von unserem Korrespondenten".
     u"Von unserer ", u"Von unserem ",
+    // A search page's links to other searches: "Ähnliche Suchanfragen: Berlin Bauunternehmen".
+    u"Ähnliche Suchanfragen",
 };
 
 // Words that are noise only as words of their own: "BICKEL Bau GmbH", "Berufsschule für
@@ -461,6 +463,8 @@ constexpr QStringView navigationTable[] = {
     u"Karriere", u"Presse", u"News", u"Aktuelles", u"Login", u"Anmelden", u"Warenkorb", u"Deutsch",
     u"English", u"Drucken", u"Teilen auf Facebook", u"Folgen Sie uns", u"Facebook", u"Instagram",
     u"LinkedIn", u"XING", u"Twitter", u"YouTube", u"Dienstleistungen", u"Team", u"Referenzen",
+    // What a search page writes around its hits.
+    u"Ähnliche Fragen", u"Ähnliche Seiten", u"Diese Seite übersetzen",
 };
 
 

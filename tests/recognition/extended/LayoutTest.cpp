@@ -1012,7 +1012,27 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"search hit: a directory's link is not the firm's",
                "Kontakt | Musterbau GmbH\nhttps://www.branchenbuch-online.de › firma › musterbau\n"
                "Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\nWeitere Ergebnisse von www.branchenbuch-online.de\n",
-               musterbau}));
+               musterbau},
+    LayoutCase{"search hit: the snippet ends with the managing director, behind an e-mail address's full stop",
+               "Kontakt | Musterbau GmbH\nhttps://www.musterbau.de › kontakt\nAnschrift: Musterbau GmbH · Hauptstraße 5 · "
+               "10117 Berlin · E-Mail: info@musterbau.de. Geschäftsführerin: Dr. Eva Muster …\nÄhnliche Fragen\n",
+               with({{"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Eva Muster"}, {"Email", "info@musterbau.de"},
+                     {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"search hit: the managing director behind opening hours that end in a small number",
+               "Musterbau GmbH - Kontakt\nhttps://www.musterbau.de\nSo erreichen Sie uns. Musterbau GmbH Hauptstraße 5 "
+               "10117 Berlin Telefon 030 123456 ... Öffnungszeiten: Mo–Fr 8. Geschäftsführer: Max Muster …\n",
+               with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"search hit: the address's label heads a name that ends in a number",
+               "Ergebnisse\nKontakt | Berufsschule Mitte 2\nhttps://www.firmen-info.example › berlin\n"
+               "Anschrift: Berufsschule Mitte 2 · Hauptstraße 5 · 10117 Berlin · Telefax: 030 - 123457; Mail: bs2@example.org\n",
+               with({{"Firmenbez1", "Berufsschule Mitte 2"}, {"Fax", "030-123457"}, {"Email", "bs2@example.org"}})},
+    LayoutCase{"search hit: the title's heading words before the firm",
+               "So finden Sie Stadtwerke Mitte\nwww.stadtwerke-mitte.de/impressum\n"
+               "Adresse: Hauptstraße 5, 10117 Berlin; Telefon: 030 123456; Web: www.stadtwerke-mitte.de\n",
+               with({{"Firmenbez1", "Stadtwerke Mitte"}, {"Telefon", "030123456"}, {"Internet", "www.stadtwerke-mitte.de"}})},
+    LayoutCase{"heading words that begin a street stay the street's",
+               "Musterbau GmbH\nAn der Kirche 5\n10117 Berlin\n",
+               with({{"Strasse", "An der Kirche 5"}})}));
 
 // Departments under the firm's name, list numbers, chat prefixes, streets without a number,
 // row cells and contacts named twice.
