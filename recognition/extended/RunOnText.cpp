@@ -67,7 +67,7 @@ bool endsAsStreet(QStringView w)
 {
     while (w.endsWith(u'.') && !w.endsWith(u"str."))
         w.chop(1);
-    return endsWithAny(w, streetEndings());
+    return endsLikeStreet(w);
 }
 
 // The first word of the street whose house number is word h; `named` tells
