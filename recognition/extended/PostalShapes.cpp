@@ -341,7 +341,7 @@ bool isStreetName(const QStringView* words, int n, bool& strong)
         digits = digits || hasDigit(words[i]);
         if (indexOfChar(words[i], u'@') >= 0 || indexOfChar(words[i], u':') >= 0)
             return false;
-        if (endsWithAny(words[i], streetEndings()))
+        if (endsLikeStreet(words[i]))
             strong = true;
     }
     strong = strong || startsWithAny(words[0], streetStarts());
@@ -401,7 +401,7 @@ bool parseStreet(QStringView whole, StreetShape& out)
         if (d == 0 || d == last.size() || !isNumberWord(last.sliced(d)))
             return false;
         const QStringView name = last.first(d);
-        if (!(name.endsWith(u'.') || endsWithAny(name, streetEndings())))
+        if (!(name.endsWith(u'.') || endsLikeStreet(name)))
             return false;
         words[n - 1] = name;
         bool strong = false;

@@ -129,7 +129,7 @@ bool numberEndsSentence(QStringView t, qsizetype wordStart, qsizetype dot)
         before[k] = head.sliced(blank + 1);
         head = blank < 0 ? QStringView() : trimBlanks(head.first(blank));
     }
-    if (k > 0 && endsWithAny(before[0], streetEndings()))
+    if (k > 0 && endsLikeStreet(before[0]))
         return true;
     // "3000 Bern 9": a Swiss place with its post office number.
     return k > 1 && startsUpper(before[0]) && isPostcodeWord(before[1]);

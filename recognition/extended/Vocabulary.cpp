@@ -715,6 +715,24 @@ bool isGivenName(QStringView word)
     return names.contains(word);
 }
 
+bool endsLikeStreet(QStringView word)
+{
+    // The endings by their last letter, so a word is compared only with those
+    // that end as it does; a letter beyond ASCII stands under 0.
+    static const std::array<std::vector<QStringView>, 128> byLastLetter = [] {
+        std::array<std::vector<QStringView>, 128> table;
+        for (QStringView ending : streetEndingTable)
+            table[ending.back().unicode() < 128 ? ending.back().unicode() : 0].push_back(ending);
+        return table;
+    }();
+    if (word.isEmpty())
+        return false;
+    // Folded as the comparison folds it: ASCII by arithmetic, the rest through Qt.
+    const char16_t u = word.back().unicode();
+    const char16_t last = u < 128 ? (u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u) : word.back().toLower().unicode();
+    return endsWithAny(word, byLastLetter[last < 128 ? last : 0]);
+}
+
 bool isNavigationText(QStringView piece) { return entriesOf<navigationTable>().contains(piece); }
 bool isHeadingWord(QStringView word) { return entriesOf<headingWordTable>().contains(word); }
 bool isContinuationWord(QStringView word) { return entriesOf<continuationTable>().contains(word); }

@@ -63,6 +63,8 @@ std::span<const QStringView> companyContinuations();
 // Street name endings and the words streets start with.
 std::span<const QStringView> streetEndings();
 std::span<const QStringView> streetStarts();
+// Whether the word ends with one of the street endings, whatever its letter case.
+bool endsLikeStreet(QStringView word);
 
 // Titles in front of a name; several may follow each other ("Prof. Dr.").
 std::span<const QStringView> titles();
