@@ -348,6 +348,10 @@ INSTANTIATE_TEST_SUITE_P(Names, AddressLayout, ::testing::Values(
                "Alle akzeptieren   Einstellungen\nKontakt & Anfahrt\nAngaben gemäß § 5 TMG\nStadtbibliothek Mitte\n"
                "Hauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"a firm named as its domain, its site's address in small letters",
+               "© 2024 Muster-Shop.de\nHauptstraße 5 · 10117 Berlin · Tel. 030 123456 · www.muster-shop.de\n",
+               {{"Firmenbez1", "Muster-Shop.de"}, {"Strasse", "Hauptstraße 5"}, {"plz", "10117"}, {"Ort", "Berlin"},
+                {"Land", "D"}, {"Telefon", "030123456"}, {"Internet", "www.muster-shop.de"}}},
     LayoutCase{"the contact's salutation and title where the name stands once more",
                "Musterverein e.V.\nEva Muster\nHauptstraße 5\n10117 Berlin\n\nVorsitzende:\nFrau Dr. Eva Muster\n",
                {{"Firmenbez1", "Musterverein e.V."}, {"Anrede_AP1", "Frau"}, {"Titel_AP1", "Dr."},

@@ -123,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(PeopleAndFirms, LineClass, ::testing::Values(
     LineCase{"Katholisches Datenschutzzentrum", K::Company},
     LineCase{"Berufsschule für Uhrmacher", K::Text},
     LineCase{"Hartz, Esser und Lindenberg", K::Company},
+    LineCase{"Muster-Shop.de", K::Company},
+    LineCase{"muster-shop.de", K::Web, "muster-shop.de"},
     LineCase{"Österreich", K::Country, "", "", "A"},
     LineCase{"SCHWEIZ", K::Country, "", "", "CH"},
     LineCase{"Land: Deutschland", K::Country, "", "", "D"},
