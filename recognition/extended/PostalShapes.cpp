@@ -115,7 +115,8 @@ namespace {
 QStringView withoutDistrict(QStringView place)
 {
     static const QStringView districts[] = {u"(Zentrum)", u"(Innenstadt)", u"(Stadtmitte)", u"(Altstadt)",
-                                            u"(Stadtzentrum)", u"(Ortsmitte)", u"(Ortszentrum)"};
+                                            u"(Stadtzentrum)", u"(Ortsmitte)", u"(Ortszentrum)", u"(Nord)", u"(Süd)",
+                                            u"(Ost)", u"(West)", u"(Mitte)"};
     for (QStringView district : districts)
         if (place.endsWith(district) && place.size() > district.size())
             return trimBlanks(place.chopped(district.size()));

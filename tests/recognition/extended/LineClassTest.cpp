@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Postcodes, LineClass, ::testing::Values(
     LineCase{"60311 Frankfurt am Main", K::PostcodeCity, "60311", "Frankfurt am Main"},
     LineCase{"06108 Halle (Saale)", K::PostcodeCity, "06108", "Halle (Saale)"},
     LineCase{"53127 Bonn (Zentrum)", K::PostcodeCity, "53127", "Bonn"},
+    LineCase{"A-8010 Graz (Süd)", K::PostcodeCity, "8010", "Graz", "A"},
     LineCase{"A-1010 Wien", K::PostcodeCity, "1010", "Wien", "A"},
     LineCase{"CH–8001 Zürich", K::PostcodeCity, "8001", "Zürich", "CH"},
     LineCase{"FL-9490 Vaduz", K::PostcodeCity, "9490", "Vaduz", "FL"},
