@@ -521,6 +521,9 @@ INSTANTIATE_TEST_SUITE_P(MailCards, AddressLayout, ::testing::Values(
 // A chat window's time and sender before each message ("14:17 Mia: "), also where the message is only an
 // emoji or goes on after a comma; an exclamation mark after the place ends the sentence.
 INSTANTIATE_TEST_SUITE_P(ChatTimes, AddressLayout, ::testing::Values(
+    LayoutCase{"chat: the sender above the message, an hour of one digit",
+               "Jan Becker  7:56\nhier die adresse:\nMusterbau GmbH\nFrau Eva Muster\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
     LayoutCase{"chat", "14:17 Mia: neue Adresse: Holzwerk Nord AG, Lindenring 9, 20095 Hamburg!\n"
                "14:17 Mia:, Tel. 040 576200.\n14:18 Jan: 👍\n",
                {{"Firmenbez1", "Holzwerk Nord AG"}, {"Strasse", "Lindenring 9"}, {"plz", "20095"}, {"Ort", "Hamburg"},
