@@ -349,13 +349,15 @@ bool isChatSender(QStringView t)
 {
     if (t.size() < 5 || t.size() > 40)
         return false;
-    const QStringView time = t.last(5);
-    const bool clock = isAsciiDigit(time[0]) && isAsciiDigit(time[1]) && time[2] == u':' && isAsciiDigit(time[3])
-        && isAsciiDigit(time[4]);
+    // "Jan Becker  7:56": an hour of one digit after a blank.
+    const qsizetype width = isBlank(t[t.size() - 5]) ? 4 : 5;
+    const QStringView time = t.last(width);
+    const bool clock = isAsciiDigit(time[0]) && (width == 4 || isAsciiDigit(time[1])) && time[width - 3] == u':'
+        && isAsciiDigit(time[width - 2]) && isAsciiDigit(time[width - 1]);
     if (!clock || (t.size() > 5 && isAsciiDigit(t[t.size() - 6])))
         return false;
     QStringView words[6];
-    return splitWords(t.chopped(5), words, 6) <= 4;
+    return splitWords(t.chopped(width), words, 6) <= 4;
 }
 
 // "Jörg Leitner (Er/Ihm)": the pronouns a profile shows after the name.

@@ -299,6 +299,16 @@ bool placeBefore(QStringView t, qsizetype end)
     return isPostcodeWord(before.sliced(lastIndexOfChar(before, u' ') + 1));
 }
 
+// "1140 Wien / Österreich / …": a country's name after the place's slash, no second name of the place.
+bool countryFollows(QStringView rest)
+{
+    qsizetype end = 0;
+    while (end < rest.size() && rest[end].isLetter())
+        ++end;
+    QString code;
+    return end > 0 && (end == rest.size() || !rest[end].isLetterOrNumber()) && parseCountry(rest.first(end), code);
+}
+
 // A number's or an address's label, or an e-mail address, at the start of `rest`.
 bool startsNextItem(QStringView rest)
 {
@@ -400,7 +410,8 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
             // after the slash begins the next item.
             const bool slashGoesOn = t[j] == u'/' && i > 0
                 && (isAsciiDigit(t[i - 1]) ? !startsPostcodeCity(t.sliced(j + 2)) && !startsNextItem(t.sliced(j + 2))
-                                           : placeBefore(t, i) && matchLabel(t.sliced(j + 2)).hint == Hint::None);
+                                           : placeBefore(t, i) && matchLabel(t.sliced(j + 2)).hint == Hint::None
+                                               && !countryFollows(t.sliced(j + 2)));
             const bool inNumber = (digitsAround && t[j] != u'/'
                                    && (onlyDigitsFollow(t.sliced(j + 2)) || houseNumberRange(t, i, j + 2)))
                 || slashGoesOn || letterRangeAround(t, i, j + 2);

@@ -289,6 +289,7 @@ constexpr QStringView continuationTable[] = {
     u"Buchhaltung", u"Kreditorenbuchhaltung", u"Debitorenbuchhaltung", u"Finanzbuchhaltung", u"Rechnungswesen",
     u"Rechnungseingang", u"Einkauf", u"Zentraleinkauf", u"Poststelle", u"Kundenservice", u"Kundendienst",
     u"Beschaffung", u"Vergabestelle", u"Vertrieb", u"Empfang", u"Wareneingang", u"Warenannahme", u"Lager",
+    u"Sekretariat",
 };
 
 constexpr QStringView streetEndingTable[] = {

@@ -348,6 +348,10 @@ INSTANTIATE_TEST_SUITE_P(Names, AddressLayout, ::testing::Values(
                "Alle akzeptieren   Einstellungen\nKontakt & Anfahrt\nAngaben gemäß § 5 TMG\nStadtbibliothek Mitte\n"
                "Hauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"a firm named as its domain, its site's address in small letters",
+               "© 2024 Muster-Shop.de\nHauptstraße 5 · 10117 Berlin · Tel. 030 123456 · www.muster-shop.de\n",
+               {{"Firmenbez1", "Muster-Shop.de"}, {"Strasse", "Hauptstraße 5"}, {"plz", "10117"}, {"Ort", "Berlin"},
+                {"Land", "D"}, {"Telefon", "030123456"}, {"Internet", "www.muster-shop.de"}}},
     LayoutCase{"the contact's salutation and title where the name stands once more",
                "Musterverein e.V.\nEva Muster\nHauptstraße 5\n10117 Berlin\n\nVorsitzende:\nFrau Dr. Eva Muster\n",
                {{"Firmenbez1", "Musterverein e.V."}, {"Anrede_AP1", "Frau"}, {"Titel_AP1", "Dr."},
@@ -522,6 +526,9 @@ INSTANTIATE_TEST_SUITE_P(MailCards, AddressLayout, ::testing::Values(
 // A chat window's time and sender before each message ("14:17 Mia: "), also where the message is only an
 // emoji or goes on after a comma; an exclamation mark after the place ends the sentence.
 INSTANTIATE_TEST_SUITE_P(ChatTimes, AddressLayout, ::testing::Values(
+    LayoutCase{"chat: the sender above the message, an hour of one digit",
+               "Jan Becker  7:56\nhier die adresse:\nMusterbau GmbH\nFrau Eva Muster\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
     LayoutCase{"chat", "14:17 Mia: neue Adresse: Holzwerk Nord AG, Lindenring 9, 20095 Hamburg!\n"
                "14:17 Mia:, Tel. 040 576200.\n14:18 Jan: 👍\n",
                {{"Firmenbez1", "Holzwerk Nord AG"}, {"Strasse", "Lindenring 9"}, {"plz", "20095"}, {"Ort", "Hamburg"},
@@ -1040,6 +1047,9 @@ INSTANTIATE_TEST_SUITE_P(Departments, AddressLayout, ::testing::Values(
     LayoutCase{"central office and customer service under the firm",
                "Musterbau GmbH\nZentraler Einkauf\nKundenservice\nHauptstraße 5\n10117 Berlin\n",
                with({{"FirmenBez2", "Zentraler Einkauf"}, {"FirmenBez3", "Kundenservice"}})},
+    LayoutCase{"the office under the firm; an office's clerk below the address stays the contact",
+               "Musterbau GmbH\nSekretariat\nHauptstraße 5\n10117 Berlin\nSekretariat: Frau Eva Muster\n",
+               with({{"FirmenBez2", "Sekretariat"}, {"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
     LayoutCase{"mail program's department label right under the firm",
                "Organisation: Musterbau GmbH\nAbteilung: Vertrieb Inland\nGeschäftlich:\nHauptstraße 5\n10117 Berlin\n",
                with({{"FirmenBez2", "Vertrieb Inland"}})},

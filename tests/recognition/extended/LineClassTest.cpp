@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Postcodes, LineClass, ::testing::Values(
     LineCase{"06108 Halle (Saale)", K::PostcodeCity, "06108", "Halle (Saale)"},
     LineCase{"53127 Bonn (Zentrum)", K::PostcodeCity, "53127", "Bonn"},
     LineCase{"10117 Berlin (Mitte)", K::PostcodeCity, "10117", "Berlin"},
+    LineCase{"A-8010 Graz (Süd)", K::PostcodeCity, "8010", "Graz", "A"},
     LineCase{"A-1010 Wien", K::PostcodeCity, "1010", "Wien", "A"},
     LineCase{"CH–8001 Zürich", K::PostcodeCity, "8001", "Zürich", "CH"},
     LineCase{"FL-9490 Vaduz", K::PostcodeCity, "9490", "Vaduz", "FL"},
@@ -124,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(PeopleAndFirms, LineClass, ::testing::Values(
     LineCase{"Katholisches Datenschutzzentrum", K::Company},
     LineCase{"Berufsschule für Uhrmacher", K::Text},
     LineCase{"Hartz, Esser und Lindenberg", K::Company},
+    LineCase{"Muster-Shop.de", K::Company},
+    LineCase{"muster-shop.de", K::Web, "muster-shop.de"},
     LineCase{"Österreich", K::Country, "", "", "A"},
     LineCase{"SCHWEIZ", K::Country, "", "", "CH"},
     LineCase{"Land: Deutschland", K::Country, "", "", "D"},
@@ -168,6 +171,8 @@ TEST(Segmenter, SeparatorsCutFieldsButNotNamesOrNumbers)
         {"Röttger, Wilts und Kustermann", {K::Company}},
         {"Tel 05760 - 3428841", {K::Phone}},
         {"Tel 0711 - 123456 – Fax 0711 - 123457", {K::Phone, K::Fax}},
+        {"Hauptstraße 5 / 10117 Berlin / Deutschland / Tel. 030 123456", {K::Street, K::PostcodeCity, K::Country, K::Phone}},
+        {"27283 Verden / Aller", {K::PostcodeCity}},
     };
     for (const Case& c : cases) {
         const Pieces pieces = splitIntoPieces(LineList(QString::fromUtf8(c.line)));
