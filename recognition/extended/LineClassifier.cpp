@@ -536,15 +536,10 @@ bool personInCareOf(Piece& p, QStringView text)
     return takeContact(p, named);
 }
 
-// "Bitte an Mag. Eva Muster adressieren", "Bitte an Eva Muster (Einkauf) adressieren": the person a
-// request is sent to without a salutation, when a title or a known given name vouches for the name
-// and the sentence goes on behind it in small words, with a bracket or not at all.
-QStringView personAddressed(QStringView sentence)
+// The name of capitalised words at the start of `rest` when a title or a known given name vouches for it,
+// without a salutation, and the sentence goes on behind it in small words, with a bracket or not at all.
+QStringView vouchedNameAt(QStringView rest)
 {
-    const qsizetype at = lastIndexOfExact(sentence, u" an ");
-    if (at < 0)
-        return {};
-    const QStringView rest = sentence.sliced(at + 4);
     QStringView words[8];
     const int n = splitWords(rest, words, 8);
     int k = 0;
@@ -558,6 +553,25 @@ QStringView personAddressed(QStringView sentence)
         person.chop(1);
     PersonName name;
     return parsePersonName(person, name) && name.certain && name.anrede.isEmpty() ? person : QStringView();
+}
+
+// "Bitte an Mag. Eva Muster adressieren", "Bitte an Eva Muster (Einkauf) weiterleiten": the person a
+// request is sent to; "Fragen beantwortet Ihnen Eva Muster": the person who ends the sentence behind
+// its verb or the reader it speaks to.
+QStringView personAddressed(QStringView sentence)
+{
+    if (const qsizetype at = lastIndexOfExact(sentence, u" an "); at >= 0)
+        if (const QStringView person = vouchedNameAt(sentence.sliced(at + 4)); !person.isEmpty())
+            return person;
+    static const QStringView reader[] = {u"Ihnen", u"Dir", u"Euch"};
+    QStringView words[12];
+    const int n = splitWords(sentence, words, 12);
+    int k = n;
+    while (k > 0 && startsUpper(words[k - 1]) && isNameWord(words[k - 1]) && !equalsAny(words[k - 1], reader))
+        --k;
+    if (n == 12 || k < 2 || n - k < 2 || !(isSentenceWord(words[k - 1]) || equalsAny(words[k - 1], reader)))
+        return {};
+    return vouchedNameAt(sentence.sliced(words[k].data() - sentence.data()));
 }
 
 // "Rückfragen beantwortet Frau Dr. Eva Muster.": the person a sentence ends with, named with

@@ -1133,6 +1133,14 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                "Die Rechnung bitte an Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Bitte an Eva Muster (Einkauf) "
                "weiterleiten.\n",
                with({{"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"job advert: the person who ends the sentence behind the reader it speaks to, a number after",
+               "Musterbau GmbH\nPersonalabteilung\nHauptstraße 5\n10117 Berlin\n"
+               "Fragen beantwortet Ihnen Dipl.-Ing. Eva Muster unter Tel. 030 123456.\n",
+               with({{"FirmenBez2", "Personalabteilung"}, {"Titel_AP1", "Dipl.-Ing."}, {"Ansprechpartner1", "Eva Muster"},
+                     {"Telefon", "030123456"}})},
+    LayoutCase{"forum: the person who ends the sentence behind its verb",
+               "Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Dort hilft Eva Muster\n",
+               with({{"Ansprechpartner1", "Eva Muster"}})},
     LayoutCase{"news: the name after the sentence's verb",
                "Seit März befindet sich die Geschäftsstelle von Musterbau GmbH in der Hauptstraße 5 in 10117 Berlin. "
                "Die Telefonnummer 030 123456 bleibt unverändert.\n",
