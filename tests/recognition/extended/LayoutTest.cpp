@@ -1231,6 +1231,18 @@ INSTANTIATE_TEST_SUITE_P(Minutes, AddressLayout, ::testing::Values(
                "Tagungsort: Hauptstraße 5, 10117 Berlin (Gastgeber: Musterbau GmbH)\nProtokoll: Lisa Kühn\n",
                musterbau}));
 
+// A press release quotes people; its press contact block names the firm's contact and its press office.
+INSTANTIATE_TEST_SUITE_P(PressReleases, AddressLayout, ::testing::Values(
+    LayoutCase{"press release: the contact under its label, not the person quoted",
+               "PRESSEMITTEILUNG\n\nBerlin, 3. März 2026 – Musterbau GmbH baut aus.\n\n"
+               "„Wir sind sehr zufrieden“, sagt Jonas Becker.\n\nMedienkontakt\nFrau Eva Muster\nMusterbau GmbH\n"
+               "Unternehmenskommunikation\nHauptstraße 5\n10117 Berlin\n",
+               with({{"FirmenBez2", "Unternehmenskommunikation"}, {"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"press release: the contact on one line behind its label",
+               "„Ein gutes Jahr“, sagt Jonas Becker.\nMusterbau GmbH, Hauptstraße 5, 10117 Berlin\n"
+               "Kontakt für Medien: Herr Max Muster, T 030 123456\n",
+               with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}})}));
+
 struct RejectCase {
     const char* kind;
     const char* text;
