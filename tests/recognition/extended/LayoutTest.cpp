@@ -1243,6 +1243,18 @@ INSTANTIATE_TEST_SUITE_P(PressReleases, AddressLayout, ::testing::Values(
                "Kontakt für Medien: Herr Max Muster, T 030 123456\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}})}));
 
+// A letter that names another firm's address in its text: its signer wrote the letter and is no contact
+// of that firm; in a signature the firm follows the signer, who is its contact.
+INSTANTIATE_TEST_SUITE_P(LetterBodies, AddressLayout, ::testing::Values(
+    LayoutCase{"letter: the signer below the text is its writer",
+               "Sehr geehrte Damen und Herren,\n\nab dem 1. Mai übernimmt die Musterbau GmbH (Hauptstraße 5, "
+               "10117 Berlin) die Abrechnung für uns.\n\nMit freundlichen Grüßen\ni. A. Lisa Kühn\n",
+               musterbau},
+    LayoutCase{"letter: under the letterhead the signer's number follows, so the signer is the firm's contact",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\n\nSehr geehrte Damen und Herren,\nanbei die Unterlagen.\n\n"
+               "Mit freundlichen Grüßen\nLisa Kühn\nTel. 030 123456\n",
+               with({{"Ansprechpartner1", "Lisa Kühn"}, {"Telefon", "030123456"}})}));
+
 struct RejectCase {
     const char* kind;
     const char* text;
