@@ -1255,6 +1255,13 @@ INSTANTIATE_TEST_SUITE_P(LetterBodies, AddressLayout, ::testing::Values(
                "Mit freundlichen Grüßen\nLisa Kühn\nTel. 030 123456\n",
                with({{"Ansprechpartner1", "Lisa Kühn"}, {"Telefon", "030123456"}})}));
 
+// An encyclopaedia's article: footnote marks behind the sentence that gives the address.
+INSTANTIATE_TEST_SUITE_P(Articles, AddressLayout, ::testing::Values(
+    LayoutCase{"article: the footnote mark behind the place",
+               "Musterbau GmbH\naus der freien Enzyklopädie\n\nSitz\nDie Postanschrift lautet Hauptstraße 5, "
+               "10117 Berlin.[3][4]\n",
+               musterbau}));
+
 struct RejectCase {
     const char* kind;
     const char* text;
