@@ -332,6 +332,20 @@ QStringView withoutHitDateOrHeading(QStringView t)
 }
 
 // "Pflichtfeld", "* Pflichtfelder", "(required)": a form's hint between a label and its value.
+// "… 1100 Wien.[3]": an encyclopaedia's footnote marks at the end of a sentence.
+QStringView withoutFootnoteMarks(QStringView t)
+{
+    while (t.size() > 3 && t.back() == u']') {
+        qsizetype open = t.size() - 2;
+        while (open > 0 && isAsciiDigit(t[open]))
+            --open;
+        if (t[open] != u'[' || open == t.size() - 2)
+            break;
+        t = trimBlanks(t.first(open));
+    }
+    return t;
+}
+
 bool isRequiredFieldHint(QStringView t)
 {
     if (t.size() > 24 || t.isEmpty() || !(t.front() == u'*' || t.front() == u'(' || t.front() == u'P' || t.front() == u'r'))
@@ -547,7 +561,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         t = withoutPronouns(countedRow ? t : withoutListNumber(t));
         if (!t.isEmpty() && (t.front().isLetter() || t.front() == u'('))
             t = withoutFillerWord(t);
-        t = withoutDateline(withoutHitDateOrHeading(t));
+        t = withoutDateline(withoutHitDateOrHeading(withoutFootnoteMarks(t)));
         if (indexOfChar(t.first(std::min<qsizetype>(t.size(), legalReferenceReach)), u'\u00A7') >= 0 && !cutLegalReference(t))
             continue;
         // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash; "» Musterbau GmbH",

@@ -501,15 +501,29 @@ bool isSenderByFirstName(const Pieces& pieces, int j)
     return j > 0 && pieces[std::size_t(j - 1)].greeting && !pieces[std::size_t(j)].text.contains(u' ');
 }
 
+// "… übernimmt die Musterbau GmbH (Hauptstraße 5, 10117 Berlin) die Abrechnung. Mit freundlichen Grüßen
+// i. A. Lisa Kühn": a sign-off below the address, with nothing after its signer, closes a letter that
+// names another's address; its signer wrote the letter and is no contact of that firm. In a signature
+// the firm, its numbers or its address follow the signer.
+bool signsBelowAddress(const Pieces& pieces, int j, int street)
+{
+    int greeting = -1;
+    for (int k = j - 1; k > street && greeting < 0; --k)
+        greeting = pieces[std::size_t(k)].greeting ? k : -1;
+    if (greeting < 0 || pieces[std::size_t(greeting)].line <= pieces[std::size_t(street)].line)
+        return false;
+    return std::all_of(pieces.begin() + j + 1, pieces.end(), [](const Piece& p) { return p.kind == PieceClass::Noise; });
+}
+
 int chooseContact(const Pieces& pieces, int company, int street)
 {
     // "Verantwortlich für den Inhalt: Umweltbundesamt" names the firm again, no person.
     const int labelled = firstLabelled(pieces, Hint::Contact, PieceClass::Person);
     if (labelled >= 0 && (company < 0 || !containsExact(pieces[std::size_t(company)].text, pieces[std::size_t(labelled)].text))
-        && !isSenderByFirstName(pieces, labelled))
+        && !isSenderByFirstName(pieces, labelled) && !signsBelowAddress(pieces, labelled, street))
         return withTitle(pieces, labelled);
     for (int j = 0; j < int(pieces.size()); ++j)
-        if (isContactCandidate(pieces, j, company, street))
+        if (isContactCandidate(pieces, j, company, street) && !signsBelowAddress(pieces, j, street))
             return j;
     return -1;
 }

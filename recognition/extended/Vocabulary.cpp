@@ -55,6 +55,12 @@ constexpr Label labelTable[] = {
     {u"Ansprechpartnerin", H::Contact, false},
     {u"Ansprechpartner", H::Contact, false},
     {u"Ansprechperson", H::Contact, false},
+    // A press release's contact for journalists, not the people quoted in it.
+    {u"Pressekontakt", H::Contact, false},
+    {u"Medienkontakt", H::Contact, false},
+    {u"Presseanfragen", H::Contact, false},
+    {u"Medienanfragen", H::Contact, false},
+    {u"Kontakt für Medien", H::Contact, false},
     {u"Kontaktperson", H::Contact, false},
     // An authority's clerk: "Sachbearbeitung: Eva Muster".
     {u"Sachbearbeiterin", H::Contact, true},
@@ -290,6 +296,8 @@ constexpr QStringView continuationTable[] = {
     u"Rechnungseingang", u"Einkauf", u"Zentraleinkauf", u"Poststelle", u"Kundenservice", u"Kundendienst",
     u"Beschaffung", u"Vergabestelle", u"Vertrieb", u"Empfang", u"Wareneingang", u"Warenannahme", u"Lager",
     u"Sekretariat",
+    // The press office under a press contact's firm ("Presse- und Öffentlichkeitsarbeit").
+    u"Unternehmenskommunikation", u"Konzernkommunikation", u"Öffentlichkeitsarbeit", u"Pressestelle", u"Presse-",
 };
 
 constexpr QStringView streetEndingTable[] = {

@@ -1320,6 +1320,37 @@ INSTANTIATE_TEST_SUITE_P(Listings, AddressLayout, ::testing::Values(
     LayoutCase{"snippet: the next heading run on behind the place",
                "Musterbau GmbH\nHauptstraße 5, 10117 Berlin Öffnungszeiten heute geöffnet …\n", musterbau}));
 
+// A press release quotes people; its press contact block names the firm's contact and its press office.
+INSTANTIATE_TEST_SUITE_P(PressReleases, AddressLayout, ::testing::Values(
+    LayoutCase{"press release: the contact under its label, not the person quoted",
+               "PRESSEMITTEILUNG\n\nBerlin, 3. März 2026 – Musterbau GmbH baut aus.\n\n"
+               "„Wir sind sehr zufrieden“, sagt Jonas Becker.\n\nMedienkontakt\nFrau Eva Muster\nMusterbau GmbH\n"
+               "Unternehmenskommunikation\nHauptstraße 5\n10117 Berlin\n",
+               with({{"FirmenBez2", "Unternehmenskommunikation"}, {"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"press release: the contact on one line behind its label",
+               "„Ein gutes Jahr“, sagt Jonas Becker.\nMusterbau GmbH, Hauptstraße 5, 10117 Berlin\n"
+               "Kontakt für Medien: Herr Max Muster, T 030 123456\n",
+               with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}})}));
+
+// A letter that names another firm's address in its text: its signer wrote the letter and is no contact
+// of that firm; in a signature the firm follows the signer, who is its contact.
+INSTANTIATE_TEST_SUITE_P(LetterBodies, AddressLayout, ::testing::Values(
+    LayoutCase{"letter: the signer below the text is its writer",
+               "Sehr geehrte Damen und Herren,\n\nab dem 1. Mai übernimmt die Musterbau GmbH (Hauptstraße 5, "
+               "10117 Berlin) die Abrechnung für uns.\n\nMit freundlichen Grüßen\ni. A. Lisa Kühn\n",
+               musterbau},
+    LayoutCase{"letter: under the letterhead the signer's number follows, so the signer is the firm's contact",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\n\nSehr geehrte Damen und Herren,\nanbei die Unterlagen.\n\n"
+               "Mit freundlichen Grüßen\nLisa Kühn\nTel. 030 123456\n",
+               with({{"Ansprechpartner1", "Lisa Kühn"}, {"Telefon", "030123456"}})}));
+
+// An encyclopaedia's article: footnote marks behind the sentence that gives the address.
+INSTANTIATE_TEST_SUITE_P(Articles, AddressLayout, ::testing::Values(
+    LayoutCase{"article: the footnote mark behind the place",
+               "Musterbau GmbH\naus der freien Enzyklopädie\n\nSitz\nDie Postanschrift lautet Hauptstraße 5, "
+               "10117 Berlin.[3][4]\n",
+               musterbau}));
+
 struct RejectCase {
     const char* kind;
     const char* text;
