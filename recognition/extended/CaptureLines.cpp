@@ -519,9 +519,13 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
             continue;
         // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash; "» Musterbau GmbH",
         // "▶ Musterbau GmbH", the mark a signature sets before the firm's name.
-        const bool listDash = t.size() > 2 && isListBullet(t[0]) && t[1] == u' ' && t[2].isLetterOrNumber();
+        // "* +43 662 85830 *": a directory's marks on both sides of the number.
+        const bool listDash = t.size() > 2 && isListBullet(t[0]) && t[1] == u' '
+            && (t[2].isLetterOrNumber() || (t[0] == u'*' && (t[2] == u'+' || t[2] == u'(')));
         if (listDash || t.startsWith(u':'))
             t = trimBlanks(t.sliced(1));
+        if (t.size() > 2 && t.back() == u'*' && isBlank(t[t.size() - 2]))
+            t = trimBlanks(t.chopped(1));
         // A search hit's title stands at the top.
         if (out.size() < 3)
             t = withoutTitleWords(t);
