@@ -169,9 +169,17 @@ QStringView withoutListNumber(QStringView t)
         ++i;
     if (i == 0 || i + 2 >= t.size())
         return t;
-    // "13 CSL-Computer GmbH": a directory's number without its dot, before a firm with a legal form.
-    if (isBlank(t[i]))
-        return hasLegalForm(t.sliced(i + 1)) && !hasDigit(t.sliced(i + 1)) ? trimBlanks(t.sliced(i + 1)) : t;
+    // "13 CSL-Computer GmbH", "7 Kreispolizeibehörde Lippe": a directory's number without its dot, before a
+    // firm with a legal form or a name whose first word is long ("5 Sterne", "12 Monate" are counts).
+    if (isBlank(t[i])) {
+        const QStringView rest = trimBlanks(t.sliced(i + 1));
+        QStringView first[1];
+        splitWords(rest, first, 1);
+        // (A tab makes the number a table's cell.)
+        const bool name = hasLegalForm(rest) ? !hasDigit(rest)
+                                             : t[i] == u' ' && startsUpper(first[0]) && letterCount(first[0]) >= 9;
+        return name ? rest : t;
+    }
     if ((t[i] != u'.' && t[i] != u')') || !isBlank(t[i + 1]))
         return t;
     const QStringView rest = trimBlanks(t.sliced(i + 1));
