@@ -170,9 +170,17 @@ QStringView withoutListNumber(QStringView t)
         ++i;
     if (i == 0 || i + 2 >= t.size())
         return t;
-    // "13 CSL-Computer GmbH": a directory's number without its dot, before a firm with a legal form.
-    if (isBlank(t[i]))
-        return hasLegalForm(t.sliced(i + 1)) && !hasDigit(t.sliced(i + 1)) ? trimBlanks(t.sliced(i + 1)) : t;
+    // "13 CSL-Computer GmbH", "7 Kreispolizeibehörde Lippe": a directory's number without its dot, before a
+    // firm with a legal form or a name whose first word is long ("5 Sterne", "12 Monate" are counts).
+    if (isBlank(t[i])) {
+        const QStringView rest = trimBlanks(t.sliced(i + 1));
+        QStringView first[1];
+        splitWords(rest, first, 1);
+        // (A tab makes the number a table's cell.)
+        const bool name = hasLegalForm(rest) ? !hasDigit(rest)
+                                             : t[i] == u' ' && startsUpper(first[0]) && letterCount(first[0]) >= 9;
+        return name ? rest : t;
+    }
     if ((t[i] != u'.' && t[i] != u')') || !isBlank(t[i + 1]))
         return t;
     const QStringView rest = trimBlanks(t.sliced(i + 1));
@@ -566,9 +574,13 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
             continue;
         // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash; "» Musterbau GmbH",
         // "▶ Musterbau GmbH", the mark a signature sets before the firm's name.
-        const bool listDash = t.size() > 2 && isListBullet(t[0]) && t[1] == u' ' && t[2].isLetterOrNumber();
+        // "* +43 662 85830 *": a directory's marks on both sides of the number.
+        const bool listDash = t.size() > 2 && isListBullet(t[0]) && t[1] == u' '
+            && (t[2].isLetterOrNumber() || (t[0] == u'*' && (t[2] == u'+' || t[2] == u'(')));
         if (listDash || t.startsWith(u':'))
             t = trimBlanks(t.sliced(1));
+        if (t.size() > 2 && t.back() == u'*' && isBlank(t[t.size() - 2]))
+            t = trimBlanks(t.chopped(1));
         // A search hit's title stands at the top.
         if (out.size() < 3)
             t = withoutTitleLeadIn(withoutTitleWords(t));
