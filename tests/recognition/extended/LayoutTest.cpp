@@ -999,6 +999,11 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "So finden Sie Stadtwerke Mitte\nwww.stadtwerke-mitte.de/impressum\n"
                "Adresse: Hauptstraße 5, 10117 Berlin; Telefon: 030 123456; Web: www.stadtwerke-mitte.de\n",
                with({{"Firmenbez1", "Stadtwerke Mitte"}, {"Telefon", "030123456"}, {"Internet", "www.stadtwerke-mitte.de"}})},
+    LayoutCase{"search hit: the snippet cut right behind the contact's name",
+               "www.firmen-info.example › Berlin\nKontakt: Musterbau GmbH\nMusterbau GmbH; Hauptstraße 5, 10117 Berlin; "
+               "Telefon 030 123456; Kontakt: Frau Dipl.-Ing. Eva Muster …\n",
+               with({{"Anrede_AP1", "Frau"}, {"Titel_AP1", "Dipl.-Ing."}, {"Ansprechpartner1", "Eva Muster"},
+                     {"Telefon", "030123456"}})},
     LayoutCase{"heading words that begin a street stay the street's",
                "Musterbau GmbH\nAn der Kirche 5\n10117 Berlin\n",
                with({{"Strasse", "An der Kirche 5"}})}));
