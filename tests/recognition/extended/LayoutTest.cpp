@@ -1004,6 +1004,17 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Telefon 030 123456; Kontakt: Frau Dipl.-Ing. Eva Muster …\n",
                with({{"Anrede_AP1", "Frau"}, {"Titel_AP1", "Dipl.-Ing."}, {"Ansprechpartner1", "Eva Muster"},
                      {"Telefon", "030123456"}})},
+    LayoutCase{"search hit: a directory's page of the town, the town behind the title's name",
+               "www.firmen-info.example › Berlin\nStadtwerke Mitte in Berlin\n★★★★☆ Bewertung: 4,1 · 12 Rezensionen\n"
+               "Hauptstraße 5 · 10117 Berlin · T: 030 123456\n",
+               with({{"Firmenbez1", "Stadtwerke Mitte"}, {"Telefon", "030123456"}})},
+    LayoutCase{"search hit: a directory's page of the town, the name with its town repeated in the text",
+               "Kontakt | Kirchengemeinde Mitte in Berlin\nhttps://www.firmen-info.example › berlin\n"
+               "Kirchengemeinde Mitte in Berlin, Hauptstraße 5, 10117 Berlin. Telefon: 030 123456 …\n",
+               with({{"Firmenbez1", "Kirchengemeinde Mitte in Berlin"}, {"Telefon", "030123456"}})},
+    LayoutCase{"search hit: the town put twice behind the name",
+               "www.kirche-mitte.de\nKirchengemeinde Mitte in Berlin in Berlin\nUnsere Adresse – Hauptstraße 5, 10117 Berlin\n",
+               with({{"Firmenbez1", "Kirchengemeinde Mitte in Berlin"}, {"Internet", "www.kirche-mitte.de"}})},
     LayoutCase{"heading words that begin a street stay the street's",
                "Musterbau GmbH\nAn der Kirche 5\n10117 Berlin\n",
                with({{"Strasse", "An der Kirche 5"}})}));
