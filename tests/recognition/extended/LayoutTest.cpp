@@ -971,6 +971,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                with({{"Internet", "www.mb-gruppe.de"}})},
     LayoutCase{"search hit: a directory site in the title is not the firm's",
                "Impressum - www.firmen-info24.de\nMusterbau GmbH, Hauptstraße 5, 10117 Berlin.\n", musterbau},
+    LayoutCase{"search hit: a search site's link to its entry is not the firm's",
+               "https://www.ortssuche.example › eintrag\n… Kontakt: Musterbau GmbH, Hauptstraße 5, 10117 Berlin, "
+               "Tel. 030 123456. …\n",
+               with({{"Telefon", "030123456"}})},
     LayoutCase{"search hit: a directory site's link to a town's page is not the firm's",
                "Musterbau GmbH\nwww.branchenverzeichnis-online.de › berlin\nMusterbau GmbH, Hauptstraße 5, 10117 Berlin.\n",
                musterbau},
