@@ -437,7 +437,14 @@ QString withoutTownSuffix(const Pieces& pieces, const QString& name, const QStri
     const bool namedAlone = std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
         return QStringView(p.text).endsWith(head);
     });
-    return namedAlone ? head.toString() : name;
+    // "Musterkammer in Berlin" under a directory's link to the town's page ("www.verzeichnis.de › Berlin"),
+    // or "Kirchengemeinde Mitte in Berlin in Berlin": the town was put behind the name. A text that repeats
+    // the name with its town ("Kirchengemeinde Mitte in Berlin, Kirchplatz 1, …") says it is the name's own.
+    const bool townPage = std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
+        const qsizetype step = p.kind == PieceClass::Web ? p.text.lastIndexOf(QChar(0x203A)) : -1;
+        return step > 0 && QStringView(p.text).sliced(step + 1).trimmed().compare(city, Qt::CaseInsensitive) == 0;
+    }) && std::count_if(pieces.begin(), pieces.end(), [&](const Piece& p) { return containsExact(p.text, name); }) < 2;
+    return namedAlone || townPage || head.endsWith(suffix) ? head.toString() : name;
 }
 
 // "Oma Gerda": a relative in a private list; the capture holds no firm's address.

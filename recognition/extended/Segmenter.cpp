@@ -528,6 +528,9 @@ int splitSegments(QStringView t, Segment* out, int max)
     // "… 4040 Linz!": an exclamation mark always ends the sentence.
     else if (t.size() > 1 && t.back() == u'!' && hasDigit(t))
         t.chop(1);
+    // "… Kontakt: Herr Max Muster …": the cut a search hit's snippet ends in, set apart by a blank.
+    else if (t.size() > 4 && (t.endsWith(u" \u2026") || t.endsWith(u" ...")) && hasDigit(t))
+        t = trimBlanks(t.chopped(t.back() == u'.' ? 3 : 1));
     // A label at the start of the line stays whole ("PLZ, Ort:"). It is looked for once a separator
     // is found, as most lines hold none; one inside the label starts the search again behind it.
     bool labelRead = false;

@@ -547,7 +547,7 @@ constexpr DiallingCode diallingTable[] = {
 // Words in the names of directory and search sites, whose pages list firms.
 constexpr QStringView directorySiteTable[] = {
     u"branchen", u"firmen", u"verzeichnis", u"auskunft", u"gelbeseiten", u"dasoertliche", u"dastelefonbuch",
-    u"telefonbuch", u"herold", u"cylex", u"yelp", u"11880", u"meinestadt", u"northdata", u"kompass",
+    u"telefonbuch", u"herold", u"cylex", u"yelp", u"11880", u"meinestadt", u"northdata", u"kompass", u"suche",
 };
 
 // The pages of a firm's own site that a search hit links to ("› service › kontakt").

@@ -1009,6 +1009,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                with({{"Internet", "www.mb-gruppe.de"}})},
     LayoutCase{"search hit: a directory site in the title is not the firm's",
                "Impressum - www.firmen-info24.de\nMusterbau GmbH, Hauptstraße 5, 10117 Berlin.\n", musterbau},
+    LayoutCase{"search hit: a search site's link to its entry is not the firm's",
+               "https://www.ortssuche.example › eintrag\n… Kontakt: Musterbau GmbH, Hauptstraße 5, 10117 Berlin, "
+               "Tel. 030 123456. …\n",
+               with({{"Telefon", "030123456"}})},
     LayoutCase{"search hit: a directory site's link to a town's page is not the firm's",
                "Musterbau GmbH\nwww.branchenverzeichnis-online.de › berlin\nMusterbau GmbH, Hauptstraße 5, 10117 Berlin.\n",
                musterbau},
@@ -1037,6 +1041,22 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "So finden Sie Stadtwerke Mitte\nwww.stadtwerke-mitte.de/impressum\n"
                "Adresse: Hauptstraße 5, 10117 Berlin; Telefon: 030 123456; Web: www.stadtwerke-mitte.de\n",
                with({{"Firmenbez1", "Stadtwerke Mitte"}, {"Telefon", "030123456"}, {"Internet", "www.stadtwerke-mitte.de"}})},
+    LayoutCase{"search hit: the snippet cut right behind the contact's name",
+               "www.firmen-info.example › Berlin\nKontakt: Musterbau GmbH\nMusterbau GmbH; Hauptstraße 5, 10117 Berlin; "
+               "Telefon 030 123456; Kontakt: Frau Dipl.-Ing. Eva Muster …\n",
+               with({{"Anrede_AP1", "Frau"}, {"Titel_AP1", "Dipl.-Ing."}, {"Ansprechpartner1", "Eva Muster"},
+                     {"Telefon", "030123456"}})},
+    LayoutCase{"search hit: a directory's page of the town, the town behind the title's name",
+               "www.firmen-info.example › Berlin\nStadtwerke Mitte in Berlin\n★★★★☆ Bewertung: 4,1 · 12 Rezensionen\n"
+               "Hauptstraße 5 · 10117 Berlin · T: 030 123456\n",
+               with({{"Firmenbez1", "Stadtwerke Mitte"}, {"Telefon", "030123456"}})},
+    LayoutCase{"search hit: a directory's page of the town, the name with its town repeated in the text",
+               "Kontakt | Kirchengemeinde Mitte in Berlin\nhttps://www.firmen-info.example › berlin\n"
+               "Kirchengemeinde Mitte in Berlin, Hauptstraße 5, 10117 Berlin. Telefon: 030 123456 …\n",
+               with({{"Firmenbez1", "Kirchengemeinde Mitte in Berlin"}, {"Telefon", "030123456"}})},
+    LayoutCase{"search hit: the town put twice behind the name",
+               "www.kirche-mitte.de\nKirchengemeinde Mitte in Berlin in Berlin\nUnsere Adresse – Hauptstraße 5, 10117 Berlin\n",
+               with({{"Firmenbez1", "Kirchengemeinde Mitte in Berlin"}, {"Internet", "www.kirche-mitte.de"}})},
     LayoutCase{"heading words that begin a street stay the street's",
                "Musterbau GmbH\nAn der Kirche 5\n10117 Berlin\n",
                with({{"Strasse", "An der Kirche 5"}})}));
