@@ -563,6 +563,11 @@ QStringView personAddressed(QStringView sentence)
     if (const qsizetype at = lastIndexOfExact(sentence, u" an "); at >= 0)
         if (const QStringView person = vouchedNameAt(sentence.sliced(at + 4)); !person.isEmpty())
             return person;
+    // Most sentences end in a small word: the last two words must start with capitals first.
+    const qsizetype lastBlank = lastIndexOfChar(sentence, u' ');
+    if (lastBlank <= 0 || !startsUpper(sentence.sliced(lastBlank + 1))
+        || !startsUpper(sentence.sliced(sentence.lastIndexOf(u' ', lastBlank - 1) + 1)))
+        return {};
     static const QStringView reader[] = {u"Ihnen", u"Dir", u"Euch"};
     QStringView words[12];
     const int n = splitWords(sentence, words, 12);

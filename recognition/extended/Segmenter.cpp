@@ -691,18 +691,29 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
     }
 }
 
+// Where the piece's text starts the line's first sentence, -1 elsewhere: at the line's start or behind
+// a press release's date ("28. Feb. 2020. Die Musterbau GmbH, …").
+qsizetype firstSentenceAt(QStringView line, const QString& text)
+{
+    if (line.startsWith(text))
+        return 0;
+    const qsizetype at = indexOfExact(line, text);
+    const QStringView before = at > 2 ? line.first(at) : QStringView();
+    return before.size() <= 20 && before.endsWith(u". ") && hasDigit(before) ? at : -1;
+}
+
 // "Die Musterbau GmbH (Hauptstraße 5, …) stellt ihr neues Angebot vor": the article that the sentence
 // puts before the firm at the start of its line is no part of the name.
 void dropSentenceArticle(Piece& p, QStringView line)
 {
-    if (p.text.size() < 8 || p.text[0] != u'D' || p.text[3] != u' ' || !p.text[4].isUpper() || !isPlain(p)
-        || !line.startsWith(p.text))
+    if (p.text.size() < 8 || p.text[0] != u'D' || p.text[3] != u' ' || !p.text[4].isUpper() || !isPlain(p))
         return;
     static const QStringView articles[] = {u"Die", u"Der", u"Das"};
-    if (!equalsAny(QStringView(p.text).first(3), articles))
+    const qsizetype at = equalsAny(QStringView(p.text).first(3), articles) ? firstSentenceAt(line, p.text) : -1;
+    if (at < 0)
         return;
     // The sentence goes on behind the address: "…, 10117 Berlin. oder per Mail …" starts another.
-    QStringView rest = line.sliced(p.text.size());
+    QStringView rest = line.sliced(at + p.text.size());
     for (qsizetype stop = indexOfExact(rest, u". "); stop > 0; stop = indexOfExact(rest, u". ", stop + 2))
         if (stop + 2 < rest.size() && rest[stop + 2].isLetter()) {
             rest = rest.first(stop);
@@ -742,8 +753,8 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
         }
     }
     joinPlainNeighbours(pieces, lineStart);
-    if (pieces.size() > lineStart)
-        dropSentenceArticle(pieces[lineStart], t);
+    for (std::size_t k = lineStart; k < pieces.size() && k < lineStart + 2; ++k)
+        dropSentenceArticle(pieces[k], t);
     // "Frau<Tab>Herr<Tab>Divers": the choices of a form's field, no one's salutation.
     const auto salutation = [](const Piece& p) { return p.text.size() <= 5 && isSalutationWord(p.text); };
     if (pieces.size() >= lineStart + 2

@@ -905,6 +905,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Zum Stadtfest: Die Musterbau GmbH öffnet am Samstag die Werkstatt. Adresse: Hauptstraße 5, 10117 Berlin. "
                "Mehr unter den bekannten Kanälen.\n",
                musterbau},
+    LayoutCase{"press release: the date before the sentence, its article before the firm",
+               "PRESSEMITTEILUNG\n\n13. Aug. 2026. Die Stiftung Kunst und Kultur in Musterstadt, Hauptstraße 5 in 10117 "
+               "Berlin, feiert ihr Jubiläum mit einem Fest. Die Teilnahme ist kostenlos.\n",
+               with({{"Firmenbez1", "Stiftung Kunst und Kultur in Musterstadt"}})},
     LayoutCase{"news: the place alone before the first full stop",
                "Berlin. Wer Fragen hat, wendet sich an die Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\n", musterbau},
     LayoutCase{"press release: the sentence's article before the firm, the address in brackets",
