@@ -288,8 +288,10 @@ QStringView withoutDateline(QStringView t)
         return t;
     // "28. Feb. 2020. Die Musterbau GmbH …" ("Aug. 2019. …" once a list's number is cut): the date of a
     // press release before its first sentence, its year before the full stop.
+    // The first full stop among the first 24 characters, where both readings below begin.
+    const qsizetype firstStop = indexOfExact(t.first(std::min<qsizetype>(t.size(), 24)), u". ");
     const QStringView start = t.first(20);
-    for (qsizetype year = indexOfExact(start, u". "); year > 0; year = indexOfExact(start, u". ", year + 2))
+    for (qsizetype year = firstStop + 2 <= start.size() ? firstStop : -1; year > 0; year = indexOfExact(start, u". ", year + 2))
         if (year >= 4 && isAsciiDigit(t[year - 1]) && isAsciiDigit(t[year - 4]) && year + 2 < t.size()
             && t[year + 2].isUpper() && goesOnAsSentence(t.sliced(year + 2)))
             return t.sliced(year + 2);
@@ -309,7 +311,7 @@ QStringView withoutDateline(QStringView t)
             return trimBlanks(t.sliced(dash + 3));
     }
     // "Wien. Wer Fragen hat, …": a word alone before the full stop.
-    const qsizetype stop = indexOfExact(t.first(std::min<qsizetype>(t.size(), 24)), u". ");
+    const qsizetype stop = firstStop;
     if (stop >= 4 && indexOfChar(t.first(stop), u' ') < 0
         && std::all_of(t.begin(), t.begin() + stop, [](QChar c) { return c.isLetter(); }) && t[stop + 2].isUpper()
         && goesOnAsSentence(t.sliced(stop + 2)))

@@ -276,7 +276,8 @@ bool isCategoryList(QStringView t, int words)
 // The words: each by itself, the first and the last, headings, places and the firm's domain.
 void addWords(Features& f, QStringView t, const CaptureFacts& facts)
 {
-    QStringView words[12];
+    Uncleared<QStringView, 12> room;
+    QStringView* const words = room.items;
     const int n = splitWords(t, words, 12);
     f.add(F::Words, std::uint32_t(std::min(n, 7)));
     int lower = 0, headings = 0;

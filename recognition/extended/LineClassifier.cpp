@@ -925,7 +925,8 @@ QStringView nameAtSentenceEnd(QStringView text)
     const QStringView whole = text;
     if (text.endsWith(u" statt"))
         text = text.chopped(6);
-    QStringView words[24];
+    Uncleared<QStringView, 24> room;
+    QStringView* const words = room.items;
     const int n = splitWords(text, words, 24);
     // "…, 10117 Berlin, bei der Musterbau GmbH", "beim Landratsamt Musterkreis": the preposition before
     // a name of capitalised words ("Verband österreichischer Handelsunternehmen"), cut from its sentence.
