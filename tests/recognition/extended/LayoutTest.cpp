@@ -1262,6 +1262,17 @@ INSTANTIATE_TEST_SUITE_P(Articles, AddressLayout, ::testing::Values(
                "10117 Berlin.[3][4]\n",
                musterbau}));
 
+// An official notice names the office that takes objections and the clerk who gives information.
+INSTANTIATE_TEST_SUITE_P(Notices, AddressLayout, ::testing::Values(
+    LayoutCase{"notice: the office under its label",
+               "Amtliche Bekanntmachung\nZuständige Stelle: Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Die Dienststelle "
+               "ist Mo–Fr 8:00–12:00 Uhr geöffnet.\n",
+               musterbau},
+    LayoutCase{"notice: the clerk behind \"Auskunft erteilt\", the room and number in brackets",
+               "Stellungnahmen sind an Musterbau GmbH, Hauptstraße 5, 10117 Berlin, zu richten; Auskunft erteilt "
+               "Frau Eva Muster (Zimmer 12).\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})}));
+
 struct RejectCase {
     const char* kind;
     const char* text;
