@@ -28,6 +28,8 @@ constexpr Label labelTable[] = {
     {u"Veranstalter", H::Company, false},
     // An official notice's office: "Zuständige Stelle: Bezirkshauptmannschaft Musterland, …".
     {u"Zuständige Stelle", H::Company, false},
+    // A public tender's form: "I.1) Name und Adressen", "Offizielle Bezeichnung: …", "Kontaktstelle(n): …".
+    {u"Offizielle Bezeichnung", H::Company, false},
     // A meeting's host: "Tagungsort: Hauptstraße 5, 10117 Berlin (Gastgeber: Musterbau GmbH)".
     {u"Gastgeber", H::Company, true},
     {u"Anbieter dieser Website", H::Company, false},
@@ -64,6 +66,8 @@ constexpr Label labelTable[] = {
     {u"Medienanfragen", H::Contact, false},
     // An official notice's clerk: "Auskunft erteilt Frau Eva Muster (Zimmer 12)".
     {u"Auskunft erteilt", H::Contact, false},
+    {u"Kontaktstelle(n)", H::Contact, false},
+    {u"Kontaktstelle", H::Contact, false},
     {u"Kontakt für Medien", H::Contact, false},
     {u"Kontaktperson", H::Contact, false},
     // An authority's clerk: "Sachbearbeitung: Eva Muster".

@@ -1271,7 +1271,12 @@ INSTANTIATE_TEST_SUITE_P(Notices, AddressLayout, ::testing::Values(
     LayoutCase{"notice: the clerk behind \"Auskunft erteilt\", the room and number in brackets",
                "Stellungnahmen sind an Musterbau GmbH, Hauptstraße 5, 10117 Berlin, zu richten; Auskunft erteilt "
                "Frau Eva Muster (Zimmer 12).\n",
-               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})}));
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"tender: the labelled form of the contracting body",
+               "Bekanntmachung – Lieferauftrag\nI.1) Name und Adressen\nOffizielle Bezeichnung: Musterbau GmbH\n"
+               "Postanschrift: Hauptstraße 5\nOrt: Berlin\nPostleitzahl: 10117\nLand: Deutschland\n"
+               "Kontaktstelle(n): Eva Muster\n",
+               with({{"Ansprechpartner1", "Eva Muster"}})}));
 
 struct RejectCase {
     const char* kind;
