@@ -799,6 +799,9 @@ QStringView withoutLeadIn(QStringView text)
         StreetShape street;
         return n == 0 && !hasDigit(lead) && parseStreet(rest, street) && street.strong;
     };
+    // "HRB 12345: Musterbau GmbH", "FN 123456a: muster gmbh": a register's number before the firm it names.
+    if (hasDigit(lead) && lead.size() <= 24 && hasLegalForm(rest) && noiseWords().occursAsWordIn(lead))
+        return rest;
     // "Info: Volkshochschule Mitte", "Hinweis: Veranstalter: …": a notice's heading word before what it
     // introduces, which may be a label with its value.
     if (n == 0 && isHeadingWord(lead) && matchLabel(text).hint == Hint::None && !rest.isEmpty() && startsUpper(rest))

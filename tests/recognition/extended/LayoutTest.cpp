@@ -1276,7 +1276,11 @@ INSTANTIATE_TEST_SUITE_P(Notices, AddressLayout, ::testing::Values(
                "Bekanntmachung – Lieferauftrag\nI.1) Name und Adressen\nOffizielle Bezeichnung: Musterbau GmbH\n"
                "Postanschrift: Hauptstraße 5\nOrt: Berlin\nPostleitzahl: 10117\nLand: Deutschland\n"
                "Kontaktstelle(n): Eva Muster\n",
-               with({{"Ansprechpartner1", "Eva Muster"}})}));
+               with({{"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"register: the number before the firm, its seat and the kind of entry behind it",
+               "Amtsgericht Berlin\n\nHRB 12345: Musterbau GmbH, Berlin (Neueintragung). Die Gesellschafterversammlung "
+               "hat die Änderung des Gesellschaftsvertrages beschlossen. Geschäftsanschrift: Hauptstraße 5, 10117 Berlin.\n",
+               musterbau}));
 
 struct RejectCase {
     const char* kind;
