@@ -315,11 +315,15 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
             return false;
         if (hint == Hint::Contact) {
             value = personOfSentence(value);
-            // "Eva Muster (Pressestelle)": her part of the firm in brackets behind the name ("(CDU)" no part).
+            // "Eva Muster (Pressestelle)": her part of the firm in brackets behind the name ("(CDU)" no part);
+            // "Herr Max Muster (Zimmer 12)": the room where an office receives.
             const qsizetype open = value.endsWith(u')') ? value.lastIndexOf(u" (") : -1;
-            if (open > 0 && value.size() > open + 4 && value[open + 3].isLower()
-                && std::all_of(value.begin() + open + 2, value.end() - 1, [](QChar c) { return c.isLetter(); })
-                && parsePersonName(value.first(open), person))
+            const QStringView inBrackets = open > 0 ? value.sliced(open + 2).chopped(1) : QStringView();
+            const bool part = inBrackets.size() > 2 && inBrackets[1].isLower()
+                && std::all_of(inBrackets.begin(), inBrackets.end(), [](QChar c) { return c.isLetter(); });
+            const bool room = inBrackets.size() > 2 && inBrackets[0].isUpper() && hasDigit(inBrackets)
+                && findPhoneNumber(inBrackets).value.isEmpty();
+            if ((part || room) && parsePersonName(value.first(open), person))
                 value = value.first(open);
             p.text = collapseBlanks(value);
             // "Frau Dr. Eva Muster von der Musterbau GmbH": the person, then the firm she is of ("Frau Eva von
@@ -847,6 +851,9 @@ QStringView withoutLeadIn(QStringView text)
         StreetShape street;
         return n == 0 && !hasDigit(lead) && parseStreet(rest, street) && street.strong;
     };
+    // "HRB 12345: Musterbau GmbH", "FN 123456a: muster gmbh": a register's number before the firm it names.
+    if (hasDigit(lead) && lead.size() <= 24 && hasLegalForm(rest) && noiseWords().occursAsWordIn(lead))
+        return rest;
     // "Info: Volkshochschule Mitte", "Hinweis: Veranstalter: …": a notice's heading word before what it
     // introduces, which may be a label with its value.
     if (n == 0 && isHeadingWord(lead) && matchLabel(text).hint == Hint::None && !rest.isEmpty() && startsUpper(rest))

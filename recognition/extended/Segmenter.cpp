@@ -657,6 +657,11 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
         // "Referat Öffentlichkeitsarbeit, Klinikum Ingolstadt GmbH": a mail card's department before the firm.
         if (left.continuation && right.softSeparator == u',' && hasLegalForm(right.text))
             continue;
+        // "HRB 12345: Musterbau GmbH, Berlin (Neueintragung)": the seat behind a name that ends in its legal form.
+        const qsizetype bracket = right.text.endsWith(u')') ? right.text.indexOf(u" (") : -1;
+        if (right.softSeparator == u',' && hasLegalForm(leftEnd)
+            && isPlaceName(bracket > 0 ? QStringView(right.text).first(bracket) : QStringView(right.text)))
+            continue;
         // "z. Hd. Frau Eva Muster, zu richten": the rest of the sentence after the name; after a dash
         // a name in small letters goes on ("bürgerforumtirol – listefritz").
         const QStringView rightEnd = QStringView(right.text).sliced(lastIndexOfChar(right.text, u' ') + 1);

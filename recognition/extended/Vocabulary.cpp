@@ -26,6 +26,10 @@ constexpr Label labelTable[] = {
     {u"Medieninhaber", H::Company, false},
     {u"Herausgeber", H::Company, false},
     {u"Veranstalter", H::Company, false},
+    // An official notice's office: "Zuständige Stelle: Bezirkshauptmannschaft Musterland, …".
+    {u"Zuständige Stelle", H::Company, false},
+    // A public tender's form: "I.1) Name und Adressen", "Offizielle Bezeichnung: …", "Kontaktstelle(n): …".
+    {u"Offizielle Bezeichnung", H::Company, false},
     // A meeting's host: "Tagungsort: Hauptstraße 5, 10117 Berlin (Gastgeber: Musterbau GmbH)".
     {u"Gastgeber", H::Company, true},
     {u"Anbieter dieser Website", H::Company, false},
@@ -60,6 +64,10 @@ constexpr Label labelTable[] = {
     {u"Medienkontakt", H::Contact, false},
     {u"Presseanfragen", H::Contact, false},
     {u"Medienanfragen", H::Contact, false},
+    // An official notice's clerk: "Auskunft erteilt Frau Eva Muster (Zimmer 12)".
+    {u"Auskunft erteilt", H::Contact, false},
+    {u"Kontaktstelle(n)", H::Contact, false},
+    {u"Kontaktstelle", H::Contact, false},
     {u"Kontakt für Medien", H::Contact, false},
     {u"Kontaktperson", H::Contact, false},
     // An authority's clerk: "Sachbearbeitung: Eva Muster".

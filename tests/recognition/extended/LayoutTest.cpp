@@ -1381,6 +1381,26 @@ INSTANTIATE_TEST_SUITE_P(Articles, AddressLayout, ::testing::Values(
                "10117 Berlin.[3][4]\n",
                musterbau}));
 
+// An official notice names the office that takes objections and the clerk who gives information.
+INSTANTIATE_TEST_SUITE_P(Notices, AddressLayout, ::testing::Values(
+    LayoutCase{"notice: the office under its label",
+               "Amtliche Bekanntmachung\nZuständige Stelle: Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Die Dienststelle "
+               "ist Mo–Fr 8:00–12:00 Uhr geöffnet.\n",
+               musterbau},
+    LayoutCase{"notice: the clerk behind \"Auskunft erteilt\", the room and number in brackets",
+               "Stellungnahmen sind an Musterbau GmbH, Hauptstraße 5, 10117 Berlin, zu richten; Auskunft erteilt "
+               "Frau Eva Muster (Zimmer 12).\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"tender: the labelled form of the contracting body",
+               "Bekanntmachung – Lieferauftrag\nI.1) Name und Adressen\nOffizielle Bezeichnung: Musterbau GmbH\n"
+               "Postanschrift: Hauptstraße 5\nOrt: Berlin\nPostleitzahl: 10117\nLand: Deutschland\n"
+               "Kontaktstelle(n): Eva Muster\n",
+               with({{"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"register: the number before the firm, its seat and the kind of entry behind it",
+               "Amtsgericht Berlin\n\nHRB 12345: Musterbau GmbH, Berlin (Neueintragung). Die Gesellschafterversammlung "
+               "hat die Änderung des Gesellschaftsvertrages beschlossen. Geschäftsanschrift: Hauptstraße 5, 10117 Berlin.\n",
+               musterbau}));
+
 struct RejectCase {
     const char* kind;
     const char* text;
