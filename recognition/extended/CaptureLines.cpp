@@ -161,6 +161,20 @@ QStringView withoutChatPrefix(QStringView t)
     return t;
 }
 
+// "★★★★☆ Bewertung von Karin S.: Bin zur …", "4,2 (57 Rezensionen) Rezension von Uwe: …": the rating and
+// the reviewer a review's text starts with.
+QStringView withoutReviewer(QStringView t)
+{
+    const QStringView head = t.first(std::min<qsizetype>(t.size(), 48));
+    qsizetype by = indexOfExact(head, u"Bewertung von ");
+    if (by < 0)
+        by = indexOfExact(head, u"Rezension von ");
+    if (by < 0)
+        return t;
+    const qsizetype colon = indexOfExact(t.sliced(by), u": ");
+    return colon > 0 && colon <= 40 ? trimBlanks(t.sliced(by + colon + 2)) : t;
+}
+
 // "11. Musterkasse AG", "3) Bäckerei Korn": the running number of a list
 // of results. "1. FC Musterstadt" keeps its number, which is part of the name.
 QStringView withoutListNumber(QStringView t)
@@ -540,6 +554,8 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         if (holdsPictographOrOddBlank(line))
             line = withoutPictographs(line);
         QStringView t = withoutPronouns(withoutListNumber(withoutChatPrefix(withoutCopyright(trimBlanks(line)))));
+        if (!t.isEmpty() && !t.front().isLower())
+            t = withoutReviewer(t);
         if (!t.isEmpty() && (t.front().isLetter() || t.front() == u'('))
             t = withoutFillerWord(t);
         t = withoutDateline(withoutHitDateOrHeading(t));
