@@ -165,6 +165,10 @@ QStringView withoutChatPrefix(QStringView t)
 // the reviewer a review's text starts with.
 QStringView withoutReviewer(QStringView t)
 {
+    // The rating's digit or star, or the word itself, comes first.
+    const char16_t first = t.front().unicode();
+    if (!((first >= u'0' && first <= u'9') || first == 0x2605 || first == 0x2606 || first == u'B' || first == u'R'))
+        return t;
     const QStringView head = t.first(std::min<qsizetype>(t.size(), 48));
     qsizetype by = indexOfExact(head, u"Bewertung von ");
     if (by < 0)
@@ -441,6 +445,10 @@ bool hasStreetShape(QStringView t)
 // three words of a heading or more, one of them small, before the firm's name ("An der Kirche 1" is a street).
 QStringView withoutTitleLeadIn(QStringView t)
 {
+    // Most titles fail on their first word, which is tried alone first.
+    const qsizetype blank = indexOfChar(t, u' ');
+    if (blank <= 0 || !isHeadingWord(t.first(blank)))
+        return t;
     QStringView words[6];
     const int n = splitWords(t, words, 6);
     int lead = 0;
