@@ -1026,6 +1026,9 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"review: a firm written small behind the verb",
                "★★★★☆ Bewertung von Uwe K.: War beim musterbau digital GmbH in Hauptstraße 5 in 10117 Berlin, gerne wieder.\n",
                with({{"Firmenbez1", "musterbau digital GmbH"}})},
+    LayoutCase{"a street that starts with its preposition before 'in' and the postcode",
+               "So erreichen Sie uns: Musterbau GmbH, An der Alster 5 in D-10117 Berlin oder per E-Mail an info@musterbau.de.\n",
+               with({{"Strasse", "An der Alster 5"}, {"Email", "info@musterbau.de"}})},
     LayoutCase{"heading words that begin a street stay the street's",
                "Musterbau GmbH\nAn der Kirche 5\n10117 Berlin\n",
                with({{"Strasse", "An der Kirche 5"}})}));
