@@ -1029,6 +1029,8 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"a street that starts with its preposition before 'in' and the postcode",
                "So erreichen Sie uns: Musterbau GmbH, An der Alster 5 in D-10117 Berlin oder per E-Mail an info@musterbau.de.\n",
                with({{"Strasse", "An der Alster 5"}, {"Email", "info@musterbau.de"}})},
+    LayoutCase{"search hit: an imprint's next heading run on behind the place",
+               "Offenlegung gemäß § 25 MedienG Musterbau GmbH Hauptstraße 5 10117 Berlin Registereintrag ...\n", musterbau},
     LayoutCase{"heading words that begin a street stay the street's",
                "Musterbau GmbH\nAn der Kirche 5\n10117 Berlin\n",
                with({{"Strasse", "An der Kirche 5"}})}));
