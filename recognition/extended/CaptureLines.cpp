@@ -161,6 +161,24 @@ QStringView withoutChatPrefix(QStringView t)
     return t;
 }
 
+// "★★★★☆ Bewertung von Karin S.: Bin zur …", "4,2 (57 Rezensionen) Rezension von Uwe: …": the rating and
+// the reviewer a review's text starts with.
+QStringView withoutReviewer(QStringView t)
+{
+    // The rating's digit or star, or the word itself, comes first.
+    const char16_t first = t.front().unicode();
+    if (!((first >= u'0' && first <= u'9') || first == 0x2605 || first == 0x2606 || first == u'B' || first == u'R'))
+        return t;
+    const QStringView head = t.first(std::min<qsizetype>(t.size(), 48));
+    qsizetype by = indexOfExact(head, u"Bewertung von ");
+    if (by < 0)
+        by = indexOfExact(head, u"Rezension von ");
+    if (by < 0)
+        return t;
+    const qsizetype colon = indexOfExact(t.sliced(by), u": ");
+    return colon > 0 && colon <= 40 ? trimBlanks(t.sliced(by + colon + 2)) : t;
+}
+
 // "11. Musterkasse AG", "3) Bäckerei Korn": the running number of a list
 // of results. "1. FC Musterstadt" keeps its number, which is part of the name.
 QStringView withoutListNumber(QStringView t)
@@ -453,6 +471,10 @@ bool hasStreetShape(QStringView t)
 // three words of a heading or more, one of them small, before the firm's name ("An der Kirche 1" is a street).
 QStringView withoutTitleLeadIn(QStringView t)
 {
+    // Most titles fail on their first word, which is tried alone first.
+    const qsizetype blank = indexOfChar(t, u' ');
+    if (blank <= 0 || !isHeadingWord(t.first(blank)))
+        return t;
     QStringView words[6];
     const int n = splitWords(t, words, 6);
     int lead = 0;
@@ -569,6 +591,8 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         // Under a header whose first column counts the rows, the row's number is that column's cell.
         const bool countedRow = !header.isEmpty() && header.front() == u"#" && indexOfChar(t, headerSeparator.unicode()) > 0;
         t = withoutPronouns(countedRow ? t : withoutListNumber(t));
+        if (!t.isEmpty() && !t.front().isLower())
+            t = withoutReviewer(t);
         if (!t.isEmpty() && (t.front().isLetter() || t.front() == u'('))
             t = withoutFillerWord(t);
         t = withoutDateline(withoutHitDateOrHeading(withoutFootnoteMarks(t)));

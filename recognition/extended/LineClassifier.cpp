@@ -940,12 +940,19 @@ QStringView nameAtSentenceEnd(QStringView text)
     // "Die Kooperation mit Arbeitsmarktservice (…)": the subject is what is done with the firm.
     const bool doneWith = n > 3 && (words[0] == u"Die" || words[0] == u"Der" || words[0] == u"Das")
         && startsUpper(words[1]) && words[2] == u"mit";
-    const int lead = doneWith ? 3 : words[0] == u"bei" || words[0] == u"beim" ? 1 : 0;
+    // "Bin zur Musterbau GmbH …", "War beim Landratsamt Musterkreis": a message's sentence without its subject.
+    static const QStringView subjectlessVerbs[] = {u"Bin", u"War", u"Waren", u"Sind"};
+    static const QStringView towards[] = {u"zur", u"zum", u"zu", u"bei", u"beim"};
+    const bool subjectless = n > 3 && equalsAny(words[0], subjectlessVerbs) && equalsAny(words[1], towards);
+    const int lead = doneWith ? 3 : subjectless ? 2 : words[0] == u"bei" || words[0] == u"beim" ? 1 : 0;
     if (lead > 0 && n > 2 && n < 12) {
         const int f = words[lead] == u"der" || words[lead] == u"dem" ? lead + 1 : lead;
-        if (f + (doneWith ? 0 : 1) < n && startsUpper(words[f]) && std::all_of(words + f, words + n, [](QStringView w) {
-                return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w) || w.endsWith(u"scher");
-            }))
+        // ("Bin zur smartclip Europe GmbH": behind the verb a name that ends in its legal form may hold small words.)
+        const bool firmAfterVerb = subjectless && hasLegalForm(words[n - 1]);
+        if (f + (doneWith ? 0 : 1) < n && (startsUpper(words[f]) || firmAfterVerb)
+            && (firmAfterVerb || std::all_of(words + f, words + n, [](QStringView w) {
+                   return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w) || w.endsWith(u"scher");
+               })))
             return text.sliced(words[f].data() - text.data());
     }
     // "Bitte stellen Sie die Rechnung auf Musterbau GmbH aus."

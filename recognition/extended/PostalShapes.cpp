@@ -186,7 +186,9 @@ qsizetype parsePostcodeCityBeforeText(QStringView text, PostcodeCity& out)
         // "3000 Bern 9": the number of a Swiss post office.
         const bool office = start.digits.size() == 4 && placeEnd > start.rest.data() - text.data()
             && word.size() <= 2 && !word.isEmpty() && std::all_of(word.begin(), word.end(), isAsciiDigit);
-        if ((!word.isEmpty() && !upper && !office && !equalsAny(word, placeSmallWords)) || (upper && isSalutationWord(word)))
+        // "4050 Traun Registereintrag …": an imprint's next heading, run on behind the place.
+        if ((!word.isEmpty() && !upper && !office && !equalsAny(word, placeSmallWords)) || (upper && isSalutationWord(word))
+            || (upper && noiseWords().occursIn(word)))
             break;
         if (!word.isEmpty() && (upper || office))
             placeEnd = end + word.size();

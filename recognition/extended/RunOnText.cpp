@@ -382,7 +382,10 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
             first = k + 1;
     // "Impressum Musterbau GmbH …": the heading before the name. After the sentence's words the name
     // begins ("Vertragspartner ist Team Centric GmbH").
-    for (const bool atStart = first == 0; atStart && first + 1 < starts[0] && isHeadingWord(w[first]);)
+    // ("An der Alster 42 in 20099 Hamburg": a street that starts with its preposition keeps it.)
+    const bool streetFirst = first == 0 && equalsAny(w[0], streetStarts()) && isHouseNumber(w[starts[0] - 1])
+        && streetStart(w, starts[0] - 1) == 0;
+    for (const bool atStart = first == 0 && !streetFirst; atStart && first + 1 < starts[0] && isHeadingWord(w[first]);)
         ++first;
     dropSentenceToReader(w, dropped, first, starts[0]);
     int out = 0;

@@ -1061,6 +1061,18 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"search hit: the town put twice behind the name",
                "www.kirche-mitte.de\nKirchengemeinde Mitte in Berlin in Berlin\nUnsere Adresse – Hauptstraße 5, 10117 Berlin\n",
                with({{"Firmenbez1", "Kirchengemeinde Mitte in Berlin"}, {"Internet", "www.kirche-mitte.de"}})},
+    LayoutCase{"review: the rating and the reviewer before a sentence without its subject",
+               "4,2 (31 Rezensionen) Bewertung von Uwe K.: Bin zur Musterbau GmbH in Hauptstraße 5 in 10117 Berlin "
+               "gefahren, alles bestens. Telefonisch (030 123456) gut erreichbar.\n",
+               with({{"Telefon", "030123456"}})},
+    LayoutCase{"review: a firm written small behind the verb",
+               "★★★★☆ Bewertung von Uwe K.: War beim musterbau digital GmbH in Hauptstraße 5 in 10117 Berlin, gerne wieder.\n",
+               with({{"Firmenbez1", "musterbau digital GmbH"}})},
+    LayoutCase{"a street that starts with its preposition before 'in' and the postcode",
+               "So erreichen Sie uns: Musterbau GmbH, An der Alster 5 in D-10117 Berlin oder per E-Mail an info@musterbau.de.\n",
+               with({{"Strasse", "An der Alster 5"}, {"Email", "info@musterbau.de"}})},
+    LayoutCase{"search hit: an imprint's next heading run on behind the place",
+               "Offenlegung gemäß § 25 MedienG Musterbau GmbH Hauptstraße 5 10117 Berlin Registereintrag ...\n", musterbau},
     LayoutCase{"heading words that begin a street stay the street's",
                "Musterbau GmbH\nAn der Kirche 5\n10117 Berlin\n",
                with({{"Strasse", "An der Kirche 5"}})}));
