@@ -521,6 +521,10 @@ INSTANTIATE_TEST_SUITE_P(MailCards, AddressLayout, ::testing::Values(
 // A chat window's time and sender before each message ("14:17 Mia: "), also where the message is only an
 // emoji or goes on after a comma; an exclamation mark after the place ends the sentence.
 INSTANTIATE_TEST_SUITE_P(ChatTimes, AddressLayout, ::testing::Values(
+    LayoutCase{"chat: long messages under their sender are lines of their own, not one wrapped paragraph",
+               "Steffi  16:03\nkannst du bitte bei der Musterbau GmbH anrufen? 030 123456\n"
+               "Musterbau GmbH, Hauptstraße 5, 10117 Berlin\nservice@musterbau.de\n",
+               with({{"Telefon", "030123456"}, {"Email", "service@musterbau.de"}})},
     LayoutCase{"chat: the sender above the message, an hour of one digit",
                "Jan Becker  7:56\nhier die adresse:\nMusterbau GmbH\nFrau Eva Muster\nHauptstraße 5\n10117 Berlin\n",
                with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
