@@ -448,6 +448,20 @@ bool namesRelative(QStringView name)
         && isGivenName(name.sliced(blank + 1));
 }
 
+// "Julia & Tim Berger", "Anna und Max Muster": a couple under their family name, a household, not a firm.
+bool namesCouple(QStringView name)
+{
+    QStringView words[5];
+    const int n = splitWords(name, words, 5);
+    return n == 4 && (words[1] == u"&" || words[1] == u"und") && isGivenName(words[0]) && isGivenName(words[2])
+        && startsUpper(words[3]) && !isGivenName(words[3]);
+}
+
+bool namesPrivatePersons(QStringView name)
+{
+    return namesRelative(name) || namesCouple(name);
+}
+
 bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
 {
     const Piece& p = pieces[std::size_t(j)];
@@ -823,7 +837,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
         return Verdict::OutsideRegion;
     if (country.code.isEmpty())
         return Verdict::UnknownCountry;
-    if ((company < 0 && contact < 0 && representing < 0) || (company >= 0 && namesRelative(pieces[std::size_t(company)].text)))
+    if ((company < 0 && contact < 0 && representing < 0) || (company >= 0 && namesPrivatePersons(pieces[std::size_t(company)].text)))
         return Verdict::NoName;
     return Verdict::Accepted;
 }

@@ -1276,6 +1276,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NoAddress, ::testing::Values(
     RejectCase{"fragment", "Hauptstraße 5\n12345 Berlin\n", Verdict::NoName},
     RejectCase{"private list", "Geburtstage\nMax Muster – 12.05.\nOma Gerda, Lindenweg 3, 31134 Hildesheim – 3.8.\n",
                Verdict::NoName},
+    RejectCase{"a couple's new home", "Wir sind umgezogen: Anna & Max Muster, Lindenweg 3, 31134 Hildesheim. Kommt vorbei!\n",
+               Verdict::NoName},
     RejectCase{"fragment", "Müller GmbH\nTel. 030 1234567\ninfo@mueller.de\n", Verdict::NoPostcode},
     RejectCase{"fragment", "Wir liefern nach 12345 Berlin und Umgebung.\n", Verdict::NoPostcode},
     // Four digits, a town the built-in list does not know and nothing else: Austria or Switzerland?
