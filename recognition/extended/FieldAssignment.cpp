@@ -186,9 +186,12 @@ bool firmBetween(const Pieces& pieces, const Block& a, const Block& b)
     return false;
 }
 
+// "Dresdner Straße 91, Haus C2, 3. OG": a building's part and its floor read like a firm for the "OG".
 bool addsToStreet(const Piece& p, int line)
 {
-    return p.line == line && p.hint == Hint::None && (p.kind == PieceClass::Street || p.kind == PieceClass::Text);
+    return p.line == line && p.hint == Hint::None
+        && (p.kind == PieceClass::Street || p.kind == PieceClass::Text
+            || (p.kind == PieceClass::Company && floorStart(p.text) >= 0));
 }
 
 // "Mirabellplatz 4, Zimmer 108", "Christoph Probst Platz 1, Innrain 52": what a comma
