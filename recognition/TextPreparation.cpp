@@ -49,15 +49,19 @@ namespace {
 struct FactPass {
     const char16_t* keyword;
     const char16_t* label;
+    // A letter of the keyword that few lines hold: a line without it is passed
+    // over by a quick search. A letter beyond ASCII stands in the line as written
+    // (only a..z are folded), an ASCII letter, given small, in either case.
+    char16_t probe;
 };
 
 constexpr FactPass factPasses[] = {
-    {u"Firmengründung", u"Gründ "},
-    {u"Gründung", u"Gründ "},
-    {u"Beschäftigte", u" AnzMA "},
-    {u"Mitarbeiter", u" AnzMA "},
-    {u"Geschäftsführer", u" GF "},
-    {u"GF", u" GF "},
+    {u"Firmengründung", u"Gründ ", u'ü'},
+    {u"Gründung", u"Gründ ", u'ü'},
+    {u"Beschäftigte", u" AnzMA ", u'ä'},
+    {u"Mitarbeiter", u" AnzMA ", u'b'},
+    {u"Geschäftsführer", u" GF ", u'ä'},
+    {u"GF", u" GF ", u'f'},
 };
 
 }  // namespace
@@ -69,11 +73,9 @@ void collectCompanyFacts(const LineList& lines, TAdresse& adresse)
         if (pass == 1 && !adresse.Info.isEmpty())
             continue;
         const QStringView keyword(factPasses[pass].keyword);
-        // Only a..z are folded: a letter beyond ASCII ("ü" of "Gründung") stands in the line
-        // as written, and a line without it is passed over by one quick search.
-        const auto wide = std::find_if(keyword.begin(), keyword.end(), [](QChar c) { return c.unicode() >= 128; });
+        const char16_t probe = factPasses[pass].probe;
         for (const QString& line : lines.lines()) {
-            if (wide != keyword.end() && indexOfUnit(line, wide->unicode()) < 0)
+            if (indexOfUnit(line, probe) < 0 && (probe >= 128 || indexOfUnit(line, char16_t(probe - 32)) < 0))
                 continue;
             const qsizetype p = keywordPosition(line, keyword);
             if (p == 0)

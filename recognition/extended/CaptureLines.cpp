@@ -3,6 +3,7 @@
 #include "recognition/TextOps.h"
 #include "recognition/extended/LineClassifier.h"
 #include "recognition/extended/PersonShapes.h"
+#include "recognition/extended/PostalShapes.h"
 #include "recognition/extended/TextShapes.h"
 #include "recognition/extended/WrappedText.h"
 
@@ -169,9 +170,17 @@ QStringView withoutListNumber(QStringView t)
         ++i;
     if (i == 0 || i + 2 >= t.size())
         return t;
-    // "13 CSL-Computer GmbH": a directory's number without its dot, before a firm with a legal form.
-    if (isBlank(t[i]))
-        return hasLegalForm(t.sliced(i + 1)) && !hasDigit(t.sliced(i + 1)) ? trimBlanks(t.sliced(i + 1)) : t;
+    // "13 CSL-Computer GmbH", "7 Kreispolizeibehörde Lippe": a directory's number without its dot, before a
+    // firm with a legal form or a name whose first word is long ("5 Sterne", "12 Monate" are counts).
+    if (isBlank(t[i])) {
+        const QStringView rest = trimBlanks(t.sliced(i + 1));
+        QStringView first[1];
+        splitWords(rest, first, 1);
+        // (A tab makes the number a table's cell.)
+        const bool name = hasLegalForm(rest) ? !hasDigit(rest)
+                                             : t[i] == u' ' && startsUpper(first[0]) && letterCount(first[0]) >= 9;
+        return name ? rest : t;
+    }
     if ((t[i] != u'.' && t[i] != u')') || !isBlank(t[i + 1]))
         return t;
     const QStringView rest = trimBlanks(t.sliced(i + 1));
@@ -279,8 +288,10 @@ QStringView withoutDateline(QStringView t)
         return t;
     // "28. Feb. 2020. Die Musterbau GmbH …" ("Aug. 2019. …" once a list's number is cut): the date of a
     // press release before its first sentence, its year before the full stop.
+    // The first full stop among the first 24 characters, where both readings below begin.
+    const qsizetype firstStop = indexOfExact(t.first(std::min<qsizetype>(t.size(), 24)), u". ");
     const QStringView start = t.first(20);
-    for (qsizetype year = indexOfExact(start, u". "); year > 0; year = indexOfExact(start, u". ", year + 2))
+    for (qsizetype year = firstStop + 2 <= start.size() ? firstStop : -1; year > 0; year = indexOfExact(start, u". ", year + 2))
         if (year >= 4 && isAsciiDigit(t[year - 1]) && isAsciiDigit(t[year - 4]) && year + 2 < t.size()
             && t[year + 2].isUpper() && goesOnAsSentence(t.sliced(year + 2)))
             return t.sliced(year + 2);
@@ -300,7 +311,7 @@ QStringView withoutDateline(QStringView t)
             return trimBlanks(t.sliced(dash + 3));
     }
     // "Wien. Wer Fragen hat, …": a word alone before the full stop.
-    const qsizetype stop = indexOfExact(t.first(std::min<qsizetype>(t.size(), 24)), u". ");
+    const qsizetype stop = firstStop;
     if (stop >= 4 && indexOfChar(t.first(stop), u' ') < 0
         && std::all_of(t.begin(), t.begin() + stop, [](QChar c) { return c.isLetter(); }) && t[stop + 2].isUpper()
         && goesOnAsSentence(t.sliced(stop + 2)))
@@ -331,6 +342,20 @@ QStringView withoutHitDateOrHeading(QStringView t)
 }
 
 // "Pflichtfeld", "* Pflichtfelder", "(required)": a form's hint between a label and its value.
+// "… 1100 Wien.[3]": an encyclopaedia's footnote marks at the end of a sentence.
+QStringView withoutFootnoteMarks(QStringView t)
+{
+    while (t.size() > 3 && t.back() == u']') {
+        qsizetype open = t.size() - 2;
+        while (open > 0 && isAsciiDigit(t[open]))
+            --open;
+        if (t[open] != u'[' || open == t.size() - 2)
+            break;
+        t = trimBlanks(t.first(open));
+    }
+    return t;
+}
+
 bool isRequiredFieldHint(QStringView t)
 {
     if (t.size() > 24 || t.isEmpty() || !(t.front() == u'*' || t.front() == u'(' || t.front() == u'P' || t.front() == u'r'))
@@ -416,6 +441,33 @@ QStringView withoutTitleWords(QStringView t)
     if (first > 0 && titleWords(t.first(first)) && matchLabel(t).hint == Hint::None)
         return trimBlanks(t.sliced(first + firstWidth));
     return t;
+}
+
+bool hasStreetShape(QStringView t)
+{
+    StreetShape street;
+    return parseStreet(t, street);
+}
+
+// "So finden Sie Musterbau GmbH", "Kontakt und Anfahrt Musterbau GmbH": a search hit's title that puts
+// three words of a heading or more, one of them small, before the firm's name ("An der Kirche 1" is a street).
+QStringView withoutTitleLeadIn(QStringView t)
+{
+    QStringView words[6];
+    const int n = splitWords(t, words, 6);
+    int lead = 0;
+    bool small = false;
+    while (lead < n - 1 && isHeadingWord(words[lead])) {
+        small = small || words[lead].front().isLower();
+        ++lead;
+    }
+    if (lead < 3 || !small)
+        return t;
+    const QStringView rest = trimBlanks(t.sliced(words[lead].data() - t.data()));
+    if (indexOfChar(rest, u':') >= 0 || hasStreetShape(t))
+        return t;
+    const bool name = (startsUpper(rest) && indexOfChar(rest, u' ') > 0) || hasLegalForm(rest);
+    return name && !isHeadingText(rest) && !hasDigit(rest.first(std::min<qsizetype>(rest.size(), 3))) ? rest : t;
 }
 
 QChar cellSeparator(const QString& line)
@@ -520,17 +572,21 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         t = withoutPronouns(countedRow ? t : withoutListNumber(t));
         if (!t.isEmpty() && (t.front().isLetter() || t.front() == u'('))
             t = withoutFillerWord(t);
-        t = withoutDateline(withoutHitDateOrHeading(t));
+        t = withoutDateline(withoutHitDateOrHeading(withoutFootnoteMarks(t)));
         if (indexOfChar(t.first(std::min<qsizetype>(t.size(), legalReferenceReach)), u'\u00A7') >= 0 && !cutLegalReference(t))
             continue;
         // "☎: 030 123456" once its pictograph is gone; "- Musterbau GmbH", a list's dash; "» Musterbau GmbH",
         // "▶ Musterbau GmbH", the mark a signature sets before the firm's name.
-        const bool listDash = t.size() > 2 && isListBullet(t[0]) && t[1] == u' ' && t[2].isLetterOrNumber();
+        // "* +43 662 85830 *": a directory's marks on both sides of the number.
+        const bool listDash = t.size() > 2 && isListBullet(t[0]) && t[1] == u' '
+            && (t[2].isLetterOrNumber() || (t[0] == u'*' && (t[2] == u'+' || t[2] == u'(')));
         if (listDash || t.startsWith(u':'))
             t = trimBlanks(t.sliced(1));
+        if (t.size() > 2 && t.back() == u'*' && isBlank(t[t.size() - 2]))
+            t = trimBlanks(t.chopped(1));
         // A search hit's title stands at the top.
         if (out.size() < 3)
-            t = withoutTitleWords(t);
+            t = withoutTitleLeadIn(withoutTitleWords(t));
         if (!t.isEmpty() && isChatSender(t)) {
             chat = chat || !hasDigit(t.first(t.size() - 5));
             continue;

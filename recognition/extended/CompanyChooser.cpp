@@ -276,7 +276,8 @@ bool isCategoryList(QStringView t, int words)
 // The words: each by itself, the first and the last, headings, places and the firm's domain.
 void addWords(Features& f, QStringView t, const CaptureFacts& facts)
 {
-    QStringView words[12];
+    Uncleared<QStringView, 12> room;
+    QStringView* const words = room.items;
     const int n = splitWords(t, words, 12);
     f.add(F::Words, std::uint32_t(std::min(n, 7)));
     int lower = 0, headings = 0;
@@ -467,6 +468,24 @@ float scoreCandidate(std::span<const float> weights, const CompanyCandidate& can
     return sum;
 }
 
+namespace {
+
+// Every candidate's score into `scores`, each worked out once; returns the
+// best-scoring candidate, the earlier one on a tie.
+int scoreAll(std::span<const float> weights, const CompanyCandidates& candidates, float* scores)
+{
+    int best = 0;
+    // ("No firm" is always scored, even in an empty list.)
+    for (int k = 0; k < std::max(candidates.count, 1); ++k) {
+        scores[k] = scoreCandidate(weights, candidates.items[k]);
+        if (k == 0 || scores[k] > scores[best])
+            best = k;
+    }
+    return best;
+}
+
+}  // namespace
+
 int ruledCandidate(const CompanyContext& context, const CompanyCandidates& candidates)
 {
     for (int k = 1; k < candidates.count; ++k)
@@ -477,23 +496,15 @@ int ruledCandidate(const CompanyContext& context, const CompanyCandidates& candi
 
 int learnedOrRuled(std::span<const float> weights, const CompanyCandidates& candidates, int ruled)
 {
-    const int best = bestCandidate(weights, candidates);
-    const float gap = scoreCandidate(weights, candidates.items[best]) - scoreCandidate(weights, candidates.items[ruled]);
-    return gap > companyOverrideGap ? best : ruled;
+    float scores[maxCompanyCandidates + 1];
+    const int best = scoreAll(weights, candidates, scores);
+    return scores[best] - scores[ruled] > companyOverrideGap ? best : ruled;
 }
 
 int bestCandidate(std::span<const float> weights, const CompanyCandidates& candidates)
 {
-    int best = 0;
-    float bestScore = 0;
-    for (int k = 0; k < candidates.count; ++k) {
-        const float s = scoreCandidate(weights, candidates.items[k]);
-        if (k == 0 || s > bestScore) {
-            best = k;
-            bestScore = s;
-        }
-    }
-    return best;
+    float scores[maxCompanyCandidates + 1];
+    return scoreAll(weights, candidates, scores);
 }
 
 ScopedCompanyDecider::ScopedCompanyDecider(CompanyDecider& decider) : m_previous(overridden)

@@ -440,7 +440,14 @@ QString withoutTownSuffix(const Pieces& pieces, const QString& name, const QStri
     const bool namedAlone = std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
         return QStringView(p.text).endsWith(head);
     });
-    return namedAlone ? head.toString() : name;
+    // "Musterkammer in Berlin" under a directory's link to the town's page ("www.verzeichnis.de › Berlin"),
+    // or "Kirchengemeinde Mitte in Berlin in Berlin": the town was put behind the name. A text that repeats
+    // the name with its town ("Kirchengemeinde Mitte in Berlin, Kirchplatz 1, …") says it is the name's own.
+    const bool townPage = std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
+        const qsizetype step = p.kind == PieceClass::Web ? p.text.lastIndexOf(QChar(0x203A)) : -1;
+        return step > 0 && QStringView(p.text).sliced(step + 1).trimmed().compare(city, Qt::CaseInsensitive) == 0;
+    }) && std::count_if(pieces.begin(), pieces.end(), [&](const Piece& p) { return containsExact(p.text, name); }) < 2;
+    return namedAlone || townPage || head.endsWith(suffix) ? head.toString() : name;
 }
 
 // "Oma Gerda": a relative in a private list; the capture holds no firm's address.
@@ -478,16 +485,22 @@ bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
     if (!p.nameLike || p.kind != PieceClass::Text || p.continuation)
         return false;
     // A name nobody vouched for: under a greeting, over a role, or between firm and street.
+    // Under a sign-off the signer stands above the address of a signature; the sign-off that ends
+    // a mail after the address it passes on ("Danke & Gruß / M. Kraus") names its writer.
     const bool overRole = j + 1 < int(pieces.size()) && pieces[std::size_t(j + 1)].kind == PieceClass::Role;
-    const bool underGreeting = j > 0 && pieces[std::size_t(j - 1)].greeting;
+    const bool underGreeting = j > 0 && pieces[std::size_t(j - 1)].greeting && j < street;
     const bool overStreet = j + 1 == street && company >= 0 && company < j;
     return overRole || underGreeting || overStreet;
 }
 
-bool onlyRepresentativesOnLine(const Pieces& pieces, int line)
+// "Geschäftsführer: Max Muster" on a line of its own, or ending a line that runs the address together
+// ("… 10117 Berlin · Geschäftsführer: Max Muster …", as a search hit's snippet does); a letterhead's
+// footer goes on behind the name ("Geschäftsführer: Max Muster | Amtsgericht …").
+bool onlyRepresentativesFollow(const Pieces& pieces, int j)
 {
-    for (const Piece& p : pieces)
-        if (p.line == line && !p.executive)
+    const int line = pieces[std::size_t(j)].line;
+    for (std::size_t k = std::size_t(j) + 1; k < pieces.size() && pieces[k].line == line; ++k)
+        if (!pieces[k].executive)
             return false;
     return true;
 }
@@ -512,17 +525,39 @@ bool isSenderByFirstName(const Pieces& pieces, int j)
     return j > 0 && pieces[std::size_t(j - 1)].greeting && !pieces[std::size_t(j)].text.contains(u' ');
 }
 
+// "… übernimmt die Musterbau GmbH (Hauptstraße 5, 10117 Berlin) die Abrechnung. Mit freundlichen Grüßen
+// i. A. Lisa Kühn": a sign-off below the address, with nothing after its signer, closes a letter that
+// names another's address; its signer wrote the letter and is no contact of that firm. In a signature
+// the firm, its numbers or its address follow the signer.
+bool signsBelowAddress(const Pieces& pieces, int j, int street)
+{
+    int greeting = -1;
+    for (int k = j - 1; k > street && greeting < 0; --k)
+        greeting = pieces[std::size_t(k)].greeting ? k : -1;
+    if (greeting < 0 || pieces[std::size_t(greeting)].line <= pieces[std::size_t(street)].line)
+        return false;
+    return std::all_of(pieces.begin() + j + 1, pieces.end(), [](const Piece& p) { return p.kind == PieceClass::Noise; });
+}
+
 int chooseContact(const Pieces& pieces, int company, int street)
 {
     // "Verantwortlich für den Inhalt: Umweltbundesamt" names the firm again, no person.
     const int labelled = firstLabelled(pieces, Hint::Contact, PieceClass::Person);
     if (labelled >= 0 && (company < 0 || !containsExact(pieces[std::size_t(company)].text, pieces[std::size_t(labelled)].text))
-        && !isSenderByFirstName(pieces, labelled))
+        && !isSenderByFirstName(pieces, labelled) && !signsBelowAddress(pieces, labelled, street))
         return withTitle(pieces, labelled);
     for (int j = 0; j < int(pieces.size()); ++j)
-        if (isContactCandidate(pieces, j, company, street))
+        if (isContactCandidate(pieces, j, company, street) && !signsBelowAddress(pieces, j, street))
             return j;
     return -1;
+}
+
+// "Julia Muster (Vorstand)", "Max Muster (Muster und Partner GmbH)": the office or firm in brackets
+// behind a name, which may hold a list's own separators.
+QStringView withoutBracketBehind(QStringView text)
+{
+    const qsizetype open = text.endsWith(u')') ? text.indexOf(u" (") : -1;
+    return open > 0 ? text.first(open) : text;
 }
 
 // The first of the persons who represent the firm ("Vertreten durch: Max Muster, Eva
@@ -532,18 +567,16 @@ int firstRepresentative(const Pieces& pieces, PersonName& person)
     for (int j = 0; j < int(pieces.size()); ++j) {
         const Piece& p = pieces[std::size_t(j)];
         // "Geschäftsführer: Max Muster | Amtsgericht …": a letterhead's footer names no contact.
-        if (!p.executive || !onlyRepresentativesOnLine(pieces, p.line))
+        if (!p.executive || !onlyRepresentativesFollow(pieces, j))
             continue;
-        QStringView first = p.text;
+        QStringView first = withoutBracketBehind(p.text);
         for (QStringView separator : {QStringView(u","), QStringView(u" und "), QStringView(u" & ")}) {
             // "Muster, Max" keeps its comma: a family name alone is no person.
             const qsizetype at = first.indexOf(separator);
             if (at > 0 && (separator != u"," || first.first(at).contains(u' ')))
                 first = first.first(at);
         }
-        // "Julia Muster (Vorstand)": the office in brackets behind the name.
-        if (first.endsWith(u')') && first.lastIndexOf(u" (") > 0)
-            first = first.first(first.lastIndexOf(u" ("));
+        first = withoutBracketBehind(first);
         if (parsePersonName(first, person))
             return j;
     }

@@ -103,7 +103,8 @@ namespace {
 
 bool isSentence(QStringView t)
 {
-    QStringView words[16];
+    Uncleared<QStringView, 16> room;
+    QStringView* const words = room.items;
     const int n = splitWords(t, words, 16);
     // "die Rechnung folgt separat": a line of text begins with a small letter.
     const auto mail = [t] { return indexOfChar(t, u'@') >= 0 || containsExact(t, u"(at)") || containsExact(t, u"[at]"); };
@@ -142,7 +143,8 @@ int headingWordKind(QStringView w)
 
 bool isHeadingText(QStringView t)
 {
-    QStringView words[16];
+    Uncleared<QStringView, 16> room;
+    QStringView* const words = room.items;
     // Most texts fail on their first word, which is tried alone first.
     if (splitWords(t, words, 1) == 1 && headingWordKind(words[0]) < 0)
         return false;
@@ -382,7 +384,9 @@ bool classifyValue(Piece& p, Hint hint, QStringView value, QString& leftover)
             p.country = pc.country;
             return true;
         }
-        if ((hint == Hint::City || hint == Hint::PostcodeCity) && (isPlaceName(value) || isNumberedPlace(value))) {
+        // "Ort: Musterbau GmbH, Hauptstraße 5, …": a meeting's place may be the host, whose legal form no town has.
+        if ((hint == Hint::City || hint == Hint::PostcodeCity) && (isPlaceName(value) || isNumberedPlace(value))
+            && !hasLegalForm(value)) {
             p.kind = PieceClass::City;
             p.city = collapseBlanks(value);
             return true;
@@ -532,25 +536,68 @@ bool personInCareOf(Piece& p, QStringView text)
     return takeContact(p, named);
 }
 
+// The name of capitalised words at the start of `rest` when a title or a known given name vouches for it,
+// without a salutation, and the sentence goes on behind it in small words, with a bracket or not at all.
+QStringView vouchedNameAt(QStringView rest)
+{
+    QStringView words[8];
+    const int n = splitWords(rest, words, 8);
+    int k = 0;
+    while (k < n && startsUpper(words[k]) && isNameWord(words[k]))
+        ++k;
+    const bool endsThere = k == n || words[k].startsWith(u'(') || words[k].front().isLower();
+    if (k < 2 || k > 5 || !endsThere || n == 8)
+        return {};
+    QStringView person = rest.first(words[k - 1].data() + words[k - 1].size() - rest.data());
+    if (person.endsWith(u'.') && !equalsAny(words[k - 1], titles()))
+        person.chop(1);
+    PersonName name;
+    return parsePersonName(person, name) && name.certain && name.anrede.isEmpty() ? person : QStringView();
+}
+
+// "Bitte an Mag. Eva Muster adressieren", "Bitte an Eva Muster (Einkauf) weiterleiten": the person a
+// request is sent to; "Fragen beantwortet Ihnen Eva Muster": the person who ends the sentence behind
+// its verb or the reader it speaks to.
+QStringView personAddressed(QStringView sentence)
+{
+    if (const qsizetype at = lastIndexOfExact(sentence, u" an "); at >= 0)
+        if (const QStringView person = vouchedNameAt(sentence.sliced(at + 4)); !person.isEmpty())
+            return person;
+    // Most sentences end in a small word: the last two words must start with capitals first.
+    const qsizetype lastBlank = lastIndexOfChar(sentence, u' ');
+    if (lastBlank <= 0 || !startsUpper(sentence.sliced(lastBlank + 1))
+        || !startsUpper(sentence.sliced(sentence.lastIndexOf(u' ', lastBlank - 1) + 1)))
+        return {};
+    static const QStringView reader[] = {u"Ihnen", u"Dir", u"Euch"};
+    QStringView words[12];
+    const int n = splitWords(sentence, words, 12);
+    int k = n;
+    while (k > 0 && startsUpper(words[k - 1]) && isNameWord(words[k - 1]) && !equalsAny(words[k - 1], reader))
+        --k;
+    if (n == 12 || k < 2 || n - k < 2 || !(isSentenceWord(words[k - 1]) || equalsAny(words[k - 1], reader)))
+        return {};
+    return vouchedNameAt(sentence.sliced(words[k].data() - sentence.data()));
+}
+
 // "Rückfragen beantwortet Frau Dr. Eva Muster.": the person a sentence ends with, named with
 // the salutation. Empty when the sentence ends otherwise.
 QStringView personEndingSentence(QStringView sentence)
 {
     static const QStringView salutations[] = {u" Frau ", u" Herrn ", u" Herr "};
     // Each holds an "F" or an "H", which most texts lack: those are looked for first.
-    if (indexOfChar(sentence, u'F') < 0 && indexOfChar(sentence, u'H') < 0)
-        return quotedPerson(sentence);
-    for (QStringView salutation : salutations) {
-        const qsizetype at = lastIndexOfExact(sentence, salutation);
-        if (at < 0)
-            continue;
-        QStringView person = personOfSentence(sentence.sliced(at + 1));
-        PersonName name;
-        QStringView words[7];
-        if (splitWords(person, words, 7) < 7 && parsePersonName(person, name) && !name.name.isEmpty())
-            return person;
-    }
-    return quotedPerson(sentence);
+    if (indexOfChar(sentence, u'F') >= 0 || indexOfChar(sentence, u'H') >= 0)
+        for (QStringView salutation : salutations) {
+            const qsizetype at = lastIndexOfExact(sentence, salutation);
+            if (at < 0)
+                continue;
+            QStringView person = personOfSentence(sentence.sliced(at + 1));
+            PersonName name;
+            QStringView words[7];
+            if (splitWords(person, words, 7) < 7 && parsePersonName(person, name) && !name.name.isEmpty())
+                return person;
+        }
+    const QStringView quoted = quotedPerson(sentence);
+    return quoted.isEmpty() ? personAddressed(sentence) : quoted;
 }
 
 // Whether the words before `tail` hold one of a sentence ("Rückfragen beantwortet").
@@ -758,6 +805,9 @@ bool isNoiseText(QStringView t)
         return true;
     if (noiseWords().occursIn(withoutLimitedLiability(t)) || (hasDigit(t) && weekdayWords().occursAsWordIn(t)))
         return true;
+    // "Konferenzraum „Elbe“", "Besprechungsraum 2": the room of a meeting before its host's name.
+    if (const qsizetype blank = indexOfChar(t, u' '); equalsAny(blank < 0 ? t : t.first(blank), roomWords()))
+        return true;
     // A heading such as "Hier finden Sie uns:".
     if (t.endsWith(u':'))
         return true;
@@ -831,7 +881,7 @@ QStringView subjectOfSentence(QStringView text, const QStringView* words, int n)
 {
     static const QStringView subjectArticles[] = {u"Die", u"Der", u"Das"};
     static const QStringView objectStarts[] = {u"ihr", u"ihre", u"ihren", u"sein", u"seine", u"seinen", u"ein",
-                                               u"eine", u"einen", u"den", u"sich"};
+                                               u"eine", u"einen", u"den", u"die", u"das", u"sich"};
     const int first = equalsAny(words[0], subjectArticles) ? 1 : 0;
     int verb = first + 1;
     while (verb + 1 < n && !isSentenceWord(words[verb]))
@@ -875,7 +925,8 @@ QStringView nameAtSentenceEnd(QStringView text)
     const QStringView whole = text;
     if (text.endsWith(u" statt"))
         text = text.chopped(6);
-    QStringView words[24];
+    Uncleared<QStringView, 24> room;
+    QStringView* const words = room.items;
     const int n = splitWords(text, words, 24);
     // "…, 10117 Berlin, bei der Musterbau GmbH", "beim Landratsamt Musterkreis": the preposition before
     // a name of capitalised words ("Verband österreichischer Handelsunternehmen"), cut from its sentence.
@@ -1043,10 +1094,12 @@ QString classifyPiece(Piece& p, QStringView text)
             return {};
         }
         if (!label.weak || label.qualifier) {
-            // "Arbeit  Mollardgasse 87": a qualifier before an address is left out.
+            // "Arbeit  Mollardgasse 87": a qualifier before an address is left out. "Ort: bei der
+            // Musterbau GmbH": the sentence's preposition before the firm is no part of its name.
+            const QStringView valueText = nameAtSentenceEnd(label.value);
             Piece value = p;
-            value.text = collapseBlanks(label.value);
-            classifyPlain(value, label.value, leftover);
+            value.text = collapseBlanks(valueText);
+            classifyPlain(value, valueText, leftover);
             // "Straße: Lindenring" before "Nr.: 9": the street's name, which its number joins.
             // Only a street's own label ("Straße", "Str.", "Street"), not one that heads the address.
             StreetShape name;

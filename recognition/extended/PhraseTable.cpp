@@ -22,11 +22,11 @@ void PhraseTable::add(QStringView p, bool wholeWord)
     }
     const char16_t first = p.front().unicode();
     m_ascii[first].push_back({p, wholeWord});
-    m_asciiStarts.set(first);
+    m_asciiStarts[first] |= Starts;
     if (p.size() >= 2 && p[1].unicode() < 128)
         m_asciiSeconds[first].set(p[1].unicode());
     else
-        m_anySecond.set(first);
+        m_asciiStarts[first] |= AnySecond;
 }
 
 const std::vector<PhraseTable::Entry>& PhraseTable::candidates(QChar first) const
@@ -40,10 +40,11 @@ bool PhraseTable::find(QStringView text, bool wholeWord) const
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = text[i];
         if (c.unicode() < 128) {
-            if (!m_asciiStarts[c.unicode()])
+            const unsigned char start = m_asciiStarts[c.unicode()];
+            if (!start)
                 continue;
             const char16_t next = i + 1 < size ? text[i + 1].unicode() : 0;
-            if (!m_anySecond[c.unicode()] && (next >= 128 || !m_asciiSeconds[c.unicode()][next]))
+            if (!(start & AnySecond) && (next >= 128 || !m_asciiSeconds[c.unicode()][next]))
                 continue;
             // Inside a word no whole word begins ("e" and "e. V." in "Straße 5").
             if (wholeWord && i > 0 && c.isLetterOrNumber() && text[i - 1].isLetterOrNumber())

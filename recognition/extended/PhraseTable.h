@@ -31,11 +31,13 @@ private:
     bool find(QStringView text, bool wholeWord) const;
     const std::vector<Entry>& candidates(QChar first) const;
 
-    std::bitset<128> m_asciiStarts;  // the ASCII characters some phrase starts with
-    // After an ASCII start: the ASCII second characters of its phrases, and
-    // whether one is a single character or goes on with a character beyond ASCII.
+    // Per ASCII character, read once for every character of a text: whether
+    // some phrase starts with it, and whether one of those is a single
+    // character or goes on with a character beyond ASCII.
+    enum StartFlags : unsigned char { Starts = 1, AnySecond = 2 };
+    std::array<unsigned char, 128> m_asciiStarts{};
+    // After an ASCII start: the ASCII second characters of its phrases.
     std::array<std::bitset<128>, 128> m_asciiSeconds;
-    std::bitset<128> m_anySecond;
     std::array<std::vector<Entry>, 128> m_ascii;
     std::vector<Entry> m_other;
 };

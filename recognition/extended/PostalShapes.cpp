@@ -111,12 +111,12 @@ bool isNumberedPlace(QStringView text)
 
 namespace {
 
-// "Bonn (Zentrum)": a directory's part of town after the place, not its name as "Halle (Saale)".
+// "Bonn (Zentrum)", "Berlin (Mitte)": a directory's part of town after the place, not its name as "Halle (Saale)".
 QStringView withoutDistrict(QStringView place)
 {
     static const QStringView districts[] = {u"(Zentrum)", u"(Innenstadt)", u"(Stadtmitte)", u"(Altstadt)",
-                                            u"(Stadtzentrum)", u"(Ortsmitte)", u"(Ortszentrum)", u"(Nord)", u"(Süd)",
-                                            u"(Ost)", u"(West)", u"(Mitte)"};
+                                            u"(Stadtzentrum)", u"(Ortsmitte)", u"(Ortszentrum)", u"(Mitte)",
+                                            u"(Nord)", u"(Süd)", u"(Ost)", u"(West)"};
     for (QStringView district : districts)
         if (place.endsWith(district) && place.size() > district.size())
             return trimBlanks(place.chopped(district.size()));
@@ -128,6 +128,23 @@ QStringView withoutDistrict(QStringView place)
     return place;
 }
 
+// "1639 Bewertungen" is a count of reviews, whose noun reads like a place; "10117 Berlin Öffnungszeiten",
+// a snippet's next heading run on behind the place. False when the place starts with such a word;
+// else the place ends before it.
+bool cutBeforeNoiseWord(QStringView& place)
+{
+    if (!noiseWords().occursIn(place))
+        return true;
+    QStringView words[8];
+    const int n = splitWords(place, words, 8);
+    for (int i = 0; i < n; ++i)
+        if (noiseWords().occursIn(words[i])) {
+            place = i == 0 ? QStringView() : trimBlanks(place.first(words[i].data() - place.data()));
+            return i > 0;
+        }
+    return true;
+}
+
 }  // namespace
 
 bool parsePostcodeCity(QStringView text, PostcodeCity& out)
@@ -136,6 +153,8 @@ bool parsePostcodeCity(QStringView text, PostcodeCity& out)
     if (!readPostcodeStart(trimBlanks(text), start) || start.rest.isEmpty())
         return false;
     if (!isPlaceName(start.rest) && !(start.digits.size() == 4 && isNumberedPlace(start.rest)))
+        return false;
+    if (!cutBeforeNoiseWord(start.rest))
         return false;
     QString country;
     if (!countryOfPrefix(start.prefix, country))
@@ -322,7 +341,7 @@ bool isStreetName(const QStringView* words, int n, bool& strong)
         digits = digits || hasDigit(words[i]);
         if (indexOfChar(words[i], u'@') >= 0 || indexOfChar(words[i], u':') >= 0)
             return false;
-        if (endsWithAny(words[i], streetEndings()))
+        if (endsLikeStreet(words[i]))
             strong = true;
     }
     strong = strong || startsWithAny(words[0], streetStarts());
@@ -390,7 +409,7 @@ bool parseStreet(QStringView whole, StreetShape& out)
         if (d == 0 || d == last.size() || !isNumberWord(last.sliced(d)))
             return false;
         const QStringView name = last.first(d);
-        if (!(name.endsWith(u'.') || endsWithAny(name, streetEndings())))
+        if (!(name.endsWith(u'.') || endsLikeStreet(name)))
             return false;
         words[n - 1] = name;
         bool strong = false;

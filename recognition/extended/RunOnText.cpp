@@ -67,7 +67,7 @@ bool endsAsStreet(QStringView w)
 {
     while (w.endsWith(u'.') && !w.endsWith(u"str."))
         w.chop(1);
-    return endsWithAny(w, streetEndings());
+    return endsLikeStreet(w);
 }
 
 // The first word of the street whose house number is word h; `named` tells
@@ -262,7 +262,8 @@ void dropSentenceToReader(const QStringView* w, bool* dropped, int first, int en
 
 int splitRunOnText(QStringView text, QStringView* parts, int max)
 {
-    QStringView w[maxWords];
+    Uncleared<QStringView, maxWords> words;
+    QStringView* const w = words.items;
     const int n = splitWords(text, w, maxWords);
     parts[0] = text;
     if (n < 3 || n == maxWords || max < 2)
@@ -322,7 +323,7 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
     // "… hat ihren Sitz in der Kreuzstraße 2": a street at the end, its place after a comma.
     // "… in der Axel-Springer-Str. 54 B": the number's letter after a blank.
     const int last = n >= 5 && w[n - 1].size() == 1 && w[n - 1].front().isLetter() && isHouseNumber(w[n - 2]) ? n - 2 : n - 1;
-    if (isHouseNumber(w[last]) && n >= 4) {
+    if (n >= 4 && isHouseNumber(w[last])) {
         bool named = false;
         const int s = streetStart(w, last, &named);
         if (s > 0 && named && sentenceBefore(w, s) && (count == 0 || starts[count - 1] < s))

@@ -28,6 +28,11 @@ struct Segment {
 
 bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
+bool isAsciiLetterOrDigit(char16_t u)
+{
+    return (u >= u'0' && u <= u'9') || ((u | 0x20) >= u'a' && (u | 0x20) <= u'z');
+}
+
 bool isHardSeparator(QChar c)
 {
     const char16_t u = c.unicode();
@@ -42,10 +47,11 @@ bool onlyDigitsFollow(QStringView rest)
         // "… 7050. Öffnungszeiten", "… 7050 ... Öffnungszeiten": a sentence's end or a snippet's cut.
         const bool fullStop = (c == u'.' && (i + 1 == rest.size() || isBlank(rest[i + 1]) || rest[i + 1] == u'.'))
             || c == QChar(0x2026);
-        // "0463 - 577880 – Telefax …": a dash between blanks behind the digits is the line's next separator.
+        // "0463 - 577880 – Telefax …": a dash between blanks behind the digits is the line's next separator;
+        // "Fax: 05322 - 54692; Mail: …": a semicolon ends the number as a comma does.
         const bool dashAhead = isBlank(c) && i + 2 < rest.size() && (rest[i + 1] == u'-' || rest[i + 1] == QChar(0x2013))
             && isBlank(rest[i + 2]);
-        if (isHardSeparator(c) || c == u',' || c == u'(' || c == u')' || fullStop || dashAhead
+        if (isHardSeparator(c) || c == u',' || c == u';' || c == u'(' || c == u')' || fullStop || dashAhead
             || (isBlank(c) && i + 1 < rest.size() && isBlank(rest[i + 1])))
             break;
         // "5 – 7/2/19": an Austrian number with stair and door; "0316 - 6074443-25", "0228 - 84-911441": a number's
@@ -123,10 +129,17 @@ bool numberEndsSentence(QStringView t, qsizetype wordStart, qsizetype dot)
         before[k] = head.sliced(blank + 1);
         head = blank < 0 ? QStringView() : trimBlanks(head.first(blank));
     }
-    if (k > 0 && endsWithAny(before[0], streetEndings()))
+    if (k > 0 && endsLikeStreet(before[0]))
         return true;
     // "3000 Bern 9": a Swiss place with its post office number.
     return k > 1 && startsUpper(before[0]) && isPostcodeWord(before[1]);
+}
+
+// "Geschäftsführer: …", "Tel. …": a label with its colon or a number's label, which no ordinal precedes.
+bool labelFollows(QStringView rest)
+{
+    const LabelMatch next = matchLabel(rest);
+    return next.hint != Hint::None && !next.weak && (next.colon || next.hint == Hint::Phone || next.hint == Hint::Fax);
 }
 
 bool endsSentence(QStringView t, qsizetype dot)
@@ -135,8 +148,12 @@ bool endsSentence(QStringView t, qsizetype dot)
     while (b > 0 && !isBlank(t[b - 1]))
         --b;
     const QStringView word = t.sliced(b, dot - b);
+    // "… Mo–Fr 8. Geschäftsführer: Eva Muster": a label after a small number starts the next part.
     if (!word.isEmpty() && word.size() <= 3 && std::all_of(word.begin(), word.end(), isAsciiDigit))
-        return dot + 2 < t.size() && numberEndsSentence(t, b, dot);
+        return dot + 2 < t.size() && (numberEndsSentence(t, b, dot) || labelFollows(t.sliced(dot + 2)));
+    // "… an post@musterbau.de. Geschäftsführer: …": the dots inside an e-mail address are no abbreviation's.
+    if (indexOfChar(word, u'@') > 0)
+        return dot + 2 < t.size() && t[dot + 2].isUpper();
     // "… Frau Eva Muster (Tel. 030 123456). Rückfragen …"
     if (word.endsWith(u')'))
         return dot + 2 < t.size() && t[dot + 2].isUpper();
@@ -149,9 +166,13 @@ bool endsSentence(QStringView t, qsizetype dot)
     // Before a digit only a postcode begins a new part.
     if (dot + 2 < t.size() && isAsciiDigit(t[dot + 2]) && !isPostcodeWord(firstWordOf(t.sliced(dot + 2))))
         return false;
-    // "… unter 0711 12345. Rückfragen …": a number's last group before the next sentence.
+    // "… unter 0711 12345. Rückfragen …": a number's last group before the next sentence; "…, 030/123456."
+    // at the end of the text.
     if (word.size() >= 4 && std::all_of(word.begin(), word.end(), isAsciiDigit))
-        return dot + 2 < t.size() && t[dot + 2].isUpper();
+        return dot + 2 < t.size() ? t[dot + 2].isUpper() : word.size() >= 5;
+    if (dot + 1 == t.size() && word.size() >= 6 && isAsciiDigit(word.front())
+        && std::all_of(word.begin(), word.end(), [](QChar c) { return isAsciiDigit(c) || c == u'/' || c == u'-'; }))
+        return true;
     const QStringView last = word.sliced(lastIndexOfChar(word, u'-') + 1);
     const int letters = letterCount(last);
     // "… 12345 Musterstadt aus. Ansprechpartner …": a verb's particle after the place ends the sentence too.
@@ -301,13 +322,20 @@ bool startsNextItem(QStringView rest)
     return h == Hint::Phone || h == Hint::Fax || h == Hint::Mobile || h == Hint::Email || h == Hint::Web;
 }
 
-// "(www.musterbau.de)", "(musterbau.de)": a host alone in the brackets that open at `open`.
+// "(www.musterbau.de)", "(musterbau.de)", "(https://www.musterbau.de/kontakt)": a web address alone in
+// the brackets that open at `open`, told by its host's top-level part.
 bool siteInBrackets(QStringView t, qsizetype open)
 {
     const qsizetype close = t.indexOf(u')', open);
-    const QStringView inside = close > open ? t.sliced(open + 1, close - open - 1) : QStringView();
+    QStringView inside = close > open ? t.sliced(open + 1, close - open - 1) : QStringView();
+    if (indexOfChar(inside, u' ') >= 0)
+        return false;
+    if (const qsizetype scheme = indexOfExact(inside, u"://"); scheme > 0 && scheme <= 5)
+        inside = inside.sliced(scheme + 3);
+    if (const qsizetype path = indexOfChar(inside, u'/'); path > 0)
+        inside = inside.first(path);
     const qsizetype dot = lastIndexOfChar(inside, u'.');
-    if (dot <= 0 || indexOfChar(inside, u' ') >= 0)
+    if (dot <= 0)
         return false;
     const QStringView top = inside.sliced(dot + 1);
     return top.size() >= 2 && top.size() <= 6 && std::all_of(top.begin(), top.end(), [](QChar c) { return c.isLower(); });
@@ -356,7 +384,7 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
     const QChar c = t[i];
     soft = QChar();
     // Letters and digits, most of every line, separate nothing.
-    if (const char16_t u = c.unicode(); (u >= u'0' && u <= u'9') || ((u | 0x20) >= u'a' && (u | 0x20) <= u'z'))
+    if (isAsciiLetterOrDigit(c.unicode()))
         return 0;
     if (isHardSeparator(c)) {
         // " | " is told apart, as a firm may write its two names so.
@@ -443,7 +471,8 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
 int withRunOnTextCut(Segment* segments, int n, int max)
 {
     for (int s = n - 1; s >= 0; --s) {
-        QStringView parts[8];
+        Uncleared<QStringView, 8> room;
+        QStringView* const parts = room.items;
         const int cut = splitRunOnText(segments[s].text, parts, std::min(8, max - n + 1));
         if (cut <= 1) {
             segments[s].text = parts[0];
@@ -457,26 +486,33 @@ int withRunOnTextCut(Segment* segments, int n, int max)
     return n;
 }
 
-// The first position from i on that is no ASCII letter or digit, or the
-// end: those separate nothing and make up most of a line, so they are passed
-// over eight at a time.
-qsizetype skipLettersAndDigits(QStringView t, qsizetype i)
+// The first position from i on that may hold a separator, or the end.
+// ASCII letters and digits, and a single blank before one of them, separate
+// nothing and make up most of a line, so they are passed over eight at a time.
+qsizetype skipWords(QStringView t, qsizetype i)
 {
-#if defined(__SSE2__)
     const char16_t* const p = t.utf16();
+#if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    for (; i + 8 <= t.size(); i += 8) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const __m128i digit = _mm_subs_epu16(_mm_sub_epi16(chunk, _mm_set1_epi16(u'0')), _mm_set1_epi16(9));
-        const __m128i letter = _mm_subs_epu16(_mm_sub_epi16(_mm_or_si128(chunk, _mm_set1_epi16(0x20)), _mm_set1_epi16(u'a')),
+    const auto letterOrDigit = [zero](__m128i units) {
+        const __m128i digit = _mm_subs_epu16(_mm_sub_epi16(units, _mm_set1_epi16(u'0')), _mm_set1_epi16(9));
+        const __m128i letter = _mm_subs_epu16(_mm_sub_epi16(_mm_or_si128(units, _mm_set1_epi16(0x20)), _mm_set1_epi16(u'a')),
                                               _mm_set1_epi16(25));
-        // Zero where a unit lies in its range.
-        const __m128i other = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi16(digit, zero), _mm_cmpeq_epi16(letter, zero)),
-                                               _mm_set1_epi16(-1));
-        if (const int mask = _mm_movemask_epi8(other))
+        // All ones where a unit lies in its range.
+        return _mm_or_si128(_mm_cmpeq_epi16(digit, zero), _mm_cmpeq_epi16(letter, zero));
+    };
+    for (; i + 9 <= t.size(); i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+        const __m128i blankBeforeWord = _mm_and_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(u' ')), letterOrDigit(next));
+        const __m128i passed = _mm_or_si128(letterOrDigit(chunk), blankBeforeWord);
+        if (const int mask = _mm_movemask_epi8(_mm_andnot_si128(passed, _mm_set1_epi16(-1))))
             return i + __builtin_ctz(unsigned(mask)) / 2;
     }
 #endif
+    while (i < t.size()
+           && (isAsciiLetterOrDigit(p[i]) || (p[i] == u' ' && i + 1 < t.size() && isAsciiLetterOrDigit(p[i + 1]))))
+        ++i;
     return i;
 }
 
@@ -500,11 +536,14 @@ int splitSegments(QStringView t, Segment* out, int max)
     // "… 4040 Linz!": an exclamation mark always ends the sentence.
     else if (t.size() > 1 && t.back() == u'!' && hasDigit(t))
         t.chop(1);
+    // "… Kontakt: Herr Max Muster …": the cut a search hit's snippet ends in, set apart by a blank.
+    else if (t.size() > 4 && (t.endsWith(u" \u2026") || t.endsWith(u" ...")) && hasDigit(t))
+        t = trimBlanks(t.chopped(t.back() == u'.' ? 3 : 1));
     // A label at the start of the line stays whole ("PLZ, Ort:"). It is looked for once a separator
     // is found, as most lines hold none; one inside the label starts the search again behind it.
     bool labelRead = false;
     for (qsizetype i = 0; i < t.size() && n < max - 1;) {
-        i = skipLettersAndDigits(t, i);
+        i = skipWords(t, i);
         if (i == t.size())
             break;
         if (t[i] == QChar(0x201E)) {
@@ -535,6 +574,11 @@ int splitSegments(QStringView t, Segment* out, int max)
     if (!last.isEmpty())
         out[n++] = {last, nextSoft};
     return withRunOnTextCut(out, n, max);
+}
+
+bool holdsPostcode(const Pieces& pieces)
+{
+    return std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.kind == PieceClass::PostcodeCity; });
 }
 
 bool startsQuotedReply(QStringView t)
@@ -659,18 +703,29 @@ void joinPlainNeighbours(Pieces& pieces, std::size_t lineStart)
     }
 }
 
+// Where the piece's text starts the line's first sentence, -1 elsewhere: at the line's start or behind
+// a press release's date ("28. Feb. 2020. Die Musterbau GmbH, …").
+qsizetype firstSentenceAt(QStringView line, const QString& text)
+{
+    if (line.startsWith(text))
+        return 0;
+    const qsizetype at = indexOfExact(line, text);
+    const QStringView before = at > 2 ? line.first(at) : QStringView();
+    return before.size() <= 20 && before.endsWith(u". ") && hasDigit(before) ? at : -1;
+}
+
 // "Die Musterbau GmbH (Hauptstraße 5, …) stellt ihr neues Angebot vor": the article that the sentence
 // puts before the firm at the start of its line is no part of the name.
 void dropSentenceArticle(Piece& p, QStringView line)
 {
-    if (p.text.size() < 8 || p.text[0] != u'D' || p.text[3] != u' ' || !p.text[4].isUpper() || !isPlain(p)
-        || !line.startsWith(p.text))
+    if (p.text.size() < 8 || p.text[0] != u'D' || p.text[3] != u' ' || !p.text[4].isUpper() || !isPlain(p))
         return;
     static const QStringView articles[] = {u"Die", u"Der", u"Das"};
-    if (!equalsAny(QStringView(p.text).first(3), articles))
+    const qsizetype at = equalsAny(QStringView(p.text).first(3), articles) ? firstSentenceAt(line, p.text) : -1;
+    if (at < 0)
         return;
     // The sentence goes on behind the address: "…, 10117 Berlin. oder per Mail …" starts another.
-    QStringView rest = line.sliced(p.text.size());
+    QStringView rest = line.sliced(at + p.text.size());
     for (qsizetype stop = indexOfExact(rest, u". "); stop > 0; stop = indexOfExact(rest, u". ", stop + 2))
         if (stop + 2 < rest.size() && rest[stop + 2].isLetter()) {
             rest = rest.first(stop);
@@ -684,7 +739,8 @@ void dropSentenceArticle(Piece& p, QStringView line)
 
 void addLine(Pieces& pieces, QStringView t, int lineIndex)
 {
-    Segment segments[24];
+    Uncleared<Segment, 24> room;
+    Segment* const segments = room.items;
     const int n = splitSegments(t, segments, 24);
     const std::size_t lineStart = pieces.size();
     int column = 0;
@@ -709,8 +765,8 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
         }
     }
     joinPlainNeighbours(pieces, lineStart);
-    if (pieces.size() > lineStart)
-        dropSentenceArticle(pieces[lineStart], t);
+    for (std::size_t k = lineStart; k < pieces.size() && k < lineStart + 2; ++k)
+        dropSentenceArticle(pieces[k], t);
     // "Frau<Tab>Herr<Tab>Divers": the choices of a form's field, no one's salutation.
     const auto salutation = [](const Piece& p) { return p.text.size() <= 5 && isSalutationWord(p.text); };
     if (pieces.size() >= lineStart + 2
@@ -814,6 +870,12 @@ void listedRepresentatives(Pieces& pieces)
     }
 }
 
+bool hasStreetWord(QStringView t)
+{
+    StreetShape street;
+    return parseStreet(t, street) && street.strong;
+}
+
 // "Berufsschule Linz 1" above "Carl-Blum-Straße 8": a name that ends in a number
 // looks like a street without a street word; the street below it says it is none.
 void namesAboveStreets(Pieces& pieces)
@@ -831,8 +893,12 @@ void namesAboveStreets(Pieces& pieces)
         const bool streetNext = pieces[k + 1].kind == PieceClass::Street && pieces[k + 1].strongStreet;
         // "Geschäftsführung, Landesberufsschule Salzburg 4": a mail card's role, then the firm.
         const bool afterRole = k > 0 && pieces[k - 1].kind == PieceClass::Role && pieces[k - 1].line == p.line;
-        if (!isNumberedName(p) || !(streetNext || afterRole || (k == 0 && strongStreetBelow(k))))
+        // "Anschrift: Landesberufsschule Graz 2 · Hauptstraße 5 · …": the label heads the whole address, the name first.
+        const bool headsAddress = p.hint == Hint::Street && p.kind == PieceClass::Street && streetNext
+            && pieces[k + 1].line == p.line && !hasStreetWord(p.text);
+        if (!(isNumberedName(p) || headsAddress) || !(streetNext || afterRole || (k == 0 && strongStreetBelow(k))))
             continue;
+        p.hint = Hint::None;
         p.kind = looksLikeCompany(p.text) ? PieceClass::Company : PieceClass::Text;
         p.value.clear();
     }
@@ -858,11 +924,21 @@ void splitIntoPieces(const LineList& lines, Pieces& pieces)
         const int i = line.line;
         if (isMailHeader(t))
             continue;
-        if (isForwardMarker(t))
+        // A reply or a forwarding note without an address of its own ("Danke, die Unterlagen kommen per
+        // Post. Gruß, Sarah") is about the mail below it, whose signature or text holds the address:
+        // that mail is read instead.
+        if (isForwardMarker(t)) {
+            if (!holdsPostcode(pieces))
+                pieces.clear();
             continue;
-        // A reply quoted below the text; at the very top it is a forwarded mail.
-        if (startsQuotedReply(t) && !pieces.empty())
-            break;
+        }
+        // A reply quoted below a text with an address; at the very top it is a forwarded mail.
+        if (startsQuotedReply(t) && !pieces.empty()) {
+            if (holdsPostcode(pieces))
+                break;
+            pieces.clear();
+            continue;
+        }
         // Quoted lines above any reply: the address someone passes on.
         QStringView unquoted = t;
         while (unquoted.startsWith(u'>'))

@@ -243,6 +243,21 @@ std::span<const BucketEntry> labelsStartingLike(QChar first, char16_t second)
     return buckets.startingLike(c < 128 ? c : 0, second);
 }
 
+// "Ansprechpartner:in", "Sachbearbeiter*innen", "AnsprechpartnerIn": the gender ending written behind a
+// label. Returns its length at the start of `rest`, 0 for none; "Kontakt:info@…" holds none.
+qsizetype genderEndingLength(QStringView rest)
+{
+    const qsizetype mark = !rest.isEmpty() && (rest[0] == u':' || rest[0] == u'*' || rest[0] == u'_' || rest[0] == u'/') ? 1 : 0;
+    const QStringView ending = rest.sliced(mark);
+    // Without a mark only the capital tells the ending from the label's own letters.
+    if (ending.isEmpty() || ending[0] != (mark ? u'i' : u'I'))
+        return 0;
+    for (QStringView in : {QStringView(u"nnen"), QStringView(u"n")})
+        if (startsWithExact(ending.sliced(1), in) && (ending.size() == in.size() + 1 || !ending[in.size() + 1].isLetterOrNumber()))
+            return mark + 1 + in.size();
+    return 0;
+}
+
 }  // namespace
 
 LabelMatch matchLabel(QStringView piece)
@@ -262,6 +277,9 @@ LabelMatch matchLabel(QStringView piece)
             continue;
         QStringView rest = piece.sliced(n);
         const bool endsWord = !label.text.back().isLetter();
+        if (!endsWord && !rest.isEmpty() && (rest.front() == u':' || rest.front() == u'*' || rest.front() == u'_'
+                                            || rest.front() == u'/' || rest.front() == u'I'))
+            rest = rest.sliced(genderEndingLength(rest));
         if (!rest.isEmpty() && !endsWord && rest.front().isLetterOrNumber())
             continue;
         // "Vorname*:", the star of a required field right behind its label.

@@ -37,6 +37,15 @@ QString collapseBlanks(QStringView text);
 // The blank-separated words of a text, at most `max`; returns how many.
 int splitWords(QStringView text, QStringView* words, int max);
 
+// Room for up to N words or parts of a line that is not cleared first: only
+// what a split wrote is read, and clearing the whole room cost more than
+// splitting the short texts of a capture.
+template <typename T, std::size_t N>
+union Uncleared {
+    Uncleared() {}
+    T items[N];
+};
+
 bool startsUpper(QStringView word);
 bool hasDigit(QStringView text);
 int letterCount(QStringView text);

@@ -26,6 +26,8 @@ constexpr Label labelTable[] = {
     {u"Medieninhaber", H::Company, false},
     {u"Herausgeber", H::Company, false},
     {u"Veranstalter", H::Company, false},
+    // A meeting's host: "Tagungsort: Hauptstraße 5, 10117 Berlin (Gastgeber: Musterbau GmbH)".
+    {u"Gastgeber", H::Company, true},
     {u"Anbieter dieser Website", H::Company, false},
     {u"Diensteanbieter", H::Company, false},
     // An event's organiser on site is a person, not the firm: "Organisation vor Ort: Eva Muster".
@@ -53,6 +55,12 @@ constexpr Label labelTable[] = {
     {u"Ansprechpartnerin", H::Contact, false},
     {u"Ansprechpartner", H::Contact, false},
     {u"Ansprechperson", H::Contact, false},
+    // A press release's contact for journalists, not the people quoted in it.
+    {u"Pressekontakt", H::Contact, false},
+    {u"Medienkontakt", H::Contact, false},
+    {u"Presseanfragen", H::Contact, false},
+    {u"Medienanfragen", H::Contact, false},
+    {u"Kontakt für Medien", H::Contact, false},
     {u"Kontaktperson", H::Contact, false},
     // An authority's clerk: "Sachbearbeitung: Eva Muster".
     {u"Sachbearbeiterin", H::Contact, true},
@@ -288,6 +296,8 @@ constexpr QStringView continuationTable[] = {
     u"Rechnungseingang", u"Einkauf", u"Zentraleinkauf", u"Poststelle", u"Kundenservice", u"Kundendienst",
     u"Beschaffung", u"Vergabestelle", u"Vertrieb", u"Empfang", u"Wareneingang", u"Warenannahme", u"Lager",
     u"Sekretariat",
+    // The press office under a press contact's firm ("Presse- und Öffentlichkeitsarbeit").
+    u"Unternehmenskommunikation", u"Konzernkommunikation", u"Öffentlichkeitsarbeit", u"Pressestelle", u"Presse-",
 };
 
 constexpr QStringView streetEndingTable[] = {
@@ -406,6 +416,12 @@ constexpr QStringView kinshipWordTable[] = {
     u"Oma", u"Opa", u"Omi", u"Opi", u"Tante", u"Onkel", u"Mama", u"Papa", u"Mutti", u"Vati", u"Cousine", u"Cousin",
 };
 
+// Rooms in a building, where a meeting takes place: "Konferenzraum „Elbe“, Musterbau GmbH, …".
+constexpr QStringView roomWordTable[] = {
+    u"Konferenzraum", u"Besprechungsraum", u"Sitzungsraum", u"Seminarraum", u"Tagungsraum", u"Schulungsraum",
+    u"Meetingraum", u"Besprechungszimmer", u"Sitzungszimmer", u"Sitzungssaal", u"Konferenzsaal", u"Tagungssaal",
+};
+
 // "Ihr Kundenservice", "Das Team vom Empfang": a group that signs, no person.
 constexpr QStringView determinerTable[] = {
     u"Ihr", u"Ihre", u"Euer", u"Eure", u"Dein", u"Deine", u"Unser", u"Unsere", u"Das", u"Die", u"Your", u"The",
@@ -425,6 +441,8 @@ constexpr QStringView noiseWordTable[] = {
     u"Newsletter", u"abmelden", u"-Mitglied", u"Mitglied seit",
     // A news item's byline: "Von unserer Redaktion", "Von unserem Korrespondenten".
     u"Von unserer ", u"Von unserem ",
+    // A search page's links to other searches: "Ähnliche Suchanfragen: Berlin Bauunternehmen".
+    u"Ähnliche Suchanfragen",
 };
 
 // Words that are noise only as words of their own: "BICKEL Bau GmbH", "Berufsschule für
@@ -454,6 +472,8 @@ constexpr QStringView navigationTable[] = {
     u"Karriere", u"Presse", u"News", u"Aktuelles", u"Login", u"Anmelden", u"Warenkorb", u"Deutsch",
     u"English", u"Drucken", u"Teilen auf Facebook", u"Folgen Sie uns", u"Facebook", u"Instagram",
     u"LinkedIn", u"XING", u"Twitter", u"YouTube", u"Dienstleistungen", u"Team", u"Referenzen",
+    // What a search page writes around its hits.
+    u"Ähnliche Fragen", u"Ähnliche Seiten", u"Diese Seite übersetzen",
 };
 
 
@@ -527,7 +547,7 @@ constexpr DiallingCode diallingTable[] = {
 // Words in the names of directory and search sites, whose pages list firms.
 constexpr QStringView directorySiteTable[] = {
     u"branchen", u"firmen", u"verzeichnis", u"auskunft", u"gelbeseiten", u"dasoertliche", u"dastelefonbuch",
-    u"telefonbuch", u"herold", u"cylex", u"yelp", u"11880", u"meinestadt", u"northdata", u"kompass",
+    u"telefonbuch", u"herold", u"cylex", u"yelp", u"11880", u"meinestadt", u"northdata", u"kompass", u"suche",
 };
 
 // The pages of a firm's own site that a search hit links to ("› service › kontakt").
@@ -680,6 +700,7 @@ std::span<const QStringView> roleWords() { return roleWordTable; }
 std::span<const QStringView> greetingStarts() { return greetingTable; }
 std::span<const QStringView> fillerWords() { return fillerWordTable; }
 std::span<const QStringView> kinshipWords() { return kinshipWordTable; }
+std::span<const QStringView> roomWords() { return roomWordTable; }
 std::span<const QStringView> determiners() { return determinerTable; }
 const PhraseTable& noiseWords()
 {
@@ -701,6 +722,24 @@ bool isGivenName(QStringView word)
         return set;
     }();
     return names.contains(word);
+}
+
+bool endsLikeStreet(QStringView word)
+{
+    // The endings by their last letter, so a word is compared only with those
+    // that end as it does; a letter beyond ASCII stands under 0.
+    static const std::array<std::vector<QStringView>, 128> byLastLetter = [] {
+        std::array<std::vector<QStringView>, 128> table;
+        for (QStringView ending : streetEndingTable)
+            table[ending.back().unicode() < 128 ? ending.back().unicode() : 0].push_back(ending);
+        return table;
+    }();
+    if (word.isEmpty())
+        return false;
+    // Folded as the comparison folds it: ASCII by arithmetic, the rest through Qt.
+    const char16_t u = word.back().unicode();
+    const char16_t last = u < 128 ? (u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u) : word.back().toLower().unicode();
+    return endsWithAny(word, byLastLetter[last < 128 ? last : 0]);
 }
 
 bool isNavigationText(QStringView piece) { return entriesOf<navigationTable>().contains(piece); }
@@ -779,6 +818,7 @@ std::vector<WordTable> wordTables()
         // what is no address
         {"greetings", wordsOf(greetingTable)}, {"fillers", wordsOf(fillerWordTable)},
         {"kinship words", wordsOf(kinshipWordTable)}, {"determiners", wordsOf(determinerTable)},
+        {"room words", wordsOf(roomWordTable)},
         {"noise words", wordsOf(noiseWordTable)},
         {"weekdays", wordsOf(weekdayTable)}, {"navigation", wordsOf(navigationTable)},
         // countries and their signs

@@ -63,6 +63,8 @@ std::span<const QStringView> companyContinuations();
 // Street name endings and the words streets start with.
 std::span<const QStringView> streetEndings();
 std::span<const QStringView> streetStarts();
+// Whether the word ends with one of the street endings, whatever its letter case.
+bool endsLikeStreet(QStringView word);
 
 // Titles in front of a name; several may follow each other ("Prof. Dr.").
 std::span<const QStringView> titles();
@@ -79,6 +81,8 @@ std::span<const QStringView> greetingStarts();
 std::span<const QStringView> fillerWords();
 // What a family calls its relatives ("Oma", "Onkel"), before a given name.
 std::span<const QStringView> kinshipWords();
+// Rooms where a meeting takes place ("Konferenzraum"): a piece they begin says where in the house, no name.
+std::span<const QStringView> roomWords();
 // Pronouns and articles that open a group's name ("Ihr Kundenservice"), never a person's.
 std::span<const QStringView> determiners();
 // Words that mark opening hours, ratings, register, tax and bank lines; bank

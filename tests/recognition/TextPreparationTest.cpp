@@ -50,6 +50,9 @@ TEST(CompanyFacts, CollectsFactsInPassOrder)
         {{"FIRMENGRÜNDUNG 1998"}, ""},
         {{"Mitarbeiterinnen: 12"}, " AnzMA innen: 12"},
         {{"Langfeld 3"}, " GF eld 3"},
+        // The ASCII keywords in any letter case, each line passed over only without their letters.
+        {{"MITARBEITER: 7", "LANGFELD"}, " AnzMA : 7 GF ELD"},
+        {{"Abteilung Einkauf", "Fax 030 1"}, ""},
         {{"Beschäftigte"}, " AnzMA "},
         {{"Musterfirma", "Hauptstr. 1"}, ""},
     };

@@ -496,6 +496,11 @@ INSTANTIATE_TEST_SUITE_P(Signers, AddressLayout, ::testing::Values(
                {{"Firmenbez1", "Kirchengemeinde Woltwiesche"}, {"Ansprechpartner1", "Sophie Müller"},
                 {"Strasse", "Große Straße 12"}, {"plz", "38268"}, {"Ort", "Lengede"}, {"Land", "D"},
                 {"Email", "pfarramt@lk-bs.de"}, {"Internet", "www.kirchewoltwiesche.de"}}},
+    // A mail that passes an address on is signed by its writer, who is no contact of the firm.
+    LayoutCase{"sign-off below the address", "Hallo Jan,\n\ndie Ware geht an Holzwerk Nord AG, Lindenring 9, 20095 Hamburg.\n\n"
+               "Danke & Gruß\nK. Brandt\n",
+               {{"Firmenbez1", "Holzwerk Nord AG"}, {"Strasse", "Lindenring 9"}, {"plz", "20095"}, {"Ort", "Hamburg"},
+                {"Land", "D"}}},
     LayoutCase{"signature", "Andreas Seidl\nHolzwerk Nord AG • Lindenring 9 • 20095 Hamburg\nT: 040 576200\n"
                "I: https://www.holzwerk-nord.de/\n",
                {{"Firmenbez1", "Holzwerk Nord AG"}, {"Ansprechpartner1", "Andreas Seidl"}, {"Strasse", "Lindenring 9"},
@@ -710,6 +715,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                with({{"Telefon", "030123456"}, {"Fax", "+49(0)30123457"}})},
     LayoutCase{"the firm's site in brackets behind its name",
                "Musterbau GmbH (www.musterbau.de), Hauptstraße 5, 10117 Berlin\n", with({{"Internet", "www.musterbau.de"}})},
+    LayoutCase{"the firm's site with its page in brackets behind its name, inside a sentence",
+               "Guten Tag,\n\nneuer Kunde ist Musterbau (www.musterbau.de/kontakt). Die sitzen in Hauptstraße 5, 10117 Berlin.\n",
+               {{"Firmenbez1", "Musterbau"}, {"Strasse", "Hauptstraße 5"}, {"plz", "10117"}, {"Ort", "Berlin"},
+                {"Land", "D"}, {"Internet", "www.musterbau.de/kontakt"}}},
     LayoutCase{"a mail: whom to address, after the address",
                "Guten Morgen,\n\nhier die Adresse für die Rechnung: Musterbau GmbH, Hauptstraße 5, 10117 Berlin. "
                "Bitte an Herrn Max Muster adressieren.\n\nDanke & Gruß\nM. Kraus\n",
@@ -896,6 +905,14 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Berlin, 15. Dez. 2026 – Die Stadtbibliothek Mitte feiert ihr Jubiläum. Ab sofort ist sie unter der "
                "Adresse Hauptstraße 5, 10117 Berlin zu finden.\n",
                with({{"Firmenbez1", "Stadtbibliothek Mitte"}})},
+    LayoutCase{"news: the firm as the subject, its verb's object after the day, the address after a label",
+               "Zum Stadtfest: Die Musterbau GmbH öffnet am Samstag die Werkstatt. Adresse: Hauptstraße 5, 10117 Berlin. "
+               "Mehr unter den bekannten Kanälen.\n",
+               musterbau},
+    LayoutCase{"press release: the date before the sentence, its article before the firm",
+               "PRESSEMITTEILUNG\n\n13. Aug. 2026. Die Stiftung Kunst und Kultur in Musterstadt, Hauptstraße 5 in 10117 "
+               "Berlin, feiert ihr Jubiläum mit einem Fest. Die Teilnahme ist kostenlos.\n",
+               with({{"Firmenbez1", "Stiftung Kunst und Kultur in Musterstadt"}})},
     LayoutCase{"news: the place alone before the first full stop",
                "Berlin. Wer Fragen hat, wendet sich an die Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\n", musterbau},
     LayoutCase{"press release: the sentence's article before the firm, the address in brackets",
@@ -1000,6 +1017,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                with({{"Internet", "www.mb-gruppe.de"}})},
     LayoutCase{"search hit: a directory site in the title is not the firm's",
                "Impressum - www.firmen-info24.de\nMusterbau GmbH, Hauptstraße 5, 10117 Berlin.\n", musterbau},
+    LayoutCase{"search hit: a search site's link to its entry is not the firm's",
+               "https://www.ortssuche.example › eintrag\n… Kontakt: Musterbau GmbH, Hauptstraße 5, 10117 Berlin, "
+               "Tel. 030 123456. …\n",
+               with({{"Telefon", "030123456"}})},
     LayoutCase{"search hit: a directory site's link to a town's page is not the firm's",
                "Musterbau GmbH\nwww.branchenverzeichnis-online.de › berlin\nMusterbau GmbH, Hauptstraße 5, 10117 Berlin.\n",
                musterbau},
@@ -1010,7 +1031,43 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
     LayoutCase{"search hit: a directory's link is not the firm's",
                "Kontakt | Musterbau GmbH\nhttps://www.branchenbuch-online.de › firma › musterbau\n"
                "Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\nWeitere Ergebnisse von www.branchenbuch-online.de\n",
-               musterbau}));
+               musterbau},
+    LayoutCase{"search hit: the snippet ends with the managing director, behind an e-mail address's full stop",
+               "Kontakt | Musterbau GmbH\nhttps://www.musterbau.de › kontakt\nAnschrift: Musterbau GmbH · Hauptstraße 5 · "
+               "10117 Berlin · E-Mail: info@musterbau.de. Geschäftsführerin: Dr. Eva Muster …\nÄhnliche Fragen\n",
+               with({{"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Eva Muster"}, {"Email", "info@musterbau.de"},
+                     {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"search hit: the managing director behind opening hours that end in a small number",
+               "Musterbau GmbH - Kontakt\nhttps://www.musterbau.de\nSo erreichen Sie uns. Musterbau GmbH Hauptstraße 5 "
+               "10117 Berlin Telefon 030 123456 ... Öffnungszeiten: Mo–Fr 8. Geschäftsführer: Max Muster …\n",
+               with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"search hit: the address's label heads a name that ends in a number",
+               "Ergebnisse\nKontakt | Berufsschule Mitte 2\nhttps://www.firmen-info.example › berlin\n"
+               "Anschrift: Berufsschule Mitte 2 · Hauptstraße 5 · 10117 Berlin · Telefax: 030 - 123457; Mail: bs2@example.org\n",
+               with({{"Firmenbez1", "Berufsschule Mitte 2"}, {"Fax", "030-123457"}, {"Email", "bs2@example.org"}})},
+    LayoutCase{"search hit: the title's heading words before the firm",
+               "So finden Sie Stadtwerke Mitte\nwww.stadtwerke-mitte.de/impressum\n"
+               "Adresse: Hauptstraße 5, 10117 Berlin; Telefon: 030 123456; Web: www.stadtwerke-mitte.de\n",
+               with({{"Firmenbez1", "Stadtwerke Mitte"}, {"Telefon", "030123456"}, {"Internet", "www.stadtwerke-mitte.de"}})},
+    LayoutCase{"search hit: the snippet cut right behind the contact's name",
+               "www.firmen-info.example › Berlin\nKontakt: Musterbau GmbH\nMusterbau GmbH; Hauptstraße 5, 10117 Berlin; "
+               "Telefon 030 123456; Kontakt: Frau Dipl.-Ing. Eva Muster …\n",
+               with({{"Anrede_AP1", "Frau"}, {"Titel_AP1", "Dipl.-Ing."}, {"Ansprechpartner1", "Eva Muster"},
+                     {"Telefon", "030123456"}})},
+    LayoutCase{"search hit: a directory's page of the town, the town behind the title's name",
+               "www.firmen-info.example › Berlin\nStadtwerke Mitte in Berlin\n★★★★☆ Bewertung: 4,1 · 12 Rezensionen\n"
+               "Hauptstraße 5 · 10117 Berlin · T: 030 123456\n",
+               with({{"Firmenbez1", "Stadtwerke Mitte"}, {"Telefon", "030123456"}})},
+    LayoutCase{"search hit: a directory's page of the town, the name with its town repeated in the text",
+               "Kontakt | Kirchengemeinde Mitte in Berlin\nhttps://www.firmen-info.example › berlin\n"
+               "Kirchengemeinde Mitte in Berlin, Hauptstraße 5, 10117 Berlin. Telefon: 030 123456 …\n",
+               with({{"Firmenbez1", "Kirchengemeinde Mitte in Berlin"}, {"Telefon", "030123456"}})},
+    LayoutCase{"search hit: the town put twice behind the name",
+               "www.kirche-mitte.de\nKirchengemeinde Mitte in Berlin in Berlin\nUnsere Adresse – Hauptstraße 5, 10117 Berlin\n",
+               with({{"Firmenbez1", "Kirchengemeinde Mitte in Berlin"}, {"Internet", "www.kirche-mitte.de"}})},
+    LayoutCase{"heading words that begin a street stay the street's",
+               "Musterbau GmbH\nAn der Kirche 5\n10117 Berlin\n",
+               with({{"Strasse", "An der Kirche 5"}})}));
 
 // Departments under the firm's name, list numbers, chat prefixes, streets without a number,
 // row cells and contacts named twice.
@@ -1100,6 +1157,21 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
     LayoutCase{"news: the firm with its address in brackets",
                "(red) Veranstalter ist Musterbau GmbH (Hauptstraße 5, 10117 Berlin). Ansprechpartner ist Herr Max Muster.\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"mail: the person a request goes to, with a title and no salutation",
+               "Die Rechnung bitte an Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Bitte an Dr. Eva Muster adressieren.\n",
+               with({{"Titel_AP1", "Dr."}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"mail: the person a request goes to, a known given name and the office in brackets",
+               "Die Rechnung bitte an Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Bitte an Eva Muster (Einkauf) "
+               "weiterleiten.\n",
+               with({{"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"job advert: the person who ends the sentence behind the reader it speaks to, a number after",
+               "Musterbau GmbH\nPersonalabteilung\nHauptstraße 5\n10117 Berlin\n"
+               "Fragen beantwortet Ihnen Dipl.-Ing. Eva Muster unter Tel. 030 123456.\n",
+               with({{"FirmenBez2", "Personalabteilung"}, {"Titel_AP1", "Dipl.-Ing."}, {"Ansprechpartner1", "Eva Muster"},
+                     {"Telefon", "030123456"}})},
+    LayoutCase{"forum: the person who ends the sentence behind its verb",
+               "Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Dort hilft Eva Muster\n",
+               with({{"Ansprechpartner1", "Eva Muster"}})},
     LayoutCase{"news: the name after the sentence's verb",
                "Seit März befindet sich die Geschäftsstelle von Musterbau GmbH in der Hauptstraße 5 in 10117 Berlin. "
                "Die Telefonnummer 030 123456 bleibt unverändert.\n",
@@ -1247,6 +1319,74 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                "Ab jetzt… Musterbau\nHauptstraße 5, 10117 Berlin – Kontakt: Herr Dr. Max Muster... Mehr anzeigen\n",
                with({{"Firmenbez1", "Ab jetzt… Musterbau"}, {"Anrede_AP1", "Herr"}, {"Titel_AP1", "Dr."},
                      {"Ansprechpartner1", "Max Muster"}})}));
+
+// Meeting minutes name the host's address after "Ort:" and the chair after "Leitung:"; the minute-taker
+// is no contact.
+INSTANTIATE_TEST_SUITE_P(Minutes, AddressLayout, ::testing::Values(
+    LayoutCase{"minutes: the preposition before the host, the host in brackets behind the chair",
+               "Protokoll der Vorstandssitzung\nDatum: 03.02.2026, 10:00 Uhr\n"
+               "Ort: bei der Musterbau GmbH (Hauptstraße 5, 10117 Berlin)\n"
+               "Leitung: Max Muster (Musterbau und Partner GmbH)\nProtokoll: Lisa Kühn\n",
+               with({{"Ansprechpartner1", "Max Muster"}})},
+    LayoutCase{"minutes: the number at the end of the last sentence, with its full stop",
+               "Ort: Musterbau GmbH, Hauptstraße 5, 10117 Berlin\n"
+               "Nächster Termin: 10.03.2026, gleicher Ort. Anmeldung über das Sekretariat, 030/1234567.\n",
+               with({{"Telefon", "030/1234567"}})},
+    LayoutCase{"minutes: the room before the host is no part of its name",
+               "Ort: Besprechungsraum „Spree“, Musterbau GmbH, Hauptstraße 5, 10117 Berlin\n", musterbau},
+    LayoutCase{"minutes: the host in brackets behind the address",
+               "Tagungsort: Hauptstraße 5, 10117 Berlin (Gastgeber: Musterbau GmbH)\nProtokoll: Lisa Kühn\n",
+               musterbau}));
+
+// Listings: directory entries, employer and manufacturer boxes, review and app-store pages.
+INSTANTIATE_TEST_SUITE_P(Listings, AddressLayout, ::testing::Values(
+    LayoutCase{"employer box: the count of reviews is no second postcode with its place",
+               "Musterbau GmbH\n4,1 ★ · 1250 Bewertungen von Mitarbeitenden\nHauptstraße 5\n10117 Berlin\n",
+               musterbau},
+    LayoutCase{"employer box: the contact's label with its gender ending above the name",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nAnsprechpartner:in\nFrau Eva Muster\nRecruiting\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"directory hit: the number between the directory's stars",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\n* +49 30 123456 *\n",
+               with({{"Telefon", "+4930123456"}})},
+    LayoutCase{"directory hit: the list's number without its dot before a name without a legal form",
+               "Treffer 1–20 von 143\n7 Stadtbibliothek Musterstadt\nBibliothek\nHauptstraße 5\n10117 Berlin\n",
+               with({{"Firmenbez1", "Stadtbibliothek Musterstadt"}})},
+    LayoutCase{"directory hit: the part of town in brackets behind the place",
+               "Musterbau GmbH\nHauptstraße 5, 10117 Berlin (Mitte)\n", musterbau},
+    LayoutCase{"snippet: the next heading run on behind the place",
+               "Musterbau GmbH\nHauptstraße 5, 10117 Berlin Öffnungszeiten heute geöffnet …\n", musterbau}));
+
+// A press release quotes people; its press contact block names the firm's contact and its press office.
+INSTANTIATE_TEST_SUITE_P(PressReleases, AddressLayout, ::testing::Values(
+    LayoutCase{"press release: the contact under its label, not the person quoted",
+               "PRESSEMITTEILUNG\n\nBerlin, 3. März 2026 – Musterbau GmbH baut aus.\n\n"
+               "„Wir sind sehr zufrieden“, sagt Jonas Becker.\n\nMedienkontakt\nFrau Eva Muster\nMusterbau GmbH\n"
+               "Unternehmenskommunikation\nHauptstraße 5\n10117 Berlin\n",
+               with({{"FirmenBez2", "Unternehmenskommunikation"}, {"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"press release: the contact on one line behind its label",
+               "„Ein gutes Jahr“, sagt Jonas Becker.\nMusterbau GmbH, Hauptstraße 5, 10117 Berlin\n"
+               "Kontakt für Medien: Herr Max Muster, T 030 123456\n",
+               with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}})}));
+
+// A letter that names another firm's address in its text: its signer wrote the letter and is no contact
+// of that firm; in a signature the firm follows the signer, who is its contact.
+INSTANTIATE_TEST_SUITE_P(LetterBodies, AddressLayout, ::testing::Values(
+    LayoutCase{"letter: the signer below the text is its writer",
+               "Sehr geehrte Damen und Herren,\n\nab dem 1. Mai übernimmt die Musterbau GmbH (Hauptstraße 5, "
+               "10117 Berlin) die Abrechnung für uns.\n\nMit freundlichen Grüßen\ni. A. Lisa Kühn\n",
+               musterbau},
+    LayoutCase{"letter: under the letterhead the signer's number follows, so the signer is the firm's contact",
+               "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\n\nSehr geehrte Damen und Herren,\nanbei die Unterlagen.\n\n"
+               "Mit freundlichen Grüßen\nLisa Kühn\nTel. 030 123456\n",
+               with({{"Ansprechpartner1", "Lisa Kühn"}, {"Telefon", "030123456"}})}));
+
+// An encyclopaedia's article: footnote marks behind the sentence that gives the address.
+INSTANTIATE_TEST_SUITE_P(Articles, AddressLayout, ::testing::Values(
+    LayoutCase{"article: the footnote mark behind the place",
+               "Musterbau GmbH\naus der freien Enzyklopädie\n\nSitz\nDie Postanschrift lautet Hauptstraße 5, "
+               "10117 Berlin.[3][4]\n",
+               musterbau}));
 
 struct RejectCase {
     const char* kind;

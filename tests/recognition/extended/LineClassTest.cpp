@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Postcodes, LineClass, ::testing::Values(
     LineCase{"60311 Frankfurt am Main", K::PostcodeCity, "60311", "Frankfurt am Main"},
     LineCase{"06108 Halle (Saale)", K::PostcodeCity, "06108", "Halle (Saale)"},
     LineCase{"53127 Bonn (Zentrum)", K::PostcodeCity, "53127", "Bonn"},
+    LineCase{"10117 Berlin (Mitte)", K::PostcodeCity, "10117", "Berlin"},
     LineCase{"A-8010 Graz (Süd)", K::PostcodeCity, "8010", "Graz", "A"},
     LineCase{"A-1010 Wien", K::PostcodeCity, "1010", "Wien", "A"},
     LineCase{"CH–8001 Zürich", K::PostcodeCity, "8001", "Zürich", "CH"},
@@ -138,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Noise, LineClass, ::testing::Values(
     LineCase{"Mo.-Fr. 9-17 Uhr", K::Noise},
     LineCase{"4,6 ★★★★☆ (123)", K::Noise},
     LineCase{"12 Bewertungen", K::Noise},
+    // Four digits and a noun are no postcode and place when the noun counts reviews.
+    LineCase{"1639 Bewertungen", K::Noise},
     LineCase{"3,4 km", K::Noise},
     LineCase{"Amtsgericht Stuttgart HRB 12345", K::Noise},
     LineCase{"USt-IdNr.: DE123456789", K::Noise},
@@ -183,13 +186,30 @@ TEST(Segmenter, SeparatorsCutFieldsButNotNamesOrNumbers)
     }
 }
 
-TEST(Segmenter, QuotedRepliesAndTagsAreLeftOut)
+TEST(Segmenter, QuotedReplyIsReadOnlyWhereTheTextAboveHoldsNoAddress)
 {
-    const Pieces pieces = splitIntoPieces(LineList(QString::fromUtf8(
-        "<b>Müller GmbH</b>\nAm 1.2.2026 schrieb Hans Meier:\n> Alte GmbH\n> Altweg 1\nMeier AG\nMeierweg 2\n")));
-    ASSERT_EQ(pieces.size(), 1u);
-    EXPECT_EQ(pieces[0].text, "Müller GmbH");
-    EXPECT_EQ(pieces[0].kind, PieceClass::Company);
+    struct Case {
+        const char* text;
+        std::vector<const char*> pieces;
+    } cases[] = {
+        // The reply carries its own address: the quoted mail below it is left out, tags too.
+        {"<b>Müller GmbH</b>\nMüllerweg 3, 12345 Stadt\nAm 1.2.2026 schrieb Hans Meier:\n> Alte GmbH\n> Altweg 1\n"
+         "> 54321 Altstadt\n",
+         {"Müller GmbH", "Müllerweg 3", "12345 Stadt"}},
+        // A short answer signed with a first name: the address is in the quoted mail, the answer is left out.
+        {"Danke, passt so!\nGruß\nTim\n\nAm 1.2.2026 um 9:12 schrieb Hans Meier <meier@alte.de>:\n> Hallo Tim,\n"
+         "> Alte GmbH\n> Altweg 1\n> 54321 Altstadt\n",
+         {"Hallo Tim", "Alte GmbH", "Altweg 1", "54321 Altstadt"}},
+        {"Danke, passt so!\nGruß\nTim\n\n-----Ursprüngliche Nachricht-----\nVon: Hans Meier\nBetreff: Termin\n\n"
+         "Alte GmbH, Altweg 1, 54321 Altstadt\n",
+         {"Alte GmbH", "Altweg 1", "54321 Altstadt"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> got;
+        for (const Piece& p : splitIntoPieces(LineList(QString::fromUtf8(c.text))))
+            got.push_back(p.text.toStdString());
+        EXPECT_EQ(got, std::vector<std::string>(c.pieces.begin(), c.pieces.end())) << c.text;
+    }
 }
 
 TEST(Segmenter, QuotedLinesWithoutReplyHeaderAreAnAddressPassedOn)

@@ -113,6 +113,24 @@ TEST(TextShapes, EndingsIgnoreLetterCase)
     EXPECT_FALSE(endsWithAny(u"", endings));
 }
 
+TEST(TextShapes, StreetEndingsFoundByLastLetterAsByTheWholeTable)
+{
+    const struct {
+        const char16_t* word;
+        bool street;
+    } cases[] = {
+        {u"Hauptstraße", true}, {u"HAUPTSTRAßE", true}, {u"KIESELSTR.", true}, {u"Am Hof", true},
+        {u"Mühlbach", true},    {u"Bäckerei", false},   {u"Gasse 5", false},  {u"e", false},
+        {u"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(endsLikeStreet(c.word), c.street) << QString::fromUtf16(c.word).toStdString();
+        EXPECT_EQ(endsLikeStreet(c.word), endsWithAny(c.word, streetEndings()));
+    }
+    for (QStringView ending : streetEndings())
+        EXPECT_TRUE(endsLikeStreet(QStringLiteral("Muster") + ending.toString().toUpper())) << ending.toString().toStdString();
+}
+
 TEST(TextShapes, LabelsSharingFirstLetters)
 {
     const struct {
