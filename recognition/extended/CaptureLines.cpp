@@ -582,6 +582,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
     out.reserve(std::size_t(lines.count()));
     QStringList header;
     QChar headerSeparator;
+    bool chat = false;
     for (int i = 0; i < lines.count(); ++i) {
         const QString& raw = lines.lines()[i];
         QString line = indexOfChar(raw, u'<') >= 0 ? text::removeTags(raw) : raw;
@@ -610,7 +611,11 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         // A search hit's title stands at the top.
         if (out.size() < 3)
             t = withoutTitleLeadIn(withoutTitleWords(t));
-        if (t.isEmpty() || isChatSender(t) || isRequiredFieldHint(t))
+        if (!t.isEmpty() && isChatSender(t)) {
+            chat = chat || !hasDigit(t.first(t.size() - 5));
+            continue;
+        }
+        if (t.isEmpty() || isRequiredFieldHint(t))
             continue;
         // The line itself where nothing was cut from it: shared, not copied.
         const QString text = t.data() == line.constData() && t.size() == line.size() ? line : t.toString();
@@ -632,7 +637,9 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         // A row of a table without its header: its cells as a tab-separated line.
         out.push_back({separator != u'\t' && cells.size() >= 3 ? cells.join(u'\t') : text, i});
     }
-    joinWrappedLines(out, lines);
+    // A chat's messages stand as they were typed, each line a message of its own; none was wrapped.
+    if (!chat)
+        joinWrappedLines(out, lines);
     return out;
 }
 

@@ -186,9 +186,12 @@ bool firmBetween(const Pieces& pieces, const Block& a, const Block& b)
     return false;
 }
 
+// "Dresdner Straße 91, Haus C2, 3. OG": a building's part and its floor read like a firm for the "OG".
 bool addsToStreet(const Piece& p, int line)
 {
-    return p.line == line && p.hint == Hint::None && (p.kind == PieceClass::Street || p.kind == PieceClass::Text);
+    return p.line == line && p.hint == Hint::None
+        && (p.kind == PieceClass::Street || p.kind == PieceClass::Text
+            || (p.kind == PieceClass::Company && floorStart(p.text) >= 0));
 }
 
 // "Mirabellplatz 4, Zimmer 108", "Christoph Probst Platz 1, Innrain 52": what a comma
@@ -453,6 +456,20 @@ bool namesRelative(QStringView name)
     const qsizetype blank = indexOfChar(name, u' ');
     return blank > 0 && indexOfChar(name.sliced(blank + 1), u' ') < 0 && equalsAny(name.first(blank), kinshipWords())
         && isGivenName(name.sliced(blank + 1));
+}
+
+// "Julia & Tim Berger", "Anna und Max Muster": a couple under their family name, a household, not a firm.
+bool namesCouple(QStringView name)
+{
+    QStringView words[5];
+    const int n = splitWords(name, words, 5);
+    return n == 4 && (words[1] == u"&" || words[1] == u"und") && isGivenName(words[0]) && isGivenName(words[2])
+        && startsUpper(words[3]) && !isGivenName(words[3]);
+}
+
+bool namesPrivatePersons(QStringView name)
+{
+    return namesRelative(name) || namesCouple(name);
 }
 
 bool isContactCandidate(const Pieces& pieces, int j, int company, int street)
@@ -856,7 +873,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
         return Verdict::OutsideRegion;
     if (country.code.isEmpty())
         return Verdict::UnknownCountry;
-    if ((company < 0 && contact < 0 && representing < 0) || (company >= 0 && namesRelative(pieces[std::size_t(company)].text)))
+    if ((company < 0 && contact < 0 && representing < 0) || (company >= 0 && namesPrivatePersons(pieces[std::size_t(company)].text)))
         return Verdict::NoName;
     return Verdict::Accepted;
 }

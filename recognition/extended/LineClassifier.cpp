@@ -709,8 +709,8 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     }
     // "WinFuture.de" alone: a name written as its domain, with its capitals, is the firm's brand;
     // people write a site's address in small letters.
-    if (!at && t.size() > 4 && t.front().isUpper() && indexOfChar(t, u' ') < 0 && indexOfChar(t, u'/') < 0
-        && findWebAddress(t, true).value.size() == t.size()) {
+    if (!at && t.size() > 4 && t.front().isUpper() && indexOfChar(t, u'.') > 0 && indexOfChar(t, u' ') < 0
+        && indexOfChar(t, u'/') < 0 && findWebAddress(t, true).value.size() == t.size()) {
         p.kind = PieceClass::Company;
         return;
     }

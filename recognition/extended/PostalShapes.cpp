@@ -355,25 +355,33 @@ bool isStreetName(const QStringView* words, int n, bool& strong)
 
 }  // namespace
 
-namespace {
-
-// "Lindengasse 1 / 3. OG", "Ring 12-14/2. Stock": the floor behind the house
-// number, whose "OG" is no legal form. Returns the street without it.
-QStringView withoutFloor(QStringView text)
+qsizetype floorStart(QStringView text)
 {
     static const QStringView floorWords[] = {u"OG", u"Stock", u"Etage", u"Obergeschoss", u"UG", u"DG"};
     const qsizetype lastBlank = lastIndexOfChar(text, u' ');
     if (lastBlank <= 0 || !equalsAny(text.sliced(lastBlank + 1), floorWords))
-        return text;
-    QStringView before = trimBlanks(text.first(lastBlank));
+        return -1;
+    const QStringView before = trimBlanks(text.first(lastBlank));
     const qsizetype blank = lastIndexOfChar(before, u' ');
     QStringView ordinal = before.sliced(blank + 1);
     const qsizetype slash = lastIndexOfChar(ordinal, u'/');
     if (slash >= 0)
         ordinal = ordinal.sliced(slash + 1);
     if (ordinal.size() < 2 || ordinal.back() != u'.' || !std::all_of(ordinal.begin(), ordinal.end() - 1, isAsciiDigit))
+        return -1;
+    return before.size() - ordinal.size();
+}
+
+namespace {
+
+// "Lindengasse 1 / 3. OG", "Ring 12-14/2. Stock": the floor behind the house
+// number, whose "OG" is no legal form. Returns the street without it.
+QStringView withoutFloor(QStringView text)
+{
+    const qsizetype floor = floorStart(text);
+    if (floor < 0)
         return text;
-    before.chop(ordinal.size());
+    QStringView before = text.first(floor);
     while (!before.isEmpty() && (isBlank(before.back()) || before.back() == u'/' || before.back() == u','))
         before.chop(1);
     return hasDigit(before) ? before : text;

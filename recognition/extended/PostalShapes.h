@@ -29,6 +29,10 @@ bool isPlaceName(QStringView text);
 // "Bern 9", "Zürich 1": a Swiss place with the number of its post office.
 bool isNumberedPlace(QStringView text);
 
+// Where the floor at the end of the text begins ("… 3. OG", "… 2. Stock"), whose "OG" is no
+// legal form; -1 without one.
+qsizetype floorStart(QStringView text);
+
 // A postcode alone: 4 or 5 digits, optionally with country prefix.
 bool parsePostcode(QStringView text, PostcodeCity& out);
 

@@ -516,6 +516,14 @@ qsizetype skipWords(QStringView t, qsizetype i)
     return i;
 }
 
+// „Die Urbane. Eine HipHop Partei“: a name in German quotes opening at `open` is whole, whatever
+// stops and commas it holds; where the quotes hold a number or do not close, only the mark is passed.
+qsizetype quotedNameEnd(QStringView t, qsizetype open)
+{
+    const qsizetype close = t.indexOf(QChar(0x201C), open + 1);
+    return close > open && close - open <= 60 && !hasDigit(t.sliced(open, close - open)) ? close + 1 : open + 1;
+}
+
 int splitSegments(QStringView t, Segment* out, int max)
 {
     int n = 0;
@@ -538,6 +546,10 @@ int splitSegments(QStringView t, Segment* out, int max)
         i = skipWords(t, i);
         if (i == t.size())
             break;
+        if (t[i] == QChar(0x201E)) {
+            i = quotedNameEnd(t, i);
+            continue;
+        }
         QChar soft;
         const qsizetype width = separatorAt(t, i, soft);
         if (width == 0) {

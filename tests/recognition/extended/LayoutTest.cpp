@@ -526,6 +526,10 @@ INSTANTIATE_TEST_SUITE_P(MailCards, AddressLayout, ::testing::Values(
 // A chat window's time and sender before each message ("14:17 Mia: "), also where the message is only an
 // emoji or goes on after a comma; an exclamation mark after the place ends the sentence.
 INSTANTIATE_TEST_SUITE_P(ChatTimes, AddressLayout, ::testing::Values(
+    LayoutCase{"chat: long messages under their sender are lines of their own, not one wrapped paragraph",
+               "Steffi  16:03\nkannst du bitte bei der Musterbau GmbH anrufen? 030 123456\n"
+               "Musterbau GmbH, Hauptstraße 5, 10117 Berlin\nservice@musterbau.de\n",
+               with({{"Telefon", "030123456"}, {"Email", "service@musterbau.de"}})},
     LayoutCase{"chat: the sender above the message, an hour of one digit",
                "Jan Becker  7:56\nhier die adresse:\nMusterbau GmbH\nFrau Eva Muster\nHauptstraße 5\n10117 Berlin\n",
                with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
@@ -1113,6 +1117,9 @@ INSTANTIATE_TEST_SUITE_P(Departments, AddressLayout, ::testing::Values(
     LayoutCase{"room and a second street joined to the street by commas",
                "Musterbau GmbH\nAm Campus 1, Hauptstraße 5, Zimmer 108\n10117 Berlin\n",
                with({{"Strasse", "Am Campus 1, Hauptstraße 5, Zimmer 108"}})},
+    LayoutCase{"a building's part and its floor joined to the street, the floor's 'OG' no legal form",
+               "Musterbau GmbH\nHauptstraße 5, Haus B2, 3. OG\n10117 Berlin\n",
+               with({{"Strasse", "Hauptstraße 5, Haus B2, 3. OG"}})},
     LayoutCase{"row: salutation and title cells before the contact's name",
                "Musterbau GmbH\tHerr\tDipl.-Ing.\tMax Muster\tHauptstraße 5\t10117 Berlin\n",
                with({{"Anrede_AP1", "Herr"}, {"Titel_AP1", "Dipl.-Ing."}, {"Ansprechpartner1", "Max Muster"}})},
@@ -1443,6 +1450,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NoAddress, ::testing::Values(
                Verdict::OutsideRegion},
     RejectCase{"fragment", "Hauptstraße 5\n12345 Berlin\n", Verdict::NoName},
     RejectCase{"private list", "Geburtstage\nMax Muster – 12.05.\nOma Gerda, Lindenweg 3, 31134 Hildesheim – 3.8.\n",
+               Verdict::NoName},
+    RejectCase{"a couple's new home", "Wir sind umgezogen: Anna & Max Muster, Lindenweg 3, 31134 Hildesheim. Kommt vorbei!\n",
                Verdict::NoName},
     RejectCase{"fragment", "Müller GmbH\nTel. 030 1234567\ninfo@mueller.de\n", Verdict::NoPostcode},
     RejectCase{"fragment", "Wir liefern nach 12345 Berlin und Umgebung.\n", Verdict::NoPostcode},

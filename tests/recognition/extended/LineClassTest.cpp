@@ -173,6 +173,7 @@ TEST(Segmenter, SeparatorsCutFieldsButNotNamesOrNumbers)
         {"Tel 0711 - 123456 – Fax 0711 - 123457", {K::Phone, K::Fax}},
         {"Hauptstraße 5 / 10117 Berlin / Deutschland / Tel. 030 123456", {K::Street, K::PostcodeCity, K::Country, K::Phone}},
         {"27283 Verden / Aller", {K::PostcodeCity}},
+        {"„Muster. Die Bauhütte“ e.V. · Hauptstraße 5 · 10117 Berlin", {K::Company, K::Street, K::PostcodeCity}},
     };
     for (const Case& c : cases) {
         const Pieces pieces = splitIntoPieces(LineList(QString::fromUtf8(c.line)));
