@@ -26,6 +26,9 @@ constexpr Label labelTable[] = {
     {u"Medieninhaber", H::Company, false},
     {u"Herausgeber", H::Company, false},
     {u"Veranstalter", H::Company, false},
+    // A product's manufacturer box, as safety rules ask shops to show it.
+    {u"Herstellerangaben", H::Company, false},
+    {u"Hersteller", H::Company, false},
     {u"Anbieter dieser Website", H::Company, false},
     {u"Diensteanbieter", H::Company, false},
     // An event's organiser on site is a person, not the firm: "Organisation vor Ort: Eva Muster".

@@ -1227,6 +1227,10 @@ INSTANTIATE_TEST_SUITE_P(Listings, AddressLayout, ::testing::Values(
     LayoutCase{"directory hit: the list's number without its dot before a name without a legal form",
                "Treffer 1–20 von 143\n7 Stadtbibliothek Musterstadt\nBibliothek\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek Musterstadt"}})},
+    LayoutCase{"manufacturer box: the label before the firm, without its colon, the address run on",
+               "Produktsicherheit\nHersteller Musterbau GmbH, Hauptstraße 5, 10117 Berlin, info@musterbau.de\n"
+               "Verantwortliche Person in der EU: identisch mit Hersteller\n",
+               with({{"Email", "info@musterbau.de"}})},
     LayoutCase{"directory hit: the part of town in brackets behind the place",
                "Musterbau GmbH\nHauptstraße 5, 10117 Berlin (Mitte)\n", musterbau},
     LayoutCase{"snippet: the next heading run on behind the place",
