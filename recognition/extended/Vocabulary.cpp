@@ -481,6 +481,10 @@ constexpr QStringView headingWordTable[] = {
     u"Service", u"Produkte", u"News",
 };
 
+constexpr QStringView reviewTitleTable[] = {
+    u"Erfahrungen", u"Erfahrungsberichte", u"Bewertungen", u"Kundenbewertungen", u"Rezensionen", u"Testberichte",
+};
+
 constexpr CountryName countryTable[] = {
     {u"Deutschland", u"D"}, {u"Germany", u"D"}, {u"Bundesrepublik Deutschland", u"D"}, {u"DE", u"D"},
     {u"Österreich", u"A"}, {u"Oesterreich", u"A"}, {u"Austria", u"A"}, {u"AT", u"A"},
@@ -705,6 +709,7 @@ bool isGivenName(QStringView word)
 bool isNavigationText(QStringView piece) { return entriesOf<navigationTable>().contains(piece); }
 bool isHeadingWord(QStringView word) { return entriesOf<headingWordTable>().contains(word); }
 bool isContinuationWord(QStringView word) { return entriesOf<continuationTable>().contains(word); }
+bool isReviewTitleWord(QStringView word) { return entriesOf<reviewTitleTable>().contains(word); }
 
 QStringView countryOfTown(QStringView town)
 {
@@ -780,6 +785,7 @@ std::vector<WordTable> wordTables()
         {"kinship words", wordsOf(kinshipWordTable)}, {"determiners", wordsOf(determinerTable)},
         {"noise words", wordsOf(noiseWordTable)},
         {"weekdays", wordsOf(weekdayTable)}, {"navigation", wordsOf(navigationTable)},
+        {"review titles", wordsOf(reviewTitleTable)},
         // countries and their signs
         {"countries", wordsOf(countryNames(), countryName)},
         {"postcode prefixes", wordsOf(postcodePrefixes(), countryName)},

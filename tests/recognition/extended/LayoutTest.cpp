@@ -1231,6 +1231,10 @@ INSTANTIATE_TEST_SUITE_P(Listings, AddressLayout, ::testing::Values(
                "Produktsicherheit\nHersteller Musterbau GmbH, Hauptstraße 5, 10117 Berlin, info@musterbau.de\n"
                "Verantwortliche Person in der EU: identisch mit Hersteller\n",
                with({{"Email", "info@musterbau.de"}})},
+    LayoutCase{"review page: the path above the title, the words about reviews behind the name",
+               "Startseite › Baufirmen › Berlin\nMusterbau GmbH Erfahrungen & Bewertungen\n4,2 ★ (87)\n"
+               "Kontakt\nHauptstraße 5\n10117 Berlin\n",
+               musterbau},
     LayoutCase{"directory hit: the part of town in brackets behind the place",
                "Musterbau GmbH\nHauptstraße 5, 10117 Berlin (Mitte)\n", musterbau},
     LayoutCase{"snippet: the next heading run on behind the place",
