@@ -83,6 +83,24 @@ bool isBreadcrumb(QStringView t)
     return isNavigationText(head) || (indexOfExact(t.sliced(first + 3), u" \u203A ") >= 0 && indexOfChar(head, u'.') < 0);
 }
 
+}  // namespace
+
+bool isWrittenDate(QStringView t)
+{
+    static const QStringView months[] = {u"Jan", u"Feb", u"Mär", u"Mrz", u"Apr", u"Mai", u"Jun",
+                                         u"Jul", u"Aug", u"Sep", u"Okt", u"Nov", u"Dez"};
+    QStringView words[4];
+    if (t.size() > 24 || splitWords(t, words, 4) != 3)
+        return false;
+    const QStringView day = words[0], month = words[1], year = words[2];
+    const bool dayShape = (day.size() == 2 || day.size() == 3) && day.back() == u'.'
+        && std::all_of(day.begin(), day.end() - 1, isAsciiDigit);
+    const bool yearShape = year.size() == 4 && std::all_of(year.begin(), year.end(), isAsciiDigit);
+    return dayShape && yearShape && month.size() >= 3 && startsWithAny(month, months);
+}
+
+namespace {
+
 bool hasClockTime(QStringView t)
 {
     // Only a text that says "Uhr" holds a clock time here: that is looked for first.

@@ -1235,6 +1235,10 @@ INSTANTIATE_TEST_SUITE_P(Listings, AddressLayout, ::testing::Values(
                "Startseite › Baufirmen › Berlin\nMusterbau GmbH Erfahrungen & Bewertungen\n4,2 ★ (87)\n"
                "Kontakt\nHauptstraße 5\n10117 Berlin\n",
                musterbau},
+    LayoutCase{"review page: a reviewer's name and the review's date are no contact",
+               "Musterbau GmbH\n4,2 ★ (87)\nHauptstraße 5\n10117 Berlin\nJonas K. · 3. März 2024\n★★★★☆\n"
+               "Schnell und freundlich.\n",
+               musterbau},
     LayoutCase{"directory hit: the part of town in brackets behind the place",
                "Musterbau GmbH\nHauptstraße 5, 10117 Berlin (Mitte)\n", musterbau},
     LayoutCase{"snippet: the next heading run on behind the place",
