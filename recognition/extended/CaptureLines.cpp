@@ -492,6 +492,21 @@ QStringView withoutTitleLeadIn(QStringView t)
     return name && !isHeadingText(rest) && !hasDigit(rest.first(std::min<qsizetype>(rest.size(), 3))) ? rest : t;
 }
 
+// "Musterbau GmbH Erfahrungen", "Musterbau GmbH Erfahrungen & Bewertungen": a review page's title, the firm's
+// name before the words about its reviews.
+QStringView withoutReviewTitle(QStringView t)
+{
+    QStringView words[16];
+    int n = splitWords(t, words, 16);
+    const int all = n;
+    while (n > 1 && (isReviewTitleWord(words[n - 1]) || (n < all && (words[n - 1] == u"&" || words[n - 1] == u"und"))))
+        --n;
+    // ("4,8 ★ · 1908 Rezensionen" counts the reviews, no name before them.)
+    if (n == all || !isReviewTitleWord(words[n]) || !t.front().isLetter())
+        return t;
+    return trimBlanks(t.first(words[n].data() - t.data()));
+}
+
 QChar cellSeparator(const QString& line)
 {
     if (indexOfChar(line, u'\t') >= 0)
@@ -610,7 +625,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
             t = trimBlanks(t.chopped(1));
         // A search hit's title stands at the top.
         if (out.size() < 3)
-            t = withoutTitleLeadIn(withoutTitleWords(t));
+            t = withoutReviewTitle(withoutTitleLeadIn(withoutTitleWords(t)));
         if (!t.isEmpty() && isChatSender(t)) {
             chat = chat || !hasDigit(t.first(t.size() - 5));
             continue;

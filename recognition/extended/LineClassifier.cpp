@@ -72,6 +72,35 @@ bool isDate(QStringView t)
     return groups == 2 && (digits == 2 || digits == 4);
 }
 
+// "Startseite › Bank › Ried im Innkreis", "Firmen A–Z › Wien › Schulen": the path a page shows above its
+// heading. A search hit's link ("musterbau.de › kontakt") begins with a host.
+bool isBreadcrumb(QStringView t)
+{
+    const qsizetype first = indexOfExact(t, u" \u203A ");
+    if (first <= 0)
+        return false;
+    const QStringView head = t.first(first);
+    return isNavigationText(head) || (indexOfExact(t.sliced(first + 3), u" \u203A ") >= 0 && indexOfChar(head, u'.') < 0);
+}
+
+}  // namespace
+
+bool isWrittenDate(QStringView t)
+{
+    static const QStringView months[] = {u"Jan", u"Feb", u"Mär", u"Mrz", u"Apr", u"Mai", u"Jun",
+                                         u"Jul", u"Aug", u"Sep", u"Okt", u"Nov", u"Dez"};
+    QStringView words[4];
+    if (t.size() > 24 || splitWords(t, words, 4) != 3)
+        return false;
+    const QStringView day = words[0], month = words[1], year = words[2];
+    const bool dayShape = (day.size() == 2 || day.size() == 3) && day.back() == u'.'
+        && std::all_of(day.begin(), day.end() - 1, isAsciiDigit);
+    const bool yearShape = year.size() == 4 && std::all_of(year.begin(), year.end(), isAsciiDigit);
+    return dayShape && yearShape && month.size() >= 3 && startsWithAny(month, months);
+}
+
+namespace {
+
 bool hasClockTime(QStringView t)
 {
     // Only a text that says "Uhr" holds a clock time here: that is looked for first.
@@ -802,7 +831,8 @@ bool isNoiseText(QStringView t)
     // Rules and separator lines ("--", "_____") hold neither letters nor digits.
     if (std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); }) && !hasDigit(t))
         return true;
-    if (startsWithGreeting(t) || isNavigationText(t) || isRatingOrCounter(t) || hasClockTime(t) || isDate(t))
+    if (startsWithGreeting(t) || isNavigationText(t) || isRatingOrCounter(t) || hasClockTime(t) || isDate(t)
+        || isBreadcrumb(t))
         return true;
     // "so, hier:", "ok": the small words of a message.
     if (t.size() <= 5 && t.front().isLower() && equalsAny(t, fillerWords()))

@@ -20,6 +20,9 @@ bool classifyUnderLabel(Piece& piece, Hint hint);
 // navigation, sentences.
 bool isNoiseText(QStringView text);
 
+// "11. Jan. 2024", "3. März 2022": a date with its month's name, as posts and reviews are dated.
+bool isWrittenDate(QStringView text);
+
 // A word of a sentence: in small letters and none of the small words of names ("für", "und", "der").
 bool isSentenceWord(QStringView word);
 

@@ -772,6 +772,12 @@ void addLine(Pieces& pieces, QStringView t, int lineIndex)
     joinPlainNeighbours(pieces, lineStart);
     for (std::size_t k = lineStart; k < pieces.size() && k < lineStart + 2; ++k)
         dropSentenceArticle(pieces[k], t);
+    // "Kerstin M. · 1. Aug. 2020": who wrote a review or a post, and when; no contact of the firm.
+    if (pieces.size() >= lineStart + 2 && isWrittenDate(pieces.back().text))
+        for (std::size_t k = lineStart; k < pieces.size(); ++k) {
+            pieces[k].kind = PieceClass::Noise;
+            pieces[k].hint = Hint::None;
+        }
     // "Frau<Tab>Herr<Tab>Divers": the choices of a form's field, no one's salutation.
     const auto salutation = [](const Piece& p) { return p.text.size() <= 5 && isSalutationWord(p.text); };
     if (pieces.size() >= lineStart + 2

@@ -32,6 +32,9 @@ constexpr Label labelTable[] = {
     {u"Offizielle Bezeichnung", H::Company, false},
     // A meeting's host: "Tagungsort: Hauptstraße 5, 10117 Berlin (Gastgeber: Musterbau GmbH)".
     {u"Gastgeber", H::Company, true},
+    // A product's manufacturer box, as safety rules ask shops to show it.
+    {u"Herstellerangaben", H::Company, false},
+    {u"Hersteller", H::Company, false},
     {u"Anbieter dieser Website", H::Company, false},
     {u"Diensteanbieter", H::Company, false},
     // An event's organiser on site is a person, not the firm: "Organisation vor Ort: Eva Muster".
@@ -510,6 +513,10 @@ constexpr QStringView headingWordTable[] = {
     u"Service", u"Produkte", u"News",
 };
 
+constexpr QStringView reviewTitleTable[] = {
+    u"Erfahrungen", u"Erfahrungsberichte", u"Bewertungen", u"Kundenbewertungen", u"Rezensionen", u"Testberichte",
+};
+
 constexpr CountryName countryTable[] = {
     {u"Deutschland", u"D"}, {u"Germany", u"D"}, {u"Bundesrepublik Deutschland", u"D"}, {u"DE", u"D"},
     {u"Österreich", u"A"}, {u"Oesterreich", u"A"}, {u"Austria", u"A"}, {u"AT", u"A"},
@@ -753,6 +760,7 @@ bool endsLikeStreet(QStringView word)
 bool isNavigationText(QStringView piece) { return entriesOf<navigationTable>().contains(piece); }
 bool isHeadingWord(QStringView word) { return entriesOf<headingWordTable>().contains(word); }
 bool isContinuationWord(QStringView word) { return entriesOf<continuationTable>().contains(word); }
+bool isReviewTitleWord(QStringView word) { return entriesOf<reviewTitleTable>().contains(word); }
 
 QStringView countryOfTown(QStringView town)
 {
@@ -829,6 +837,7 @@ std::vector<WordTable> wordTables()
         {"room words", wordsOf(roomWordTable)},
         {"noise words", wordsOf(noiseWordTable)},
         {"weekdays", wordsOf(weekdayTable)}, {"navigation", wordsOf(navigationTable)},
+        {"review titles", wordsOf(reviewTitleTable)},
         // countries and their signs
         {"countries", wordsOf(countryNames(), countryName)},
         {"postcode prefixes", wordsOf(postcodePrefixes(), countryName)},

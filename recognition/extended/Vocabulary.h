@@ -95,6 +95,8 @@ bool isNavigationText(QStringView piece);
 // Words of which headings, banners and captions are made ("Impressum",
 // "Kontakt & Anfahrt", "Alle akzeptieren"); a line of nothing else is no name.
 bool isHeadingWord(QStringView word);
+// Words a review page puts behind the firm's name in its title ("Musterbau GmbH Erfahrungen").
+bool isReviewTitleWord(QStringView word);
 // A word of the continuation table exactly as written there ("Abteilung").
 bool isContinuationWord(QStringView word);
 

@@ -1364,6 +1364,18 @@ INSTANTIATE_TEST_SUITE_P(Listings, AddressLayout, ::testing::Values(
     LayoutCase{"directory hit: the list's number without its dot before a name without a legal form",
                "Treffer 1–20 von 143\n7 Stadtbibliothek Musterstadt\nBibliothek\nHauptstraße 5\n10117 Berlin\n",
                with({{"Firmenbez1", "Stadtbibliothek Musterstadt"}})},
+    LayoutCase{"manufacturer box: the label before the firm, without its colon, the address run on",
+               "Produktsicherheit\nHersteller Musterbau GmbH, Hauptstraße 5, 10117 Berlin, info@musterbau.de\n"
+               "Verantwortliche Person in der EU: identisch mit Hersteller\n",
+               with({{"Email", "info@musterbau.de"}})},
+    LayoutCase{"review page: the path above the title, the words about reviews behind the name",
+               "Startseite › Baufirmen › Berlin\nMusterbau GmbH Erfahrungen & Bewertungen\n4,2 ★ (87)\n"
+               "Kontakt\nHauptstraße 5\n10117 Berlin\n",
+               musterbau},
+    LayoutCase{"review page: a reviewer's name and the review's date are no contact",
+               "Musterbau GmbH\n4,2 ★ (87)\nHauptstraße 5\n10117 Berlin\nJonas K. · 3. März 2024\n★★★★☆\n"
+               "Schnell und freundlich.\n",
+               musterbau},
     LayoutCase{"directory hit: the part of town in brackets behind the place",
                "Musterbau GmbH\nHauptstraße 5, 10117 Berlin (Mitte)\n", musterbau},
     LayoutCase{"snippet: the next heading run on behind the place",

@@ -152,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(Noise, LineClass, ::testing::Values(
     LineCase{"Angaben gemäß TMG", K::Noise},
     LineCase{"Telefon: siehe unten", K::Noise},
     LineCase{"Geschäftsführer: Hans Müller", K::Noise},
-    LineCase{"Wir liefern in ganz Berlin und Umgebung.", K::Noise}));
+    LineCase{"Wir liefern in ganz Berlin und Umgebung.", K::Noise},
+    LineCase{"Firmen A–Z › Berlin › Bäckereien", K::Noise},
+    LineCase{"Startseite › Suche", K::Noise}));
 
 TEST(Segmenter, SeparatorsCutFieldsButNotNamesOrNumbers)
 {
