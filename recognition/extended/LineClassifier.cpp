@@ -711,6 +711,22 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
             return;
         }
     }
+    // "sitzen in 10245 Berlin", "ist in 4040 Linz": the small words of a sentence up to "in" before the
+    // postcode with its place.
+    if (t.size() > 8 && t.front().isLower()) {
+        const qsizetype in = indexOfExact(t, u"in ");
+        const QStringView lead = in >= 0 ? t.first(in) : QStringView();
+        if (in >= 0 && in < 24 && (in == 0 || isBlank(t[in - 1])) && in + 3 < t.size() && isAsciiDigit(t[in + 3])
+            && std::all_of(lead.begin(), lead.end(), [](QChar c) { return c.isLower() || isBlank(c); })
+            && parsePostcodeCity(t.sliced(in + 3), pc)) {
+            p.kind = PieceClass::PostcodeCity;
+            p.text = collapseBlanks(t.sliced(in + 3));
+            p.value = pc.postcode;
+            p.city = pc.city;
+            p.country = pc.country;
+            return;
+        }
+    }
     if (t.startsWith(u'>') || isNoiseText(t)) {
         p.kind = PieceClass::Noise;
         p.greeting = startsWithGreeting(t);
@@ -964,7 +980,15 @@ QStringView nameAtSentenceEnd(QStringView text)
         text = text.chopped(6);
     Uncleared<QStringView, 24> room;
     QStringView* const words = room.items;
-    const int n = splitWords(text, words, 24);
+    int n = splitWords(text, words, 24);
+    // "kannst du Musterbau GmbH anrufen", "hab ich Muster AG erreicht": the name behind the verb's subject,
+    // before the verb that ends the question.
+    static const QStringView subjects[] = {u"du", u"ich", u"wir", u"Sie"};
+    if (n > 3 && isSentenceWord(words[0]) && equalsAny(words[1], subjects) && isSentenceWord(words[n - 1])
+        && (words[n - 1].endsWith(u"en") || words[n - 1].endsWith(u"en?"))) {
+        --n;
+        text = text.first(words[n - 1].data() + words[n - 1].size() - text.data());
+    }
     // "…, 10117 Berlin, bei der Musterbau GmbH", "beim Landratsamt Musterkreis": the preposition before
     // a name of capitalised words ("Verband österreichischer Handelsunternehmen"), cut from its sentence.
     // "Die Kooperation mit Arbeitsmarktservice (…)": the subject is what is done with the firm.
@@ -1024,7 +1048,8 @@ QStringView nameAtSentenceEnd(QStringView text)
             && isArticle(words[i - 2]) && words[i - 2].front().isLower();
         // ("Waidhofen an der Thaya": "an der" goes on a place's name; a letter goes "an die" firm.)
         const bool placeOnRiver = i > 0 && words[i - 1] == u"an" && words[i] == u"der";
-        if (isTo(words[i]) || withAfterVerb || ofNoun || (isArticle(words[i]) && afterVerb && !placeOnRiver) || (isAddressWord(words[i]) && i > 0 && afterVerb)
+        const bool afterSubject = i > 0 && isSentenceWord(words[i - 1]) && equalsAny(words[i], subjects);
+        if (isTo(words[i]) || withAfterVerb || afterSubject || ofNoun || (isArticle(words[i]) && afterVerb && !placeOnRiver) || (isAddressWord(words[i]) && i > 0 && afterVerb)
             || (words[i] == u"ist" && i > 0 && matchLabel(text).hint != Hint::Contact))
             first = i + 1;
     }

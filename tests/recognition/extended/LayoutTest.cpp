@@ -530,6 +530,14 @@ INSTANTIATE_TEST_SUITE_P(ChatTimes, AddressLayout, ::testing::Values(
                "Steffi  16:03\nkannst du bitte bei der Musterbau GmbH anrufen? 030 123456\n"
                "Musterbau GmbH, Hauptstraße 5, 10117 Berlin\nservice@musterbau.de\n",
                with({{"Telefon", "030123456"}, {"Email", "service@musterbau.de"}})},
+    LayoutCase{"chat: the firm between the question's subject and its verb, the place before the street",
+               "Steffi  16:03\nkannst du Musterbau GmbH anrufen? 030 123456\nsitzen in 10117 Berlin Hauptstraße 5\n"
+               "service@musterbau.de\n",
+               with({{"Telefon", "030123456"}, {"Email", "service@musterbau.de"}})},
+    LayoutCase{"chat: a firm without legal form behind the subject, the verb ending the question",
+               "Kathi  9:12\nkönnen Sie Stadtwerke Neustadt erreichen?\nsind in 4040 Linz Hauptplatz 2\n",
+               {{"Firmenbez1", "Stadtwerke Neustadt"}, {"Strasse", "Hauptplatz 2"}, {"plz", "4040"}, {"Ort", "Linz"},
+                {"Land", "A"}}},
     LayoutCase{"chat: the sender above the message, an hour of one digit",
                "Jan Becker  7:56\nhier die adresse:\nMusterbau GmbH\nFrau Eva Muster\nHauptstraße 5\n10117 Berlin\n",
                with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}})},
