@@ -61,6 +61,18 @@ bool splitsAddress(QStringView last, QStringView first)
         && !hasDigit(last);
 }
 
+// "…, 10117 Berlin": the line's last two words are a postcode and a capitalised place.
+bool endsWithPostcodeAndPlace(QStringView t)
+{
+    const qsizetype blank = t.lastIndexOf(u' ');
+    // ("3100 St.⏎Pölten": a place cut after its abbreviation goes on.)
+    if (blank < 5 || !startsUpper(t.sliced(blank + 1)) || t.endsWith(u'.') || t.endsWith(u'-'))
+        return false;
+    const qsizetype before = t.first(blank).lastIndexOf(u' ');
+    const QStringView code = t.sliced(before + 1, blank - before - 1);
+    return (code.size() == 4 || code.size() == 5) && std::all_of(code.begin(), code.end(), isAsciiDigit);
+}
+
 class WrapReading {
 public:
     WrapReading(const std::vector<SourceLine>& lines, const LineList& raw) : m_lines(lines)
@@ -98,6 +110,18 @@ public:
         const SourceLine& next = m_lines[k + 1];
         if (!m_wide[k] || next.line != line.line + 1 || next.text.contains(line.text) || next.text.contains(u'\t')
             || isWebAddressLine(next.text))
+            return false;
+        // "… 18:00 Uhr⏎Veranstaltungsort: Musterbau GmbH, …": a line opened by a label and its colon is a
+        // field of its own.
+        // ("Ihr Ansprechpartner ist Herr …" goes on a sentence: its verb is no colon.)
+        if (const LabelMatch label = matchLabel(next.text); label.hint != Hint::None && label.colon) {
+            const qsizetype colon = indexOfChar(next.text, u':');
+            if (colon > 0 && (label.value.isEmpty() || next.text.constData() + colon < label.value.data()))
+                return false;
+        }
+        // "… Hauptstraße 5, 10117 Berlin⏎Anmeldung bis …": after the postcode and its place a capitalised
+        // word opens what follows the address.
+        if (endsWithPostcodeAndPlace(line.text) && startsUpper(next.text))
             return false;
         if (m_wide[k + 1])
             return true;

@@ -739,6 +739,16 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Einladung zum Sommerfest\n\nWo: Musterbau GmbH\nHauptstraße 5\n10117 Berlin\n\n"
                "Organisation vor Ort: Dipl.-Kfm. Eva Muster (Vertrieb)\n",
                with({{"Titel_AP1", "Dipl.-Kfm."}, {"Ansprechpartner1", "Eva Muster"}})},
+    LayoutCase{"an invitation of long lines: the venue's label and what follows the place start lines of their own",
+               "Sommerfest im Hof – Freitag, 6. Juni, 17:00 Uhr\n"
+               "Veranstaltungsort: Musterbau GmbH, Hauptstraße 5, 10117 Berlin\n"
+               "Anmeldung bitte bis Ende Mai per Mail an fest@musterbau.de.\n",
+               with({{"Email", "fest@musterbau.de"}})},
+    LayoutCase{"a wrapped notice: a place cut after its abbreviation goes on",
+               "Einsprüche gegen diesen Bescheid sind innerhalb eines Monats\n"
+               "bei der Musterbau GmbH, Hauptstraße 5, 66386 St.\nIngbert, einzureichen. Rückfragen unter 06894 12345.\n",
+               {{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Hauptstraße 5"}, {"plz", "66386"}, {"Ort", "St. Ingbert"},
+                {"Land", "D"}, {"Telefon", "0689412345"}}},
     LayoutCase{"news: the dateline, the subject before a time and its object",
                "BERLIN (dpa/lnw) – Musterbau GmbH hat am Montag neue Räume bezogen. Der neue Sitz (Hauptstraße 5, "
                "10117 Berlin) soll bis Jahresende voll ausgelastet sein, teilte eine Sprecherin mit.\n",
