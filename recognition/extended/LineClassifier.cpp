@@ -884,8 +884,11 @@ QStringView withoutLeadIn(QStringView text)
         && !std::all_of(lead.begin(), lead.end(), [](QChar c) { return c.isLetterOrNumber() || isBlank(c) || c == u'.'; }))
         return text;
     const QStringView rest = trimBlanks(text.sliced(colon + 2));
-    // "Weitere Informationen: Musterbau GmbH", "Bezugsquelle: Musterbau GmbH": words before a firm.
-    const bool beforeFirm = !hasDigit(lead) && startsUpper(rest) && hasLegalForm(rest);
+    // "Weitere Informationen: Musterbau GmbH", "Bezugsquelle: Musterbau GmbH": words before a firm;
+    // "Weitere Infos: musterbau.de": before the firm's domain alone.
+    const bool beforeFirm = !hasDigit(lead)
+        && ((startsUpper(rest) && hasLegalForm(rest))
+            || (rest.size() > 4 && indexOfChar(rest, u' ') < 0 && findWebAddress(rest, true).value.size() == rest.size()));
     // "Adresse für die Lieferung: …", "neue Adresse von denen: …": a message's words about the address.
     QStringView words[8];
     const int n = indexOfChar(lead, u' ') > 0 ? splitWords(lead, words, 8) : 0;
