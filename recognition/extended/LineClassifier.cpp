@@ -888,10 +888,13 @@ QStringView withoutLeadIn(QStringView text)
     // introduces, which may be a label with its value.
     if (n == 0 && isHeadingWord(lead) && matchLabel(text).hint == Hint::None && !rest.isEmpty() && startsUpper(rest))
         return withoutLeadIn(rest);
+    // A label's line keeps its lead whatever follows; the street is read only for a lead that is none.
+    if (matchLabel(text).hint != Hint::None)
+        return text;
     if (!text.front().isLower() && !lead.sliced(lastIndexOfChar(lead, u' ') + 1).front().isLower() && !beforeFirm
         && !aboutAddress && !beforeStreet())
         return text;
-    return matchLabel(text).hint != Hint::None ? text : rest;
+    return rest;
 }
 
 // "… gelten bei der Musterbau GmbH neue Öffnungszeiten", "Die Stadtbibliothek Mitte feiert …": a firm's
