@@ -260,7 +260,7 @@ QString withoutCountryName(QString city)
 // not the dot of an abbreviation ("Str.", "Dr.", "a.M.").
 QString withoutSentenceStop(QString value)
 {
-    if (!value.endsWith(u'.') || value.endsWith(u".."))
+    if (!value.endsWith(u'.') || endsWithExact(value, u".."))
         return value;
     const QStringView last = QStringView(value).chopped(1).sliced(value.lastIndexOf(u' ') + 1);
     if (last.contains(u'.') || (letterCount(last) <= 3 && !hasDigit(last)))
@@ -853,7 +853,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     const int contact = chooseContact(pieces, company, block->street);
     fillCompany(pieces, company, block->street, a);
     // "… GmbH & Co. KG ...": where a search hit's snippet was cut off.
-    if (a.FirmenBez2.isEmpty() && a.Firmenbez1.endsWith(u" ..."))
+    if (a.FirmenBez2.isEmpty() && endsWithExact(a.Firmenbez1, u" ..."))
         a.Firmenbez1.chop(4);
     if (a.FirmenBez2.isEmpty())
         a.Firmenbez1 = withoutTownSuffix(pieces, a.Firmenbez1, city.city);
