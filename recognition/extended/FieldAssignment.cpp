@@ -425,7 +425,7 @@ int uncutName(const Pieces& pieces, int company)
 // ends otherwise; read in place, as most names end in neither.
 qsizetype townSuffixLength(QStringView name, QStringView joint, QStringView city)
 {
-    return name.endsWith(city) && name.chopped(city.size()).endsWith(joint) ? joint.size() + city.size() : 0;
+    return endsWithExact(name, city) && endsWithExact(name.chopped(city.size()), joint) ? joint.size() + city.size() : 0;
 }
 
 QString withoutTownSuffix(const Pieces& pieces, const QString& name, const QString& city)

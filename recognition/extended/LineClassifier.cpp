@@ -819,7 +819,7 @@ QStringView withoutLimitedLiability(QStringView t)
 {
     static constexpr QStringView forms[] = {u"mit beschränkter Haftung", u"mit beschränkter Haftpflicht"};
     for (QStringView form : forms)
-        if (t.endsWith(form))
+        if (endsWithExact(t, form))
             return t.chopped(form.size());
     return t;
 }
