@@ -316,7 +316,7 @@ void addWords(Features& f, QStringView t, const CaptureFacts& facts)
     f.flag(F::RoleAtFirm, roleAt);
     f.flag(F::HostLike, host);
     f.flag(F::CategoryList, isCategoryList(t, n));
-    f.flag(F::Truncated, t.endsWith(u"...") || t.endsWith(u'\u2026'));
+    f.flag(F::Truncated, endsWithExact(t, u"...") || t.endsWith(u'\u2026'));
 }
 
 void addNeighbours(Features& f, const Pieces& pieces, int j)

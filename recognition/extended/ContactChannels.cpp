@@ -40,10 +40,15 @@ QString plainEmailText(QStringView text)
     static const QStringView dot[] = {u" [dot] ", u" (dot) ", u"[dot]", u"(dot)", u" [punkt] ", u" (punkt) ",
                                       u"[punkt]", u"(punkt)"};
     QString s = text.toString();
-    for (QStringView a : at)
-        s.replace(a.toString(), QStringLiteral("@"), Qt::CaseInsensitive);
-    for (QStringView d : dot)
-        s.replace(d.toString(), QStringLiteral("."), Qt::CaseInsensitive);
+    // Every spelling above is set in brackets; most texts hold none and are left as they are.
+    if (indexOfChar(text, u'(') < 0 && indexOfChar(text, u'[') < 0 && indexOfChar(text, u'{') < 0)
+        return s;
+    const auto replaceAll = [&s](std::span<const QStringView> spellings, QChar plain) {
+        for (QStringView spelling : spellings)
+            s.replace(spelling.data(), spelling.size(), &plain, 1, Qt::CaseInsensitive);
+    };
+    replaceAll(at, u'@');
+    replaceAll(dot, u'.');
     return s;
 }
 

@@ -260,7 +260,7 @@ QString withoutCountryName(QString city)
 // not the dot of an abbreviation ("Str.", "Dr.", "a.M.").
 QString withoutSentenceStop(QString value)
 {
-    if (!value.endsWith(u'.') || value.endsWith(u".."))
+    if (!value.endsWith(u'.') || endsWithExact(value, u".."))
         return value;
     const QStringView last = QStringView(value).chopped(1).sliced(value.lastIndexOf(u' ') + 1);
     if (last.contains(u'.') || (letterCount(last) <= 3 && !hasDigit(last)))
@@ -421,18 +421,25 @@ int uncutName(const Pieces& pieces, int company)
 
 // "Deutsche Bahn AG in Berlin": a title's firm with its town behind its legal form ("Kirchengemeinde
 // Groß Denkte in Denkte" is a name as it stands).
+// The length of `joint` and the city behind it at the name's end ("… in Berlin"), 0 where the name
+// ends otherwise; read in place, as most names end in neither.
+qsizetype townSuffixLength(QStringView name, QStringView joint, QStringView city)
+{
+    return endsWithExact(name, city) && endsWithExact(name.chopped(city.size()), joint) ? joint.size() + city.size() : 0;
+}
+
 QString withoutTownSuffix(const Pieces& pieces, const QString& name, const QString& city)
 {
-    // "Kirchengemeinde Heere – Sehlde": a title's place behind a dash, which no name ends in.
-    for (const QChar dash : {QChar(0x2013), QChar(u'-')}) {
-        const QString placeAfterDash = QStringLiteral(" ") + dash + u' ' + city;
-        if (!city.isEmpty() && name.size() > placeAfterDash.size() + 3 && name.endsWith(placeAfterDash))
-            return name.chopped(placeAfterDash.size());
-    }
-    const QString suffix = QStringLiteral(" in ") + city;
-    if (city.isEmpty() || !name.endsWith(suffix))
+    if (city.isEmpty())
         return name;
-    const QStringView head = QStringView(name).chopped(suffix.size());
+    // "Kirchengemeinde Heere – Sehlde": a title's place behind a dash, which no name ends in.
+    for (const QStringView dash : {QStringView(u" \u2013 "), QStringView(u" - ")})
+        if (const qsizetype cut = townSuffixLength(name, dash, city); cut > 0 && name.size() > cut + 3)
+            return name.chopped(cut);
+    const qsizetype cut = townSuffixLength(name, u" in ", city);
+    if (cut == 0)
+        return name;
+    const QStringView head = QStringView(name).chopped(cut);
     if (hasLegalForm(head.sliced(head.lastIndexOf(u' ') + 1)))
         return head.toString();
     // "Mühlenkreiskliniken AöR in Minden" as a search hit's title, the text below naming
@@ -447,7 +454,7 @@ QString withoutTownSuffix(const Pieces& pieces, const QString& name, const QStri
         const qsizetype step = p.kind == PieceClass::Web ? p.text.lastIndexOf(QChar(0x203A)) : -1;
         return step > 0 && QStringView(p.text).sliced(step + 1).trimmed().compare(city, Qt::CaseInsensitive) == 0;
     }) && std::count_if(pieces.begin(), pieces.end(), [&](const Piece& p) { return containsExact(p.text, name); }) < 2;
-    return namedAlone || townPage || head.endsWith(suffix) ? head.toString() : name;
+    return namedAlone || townPage || townSuffixLength(head, u" in ", city) > 0 ? head.toString() : name;
 }
 
 // "Oma Gerda": a relative in a private list; the capture holds no firm's address.
@@ -846,7 +853,7 @@ Verdict assignFields(const Pieces& pieces, TAdresse& a)
     const int contact = chooseContact(pieces, company, block->street);
     fillCompany(pieces, company, block->street, a);
     // "… GmbH & Co. KG ...": where a search hit's snippet was cut off.
-    if (a.FirmenBez2.isEmpty() && a.Firmenbez1.endsWith(u" ..."))
+    if (a.FirmenBez2.isEmpty() && endsWithExact(a.Firmenbez1, u" ..."))
         a.Firmenbez1.chop(4);
     if (a.FirmenBez2.isEmpty())
         a.Firmenbez1 = withoutTownSuffix(pieces, a.Firmenbez1, city.city);

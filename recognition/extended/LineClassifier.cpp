@@ -140,7 +140,7 @@ bool isSentence(QStringView t)
     // ("tiroler Fachberufsschule für Ernährung": a place's adjective in small letters before a name of
     // capitalised words is none.)
     const auto adjectiveBeforeName = [&] {
-        return words[0].endsWith(u"er") && startsUpper(words[1])
+        return endsWithExact(words[0], u"er") && startsUpper(words[1])
             && std::none_of(words + 1, words + n, [](QStringView w) { return isSentenceWord(w); });
     };
     if (n >= 3 && words[0].front().isLower() && !hasLegalForm(t) && !mail() && !adjectiveBeforeName())
@@ -257,10 +257,10 @@ QStringView personOfSentence(QStringView value)
         }
     }
     // "Frau Theresa Krüger ...": the ellipsis of a cut text.
-    while (!value.isEmpty() && (value.endsWith(u"..") || value.back() == QChar(0x2026) || isBlank(value.back())))
-        value.chop(value.endsWith(u"..") ? 2 : 1);
-    if (value.endsWith(u'.') && !value.endsWith(u".."))
-        value = trimBlanks(value.chopped(value.endsWith(u" .") ? 2 : 0));
+    while (!value.isEmpty() && (endsWithExact(value, u"..") || value.back() == QChar(0x2026) || isBlank(value.back())))
+        value.chop(endsWithExact(value, u"..") ? 2 : 1);
+    if (value.endsWith(u'.') && !endsWithExact(value, u".."))
+        value = trimBlanks(value.chopped(endsWithExact(value, u" .") ? 2 : 0));
     // "Frau Eva Muster." ends with the dot that ended its sentence; "Muster, Max Dr." keeps its title's.
     const QStringView lastWord = value.sliced(lastIndexOfChar(value, u' ') + 1);
     if (value.endsWith(u'.') && !equalsAny(lastWord, titles()) && lastWord.size() > 3)
@@ -645,7 +645,7 @@ bool sentenceBefore(QStringView text, QStringView tail)
 bool addressedTo(QStringView text, QStringView tail)
 {
     const QStringView head = trimBlanks(text.first(tail.data() - text.data()));
-    return head.size() > 3 && head.endsWith(u" an");
+    return head.size() > 3 && endsWithExact(head, u" an");
 }
 
 // "Ihre Buchhaltung", "Das Team vom Empfang": who signs a mail as a group; no person's name starts
@@ -835,7 +835,7 @@ QStringView withoutLimitedLiability(QStringView t)
 {
     static constexpr QStringView forms[] = {u"mit beschränkter Haftung", u"mit beschränkter Haftpflicht"};
     for (QStringView form : forms)
-        if (t.endsWith(form))
+        if (endsWithExact(t, form))
             return t.chopped(form.size());
     return t;
 }
@@ -893,7 +893,7 @@ QStringView withoutLeadIn(QStringView text)
     QStringView words[8];
     const int n = indexOfChar(lead, u' ') > 0 ? splitWords(lead, words, 8) : 0;
     const bool aboutAddress = n > 1 && n < 8 && std::any_of(words, words + n, [](QStringView w) {
-        return w.size() >= 7 && (w.endsWith(u"nschrift") || w.endsWith(u"dresse"));
+        return w.size() >= 7 && (endsWithExact(w, u"nschrift") || endsWithExact(w, u"dresse"));
     });
     // "Abholung: Hauptstraße 5", "Treffpunkt: …": a word of the message before a street with its street word.
     auto beforeStreet = [&] {
@@ -907,10 +907,13 @@ QStringView withoutLeadIn(QStringView text)
     // introduces, which may be a label with its value.
     if (n == 0 && isHeadingWord(lead) && matchLabel(text).hint == Hint::None && !rest.isEmpty() && startsUpper(rest))
         return withoutLeadIn(rest);
+    // A label's line keeps its lead whatever follows; the street is read only for a lead that is none.
+    if (matchLabel(text).hint != Hint::None)
+        return text;
     if (!text.front().isLower() && !lead.sliced(lastIndexOfChar(lead, u' ') + 1).front().isLower() && !beforeFirm
         && !aboutAddress && !beforeStreet())
         return text;
-    return matchLabel(text).hint != Hint::None ? text : rest;
+    return rest;
 }
 
 // "… gelten bei der Musterbau GmbH neue Öffnungszeiten", "Die Stadtbibliothek Mitte feiert …": a firm's
@@ -944,7 +947,7 @@ QStringView subjectOfSentence(QStringView text, const QStringView* words, int n)
         ++verb;
     // "bezieht neue Räume", "meldet ein erfolgreiches Jahr": an adjective's ending after the verb.
     const auto adjective = [](QStringView w) {
-        return w.size() >= 4 && isSentenceWord(w) && (w.endsWith(u'e') || w.endsWith(u"es") || w.endsWith(u"en"));
+        return w.size() >= 4 && isSentenceWord(w) && (w.endsWith(u'e') || endsWithExact(w, u"es") || endsWithExact(w, u"en"));
     };
     // "hat am Montag neue Räume bezogen": when, between the verb and its object.
     int object = verb + 1;
@@ -979,7 +982,7 @@ QStringView nameAtSentenceEnd(QStringView text)
         return text;
     // "Die Sitzung findet bei der Musterbau GmbH statt": the verb's particle behind the name.
     const QStringView whole = text;
-    if (text.endsWith(u" statt"))
+    if (endsWithExact(text, u" statt"))
         text = text.chopped(6);
     Uncleared<QStringView, 24> room;
     QStringView* const words = room.items;
@@ -1008,7 +1011,7 @@ QStringView nameAtSentenceEnd(QStringView text)
         const bool firmAfterVerb = subjectless && hasLegalForm(words[n - 1]);
         if (f + (doneWith ? 0 : 1) < n && (startsUpper(words[f]) || firmAfterVerb)
             && (firmAfterVerb || std::all_of(words + f, words + n, [](QStringView w) {
-                   return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w) || w.endsWith(u"scher");
+                   return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w) || endsWithExact(w, u"scher");
                })))
             return text.sliced(words[f].data() - text.data());
     }
@@ -1019,7 +1022,7 @@ QStringView nameAtSentenceEnd(QStringView text)
     };
     // "die neue Anschrift Universität Heidelberg": the name follows the word for the address.
     auto isAddressWord = [](QStringView w) {
-        return w.size() >= 7 && (w.endsWith(u"nschrift") || w.endsWith(u"dresse"));
+        return w.size() >= 7 && (endsWithExact(w, u"nschrift") || endsWithExact(w, u"dresse"));
     };
     // "… auf ivia GmbH", "… an 7sections GmbH": behind "an" a name ending in its legal form may start small.
     const bool legalFormLast = hasLegalForm(words[n - 1]);

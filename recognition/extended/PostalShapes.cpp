@@ -118,7 +118,7 @@ QStringView withoutDistrict(QStringView place)
                                             u"(Stadtzentrum)", u"(Ortsmitte)", u"(Ortszentrum)", u"(Mitte)",
                                             u"(Nord)", u"(Süd)", u"(Ost)", u"(West)"};
     for (QStringView district : districts)
-        if (place.endsWith(district) && place.size() > district.size())
+        if (endsWithExact(place, district) && place.size() > district.size())
             return trimBlanks(place.chopped(district.size()));
     // "Heidelberg (Germany)", "Wien (Österreich)": the country in brackets behind the place.
     const qsizetype open = place.endsWith(u')') ? place.lastIndexOf(u" (") : -1;

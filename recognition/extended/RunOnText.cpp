@@ -65,7 +65,7 @@ bool placeEndsText(const QStringView* w, int from, int n)
 
 bool endsAsStreet(QStringView w)
 {
-    while (w.endsWith(u'.') && !w.endsWith(u"str."))
+    while (w.endsWith(u'.') && !endsWithExact(w, u"str."))
         w.chop(1);
     return endsLikeStreet(w);
 }
@@ -93,7 +93,7 @@ int streetStart(const QStringView* w, int h, bool* named = nullptr)
         const bool common = std::any_of(std::begin(commonNames), std::end(commonNames), [&](QStringView name) {
             return w[s].startsWith(name) && equalsAny(w[s].sliced(name.size()), streetEndings());
         });
-        if (s == k && s > 0 && common && startsUpper(w[s - 1]) && w[s - 1].endsWith(u"er"))
+        if (s == k && s > 0 && common && startsUpper(w[s - 1]) && endsWithExact(w[s - 1], u"er"))
             --s;
         // "8. Mai Straße 47": the date a street is named after.
         if (s > 0 && w[s - 1].size() <= 3 && w[s - 1].endsWith(u'.') && isAsciiDigit(w[s - 1].front()))

@@ -537,7 +537,7 @@ int splitSegments(QStringView t, Segment* out, int max)
     else if (t.size() > 1 && t.back() == u'!' && hasDigit(t))
         t.chop(1);
     // "… Kontakt: Herr Max Muster …": the cut a search hit's snippet ends in, set apart by a blank.
-    else if (t.size() > 4 && (t.endsWith(u" \u2026") || t.endsWith(u" ...")) && hasDigit(t))
+    else if (t.size() > 4 && (endsWithExact(t, u" \u2026") || endsWithExact(t, u" ...")) && hasDigit(t))
         t = trimBlanks(t.chopped(t.back() == u'.' ? 3 : 1));
     // A label at the start of the line stays whole ("PLZ, Ort:"). It is looked for once a separator
     // is found, as most lines hold none; one inside the label starts the search again behind it.
@@ -716,7 +716,7 @@ qsizetype firstSentenceAt(QStringView line, const QString& text)
         return 0;
     const qsizetype at = indexOfExact(line, text);
     const QStringView before = at > 2 ? line.first(at) : QStringView();
-    return before.size() <= 20 && before.endsWith(u". ") && hasDigit(before) ? at : -1;
+    return before.size() <= 20 && endsWithExact(before, u". ") && hasDigit(before) ? at : -1;
 }
 
 // "Die Musterbau GmbH (Hauptstraße 5, …) stellt ihr neues Angebot vor": the article that the sentence

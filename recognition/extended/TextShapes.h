@@ -64,6 +64,10 @@ inline bool startsWithExact(QStringView text, QStringView prefix)
     return text.size() >= prefix.size() && (prefix.isEmpty() || text.front() == prefix.front())
         && std::equal(prefix.begin(), prefix.end(), text.begin());
 }
+inline bool endsWithExact(QStringView text, QStringView suffix)
+{
+    return text.size() >= suffix.size() && std::equal(suffix.begin(), suffix.end(), text.end() - suffix.size());
+}
 inline bool startsWithNoCase(QStringView text, QStringView prefix)
 {
     if (text.size() < prefix.size())
