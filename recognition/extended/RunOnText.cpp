@@ -260,7 +260,7 @@ void dropSentenceToReader(const QStringView* w, bool* dropped, int first, int en
 
 }  // namespace
 
-int splitRunOnText(QStringView text, QStringView* parts, int max)
+int splitRunOnText(QStringView text, QStringView* parts, int max, bool afterSentence)
 {
     Uncleared<QStringView, maxWords> words;
     QStringView* const w = words.items;
@@ -326,7 +326,12 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
     if (n >= 4 && isHouseNumber(w[last])) {
         bool named = false;
         const int s = streetStart(w, last, &named);
-        if (s > 0 && named && sentenceBefore(w, s) && (count == 0 || starts[count - 1] < s))
+        // "Impressum. Musterbau Holding GmbH Hauptstraße 5, 10117 Berlin": after a sentence of its line a
+        // name of two words or more may run into the street; one word before it may be the street's own
+        // ("Anschrift: Adi Dassler Gasse 6" after a label).
+        const bool nameBefore = sentenceBefore(w, s)
+            || (afterSentence && s >= 2 && std::none_of(w, w + s, [](QStringView x) { return x.endsWith(u':'); }));
+        if (s > 0 && named && nameBefore && (count == 0 || starts[count - 1] < s))
             starts[count++] = s;
     }
     if (count == 0)

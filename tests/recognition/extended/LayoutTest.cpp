@@ -1148,6 +1148,14 @@ INSTANTIATE_TEST_SUITE_P(Departments, AddressLayout, ::testing::Values(
 INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
     LayoutCase{"imprint: the law's reference before the firm",
                "Angaben gemäß § 5 TMG: Musterbau GmbH Hauptstraße 5 10117 Berlin\n", musterbau},
+    LayoutCase{"search hit's snippet: the name runs into the street after the heading's sentence",
+               "Kontakt - Musterbau\nhttps://www.musterbau.de › impressum\n"
+               "Impressum. Musterbau Holding GmbH Hauptstraße 5, 10117 Berlin. Tel.: 030 123456 Haftung für …\n",
+               with({{"Firmenbez1", "Musterbau Holding GmbH"}, {"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"register notice: a street of three words after a label keeps its first",
+               "Amtsgericht Musterstadt\nHRB 1234: Musterbau GmbH, Berlin. Die Versammlung hat beschlossen. "
+               "Geschäftsanschrift: Max Muster Gasse 6, 10117 Berlin.\n",
+               with({{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Max Muster Gasse 6"}})},
     LayoutCase{"imprint: a representative's office in brackets, a line of only the law's reference",
                "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nVertretungsberechtigt: Max Muster (Vorstand), Eva Muster\n"
                "Verantwortlich für den Inhalt nach § 55 Abs. 2 RStV:\nName und Anschrift wie oben\n",
