@@ -1132,6 +1132,15 @@ INSTANTIATE_TEST_SUITE_P(Departments, AddressLayout, ::testing::Values(
     LayoutCase{"search hit: the link written without its scheme",
                "Musterbau GmbH – Startseite\nmusterbau.de › ueber-uns\nMusterbau GmbH, Hauptstraße 5, 10117 Berlin.\n",
                with({{"Internet", "musterbau.de"}})},
+    LayoutCase{"search hits: another hit's link above the firm's hit gives way to the firm's",
+               "https://www.ratgeber-recht.de › recht › impressum\nWas gehört ins Impressum? Name, Anschrift …\n\n"
+               "Kontakt - Musterbau\nhttps://www.musterbau.de › ueber-uns › impressum\n"
+               "Anbieter: Musterbau GmbH Hauptstraße 5 10117 Berlin Aufsichtsbehörde: …\n",
+               with({{"Internet", "www.musterbau.de"}})},
+    LayoutCase{"search hit: the site's name above its hit's link stays as written",
+               "Kontakt – Musterbau GmbH\nmusterbau.de\nwww.musterbau.de › kontakt\n"
+               "Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\n",
+               with({{"Internet", "musterbau.de"}})},
     LayoutCase{"search hit: the one responsible is the firm again",
                "Musterkammer Berlin – Kontakt\nAnschrift: Hauptstraße 5 · 10117 Berlin · "
                "Verantwortlich für den Inhalt: Musterkammer Berlin ...\n",
