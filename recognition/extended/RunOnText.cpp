@@ -328,9 +328,11 @@ int splitRunOnText(QStringView text, QStringView* parts, int max, bool afterSent
         const int s = streetStart(w, last, &named);
         // "Impressum. Musterbau Holding GmbH Hauptstraße 5, 10117 Berlin": after a sentence of its line a
         // name of two words or more may run into the street; one word before it may be the street's own
-        // ("Anschrift: Adi Dassler Gasse 6" after a label).
-        const bool nameBefore = sentenceBefore(w, s)
-            || (afterSentence && s >= 2 && std::none_of(w, w + s, [](QStringView x) { return x.endsWith(u':'); }));
+        // ("Anschrift: Adi Dassler Gasse 6" after a label). "Herausgeber: Musterbau GmbH Hauptstraße 5":
+        // so may the name after the firm's label.
+        const auto label = [](QStringView x) { return x.endsWith(u':'); };
+        const bool nameBefore = sentenceBefore(w, s) || (afterSentence && s >= 2 && std::none_of(w, w + s, label))
+            || (s >= 3 && label(w[0]) && std::none_of(w + 1, w + s, label) && matchLabel(text).hint == Hint::Company);
         if (s > 0 && named && nameBefore && (count == 0 || starts[count - 1] < s))
             starts[count++] = s;
     }

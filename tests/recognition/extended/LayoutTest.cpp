@@ -1161,6 +1161,10 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                "Kontakt - Musterbau\nhttps://www.musterbau.de › impressum\n"
                "Impressum. Musterbau Holding GmbH Hauptstraße 5, 10117 Berlin. Tel.: 030 123456 Haftung für …\n",
                with({{"Firmenbez1", "Musterbau Holding GmbH"}, {"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"search hit's snippet: the name after the firm's label runs into the street",
+               "Impressum - Musterbau\nhttps://www.musterbau.de › legal › imprint\n"
+               "12. März 2024 — Herausgeber: Musterbau Holding GmbH Hauptstraße 5, 10117 Berlin. E-Mail: info@musterbau.de …\n",
+               with({{"Firmenbez1", "Musterbau Holding GmbH"}, {"Email", "info@musterbau.de"}, {"Internet", "www.musterbau.de"}})},
     LayoutCase{"register notice: a street of three words after a label keeps its first",
                "Amtsgericht Musterstadt\nHRB 1234: Musterbau GmbH, Berlin. Die Versammlung hat beschlossen. "
                "Geschäftsanschrift: Max Muster Gasse 6, 10117 Berlin.\n",
