@@ -1165,6 +1165,11 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                "Impressum - Musterbau\nhttps://www.musterbau.de › legal › imprint\n"
                "12. März 2024 — Herausgeber: Musterbau Holding GmbH Hauptstraße 5, 10117 Berlin. E-Mail: info@musterbau.de …\n",
                with({{"Firmenbez1", "Musterbau Holding GmbH"}, {"Email", "info@musterbau.de"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"search hit's snippet: a short label right behind the place",
+               "Kontakt - Musterkammer\nhttps://www.musterkammer.at/impressum.html\n"
+               "Impressum. Musterkammer Wien Hauptstraße 5 1010 Wien T 01 234567 office@musterkammer.at …\n",
+               with({{"Firmenbez1", "Musterkammer Wien"}, {"plz", "1010"}, {"Ort", "Wien"}, {"Land", "A"},
+                     {"Telefon", "01234567"}, {"Email", "office@musterkammer.at"}, {"Internet", "www.musterkammer.at"}})},
     LayoutCase{"register notice: a street of three words after a label keeps its first",
                "Amtsgericht Musterstadt\nHRB 1234: Musterbau GmbH, Berlin. Die Versammlung hat beschlossen. "
                "Geschäftsanschrift: Max Muster Gasse 6, 10117 Berlin.\n",
