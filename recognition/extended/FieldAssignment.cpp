@@ -771,14 +771,46 @@ bool amidText(const Pieces& pieces, int j)
 // "ktn.gv.at › ueber-uns", "www.musterbau.de › service › kontakt", "www.musterbau.de/ueber-uns/" under a
 // search hit's title: the link to a page of the firm's own site. A directory's link names the firm
 // further down its path ("› firma › musterbau").
-bool isOwnSiteLink(const Pieces& pieces, int j)
+bool isHitLinkToOwnPage(const Pieces& pieces, int j)
 {
     const Piece& p = pieces[std::size_t(j)];
-    if (p.line > 3 || !aloneOnLine(pieces, j) || isDirectorySite(p.value))
+    if (!aloneOnLine(pieces, j) || isDirectorySite(p.value))
         return false;
     const qsizetype steps = p.text.count(QChar(0x203A));
     const QStringView lastStep = QStringView(p.text).sliced(p.text.lastIndexOf(QChar(0x203A)) + 1).trimmed();
-    return steps == 1 || (steps > 1 && isSitePage(lastStep)) || isSearchHitPage(pieces, j);
+    return steps == 1 || (steps > 1 && isSitePage(lastStep));
+}
+
+bool isOwnSiteLink(const Pieces& pieces, int j)
+{
+    return pieces[std::size_t(j)].line <= 3 && (isHitLinkToOwnPage(pieces, j) || isSearchHitPage(pieces, j));
+}
+
+// "www.musterbau.de/kontakt" and "musterbau.de": the host without its "www.".
+QStringView siteHost(QStringView address)
+{
+    if (startsWithExact(address, u"www."))
+        address = address.sliced(4);
+    const qsizetype slash = indexOfChar(address, u'/');
+    return slash >= 0 ? address.first(slash) : address;
+}
+
+bool sameSite(QStringView one, QStringView other)
+{
+    return siteHost(one).compare(siteHost(other), Qt::CaseInsensitive) == 0;
+}
+
+// On a page of search hits the firm's hit is the one whose snippet holds the address: of the hits'
+// links to a site's own page above the postcode, the last ("www.verzeichnis.de › recht › impressum" of
+// another hit, then "www.musterbau.de › kontakt" right above the snippet).
+int hitLinkAboveAddress(const Pieces& pieces)
+{
+    const int postcode = firstOf(pieces, PieceClass::PostcodeCity);
+    int link = -1;
+    for (int j = 0; j < postcode; ++j)
+        if (pieces[std::size_t(j)].kind == PieceClass::Web && isHitLinkToOwnPage(pieces, j))
+            link = j;
+    return link;
 }
 
 // "Impressum - www.firmen-info24.de" above a search hit: the directory the hit was found on.
@@ -792,6 +824,7 @@ bool isDirectoryLink(const Piece& p)
 void fillWebAddress(const Pieces& pieces, TAdresse& a)
 {
     int web = firstOf(pieces, PieceClass::Web, true);
+    const bool labelled = web >= 0;
     for (int j = 0; web < 0 && j < int(pieces.size()); ++j) {
         const Piece& p = pieces[std::size_t(j)];
         if (p.kind == PieceClass::Web && !isDirectoryLink(p)
@@ -799,6 +832,11 @@ void fillWebAddress(const Pieces& pieces, TAdresse& a)
                 || webAddressFits(p.value, a.Firmenbez1 + a.FirmenBez2, a.Email)))
             web = j;
     }
+    // Another hit's site above the firm's own gives way to it ("kirche-musterdorf.de" over
+    // "www.kirche-musterdorf.de › kontakt" is the same site and stays as written).
+    if (const int hit = labelled ? -1 : hitLinkAboveAddress(pieces);
+        hit >= 0 && (web < 0 || !sameSite(pieces[std::size_t(web)].value, pieces[std::size_t(hit)].value)))
+        web = hit;
     if (web < 0)
         return;
     const Piece& p = pieces[std::size_t(web)];

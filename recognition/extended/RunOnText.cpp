@@ -163,7 +163,8 @@ bool startsContactLabel(QStringView rest)
         && startsUpper(label.value);
 }
 
-bool startsChannelLabel(QStringView rest)
+// `afterPlace`: right behind a postcode's place a short label counts too ("10117 Berlin T 030 1234").
+bool startsChannelLabel(QStringView rest, bool afterPlace)
 {
     static const std::bitset<128> initials = initialsOf(isChannel);
     if (rest.isEmpty() || !initials[upperInitial(rest.front())])
@@ -171,7 +172,7 @@ bool startsChannelLabel(QStringView rest)
     const LabelMatch label = matchLabel(rest);
     const bool channel = isChannel(label.hint);
     // Inside running text a label is written with its capital ("XL mobile GmbH" holds none).
-    if (!channel || label.weak || label.value.isEmpty() || !(rest.front().isUpper() || label.colon))
+    if (!channel || (label.weak && !afterPlace) || label.value.isEmpty() || !(rest.front().isUpper() || label.colon))
         return false;
     // A value of the label's kind follows ("Website verwendet Cookies" names none).
     if (label.hint == Hint::Email)
@@ -260,7 +261,7 @@ void dropSentenceToReader(const QStringView* w, bool* dropped, int first, int en
 
 }  // namespace
 
-int splitRunOnText(QStringView text, QStringView* parts, int max)
+int splitRunOnText(QStringView text, QStringView* parts, int max, bool afterSentence)
 {
     Uncleared<QStringView, maxWords> words;
     QStringView* const w = words.items;
@@ -272,6 +273,7 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
     int starts[maxWords];
     bool dropped[maxWords] = {};
     int count = 0;
+    int placeAt = -1;
     for (int j = 1; j < n; ++j) {
         const int used = postcodeAt(w, n, j);
         if (used > 0) {
@@ -299,6 +301,7 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
             if (s > 0 && (count == 0 || starts[count - 1] < s))
                 starts[count++] = s;
             starts[count++] = dropped[j - 1] ? j - 1 : j;
+            placeAt = starts[count - 1];
             j += used;
             continue;
         }
@@ -313,7 +316,8 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
         // "First Name: Eva": the end of a longer label is none of its own.
         const bool contact = startsContactLabel(rest)
             && matchLabel(text.sliced(w[j - 1].data() - text.data())).hint == Hint::None;
-        if ((startsChannelLabel(rest) || contact) && (count == 0 || starts[count - 1] < j)) {
+        const bool afterPlace = count > 0 && starts[count - 1] == placeAt && j - placeAt <= 5;
+        if ((startsChannelLabel(rest, afterPlace) || contact) && (count == 0 || starts[count - 1] < j)) {
             // "… 1010 Wien Kontakt Telefon: …": the heading of the numbers is no part of the place.
             if (w[j - 1] == u"Kontakt" && j > 1)
                 dropped[j - 1] = true;
@@ -326,7 +330,14 @@ int splitRunOnText(QStringView text, QStringView* parts, int max)
     if (n >= 4 && isHouseNumber(w[last])) {
         bool named = false;
         const int s = streetStart(w, last, &named);
-        if (s > 0 && named && sentenceBefore(w, s) && (count == 0 || starts[count - 1] < s))
+        // "Impressum. Musterbau Holding GmbH Hauptstraße 5, 10117 Berlin": after a sentence of its line a
+        // name of two words or more may run into the street; one word before it may be the street's own
+        // ("Anschrift: Adi Dassler Gasse 6" after a label). "Herausgeber: Musterbau GmbH Hauptstraße 5":
+        // so may the name after the firm's label.
+        const auto label = [](QStringView x) { return x.endsWith(u':'); };
+        const bool nameBefore = sentenceBefore(w, s) || (afterSentence && s >= 2 && std::none_of(w, w + s, label))
+            || (s >= 3 && label(w[0]) && std::none_of(w + 1, w + s, label) && matchLabel(text).hint == Hint::Company);
+        if (s > 0 && named && nameBefore && (count == 0 || starts[count - 1] < s))
             starts[count++] = s;
     }
     if (count == 0)

@@ -467,13 +467,24 @@ qsizetype separatorAt(QStringView t, qsizetype i, QChar& soft)
     return 0;
 }
 
+// Whether the segment before segment s on its line was cut off at the end of a sentence.
+bool endsSentenceBefore(const Segment* segments, int s)
+{
+    if (s == 0 || !segments[s].separator.isNull())
+        return false;
+    const QStringView before = segments[s - 1].text;
+    const QChar* const gapEnd = segments[s].text.data();
+    const QChar* const gapStart = before.data() + before.size();
+    return gapEnd - gapStart == 2 && gapStart[0] == u'.';
+}
+
 // Segments that run street, postcode and numbers together are cut further.
 int withRunOnTextCut(Segment* segments, int n, int max)
 {
     for (int s = n - 1; s >= 0; --s) {
         Uncleared<QStringView, 8> room;
         QStringView* const parts = room.items;
-        const int cut = splitRunOnText(segments[s].text, parts, std::min(8, max - n + 1));
+        const int cut = splitRunOnText(segments[s].text, parts, std::min(8, max - n + 1), endsSentenceBefore(segments, s));
         if (cut <= 1) {
             segments[s].text = parts[0];
             continue;

@@ -1153,6 +1153,15 @@ INSTANTIATE_TEST_SUITE_P(Departments, AddressLayout, ::testing::Values(
     LayoutCase{"search hit: the link written without its scheme",
                "Musterbau GmbH – Startseite\nmusterbau.de › ueber-uns\nMusterbau GmbH, Hauptstraße 5, 10117 Berlin.\n",
                with({{"Internet", "musterbau.de"}})},
+    LayoutCase{"search hits: another hit's link above the firm's hit gives way to the firm's",
+               "https://www.ratgeber-recht.de › recht › impressum\nWas gehört ins Impressum? Name, Anschrift …\n\n"
+               "Kontakt - Musterbau\nhttps://www.musterbau.de › ueber-uns › impressum\n"
+               "Anbieter: Musterbau GmbH Hauptstraße 5 10117 Berlin Aufsichtsbehörde: …\n",
+               with({{"Internet", "www.musterbau.de"}})},
+    LayoutCase{"search hit: the site's name above its hit's link stays as written",
+               "Kontakt – Musterbau GmbH\nmusterbau.de\nwww.musterbau.de › kontakt\n"
+               "Musterbau GmbH, Hauptstraße 5, 10117 Berlin.\n",
+               with({{"Internet", "musterbau.de"}})},
     LayoutCase{"search hit: the one responsible is the firm again",
                "Musterkammer Berlin – Kontakt\nAnschrift: Hauptstraße 5 · 10117 Berlin · "
                "Verantwortlich für den Inhalt: Musterkammer Berlin ...\n",
@@ -1169,6 +1178,23 @@ INSTANTIATE_TEST_SUITE_P(Departments, AddressLayout, ::testing::Values(
 INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
     LayoutCase{"imprint: the law's reference before the firm",
                "Angaben gemäß § 5 TMG: Musterbau GmbH Hauptstraße 5 10117 Berlin\n", musterbau},
+    LayoutCase{"search hit's snippet: the name runs into the street after the heading's sentence",
+               "Kontakt - Musterbau\nhttps://www.musterbau.de › impressum\n"
+               "Impressum. Musterbau Holding GmbH Hauptstraße 5, 10117 Berlin. Tel.: 030 123456 Haftung für …\n",
+               with({{"Firmenbez1", "Musterbau Holding GmbH"}, {"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"search hit's snippet: the name after the firm's label runs into the street",
+               "Impressum - Musterbau\nhttps://www.musterbau.de › legal › imprint\n"
+               "12. März 2024 — Herausgeber: Musterbau Holding GmbH Hauptstraße 5, 10117 Berlin. E-Mail: info@musterbau.de …\n",
+               with({{"Firmenbez1", "Musterbau Holding GmbH"}, {"Email", "info@musterbau.de"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"search hit's snippet: a short label right behind the place",
+               "Kontakt - Musterkammer\nhttps://www.musterkammer.at/impressum.html\n"
+               "Impressum. Musterkammer Wien Hauptstraße 5 1010 Wien T 01 234567 office@musterkammer.at …\n",
+               with({{"Firmenbez1", "Musterkammer Wien"}, {"plz", "1010"}, {"Ort", "Wien"}, {"Land", "A"},
+                     {"Telefon", "01234567"}, {"Email", "office@musterkammer.at"}, {"Internet", "www.musterkammer.at"}})},
+    LayoutCase{"register notice: a street of three words after a label keeps its first",
+               "Amtsgericht Musterstadt\nHRB 1234: Musterbau GmbH, Berlin. Die Versammlung hat beschlossen. "
+               "Geschäftsanschrift: Max Muster Gasse 6, 10117 Berlin.\n",
+               with({{"Firmenbez1", "Musterbau GmbH"}, {"Strasse", "Max Muster Gasse 6"}})},
     LayoutCase{"imprint: a representative's office in brackets, a line of only the law's reference",
                "Musterbau GmbH\nHauptstraße 5\n10117 Berlin\nVertretungsberechtigt: Max Muster (Vorstand), Eva Muster\n"
                "Verantwortlich für den Inhalt nach § 55 Abs. 2 RStV:\nName und Anschrift wie oben\n",
