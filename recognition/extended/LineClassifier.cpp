@@ -501,6 +501,10 @@ QString numberNamedIn(QStringView sentence)
     // "Sie erreichen die Datenschutzbeauftragte unter datenschutz@muster.de.": an e-mail address, no number.
     if (const qsizetype blank = indexOfChar(named, u' '); indexOfChar(blank < 0 ? named : named.first(blank), u'@') > 0)
         return QStringLiteral("E-Mail ") + named.toString();
+    // "Per Fax erreichen Sie die Stelle unter 030 …": a number the sentence names for faxes, not for calls.
+    const QStringView before = sentence.first(under);
+    if ((containsExact(before, u"Fax ") || containsExact(before, u"fax ")) && !containsExact(before, u"elefon"))
+        return QStringLiteral("Fax ") + named.toString();
     // "Rückfragen unter 0711 12345", "Rufen Sie uns an unter 030 …": a number for questions or calls is the firm's
     // telephone.
     if (!containsExact(sentence, u"elefon") && !containsExact(sentence, u"erreich") && !containsExact(sentence, u"Rückfrage")

@@ -799,6 +799,11 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Die Musterbau GmbH hat ihren Sitz in der Hauptstraße 5, 10117 Berlin, und ist unter 030 123456 zu "
                "erreichen. Weitere Informationen unter www.musterbau.de.\n",
                with({{"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"a number named for faxes after 'unter' is the fax, the contact's number stays the phone",
+               "Bitte senden Sie die Unterlagen an die Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Ansprechpartnerin "
+               "ist Frau Eva Muster (030 123456). Per Fax erreichen Sie uns unter 030 123457.\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}, {"Telefon", "030123456"},
+                     {"Fax", "030123457"}})},
     LayoutCase{"a Swiss post office number before the sentence's full stop",
                "die Unterlagen gehen bitte an die Muster AG, Kramgasse 12, 3000 Bern 9. Bitte per Einschreiben!\n",
                {{"Firmenbez1", "Muster AG"}, {"Strasse", "Kramgasse 12"}, {"plz", "3000"}, {"Ort", "Bern 9"},
