@@ -978,7 +978,11 @@ QStringView nameAtSentenceEnd(QStringView text)
     static const QStringView subjectlessVerbs[] = {u"Bin", u"War", u"Waren", u"Sind"};
     static const QStringView towards[] = {u"zur", u"zum", u"zu", u"bei", u"beim"};
     const bool subjectless = n > 3 && equalsAny(words[0], subjectlessVerbs) && equalsAny(words[1], towards);
-    const int lead = doneWith ? 3 : subjectless ? 2 : words[0] == u"bei" || words[0] == u"beim" ? 1 : 0;
+    // "… ist nicht mehr unser Büro zuständig, sondern Stadtbibliothek Mitte": the name that takes the place of another
+    // (neither a street nor a person: "sondern Ing. Julius Raab-Straße 1").
+    const bool instead = n > 2 && words[0] == u"sondern" && !hasDigit(text) && !isSalutationWord(words[1])
+        && !equalsAny(words[1], titles());
+    const int lead = doneWith ? 3 : subjectless ? 2 : words[0] == u"bei" || words[0] == u"beim" || instead ? 1 : 0;
     if (lead > 0 && n > 2 && n < 12) {
         const int f = words[lead] == u"der" || words[lead] == u"dem" ? lead + 1 : lead;
         // ("Bin zur smartclip Europe GmbH": behind the verb a name that ends in its legal form may hold small words.)
@@ -1022,9 +1026,10 @@ QStringView nameAtSentenceEnd(QStringView text)
         // ("Ansprechpartnerin vor Ort ist Frau Muster" keeps its label, and the number behind the name.)
         // "ich habe gerade mit Musterbau GmbH telefoniert", not "Museum Wien mit Mediathek".
         const bool withAfterVerb = words[i] == u"mit" && i > 0 && isSentenceWord(words[i - 1]);
-        // "… findet in den Räumen der Musterbau GmbH statt": the firm whose place a noun of the sentence names
-        // (not "bei der Sparkasse der Gemeinde Egg", where the name has begun).
-        const bool ofNoun = first == n && i > 1 && (words[i] == u"der" || words[i] == u"des") && startsUpper(words[i - 1])
+        // "… findet in den Räumen der Musterbau GmbH statt", "… in den Räumen von Stadtbibliothek Mitte": the firm
+        // whose place a noun of the sentence names (not "bei der Sparkasse der Gemeinde Egg", where the name has begun).
+        const bool ofNoun = first == n && i > 1 && (words[i] == u"der" || words[i] == u"des" || words[i] == u"von")
+            && startsUpper(words[i - 1])
             && isArticle(words[i - 2]) && words[i - 2].front().isLower();
         // ("Waidhofen an der Thaya": "an der" goes on a place's name; a letter goes "an die" firm.)
         const bool placeOnRiver = i > 0 && words[i - 1] == u"an" && words[i] == u"der";

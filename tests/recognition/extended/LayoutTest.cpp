@@ -1290,6 +1290,14 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                "Die Veranstaltung findet in den Räumen der Stadtbibliothek Musterstadt statt (Hauptstraße 5, "
                "10117 Berlin). Barrierefreier Zugang.\n",
                with({{"Firmenbez1", "Stadtbibliothek Musterstadt"}})},
+    LayoutCase{"letter: the firm whose rooms the sentence names behind \"von\"",
+               "die Schulung findet in den Räumen von Stadtbibliothek Musterstadt am Hauptplatz 5 in 10117 Berlin "
+               "statt.\n",
+               with({{"Firmenbez1", "Stadtbibliothek Musterstadt"}, {"Strasse", "Hauptplatz 5"}})},
+    LayoutCase{"letter: the name behind \"sondern\" that takes another's place",
+               "für die Unterlagen ist nicht mehr unser Büro zuständig, sondern Stadtbibliothek Musterstadt "
+               "(Hauptstraße 5, 10117 Berlin).\n",
+               with({{"Firmenbez1", "Stadtbibliothek Musterstadt"}})},
     LayoutCase{"news: behind \"bei der\" a name that holds a noun of its own with \"der\" stays whole",
                "Ab Montag gelten bei der Sparkasse der Gemeinde Musterstadt neue Öffnungszeiten. Die Anlaufstelle "
                "bleibt in der Hauptstraße 5 in 10117 Berlin.\n",
