@@ -11,10 +11,6 @@
 
 namespace kolvara::extended {
 
-namespace {
-
-bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
-
 bool startsWithGreeting(QStringView t)
 {
     // The greetings by their first letter (beyond ASCII under 0), so a line is compared with the few that can match.
@@ -32,6 +28,10 @@ bool startsWithGreeting(QStringView t)
     }
     return false;
 }
+
+namespace {
+
+bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
 // "4,6 ★★★★☆ (123)", "12,3 km", "1.", "Seite 1 von 4"
 bool isRatingOrCounter(QStringView t)

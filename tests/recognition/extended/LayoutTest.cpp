@@ -1282,6 +1282,11 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                "§ 1 Vertragspartner Vertragspartner ist Musterbau GmbH, Hauptstraße 5, 10117 Berlin (nachfolgend\n"
                "„Anbieter“). Ansprechpartner: Herr Max Frank. Rückfragen unter 030 123456.\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Frank"}, {"Telefon", "030123456"}})},
+    LayoutCase{"letter: a wrapped paragraph between salutation, closing and signature is read as one text",
+               "Sehr geehrte Damen und Herren,\n\nfür die Unterlagen ist nicht mehr unser Büro zuständig, sondern "
+               "Musterbau\nGmbH (Hauptstraße 5, 10117 Berlin). Bitte wenden Sie sich direkt an Herrn Max\n"
+               "Muster.\n\nMit freundlichen Grüßen\ni. A. Eva Beispiel\n",
+               with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
     LayoutCase{"mail: a wide line above a block of short address lines leaves the block as it is",
                "Bitte senden Sie die Unterlagen bis Freitag an die folgende Adresse\nMusterbau GmbH\nHauptstraße 5\n"
                "10117 Berlin\n",
