@@ -560,6 +560,33 @@ bool personAfterOffice(Piece& p, QStringView text)
     return takeContact(p, named);
 }
 
+// Where " unter " puts a telephone number behind the words before it ("Frau Eva Muster unter 030 123456"):
+// the position of " unter ", else -1.
+qsizetype numberUnder(QStringView text)
+{
+    const qsizetype under = text.size() > 12 ? lastIndexOfExact(text, u" unter ") : -1;
+    if (under <= 0 || under + 8 >= text.size())
+        return -1;
+    const QChar first = text[under + 7];
+    return first.isDigit() || first == u'+' || first == u'(' ? under : -1;
+}
+
+// "Frau Eva Muster unter 030 123456", left over from "Fragen beantwortet Ihnen Frau Eva Muster unter 030 …": the
+// person, and the number to reach them read on as the telephone.
+bool personWithNumber(Piece& p, QStringView text, QString& leftover)
+{
+    const qsizetype under = numberUnder(text);
+    if (under < 0 || !startsUpper(text) || hasDigit(text.first(under)))
+        return false;
+    // Only a name that a salutation, a title or a known given name vouches for ("Rückfragen gern" is none).
+    PersonName name;
+    if (!parsePersonName(text.first(under), name) || !(name.certain || !name.anrede.isEmpty() || !name.titel.isEmpty())
+        || !takeContact(p, text.first(under)))
+        return false;
+    leftover = QStringLiteral("Telefon ") + text.sliced(under + 7).toString();
+    return true;
+}
+
 // "c/o Frau Eva Muster", "c/o Eva Muster": the association's address at the home of a person, who is its contact
 // ("c/o Regus Business Centre" stays a line of the name).
 bool personInCareOf(Piece& p, QStringView text)
@@ -728,6 +755,10 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         }
         if (leftover.isEmpty() && at)
             leftover = findEmail(t).value;
+        // "Fragen beantwortet Ihnen vorab Frau Eva Muster unter 030 123456.": the person with the number, read on.
+        if (const qsizetype under = leftover.isEmpty() && !p.greeting ? numberUnder(t) : -1; under > 0)
+            if (const QStringView person = personEndingSentence(t.first(under)); !person.isEmpty())
+                leftover = t.sliced(person.data() - t.data()).toString();
         if (leftover.isEmpty() && !p.greeting)
             leftover = personEndingSentence(t).toString();
         return;
@@ -1171,6 +1202,8 @@ QString classifyPiece(Piece& p, QStringView text)
     keepWholeText();
     if (label.hint == Hint::None && (personAfterOffice(p, text) || personInCareOf(p, text)))
         return {};
+    if (label.hint == Hint::None && personWithNumber(p, text, leftover))
+        return leftover;
     if (numberBeforeLabel(p, text))
         return {};
     if (isSalutationWord(text)) {

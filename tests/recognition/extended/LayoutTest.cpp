@@ -804,6 +804,18 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "ist Frau Eva Muster (030 123456). Per Fax erreichen Sie uns unter 030 123457.\n",
                with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}, {"Telefon", "030123456"},
                      {"Fax", "030123457"}})},
+    LayoutCase{"the person a sentence names with the number to reach them, with the salutation",
+               "Ihre Bewerbung senden Sie bitte an Musterbau GmbH · Hauptstraße 5 · 10117 Berlin. Fragen beantwortet "
+               "Ihnen vorab Frau Eva Muster unter 030 123456.\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}, {"Telefon", "030123456"}})},
+    LayoutCase{"the person a sentence names with the number to reach them, a known given name without salutation",
+               "Ihre Bewerbung senden Sie bitte an Musterbau GmbH · Hauptstraße 5 · 10117 Berlin. Fragen beantwortet "
+               "Ihnen vorab Eva Muster unter +49 30 123456.\n",
+               with({{"Ansprechpartner1", "Eva Muster"}, {"Telefon", "+4930123456"}})},
+    LayoutCase{"a sentence's words before 'unter' and a number are no person",
+               "Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Die Unterlagen können angefordert werden oder "
+               "telefonisch unter 030 123456.\n",
+               with({{"Telefon", "030123456"}})},
     LayoutCase{"a Swiss post office number before the sentence's full stop",
                "die Unterlagen gehen bitte an die Muster AG, Kramgasse 12, 3000 Bern 9. Bitte per Einschreiben!\n",
                {{"Firmenbez1", "Muster AG"}, {"Strasse", "Kramgasse 12"}, {"plz", "3000"}, {"Ort", "Bern 9"},
