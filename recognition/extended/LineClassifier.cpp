@@ -789,7 +789,8 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.value = pc.postcode;
         p.city = pc.city;
         p.country = pc.country;
-    } else if (isPhoneShape(t)) {
+    } else if (isPhoneShape(t) || (t.size() > 6 && t.endsWith(u'.') && isAsciiDigit(t[t.size() - 2]) && isPhoneShape(t.chopped(1)))) {
+        // "+49 711 660660.": the number that ends a sentence, without its full stop.
         p.kind = PieceClass::Phone;
         p.value = findPhoneNumber(t).value;
     } else if (parseCountry(t, p.country)) {
@@ -1017,7 +1018,8 @@ QStringView nameAtSentenceEnd(QStringView text)
     if (lead > 0 && n > 2 && n < 12) {
         const int f = words[lead] == u"der" || words[lead] == u"dem" ? lead + 1 : lead;
         // ("Bin zur smartclip Europe GmbH": behind the verb a name that ends in its legal form may hold small words.)
-        const bool firmAfterVerb = subjectless && hasLegalForm(words[n - 1]);
+        // ("bei der meinestadt.de GmbH": so may a name behind "bei der".)
+        const bool firmAfterVerb = (subjectless || f > lead) && hasLegalForm(words[n - 1]);
         if (f + (doneWith ? 0 : 1) < n && (startsUpper(words[f]) || firmAfterVerb)
             && (firmAfterVerb || std::all_of(words + f, words + n, [](QStringView w) {
                    return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w) || w.endsWith(u"scher");

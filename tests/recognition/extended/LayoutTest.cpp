@@ -816,6 +816,11 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Die Unterlagen können angefordert werden oder "
                "telefonisch unter 030 123456.\n",
                with({{"Telefon", "030123456"}})},
+    LayoutCase{"minutes: the host behind a small 'bei der', a name that starts small; the number ending a sentence",
+               "Protokoll der Sitzung\nOrt: bei der musterbau.de GmbH (Hauptstraße 5, 10117 Berlin)\n"
+               "Nächster Termin: 07.07.2025, gleicher Ort. Anmeldung über das Sekretariat, +49 30 123456.\n",
+               {{"Firmenbez1", "musterbau.de GmbH"}, {"Strasse", "Hauptstraße 5"}, {"plz", "10117"}, {"Ort", "Berlin"},
+                {"Land", "D"}, {"Telefon", "+4930123456"}}},
     LayoutCase{"a Swiss post office number before the sentence's full stop",
                "die Unterlagen gehen bitte an die Muster AG, Kramgasse 12, 3000 Bern 9. Bitte per Einschreiben!\n",
                {{"Firmenbez1", "Muster AG"}, {"Strasse", "Kramgasse 12"}, {"plz", "3000"}, {"Ort", "Bern 9"},
