@@ -564,7 +564,9 @@ bool personAfterOffice(Piece& p, QStringView text)
 // the position of " unter ", else -1.
 qsizetype numberUnder(QStringView text)
 {
-    const qsizetype under = text.size() > 12 ? lastIndexOfExact(text, u" unter ") : -1;
+    // Most pieces end otherwise than a number does, and are passed over without a search.
+    const bool endsLikeNumber = text.size() > 12 && (text.back().isDigit() || text.back() == u'.');
+    const qsizetype under = endsLikeNumber ? lastIndexOfExact(text, u" unter ") : -1;
     if (under <= 0 || under + 8 >= text.size())
         return -1;
     const QChar first = text[under + 7];
