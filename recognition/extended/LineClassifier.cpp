@@ -1047,7 +1047,10 @@ QStringView nameAtSentenceEnd(QStringView text)
         const bool afterVerb = i > 0 && (isSentenceWord(words[i - 1]) || isTo(words[i - 1]));
         // "Treffpunkt ist die 7TV Joint Venture GmbH", "… die von Poll Immobilien GmbH": behind the article
         // a name ending in its legal form may start small or with a digit.
-        const bool articleBeforeFirm = legalFormLast && isArticle(words[i]) && i > 0 && words[i - 1] == u"ist";
+        // ("… ist die dtv Verlagsgesellschaft mbH ab sofort erreichbar": or where the legal form ends the name soon after.)
+        const bool legalFormSoon = legalFormLast
+            || std::any_of(words + std::min(i + 2, n), words + std::min(i + 5, n), [](QStringView w) { return hasLegalForm(w); });
+        const bool articleBeforeFirm = legalFormSoon && isArticle(words[i]) && i > 0 && words[i - 1] == u"ist";
         // "Vertragspartner ist mhplus Betriebskrankenkasse": after a subject without a verb, a name behind
         // "ist" may start small.
         const bool smallNameAfterIs = words[i] == u"ist" && i > 0 && n - i - 1 >= 2 && n - i - 1 <= 4

@@ -1316,6 +1316,11 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                "die Schulung findet in den Räumen von Stadtbibliothek Musterstadt am Hauptplatz 5 in 10117 Berlin "
                "statt.\n",
                with({{"Firmenbez1", "Stadtbibliothek Musterstadt"}, {"Strasse", "Hauptplatz 5"}})},
+    LayoutCase{"letter: a name starting small behind \"ist die\", with its legal form, before the sentence goes on",
+               "bitte beachten Sie die neue Anschrift: Hauptstraße 5, 10117 Berlin. Unter dieser Adresse ist die "
+               "musterbau GmbH & Co. KG ab sofort erreichbar.\n",
+               {{"Firmenbez1", "musterbau GmbH & Co. KG"}, {"Strasse", "Hauptstraße 5"}, {"plz", "10117"}, {"Ort", "Berlin"},
+                {"Land", "D"}}},
     LayoutCase{"letter: the name behind \"sondern\" that takes another's place",
                "für die Unterlagen ist nicht mehr unser Büro zuständig, sondern Stadtbibliothek Musterstadt "
                "(Hauptstraße 5, 10117 Berlin).\n",
