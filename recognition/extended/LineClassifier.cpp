@@ -11,10 +11,6 @@
 
 namespace kolvara::extended {
 
-namespace {
-
-bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
-
 bool startsWithGreeting(QStringView t)
 {
     // The greetings by their first letter (beyond ASCII under 0), so a line is compared with the few that can match.
@@ -32,6 +28,10 @@ bool startsWithGreeting(QStringView t)
     }
     return false;
 }
+
+namespace {
+
+bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
 // "4,6 ★★★★☆ (123)", "12,3 km", "1.", "Seite 1 von 4"
 bool isRatingOrCounter(QStringView t)
@@ -501,6 +501,10 @@ QString numberNamedIn(QStringView sentence)
     // "Sie erreichen die Datenschutzbeauftragte unter datenschutz@muster.de.": an e-mail address, no number.
     if (const qsizetype blank = indexOfChar(named, u' '); indexOfChar(blank < 0 ? named : named.first(blank), u'@') > 0)
         return QStringLiteral("E-Mail ") + named.toString();
+    // "Per Fax erreichen Sie die Stelle unter 030 …": a number the sentence names for faxes, not for calls.
+    const QStringView before = sentence.first(under);
+    if ((containsExact(before, u"Fax ") || containsExact(before, u"fax ")) && !containsExact(before, u"elefon"))
+        return QStringLiteral("Fax ") + named.toString();
     // "Rückfragen unter 0711 12345", "Rufen Sie uns an unter 030 …": a number for questions or calls is the firm's
     // telephone.
     if (!containsExact(sentence, u"elefon") && !containsExact(sentence, u"erreich") && !containsExact(sentence, u"Rückfrage")
@@ -554,6 +558,35 @@ bool personAfterOffice(Piece& p, QStringView text)
     if (blank < 0 || !isSalutationWord(named.first(blank)))
         return false;
     return takeContact(p, named);
+}
+
+// Where " unter " puts a telephone number behind the words before it ("Frau Eva Muster unter 030 123456"):
+// the position of " unter ", else -1.
+qsizetype numberUnder(QStringView text)
+{
+    // Most pieces end otherwise than a number does, and are passed over without a search.
+    const bool endsLikeNumber = text.size() > 12 && (text.back().isDigit() || text.back() == u'.');
+    const qsizetype under = endsLikeNumber ? lastIndexOfExact(text, u" unter ") : -1;
+    if (under <= 0 || under + 8 >= text.size())
+        return -1;
+    const QChar first = text[under + 7];
+    return first.isDigit() || first == u'+' || first == u'(' ? under : -1;
+}
+
+// "Frau Eva Muster unter 030 123456", left over from "Fragen beantwortet Ihnen Frau Eva Muster unter 030 …": the
+// person, and the number to reach them read on as the telephone.
+bool personWithNumber(Piece& p, QStringView text, QString& leftover)
+{
+    const qsizetype under = numberUnder(text);
+    if (under < 0 || !startsUpper(text) || hasDigit(text.first(under)))
+        return false;
+    // Only a name that a salutation, a title or a known given name vouches for ("Rückfragen gern" is none).
+    PersonName name;
+    if (!parsePersonName(text.first(under), name) || !(name.certain || !name.anrede.isEmpty() || !name.titel.isEmpty())
+        || !takeContact(p, text.first(under)))
+        return false;
+    leftover = QStringLiteral("Telefon ") + text.sliced(under + 7).toString();
+    return true;
 }
 
 // "c/o Frau Eva Muster", "c/o Eva Muster": the association's address at the home of a person, who is its contact
@@ -740,6 +773,10 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         }
         if (leftover.isEmpty() && at)
             leftover = findEmail(t).value;
+        // "Fragen beantwortet Ihnen vorab Frau Eva Muster unter 030 123456.": the person with the number, read on.
+        if (const qsizetype under = leftover.isEmpty() && !p.greeting ? numberUnder(t) : -1; under > 0)
+            if (const QStringView person = personEndingSentence(t.first(under)); !person.isEmpty())
+                leftover = t.sliced(person.data() - t.data()).toString();
         if (leftover.isEmpty() && !p.greeting)
             leftover = personEndingSentence(t).toString();
         return;
@@ -770,7 +807,8 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
         p.value = pc.postcode;
         p.city = pc.city;
         p.country = pc.country;
-    } else if (isPhoneShape(t)) {
+    } else if (isPhoneShape(t) || (t.size() > 6 && t.endsWith(u'.') && isAsciiDigit(t[t.size() - 2]) && isPhoneShape(t.chopped(1)))) {
+        // "+49 711 660660.": the number that ends a sentence, without its full stop.
         p.kind = PieceClass::Phone;
         p.value = findPhoneNumber(t).value;
     } else if (parseCountry(t, p.country)) {
@@ -1004,11 +1042,16 @@ QStringView nameAtSentenceEnd(QStringView text)
     static const QStringView subjectlessVerbs[] = {u"Bin", u"War", u"Waren", u"Sind"};
     static const QStringView towards[] = {u"zur", u"zum", u"zu", u"bei", u"beim"};
     const bool subjectless = n > 3 && equalsAny(words[0], subjectlessVerbs) && equalsAny(words[1], towards);
-    const int lead = doneWith ? 3 : subjectless ? 2 : words[0] == u"bei" || words[0] == u"beim" ? 1 : 0;
+    // "… ist nicht mehr unser Büro zuständig, sondern Stadtbibliothek Mitte": the name that takes the place of another
+    // (neither a street nor a person: "sondern Ing. Julius Raab-Straße 1").
+    const bool instead = n > 2 && words[0] == u"sondern" && !hasDigit(text) && !isSalutationWord(words[1])
+        && !equalsAny(words[1], titles());
+    const int lead = doneWith ? 3 : subjectless ? 2 : words[0] == u"bei" || words[0] == u"beim" || instead ? 1 : 0;
     if (lead > 0 && n > 2 && n < 12) {
         const int f = words[lead] == u"der" || words[lead] == u"dem" ? lead + 1 : lead;
         // ("Bin zur smartclip Europe GmbH": behind the verb a name that ends in its legal form may hold small words.)
-        const bool firmAfterVerb = subjectless && hasLegalForm(words[n - 1]);
+        // ("bei der meinestadt.de GmbH": so may a name behind "bei der".)
+        const bool firmAfterVerb = (subjectless || f > lead) && hasLegalForm(words[n - 1]);
         if (f + (doneWith ? 0 : 1) < n && (startsUpper(words[f]) || firmAfterVerb)
             && (firmAfterVerb || std::all_of(words + f, words + n, [](QStringView w) {
                    return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w) || endsWithExact(w, u"scher");
@@ -1034,7 +1077,10 @@ QStringView nameAtSentenceEnd(QStringView text)
         const bool afterVerb = i > 0 && (isSentenceWord(words[i - 1]) || isTo(words[i - 1]));
         // "Treffpunkt ist die 7TV Joint Venture GmbH", "… die von Poll Immobilien GmbH": behind the article
         // a name ending in its legal form may start small or with a digit.
-        const bool articleBeforeFirm = legalFormLast && isArticle(words[i]) && i > 0 && words[i - 1] == u"ist";
+        // ("… ist die dtv Verlagsgesellschaft mbH ab sofort erreichbar": or where the legal form ends the name soon after.)
+        const bool legalFormSoon = legalFormLast
+            || std::any_of(words + std::min(i + 2, n), words + std::min(i + 5, n), [](QStringView w) { return hasLegalForm(w); });
+        const bool articleBeforeFirm = legalFormSoon && isArticle(words[i]) && i > 0 && words[i - 1] == u"ist";
         // "Vertragspartner ist mhplus Betriebskrankenkasse": after a subject without a verb, a name behind
         // "ist" may start small.
         const bool smallNameAfterIs = words[i] == u"ist" && i > 0 && n - i - 1 >= 2 && n - i - 1 <= 4
@@ -1048,9 +1094,10 @@ QStringView nameAtSentenceEnd(QStringView text)
         // ("Ansprechpartnerin vor Ort ist Frau Muster" keeps its label, and the number behind the name.)
         // "ich habe gerade mit Musterbau GmbH telefoniert", not "Museum Wien mit Mediathek".
         const bool withAfterVerb = words[i] == u"mit" && i > 0 && isSentenceWord(words[i - 1]);
-        // "… findet in den Räumen der Musterbau GmbH statt": the firm whose place a noun of the sentence names
-        // (not "bei der Sparkasse der Gemeinde Egg", where the name has begun).
-        const bool ofNoun = first == n && i > 1 && (words[i] == u"der" || words[i] == u"des") && startsUpper(words[i - 1])
+        // "… findet in den Räumen der Musterbau GmbH statt", "… in den Räumen von Stadtbibliothek Mitte": the firm
+        // whose place a noun of the sentence names (not "bei der Sparkasse der Gemeinde Egg", where the name has begun).
+        const bool ofNoun = first == n && i > 1 && (words[i] == u"der" || words[i] == u"des" || words[i] == u"von")
+            && startsUpper(words[i - 1])
             && isArticle(words[i - 2]) && words[i - 2].front().isLower();
         // ("Waidhofen an der Thaya": "an der" goes on a place's name; a letter goes "an die" firm.)
         const bool placeOnRiver = i > 0 && words[i - 1] == u"an" && words[i] == u"der";
@@ -1193,6 +1240,8 @@ QString classifyPiece(Piece& p, QStringView text)
     keepWholeText();
     if (label.hint == Hint::None && (personAfterOffice(p, text) || personInCareOf(p, text)))
         return {};
+    if (label.hint == Hint::None && personWithNumber(p, text, leftover))
+        return leftover;
     if (numberBeforeLabel(p, text))
         return {};
     if (isSalutationWord(text)) {

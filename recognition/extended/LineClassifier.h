@@ -16,6 +16,9 @@ QString classifyPiece(Piece& piece, QStringView text);
 // fit the label; the piece is then left as it was.
 bool classifyUnderLabel(Piece& piece, Hint hint);
 
+// "Mit freundlichen Grüßen", "Sehr geehrte Damen und Herren,": a line that opens or closes a letter or mail.
+bool startsWithGreeting(QStringView text);
+
 // Greetings, opening hours, ratings, register, tax and bank lines,
 // navigation, sentences.
 bool isNoiseText(QStringView text);

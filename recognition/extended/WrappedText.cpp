@@ -73,9 +73,25 @@ bool endsWithPostcodeAndPlace(QStringView t)
     return (code.size() == 4 || code.size() == 5) && std::all_of(code.begin(), code.end(), isAsciiDigit);
 }
 
+// A letter's salutation, its closing and the signature below it ("Mit freundlichen Grüßen⏎i. A. Eva Muster")
+// frame its paragraphs: they count neither as a paragraph's lines nor against them.
+std::ptrdiff_t framingLines(const std::vector<SourceLine>& lines)
+{
+    std::ptrdiff_t framing = 0;
+    std::size_t closing = lines.size();
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (startsWithGreeting(lines[k].text)) {
+            ++framing;
+            closing = k > 0 ? k : closing;
+        }
+    const std::size_t signature = closing < lines.size() ? lines.size() - closing - 1 : 0;
+    return framing + (signature <= 2 ? std::ptrdiff_t(signature) : 0);
+}
+
 class WrapReading {
 public:
-    WrapReading(const std::vector<SourceLine>& lines, const LineList& raw) : m_lines(lines)
+    WrapReading(const std::vector<SourceLine>& lines, const LineList& raw, std::ptrdiff_t framing)
+        : m_lines(lines), m_counted(std::ptrdiff_t(lines.size()) - framing)
     {
         // A table's row, written as one labelled line a cell, is none either.
         m_wide.reserve(lines.size());
@@ -90,7 +106,7 @@ public:
     bool isParagraph() const
     {
         const auto wide = std::count(m_wide.begin(), m_wide.end(), true);
-        if (wide < 2 || wide * 2 < std::ptrdiff_t(m_lines.size()))
+        if (wide < 2 || wide * 2 < m_counted)
             return false;
         for (std::size_t k = 0; k + 1 < m_lines.size(); ++k)
             if (runsOn(k))
@@ -170,6 +186,7 @@ private:
     }
 
     const std::vector<SourceLine>& m_lines;
+    std::ptrdiff_t m_counted;
     std::vector<bool> m_wide;
 };
 
@@ -187,9 +204,12 @@ void joinWrappedLines(std::vector<SourceLine>& lines, const LineList& raw)
     const auto copiedWide = std::count_if(lines.begin(), lines.end(), [&](const SourceLine& l) {
         return raw.lines()[l.line].size() >= wrapWidth;
     });
-    if (copiedWide < 2 || copiedWide * 2 < std::ptrdiff_t(lines.size()))
+    if (copiedWide < 2)
         return;
-    const WrapReading reading(lines, raw);
+    const std::ptrdiff_t framing = framingLines(lines);
+    if (copiedWide * 2 < std::ptrdiff_t(lines.size()) - framing)
+        return;
+    const WrapReading reading(lines, raw, framing);
     if (!reading.isParagraph())
         return;
     std::vector<SourceLine> joined;

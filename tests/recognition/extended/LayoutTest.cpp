@@ -820,6 +820,28 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Die Musterbau GmbH hat ihren Sitz in der Hauptstraße 5, 10117 Berlin, und ist unter 030 123456 zu "
                "erreichen. Weitere Informationen unter www.musterbau.de.\n",
                with({{"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"a number named for faxes after 'unter' is the fax, the contact's number stays the phone",
+               "Bitte senden Sie die Unterlagen an die Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Ansprechpartnerin "
+               "ist Frau Eva Muster (030 123456). Per Fax erreichen Sie uns unter 030 123457.\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}, {"Telefon", "030123456"},
+                     {"Fax", "030123457"}})},
+    LayoutCase{"the person a sentence names with the number to reach them, with the salutation",
+               "Ihre Bewerbung senden Sie bitte an Musterbau GmbH · Hauptstraße 5 · 10117 Berlin. Fragen beantwortet "
+               "Ihnen vorab Frau Eva Muster unter 030 123456.\n",
+               with({{"Anrede_AP1", "Frau"}, {"Ansprechpartner1", "Eva Muster"}, {"Telefon", "030123456"}})},
+    LayoutCase{"the person a sentence names with the number to reach them, a known given name without salutation",
+               "Ihre Bewerbung senden Sie bitte an Musterbau GmbH · Hauptstraße 5 · 10117 Berlin. Fragen beantwortet "
+               "Ihnen vorab Eva Muster unter +49 30 123456.\n",
+               with({{"Ansprechpartner1", "Eva Muster"}, {"Telefon", "+4930123456"}})},
+    LayoutCase{"a sentence's words before 'unter' and a number are no person",
+               "Musterbau GmbH, Hauptstraße 5, 10117 Berlin. Die Unterlagen können angefordert werden oder "
+               "telefonisch unter 030 123456.\n",
+               with({{"Telefon", "030123456"}})},
+    LayoutCase{"minutes: the host behind a small 'bei der', a name that starts small; the number ending a sentence",
+               "Protokoll der Sitzung\nOrt: bei der musterbau.de GmbH (Hauptstraße 5, 10117 Berlin)\n"
+               "Nächster Termin: 07.07.2025, gleicher Ort. Anmeldung über das Sekretariat, +49 30 123456.\n",
+               {{"Firmenbez1", "musterbau.de GmbH"}, {"Strasse", "Hauptstraße 5"}, {"plz", "10117"}, {"Ort", "Berlin"},
+                {"Land", "D"}, {"Telefon", "+4930123456"}}},
     LayoutCase{"a Swiss post office number before the sentence's full stop",
                "die Unterlagen gehen bitte an die Muster AG, Kramgasse 12, 3000 Bern 9. Bitte per Einschreiben!\n",
                {{"Firmenbez1", "Muster AG"}, {"Strasse", "Kramgasse 12"}, {"plz", "3000"}, {"Ort", "Bern 9"},
@@ -1324,6 +1346,11 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                "§ 1 Vertragspartner Vertragspartner ist Musterbau GmbH, Hauptstraße 5, 10117 Berlin (nachfolgend\n"
                "„Anbieter“). Ansprechpartner: Herr Max Frank. Rückfragen unter 030 123456.\n",
                with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Frank"}, {"Telefon", "030123456"}})},
+    LayoutCase{"letter: a wrapped paragraph between salutation, closing and signature is read as one text",
+               "Sehr geehrte Damen und Herren,\n\nfür die Unterlagen ist nicht mehr unser Büro zuständig, sondern "
+               "Musterbau\nGmbH (Hauptstraße 5, 10117 Berlin). Bitte wenden Sie sich direkt an Herrn Max\n"
+               "Muster.\n\nMit freundlichen Grüßen\ni. A. Eva Beispiel\n",
+               with({{"Anrede_AP1", "Herr"}, {"Ansprechpartner1", "Max Muster"}})},
     LayoutCase{"mail: a wide line above a block of short address lines leaves the block as it is",
                "Bitte senden Sie die Unterlagen bis Freitag an die folgende Adresse\nMusterbau GmbH\nHauptstraße 5\n"
                "10117 Berlin\n",
@@ -1331,6 +1358,19 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
     LayoutCase{"event notice: the firm whose rooms the sentence names, a name without legal form",
                "Die Veranstaltung findet in den Räumen der Stadtbibliothek Musterstadt statt (Hauptstraße 5, "
                "10117 Berlin). Barrierefreier Zugang.\n",
+               with({{"Firmenbez1", "Stadtbibliothek Musterstadt"}})},
+    LayoutCase{"letter: the firm whose rooms the sentence names behind \"von\"",
+               "die Schulung findet in den Räumen von Stadtbibliothek Musterstadt am Hauptplatz 5 in 10117 Berlin "
+               "statt.\n",
+               with({{"Firmenbez1", "Stadtbibliothek Musterstadt"}, {"Strasse", "Hauptplatz 5"}})},
+    LayoutCase{"letter: a name starting small behind \"ist die\", with its legal form, before the sentence goes on",
+               "bitte beachten Sie die neue Anschrift: Hauptstraße 5, 10117 Berlin. Unter dieser Adresse ist die "
+               "musterbau GmbH & Co. KG ab sofort erreichbar.\n",
+               {{"Firmenbez1", "musterbau GmbH & Co. KG"}, {"Strasse", "Hauptstraße 5"}, {"plz", "10117"}, {"Ort", "Berlin"},
+                {"Land", "D"}}},
+    LayoutCase{"letter: the name behind \"sondern\" that takes another's place",
+               "für die Unterlagen ist nicht mehr unser Büro zuständig, sondern Stadtbibliothek Musterstadt "
+               "(Hauptstraße 5, 10117 Berlin).\n",
                with({{"Firmenbez1", "Stadtbibliothek Musterstadt"}})},
     LayoutCase{"news: behind \"bei der\" a name that holds a noun of its own with \"der\" stays whole",
                "Ab Montag gelten bei der Sparkasse der Gemeinde Musterstadt neue Öffnungszeiten. Die Anlaufstelle "
