@@ -359,6 +359,27 @@ QStringView withoutHitDateOrHeading(QStringView t)
     return t;
 }
 
+// "Ungefähr 1.230 Ergebnisse (0,41 Sekunden)", "Etwa 12 Treffer": how many hits a search found, above its first
+// hit: a number, at most one word before it, a heading's word behind it and at most a bracket after that.
+bool isResultCount(QStringView t)
+{
+    if (t.size() > 60 || !hasDigit(t))
+        return false;
+    QStringView words[4];
+    const int n = splitWords(t, words, 4);
+    const int number = n > 1 && isAsciiDigit(words[0].front()) ? 0 : 1;
+    if (number + 1 >= n || !std::all_of(words[number].begin(), words[number].end(),
+                                        [](QChar c) { return isAsciiDigit(c) || c == u'.' || c == u','; }))
+        return false;
+    const QStringView count = words[number + 1];
+    if (!count.front().isUpper() || !isHeadingWord(count))
+        return false;
+    const QStringView rest = trimBlanks(t.sliced(count.data() + count.size() - t.data()));
+    // "1639 Bewertungen" alone is a rating's count, which stays a line of noise.
+    const bool timed = !rest.isEmpty() && rest.front() == u'(' && rest.back() == u')';
+    return (rest.isEmpty() && number == 1) || timed;
+}
+
 // "Pflichtfeld", "* Pflichtfelder", "(required)": a form's hint between a label and its value.
 // "… 1100 Wien.[3]": an encyclopaedia's footnote marks at the end of a sentence.
 QStringView withoutFootnoteMarks(QStringView t)
@@ -630,7 +651,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
             chat = chat || !hasDigit(t.first(t.size() - 5));
             continue;
         }
-        if (t.isEmpty() || isRequiredFieldHint(t))
+        if (t.isEmpty() || isRequiredFieldHint(t) || (out.empty() && isResultCount(t)))
             continue;
         // The line itself where nothing was cut from it: shared, not copied.
         const QString text = t.data() == line.constData() && t.size() == line.size() ? line : t.toString();

@@ -1084,6 +1084,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Musterbau GmbH - Kontakt\nhttps://www.musterbau.de\nSo erreichen Sie uns. Musterbau GmbH Hauptstraße 5 "
                "10117 Berlin Telefon 030 123456 ... Öffnungszeiten: Mo–Fr 8. Geschäftsführer: Max Muster …\n",
                with({{"Ansprechpartner1", "Max Muster"}, {"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"search hit: the count of hits above the first title is no part of it",
+               "Etwa 3.410 Treffer (0,27 Sekunden)\nKontakt – Musterbau GmbH\nhttps://www.musterbau.de › kontakt\n"
+               "Anschrift - Musterbau GmbH - Hauptstraße 5 - 10117 Berlin - Telefon: 030 123456\n",
+               with({{"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
     LayoutCase{"search hit: the address's label heads a name that ends in a number",
                "Ergebnisse\nKontakt | Berufsschule Mitte 2\nhttps://www.firmen-info.example › berlin\n"
                "Anschrift: Berufsschule Mitte 2 · Hauptstraße 5 · 10117 Berlin · Telefax: 030 - 123457; Mail: bs2@example.org\n",
