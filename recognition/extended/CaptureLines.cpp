@@ -610,6 +610,27 @@ void addRow(std::vector<SourceLine>& out, const QStringList& cells, const QStrin
     }
 }
 
+// "… 20457 Hamburg Tel:⏎(040) 123456", "… 4400 Steyr Fax⏎0732 …": a text wrapped right behind a number's
+// label; the label goes down to the number it names.
+void moveTrailingNumberLabels(std::vector<SourceLine>& out)
+{
+    for (std::size_t k = 0; k + 1 < out.size(); ++k) {
+        const QString& next = out[k + 1].text;
+        if (next.isEmpty() || !(isAsciiDigit(next.front()) || next.front() == u'(' || next.front() == u'+'))
+            continue;
+        QString& text = out[k].text;
+        const qsizetype blank = text.lastIndexOf(u' ');
+        if (blank <= 0)
+            continue;
+        const QStringView label = QStringView(text).sliced(blank + 1);
+        const Hint hint = wholeLabel(label);
+        if (hint != Hint::Phone && hint != Hint::Fax && hint != Hint::Mobile)
+            continue;
+        out[k + 1].text = label.toString() + u' ' + next;
+        text.truncate(blank);
+    }
+}
+
 }  // namespace
 
 std::vector<SourceLine> prepareLines(const LineList& lines)
@@ -673,6 +694,7 @@ std::vector<SourceLine> prepareLines(const LineList& lines)
         // A row of a table without its header: its cells as a tab-separated line.
         out.push_back({separator != u'\t' && cells.size() >= 3 ? cells.join(u'\t') : text, i});
     }
+    moveTrailingNumberLabels(out);
     // A chat's messages stand as they were typed, each line a message of its own; none was wrapped.
     if (!chat)
         joinWrappedLines(out, lines);

@@ -1088,6 +1088,10 @@ INSTANTIATE_TEST_SUITE_P(RunOnText, AddressLayout, ::testing::Values(
                "Etwa 3.410 Treffer (0,27 Sekunden)\nKontakt – Musterbau GmbH\nhttps://www.musterbau.de › kontakt\n"
                "Anschrift - Musterbau GmbH - Hauptstraße 5 - 10117 Berlin - Telefon: 030 123456\n",
                with({{"Telefon", "030123456"}, {"Internet", "www.musterbau.de"}})},
+    LayoutCase{"search hit: the snippet wrapped right behind the phone number's label",
+               "Impressum - Musterbau GmbH\nhttps://www.musterbau.de/impressum.html\n"
+               "... Musterbau GmbH Hauptstraße 5 10117 Berlin Tel:\n(030) 123456 …\n",
+               with({{"Telefon", "(030)123456"}, {"Internet", "www.musterbau.de"}})},
     LayoutCase{"search hit: the address's label heads a name that ends in a number",
                "Ergebnisse\nKontakt | Berufsschule Mitte 2\nhttps://www.firmen-info.example › berlin\n"
                "Anschrift: Berufsschule Mitte 2 · Hauptstraße 5 · 10117 Berlin · Telefax: 030 - 123457; Mail: bs2@example.org\n",
