@@ -1376,6 +1376,13 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                "Ab Montag gelten bei der Sparkasse der Gemeinde Musterstadt neue Öffnungszeiten. Die Anlaufstelle "
                "bleibt in der Hauptstraße 5 in 10117 Berlin.\n",
                with({{"Firmenbez1", "Sparkasse der Gemeinde Musterstadt"}})},
+    LayoutCase{"minutes: behind \"bei\" a name ending in its short form in brackets",
+               "Ort: bei Bundesanstalt für Musterwesen (BfM) (Hauptstraße 5, 10117 Berlin)\n",
+               with({{"Firmenbez1", "Bundesanstalt für Musterwesen (BfM)"}})},
+    LayoutCase{"letter: behind \"sondern\" a name ending in its short form in brackets",
+               "für die Unterlagen ist nicht mehr unser Büro zuständig, sondern Landesamt für Musterwesen (LfM), "
+               "Hauptstraße 5, 10117 Berlin.\n",
+               with({{"Firmenbez1", "Landesamt für Musterwesen (LfM)"}})},
     LayoutCase{"forum: a name of one word behind \"bei der\"",
                "Ich war bei der Musterkasse, Hauptstraße 5, 10117 Berlin. Kann ich nur empfehlen.\n",
                with({{"Firmenbez1", "Musterkasse"}})},
