@@ -1383,6 +1383,11 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                "für die Unterlagen ist nicht mehr unser Büro zuständig, sondern Landesamt für Musterwesen (LfM), "
                "Hauptstraße 5, 10117 Berlin.\n",
                with({{"Firmenbez1", "Landesamt für Musterwesen (LfM)"}})},
+    LayoutCase{"letter: an Austrian legal form written with dots, the sentence wrapped behind it",
+               "die Schulung findet in den Räumen der Musterhandel Gesellschaft m.b.H.\nam Stadtplatz 13 in 4400 "
+               "Steyr statt.\n",
+               with({{"Firmenbez1", "Musterhandel Gesellschaft m.b.H."}, {"Strasse", "Stadtplatz 13"}, {"plz", "4400"},
+                     {"Ort", "Steyr"}, {"Land", "A"}})},
     LayoutCase{"forum: a name of one word behind \"bei der\"",
                "Ich war bei der Musterkasse, Hauptstraße 5, 10117 Berlin. Kann ich nur empfehlen.\n",
                with({{"Firmenbez1", "Musterkasse"}})},
