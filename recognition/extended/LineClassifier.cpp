@@ -1054,7 +1054,9 @@ QStringView nameAtSentenceEnd(QStringView text)
         const bool firmAfterVerb = (subjectless || f > lead) && hasLegalForm(words[n - 1]);
         if (f + (doneWith ? 0 : 1) < n && (startsUpper(words[f]) || firmAfterVerb)
             && (firmAfterVerb || std::all_of(words + f, words + n, [](QStringView w) {
-                   return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w) || endsWithExact(w, u"scher");
+                   // ("bei Bundesamt für Musterwesen (BfM)": the short form in brackets belongs to the name.)
+                   return startsUpper(w) || equalsAny(w, nameConnectors) || hasLegalForm(w) || endsWithExact(w, u"scher")
+                       || isBracketedShortForm(w);
                })))
             return text.sliced(words[f].data() - text.data());
     }

@@ -160,8 +160,9 @@ bool endsSentence(QStringView t, qsizetype dot)
     // "Dachauer Str. 15c. 80335 München": a house number with its letter.
     if (word.size() >= 2 && word.size() <= 4 && isAsciiDigit(word.front()) && word.back().isLetter())
         return dot + 2 < t.size() && isPostcodeWord(firstWordOf(t.sliced(dot + 2)));
-    // "… Partner AG. Baarerstrasse 75."
-    if (hasLegalForm(word) && !word.contains(u'.'))
+    // "… Partner AG. Baarerstrasse 75."; "… Gesellschaft m.b.H.. Stadtplatz 13": a full stop behind a legal
+    // form's own dot.
+    if (hasLegalForm(word) && (!word.contains(u'.') || word.endsWith(u'.')))
         return true;
     // Before a digit only a postcode begins a new part.
     if (dot + 2 < t.size() && isAsciiDigit(t[dot + 2]) && !isPostcodeWord(firstWordOf(t.sliced(dot + 2))))

@@ -130,6 +130,16 @@ bool startsUpper(QStringView word)
     return !word.isEmpty() && word.front().isUpper();
 }
 
+bool isBracketedShortForm(QStringView word)
+{
+    if (word.endsWith(u','))
+        word.chop(1);
+    if (word.size() < 4 || word.size() > 8 || word.front() != u'(' || word.back() != u')' || !word[1].isUpper())
+        return false;
+    const QStringView inner = word.sliced(1, word.size() - 2);
+    return std::all_of(inner.begin(), inner.end(), [](QChar c) { return c.isLetter(); });
+}
+
 bool hasDigit(QStringView text)
 {
     const char16_t* const p = text.utf16();

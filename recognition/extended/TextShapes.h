@@ -47,6 +47,8 @@ union Uncleared {
 };
 
 bool startsUpper(QStringView word);
+// "(BAS)", "(BfM),": a short form in brackets, two to six letters that start with a capital.
+bool isBracketedShortForm(QStringView word);
 bool hasDigit(QStringView text);
 int letterCount(QStringView text);
 

@@ -264,7 +264,7 @@ constexpr Label labelTable[] = {
 
 constexpr QStringView legalFormTable[] = {
     u"GmbH & Co. KGaA", u"GmbH & Co. KG", u"GmbH & Co KG", u"AG & Co. KG", u"UG (haftungsbeschränkt)",
-    u"Aktiengesellschaft", u"Gesellschaft mit beschränkter Haftung", u"gGmbH", u"GmbH", u"GesmbH", u"Ges.m.b.H.", u"mbH", u"KGaA", u"AG", u"KG", u"OHG", u"oHG", u"GbR",
+    u"Aktiengesellschaft", u"Gesellschaft mit beschränkter Haftung", u"gGmbH", u"GmbH", u"GesmbH", u"Ges.m.b.H.", u"m.b.H.", u"mbH", u"KGaA", u"AG", u"KG", u"OHG", u"oHG", u"GbR",
     u"PartG mbB", u"PartG", u"PartGmbB", u"e.K.", u"e. K.", u"e.Kfm.", u"e.Kfr.", u"e.V.", u"e. V.", u"eG",
     u"e.G.", u"SE", u"UG", u"OG", u"e.U.", u"Sàrl", u"Sarl", u"SA", u"Genossenschaft", u"Stiftung",
     u"Ltd.", u"Ltd", u"Inc.", u"LLC", u"B.V.", u"S.A.", u"S.r.l.", u"S.L.", u"GIE", u"SAS", u"Co.",

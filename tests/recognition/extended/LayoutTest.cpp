@@ -1384,6 +1384,22 @@ INSTANTIATE_TEST_SUITE_P(ProseAndForms, AddressLayout, ::testing::Values(
                "Ab Montag gelten bei der Sparkasse der Gemeinde Musterstadt neue Öffnungszeiten. Die Anlaufstelle "
                "bleibt in der Hauptstraße 5 in 10117 Berlin.\n",
                with({{"Firmenbez1", "Sparkasse der Gemeinde Musterstadt"}})},
+    LayoutCase{"minutes: behind \"bei\" a name ending in its short form in brackets",
+               "Ort: bei Bundesanstalt für Musterwesen (BfM) (Hauptstraße 5, 10117 Berlin)\n",
+               with({{"Firmenbez1", "Bundesanstalt für Musterwesen (BfM)"}})},
+    LayoutCase{"letter: behind \"sondern\" a name ending in its short form in brackets",
+               "für die Unterlagen ist nicht mehr unser Büro zuständig, sondern Landesamt für Musterwesen (LfM), "
+               "Hauptstraße 5, 10117 Berlin.\n",
+               with({{"Firmenbez1", "Landesamt für Musterwesen (LfM)"}})},
+    LayoutCase{"letter: an Austrian legal form written with dots, the sentence wrapped behind it",
+               "die Schulung findet in den Räumen der Musterhandel Gesellschaft m.b.H.\nam Stadtplatz 13 in 4400 "
+               "Steyr statt.\n",
+               with({{"Firmenbez1", "Musterhandel Gesellschaft m.b.H."}, {"Strasse", "Stadtplatz 13"}, {"plz", "4400"},
+                     {"Ort", "Steyr"}, {"Land", "A"}})},
+    LayoutCase{"one line of sentences: a full stop right behind a legal form's own dot",
+               "Musterhandel Gesellschaft m.b.H.. Stadtplatz 13. A - 4400 Steyr. Telefon 0732 123456\n",
+               with({{"Firmenbez1", "Musterhandel Gesellschaft m.b.H."}, {"Strasse", "Stadtplatz 13"}, {"plz", "4400"},
+                     {"Ort", "Steyr"}, {"Land", "A"}, {"Telefon", "0732123456"}})},
     LayoutCase{"forum: a name of one word behind \"bei der\"",
                "Ich war bei der Musterkasse, Hauptstraße 5, 10117 Berlin. Kann ich nur empfehlen.\n",
                with({{"Firmenbez1", "Musterkasse"}})},
