@@ -482,12 +482,6 @@ QStringView withoutTitleWords(QStringView t)
     return t;
 }
 
-bool hasStreetShape(QStringView t)
-{
-    StreetShape street;
-    return parseStreet(t, street);
-}
-
 // "So finden Sie Musterbau GmbH", "Kontakt und Anfahrt Musterbau GmbH": a search hit's title that puts
 // three words of a heading or more, one of them small, before the firm's name ("An der Kirche 1" is a street).
 QStringView withoutTitleLeadIn(QStringView t)

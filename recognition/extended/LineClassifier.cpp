@@ -733,9 +733,8 @@ void classifyPlain(Piece& p, QStringView t, QString& leftover)
     // "… sondern Hauptstraße 44": one small word of the sentence before a street with its street word.
     if (t.size() > 6 && t.front().isLower() && (isAsciiDigit(t.back()) || isAsciiDigit(t[t.size() - 2]))) {
         const qsizetype blank = indexOfChar(t, u' ');
-        StreetShape street;
         if (blank > 1 && blank < 9 && std::all_of(t.begin(), t.begin() + blank, [](QChar c) { return c.isLower(); })
-            && parseStreet(t.sliced(blank + 1), street) && street.strong
+            && hasStreetWord(t.sliced(blank + 1))
             && startsUpper(t.sliced(blank + 1))) {
             p.kind = PieceClass::Street;
             p.text = collapseBlanks(t.sliced(blank + 1));
@@ -934,10 +933,7 @@ QStringView withoutLeadIn(QStringView text)
         return w.size() >= 7 && (endsWithExact(w, u"nschrift") || endsWithExact(w, u"dresse"));
     });
     // "Abholung: Hauptstraße 5", "Treffpunkt: …": a word of the message before a street with its street word.
-    auto beforeStreet = [&] {
-        StreetShape street;
-        return n == 0 && !hasDigit(lead) && parseStreet(rest, street) && street.strong;
-    };
+    auto beforeStreet = [&] { return n == 0 && !hasDigit(lead) && hasStreetWord(rest); };
     // "HRB 12345: Musterbau GmbH", "FN 123456a: muster gmbh": a register's number before the firm it names.
     if (hasDigit(lead) && lead.size() <= 24 && hasLegalForm(rest) && noiseWords().occursAsWordIn(lead))
         return rest;

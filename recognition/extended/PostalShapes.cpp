@@ -455,4 +455,16 @@ bool isPostBox(QStringView text)
     return false;
 }
 
+bool hasStreetShape(QStringView text)
+{
+    StreetShape street;
+    return parseStreet(text, street);
+}
+
+bool hasStreetWord(QStringView text)
+{
+    StreetShape street;
+    return parseStreet(text, street) && street.strong;
+}
+
 }  // namespace kolvara::extended

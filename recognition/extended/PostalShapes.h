@@ -46,6 +46,9 @@ struct StreetShape {
 // A street name followed by a house number ("Hauptstr. 5", "Am Markt 12 a",
 // "Lindenallee 5-7", "Hauptstraße 5/2/3", "Kieselstr.3").
 bool parseStreet(QStringView text, StreetShape& out);
+// Whether the text is a street with its number at all, and whether its name carries a street word.
+bool hasStreetShape(QStringView text);
+bool hasStreetWord(QStringView text);
 
 // A house number alone ("12", "12 a", "40-42/2/15", "3/Top 3.06.B").
 bool isHouseNumber(QStringView text);

@@ -893,12 +893,6 @@ void listedRepresentatives(Pieces& pieces)
     }
 }
 
-bool hasStreetWord(QStringView t)
-{
-    StreetShape street;
-    return parseStreet(t, street) && street.strong;
-}
-
 // "Berufsschule Linz 1" above "Carl-Blum-Straße 8": a name that ends in a number
 // looks like a street without a street word; the street below it says it is none.
 void namesAboveStreets(Pieces& pieces)
